@@ -1,0 +1,68 @@
+# Helpers that declare the project's libraries, programs, tests and fuzzers.
+
+set(PAVOLEN_QT_PCH <QtCore> <QtGui> <QtWidgets>)
+
+# pavolen_library(NAME SOURCES ... [LIBS ...] [PUBLIC_INCLUDE dir] [NO_QT])
+# One static library per source folder. Its folder is on the include path of
+# everything that links it.
+function(pavolen_library name)
+  cmake_parse_arguments(A "NO_QT;NO_PCH" "PUBLIC_INCLUDE" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  if(A_PUBLIC_INCLUDE)
+    target_include_directories(${name} PUBLIC ${A_PUBLIC_INCLUDE})
+  else()
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  pavolen_warnings(${name})
+  if(PAVOLEN_PCH AND NOT A_NO_QT AND NOT A_NO_PCH)
+    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH})
+  endif()
+endfunction()
+
+# pavolen_test(NAME SOURCES ... LIBS ... LABEL unit|gui|e2e [TIMEOUT s] [NO_PCH])
+# A QtTest executable registered with CTest. gui and e2e tests run on the
+# offscreen platform unless they set QT_QPA_PLATFORM themselves.
+function(pavolen_test name)
+  cmake_parse_arguments(A "NO_PCH" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT A_LABEL)
+    set(A_LABEL unit)
+  endif()
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE PAVOLEN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+  pavolen_warnings(${name})
+  if(PAVOLEN_PCH AND NOT A_NO_PCH)
+    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH} <QtTest>)
+  endif()
+  add_test(NAME ${name} COMMAND ${name})
+  set(_env "QT_QPA_PLATFORM=offscreen"
+           "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
+           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+           "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+           ${A_ENV})
+  set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
+endfunction()
+
+# pavolen_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir)
+# A libFuzzer target (clang with PAVOLEN_FUZZ) whose seed corpus also runs as
+# a plain test in every build, through a small driver that feeds each file.
+function(pavolen_fuzzer name)
+  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(PAVOLEN_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_executable(${name} ${A_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+  endif()
+  set(seed ${name}_seeds)
+  add_executable(${seed} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus_driver.cpp)
+  target_link_libraries(${seed} PRIVATE ${A_LIBS})
+  pavolen_warnings(${seed})
+  add_test(NAME ${seed} COMMAND ${seed} ${A_CORPUS})
+  set_tests_properties(${seed} PROPERTIES LABELS unit TIMEOUT 300
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
