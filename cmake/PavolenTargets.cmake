@@ -2,6 +2,24 @@
 
 set(PAVOLEN_QT_PCH <QtCore> <QtGui> <QtWidgets>)
 
+# One precompiled header for all libraries and one for all tests, built once
+# and reused, instead of one per target.
+function(_pavolen_pch_target name)
+  if(TARGET ${name})
+    return()
+  endif()
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_stub.cpp)
+  pavolen_warnings(${name})
+  if(name STREQUAL "pavolen_test_pch")
+    target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets)
+    target_compile_definitions(${name} PRIVATE PAVOLEN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
+    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH} <QtTest>)
+  else()
+    target_link_libraries(${name} PRIVATE Qt5::Widgets)
+    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH})
+  endif()
+endfunction()
+
 # pavolen_library(NAME SOURCES ... [LIBS ...] [PUBLIC_INCLUDE dir] [NO_QT])
 # One static library per source folder. Its folder is on the include path of
 # everything that links it.
@@ -16,7 +34,8 @@ function(pavolen_library name)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   pavolen_warnings(${name})
   if(PAVOLEN_PCH AND NOT A_NO_QT AND NOT A_NO_PCH)
-    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH})
+    _pavolen_pch_target(pavolen_lib_pch)
+    target_precompile_headers(${name} REUSE_FROM pavolen_lib_pch)
   endif()
 endfunction()
 
@@ -36,7 +55,8 @@ function(pavolen_test name)
   target_compile_definitions(${name} PRIVATE PAVOLEN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   pavolen_warnings(${name})
   if(PAVOLEN_PCH AND NOT A_NO_PCH)
-    target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH} <QtTest>)
+    _pavolen_pch_target(pavolen_test_pch)
+    target_precompile_headers(${name} REUSE_FROM pavolen_test_pch)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set(_env "QT_QPA_PLATFORM=offscreen"

@@ -1,0 +1,1 @@
+// Source of the shared precompiled-header targets; it compiles to nothing.
