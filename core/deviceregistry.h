@@ -1,0 +1,153 @@
+#ifndef PAVOLEN_CORE_DEVICEREGISTRY_H
+#define PAVOLEN_CORE_DEVICEREGISTRY_H
+
+#include "devinfo.h"
+
+#include <tessaro.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The device records of the logged-in user, keyed by text, and the user's
+// device groups.
+//
+// Keys: a device is registered under its devId; channel n of an NVR or of a
+// dual-lens camera under channelKey(devId, n) = "<devId>-CH-<n>". Iteration is
+// in ascending key order.
+//
+// Ownership: the registry owns every record it holds. removeDevice() only
+// forgets the key; the record moves to a list of retired records and stays
+// valid until the registry itself is destroyed (after every stream has been
+// stopped and every device logged out). Callers never delete a record that
+// was handed to the registry.
+//
+// Locks: one mutex for the device map, one for the group list; no operation
+// holds both. The records themselves are read and written outside them.
+//
+// Results are 0 for success and negative for failure, as listed per call.
+// Lookups that find nothing set the out pointer to null.
+class DeviceRegistry
+{
+public:
+    using DeviceMap = QMap<QString, DRV_DEV_INFO *>;
+
+    static constexpr int kMaxDeviceRows = TESSARO_MAX_DEVICES;
+    static constexpr int kMaxGroupRows = TESSARO_MAX_GROUPS;
+    static constexpr int kMaxChannelNameRows = TESSARO_MAX_CHANNEL_NAMES;
+    // More channel records than this for one device are refused (a bogus
+    // channel count must not create millions of records).
+    static constexpr int kMaxChannels = 256;
+
+    DeviceRegistry();
+    ~DeviceRegistry();
+    DeviceRegistry(const DeviceRegistry &) = delete;
+    DeviceRegistry &operator=(const DeviceRegistry &) = delete;
+
+    // Who is logged in: the database keeps devices and groups per user name;
+    // loginType 0 local, 1 platform; channel names are stored under
+    // channelNameOwner (the user name locally, the platform account key under
+    // a platform log-in; empty = the user name).
+    void setSession(const QByteArray &user, int loginType, const QByteArray &channelNameOwner = QByteArray());
+    QByteArray user() const { return m_user; }
+    int loginType() const { return m_loginType; }
+
+    // ---- Loading from the local database ----
+    void loadAll();     // loadDevices, then loadGroups
+    void loadDevices(); // the user's rows; the first row of a devId wins
+    void loadGroups();  // the user's groups; "Default" is stored when there is none
+
+    // ---- Devices ----
+    // -1 null record or empty key, -2 key taken (the old record stays), 0
+    // inserted; the registry then owns the record.
+    int addDevice(const QString &key, DRV_DEV_INFO *record);
+    // Merges one device built by the caller (the caller keeps `source`):
+    // -1 null, -2 empty devId, -3 the known device took user, password and
+    // name (and *out is that record), 0 a new record was inserted (*out).
+    int addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO **out = nullptr);
+    // Creates the channel records 1..channelCount (existing keys stay):
+    // -1 null or neither NVR kind nor dual-lens camera; else 0.
+    int addNvrChannels(DRV_DEV_INFO *device);
+    // Forgets the key; the record stays allocated. 0.
+    int removeDevice(const QString &key);
+    int removeChannel(const QString &key) { return removeDevice(key); }
+
+    // ---- Lookups ----
+    int findDevice(const QString &key, DRV_DEV_INFO **out) const; // always 0
+    int findDeviceByKey(QString key, DRV_DEV_INFO **out) const { return findDevice(key, out); }
+    // Device records only (channel records of NVRs and dual-lens cameras are
+    // skipped): loginHandle or a positive stream handle equal to `handle`.
+    // 0 found, -1 not found (also for a handle below 1).
+    int findByHandle(int64_t handle, DRV_DEV_INFO **out) const;
+    int findByAnyHandle(int64_t handle, DRV_DEV_INFO **out) const; // channel records too
+    // 0 found, -1 not found, -2 null text or negative channel.
+    int findBySerialAndChannel(const char *serialId, int channel, DRV_DEV_INFO **out) const;
+    int findByDevIdAndChannel(const char *devId, int channel, DRV_DEV_INFO **out) const;
+    // Device records only. 0 found, -1 not found (or null text).
+    int findBySerial(const char *serialId, DRV_DEV_INFO **out) const;
+    int findByDevSn(const char *devSn, DRV_DEV_INFO **out) const;
+    int getDevices(DeviceMap &out) const; // 0
+    int deviceCount() const;
+    int retiredCount() const; // records forgotten by removeDevice, still allocated
+
+    // Stores `handle` in slot `streamIndex` of the record registered under
+    // `key`: 0; -1 null record; -2 key not registered; -3 bad stream index.
+    int setStreamHandle(const QString &key, DRV_DEV_INFO *record, int streamIndex, int64_t handle);
+
+    // ---- Groups ----
+    int addGroup(const DeviceGroupRecord &group);   // 0; a repeated name is kept once
+    int removeGroup(const QByteArray &name);        // 0
+    bool findGroup(const QByteArray &name, DeviceGroupRecord *out) const;
+    int getGroups(QList<DeviceGroupRecord> &out) const; // 0
+
+    // The reset of a record to its defaults; 0 (-1 for null).
+    static int initDeviceInfo(DRV_DEV_INFO *record);
+
+    // ---- Stored rows ----
+    // Platform log-in: copies recentPlayText and recentPlayCode (and the row
+    // id when the record has none) of the user's stored row with the same
+    // devId. The rows are read once and cached until freeDeviceDbCache().
+    void fillDeviceDbExtras(DRV_DEV_INFO *record);
+    void freeDeviceDbCache();
+
+    // Builds the database row of a record. 0; -1 null argument; -2 a text
+    // does not fit its narrower database field (nothing is cut; `error`
+    // names the field).
+    static int toDeviceDbRow(const DRV_DEV_INFO *record, DeviceDbRow *row, QString *error = nullptr);
+    // Stores the records' rows (new rows or replacing the row of the same
+    // devId) and writes the id the database gave back into each record's
+    // dbId (and into the registered record of that devId), storeResult 0 or
+    // negative for a row that was not stored. 0 when every row was stored,
+    // else the first failure (-1 bad arguments, -2 text too wide, or the
+    // database's code).
+    int saveDevices(DRV_DEV_INFO *const *records, int count, QString *error = nullptr);
+    // Row id of the user's stored row with that devId; 0 when none.
+    int storedDbId(const char *devId) const;
+
+private:
+    int findFirst(DRV_DEV_INFO **out, bool skipChannels,
+                  const std::function<bool(const DRV_DEV_INFO *)> &match) const;
+    void retireLocked(DRV_DEV_INFO *record);
+    QByteArray channelNameOwner() const;
+
+    DeviceMap m_devices;
+    QList<DeviceGroupRecord> m_groups;
+    mutable QMutex m_deviceMutex;
+    mutable QMutex m_groupMutex;
+    QList<DRV_DEV_INFO *> m_retired; // guarded by m_deviceMutex
+
+    QByteArray m_user;
+    QByteArray m_channelNameOwner;
+    int m_loginType = 0;
+
+    std::unique_ptr<std::vector<DeviceDbRow>> m_rowCache; // fillDeviceDbExtras
+    int m_rowCacheCount = 0;
+};
+
+#endif // PAVOLEN_CORE_DEVICEREGISTRY_H

@@ -1,0 +1,1118 @@
+// The local database over SQLite: one process-wide connection guarded by one
+// mutex, one transaction per call, bound parameters only.
+
+#include "tessaro.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Marks a file as ours in the SQLite header ("TSRO").
+constexpr int32_t kApplicationId = 0x5453524F;
+constexpr int kSaltSize = 16;
+constexpr int kHashSize = 32;
+constexpr int kBusyTimeoutMs = 5000;
+
+std::mutex g_mutex;
+sqlite3 *g_db = nullptr;
+std::string g_path;
+
+const char *const kSchema = R"sql(
+CREATE TABLE system_config(
+  owner TEXT PRIMARY KEY NOT NULL,
+  record BLOB NOT NULL);
+CREATE TABLE users(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  name TEXT NOT NULL,
+  login_type INTEGER NOT NULL,
+  remember INTEGER NOT NULL,
+  pw_salt BLOB,
+  pw_hash BLOB,
+  pw_iterations INTEGER,
+  pw_readable TEXT,
+  UNIQUE(name, login_type));
+CREATE TABLE devices(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  owner TEXT NOT NULL,
+  dev_id TEXT NOT NULL,
+  name TEXT NOT NULL,
+  serial_id TEXT NOT NULL,
+  group_name TEXT NOT NULL,
+  kind INTEGER NOT NULL,
+  user_name TEXT NOT NULL,
+  password TEXT NOT NULL,
+  recent_play_code INTEGER NOT NULL,
+  recent_play_text TEXT NOT NULL,
+  device_port INTEGER NOT NULL,
+  video_port INTEGER NOT NULL,
+  channel_type INTEGER NOT NULL,
+  UNIQUE(owner, dev_id));
+CREATE TABLE device_groups(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  owner TEXT NOT NULL,
+  name TEXT NOT NULL,
+  record_all INTEGER NOT NULL,
+  play_all INTEGER NOT NULL,
+  UNIQUE(owner, name));
+CREATE TABLE channel_names(
+  owner TEXT NOT NULL,
+  serial_id TEXT NOT NULL,
+  channel INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  PRIMARY KEY(owner, serial_id, channel));
+CREATE TABLE record_schemes(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  owner TEXT NOT NULL,
+  name TEXT NOT NULL,
+  sch_type INTEGER NOT NULL,
+  turn_on INTEGER NOT NULL,
+  record BLOB NOT NULL,
+  UNIQUE(owner, name));
+)sql";
+
+int32_t sqlError(int rc)
+{
+    return (rc & 0xFF) == SQLITE_CONSTRAINT ? TESSARO_E_CONFLICT : TESSARO_E_SQL;
+}
+
+// One prepared statement, finalised when it goes out of scope.
+class Stmt
+{
+public:
+    Stmt(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Stmt() { sqlite3_finalize(m_stmt); }
+    Stmt(const Stmt &) = delete;
+    Stmt &operator=(const Stmt &) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK; }
+    int rc() const { return m_rc; }
+
+    void text(int i, const std::string &s)
+    {
+        sqlite3_bind_text(m_stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    void blob(int i, const void *p, size_t n)
+    {
+        sqlite3_bind_blob(m_stmt, i, p, static_cast<int>(n), SQLITE_TRANSIENT);
+    }
+    void integer(int i, int64_t v) { sqlite3_bind_int64(m_stmt, i, v); }
+    void null(int i) { sqlite3_bind_null(m_stmt, i); }
+
+    // SQLITE_ROW, SQLITE_DONE or an error code (also kept in rc()).
+    int step()
+    {
+        int r = sqlite3_step(m_stmt);
+        if (r != SQLITE_ROW && r != SQLITE_DONE)
+            m_rc = r;
+        return r;
+    }
+    void reset()
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+    int64_t colInt(int i) const { return sqlite3_column_int64(m_stmt, i); }
+    bool colNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
+    std::string colText(int i) const
+    {
+        const unsigned char *p = sqlite3_column_text(m_stmt, i);
+        int n = sqlite3_column_bytes(m_stmt, i);
+        return p ? std::string(reinterpret_cast<const char *>(p), static_cast<size_t>(n)) : std::string();
+    }
+    std::vector<unsigned char> colBlob(int i) const
+    {
+        const void *p = sqlite3_column_blob(m_stmt, i);
+        int n = sqlite3_column_bytes(m_stmt, i);
+        const auto *b = static_cast<const unsigned char *>(p);
+        return p ? std::vector<unsigned char>(b, b + n) : std::vector<unsigned char>();
+    }
+    // Copies a text column into a fixed field, cut and NUL-terminated.
+    void colField(int i, char *dst, size_t size) const
+    {
+        const unsigned char *p = sqlite3_column_text(m_stmt, i);
+        size_t n = static_cast<size_t>(sqlite3_column_bytes(m_stmt, i));
+        if (n > size - 1)
+            n = size - 1;
+        if (p)
+            std::memcpy(dst, p, n);
+        std::memset(dst + n, 0, size - n);
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+bool exec(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A transaction that rolls back unless committed.
+class Txn
+{
+public:
+    Txn(sqlite3 *db, bool write) : m_db(db)
+    {
+        m_open = exec(db, write ? "BEGIN IMMEDIATE" : "BEGIN");
+    }
+    ~Txn()
+    {
+        if (m_open)
+            exec(m_db, "ROLLBACK");
+    }
+    Txn(const Txn &) = delete;
+    Txn &operator=(const Txn &) = delete;
+    bool ok() const { return m_open; }
+    bool commit()
+    {
+        if (!m_open)
+            return false;
+        m_open = false;
+        if (exec(m_db, "COMMIT"))
+            return true;
+        exec(m_db, "ROLLBACK");
+        return false;
+    }
+
+private:
+    sqlite3 *m_db;
+    bool m_open = false;
+};
+
+// A text field of a record: it must hold its NUL within the field.
+bool fieldText(const char *field, size_t size, std::string &out)
+{
+    const void *nul = std::memchr(field, 0, size);
+    if (!nul)
+        return false;
+    out.assign(field, static_cast<const char *>(nul) - field);
+    return true;
+}
+
+// A text argument read up to its NUL, at most `max` bytes.
+std::string argText(const char *p, size_t max)
+{
+    return std::string(p, strnlen(p, max));
+}
+
+int32_t clampId(int64_t id)
+{
+    return id > INT32_MAX ? INT32_MAX : static_cast<int32_t>(id);
+}
+
+bool readHeader(const std::string &path, bool &isDb)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char head[16] = {};
+    ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    if (n < 0)
+        return false;
+    if (n == 0) {
+        isDb = true; // an empty file is an empty database
+        return true;
+    }
+    isDb = n == 16 && std::memcmp(head, "SQLite format 3", 16) == 0;
+    return true;
+}
+
+// Owner-only access for the file and its WAL companions.
+bool protectFile(const std::string &path)
+{
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        std::string p = path + suffix;
+        struct stat st;
+        if (::stat(p.c_str(), &st) != 0)
+            continue;
+        if ((st.st_mode & 0777) != 0600 && ::chmod(p.c_str(), 0600) != 0 && (st.st_mode & 0066) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::string canonicalPath(const char *path)
+{
+    std::string p(path);
+    std::string dir = ".";
+    std::string base = p;
+    size_t slash = p.find_last_of('/');
+    if (slash != std::string::npos) {
+        dir = slash == 0 ? "/" : p.substr(0, slash);
+        base = p.substr(slash + 1);
+    }
+    if (base.empty())
+        return std::string();
+    char *real = ::realpath(dir.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string out(real);
+    std::free(real);
+    if (out != "/")
+        out += '/';
+    return out + base;
+}
+
+// Checks an existing file without writing to it. 0, or the refusal code.
+int32_t validateExisting(const std::string &path, bool &fresh)
+{
+    bool isDb = false;
+    if (!readHeader(path, isDb))
+        return TESSARO_E_OPEN_FAILED;
+    if (!isDb)
+        return TESSARO_E_NOT_A_DATABASE;
+
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return TESSARO_E_OPEN_FAILED;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    int32_t result = TESSARO_OK;
+    int64_t tables = 0, version = 0, appId = 0;
+    {
+        Stmt s(db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'");
+        int r = s.ok() ? s.step() : s.rc();
+        if (r == SQLITE_ROW) {
+            tables = s.colInt(0);
+        } else {
+            int code = (r & 0xFF);
+            result = (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) ? TESSARO_E_NOT_A_DATABASE
+                                                                         : TESSARO_E_OPEN_FAILED;
+        }
+    }
+    if (result == TESSARO_OK) {
+        Stmt v(db, "PRAGMA user_version");
+        Stmt a(db, "PRAGMA application_id");
+        if (v.ok() && v.step() == SQLITE_ROW && a.ok() && a.step() == SQLITE_ROW) {
+            version = v.colInt(0);
+            appId = a.colInt(0);
+        } else {
+            result = TESSARO_E_NOT_A_DATABASE;
+        }
+    }
+    sqlite3_close_v2(db);
+    if (result != TESSARO_OK)
+        return result;
+
+    fresh = false;
+    if (version == 0 && appId == 0) {
+        if (tables != 0)
+            return TESSARO_E_FOREIGN_DATABASE;
+        fresh = true;
+        return TESSARO_OK;
+    }
+    if (appId != kApplicationId || version < 0)
+        return TESSARO_E_FOREIGN_DATABASE;
+    if (version > TESSARO_SCHEMA_VERSION)
+        return TESSARO_E_SCHEMA_TOO_NEW;
+    return TESSARO_OK;
+}
+
+int32_t createSchema(sqlite3 *db)
+{
+    Txn t(db, true);
+    if (!t.ok() || !exec(db, kSchema))
+        return TESSARO_E_SQL;
+    char pragma[96];
+    std::snprintf(pragma, sizeof pragma, "PRAGMA user_version=%d; PRAGMA application_id=%d",
+                  TESSARO_SCHEMA_VERSION, kApplicationId);
+    if (!exec(db, pragma) || !t.commit())
+        return TESSARO_E_SQL;
+    return TESSARO_OK;
+}
+
+void closeLocked()
+{
+    if (g_db)
+        sqlite3_close_v2(g_db);
+    g_db = nullptr;
+    g_path.clear();
+}
+
+// PBKDF2-HMAC-SHA-256 of a password.
+bool hashPassword(const std::string &password, const unsigned char *salt, int saltLen, int iterations,
+                  unsigned char *out)
+{
+    return PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, saltLen, iterations,
+                             EVP_sha256(), kHashSize, out)
+        == 1;
+}
+
+// Validation of a device row's texts; fills `v` when every field holds its NUL.
+struct DeviceTexts
+{
+    std::string devId, name, serialId, groupName, userName, password, recentPlayText;
+};
+
+int32_t deviceTexts(const DeviceDbRow &r, DeviceTexts &v)
+{
+    if (!fieldText(r.devId, sizeof r.devId, v.devId) || !fieldText(r.name, sizeof r.name, v.name)
+        || !fieldText(r.serialId, sizeof r.serialId, v.serialId)
+        || !fieldText(r.groupName, sizeof r.groupName, v.groupName)
+        || !fieldText(r.userName, sizeof r.userName, v.userName)
+        || !fieldText(r.password, sizeof r.password, v.password)
+        || !fieldText(r.recentPlayText, sizeof r.recentPlayText, v.recentPlayText))
+        return TESSARO_E_TEXT_TOO_LONG;
+    if (v.devId.empty())
+        return TESSARO_E_INVALID_ARG;
+    return TESSARO_OK;
+}
+
+void bindDevice(Stmt &s, const DeviceDbRow &r, const DeviceTexts &v)
+{
+    s.text(2, v.devId);
+    s.text(3, v.name);
+    s.text(4, v.serialId);
+    s.text(5, v.groupName);
+    s.integer(6, r.kind);
+    s.text(7, v.userName);
+    s.text(8, v.password);
+    s.integer(9, r.recentPlayCode);
+    s.text(10, v.recentPlayText);
+    s.integer(11, r.devicePort);
+    s.integer(12, r.videoPort);
+    s.integer(13, r.channelType);
+}
+
+std::string ownerArg(const char *user)
+{
+    return argText(user, TESSARO_USER_NAME_SIZE);
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t cms_db_init(const char *path, int32_t flag)
+{
+    if (!path || !*path)
+        return TESSARO_E_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    const std::string canon = canonicalPath(path);
+    if (canon.empty())
+        return TESSARO_E_OPEN_FAILED;
+    if (g_db && canon == g_path)
+        return protectFile(canon) ? TESSARO_OK : TESSARO_E_OPEN_FAILED;
+    closeLocked();
+
+    bool fresh = false;
+    struct stat st;
+    if (::stat(canon.c_str(), &st) != 0) {
+        if (flag == 0)
+            return TESSARO_E_NOT_FOUND;
+        int fd = ::open(canon.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return TESSARO_E_OPEN_FAILED;
+        ::close(fd);
+        fresh = true;
+    } else {
+        if (!S_ISREG(st.st_mode))
+            return TESSARO_E_OPEN_FAILED;
+        int32_t v = validateExisting(canon, fresh);
+        if (v != TESSARO_OK)
+            return v;
+    }
+    if (!protectFile(canon))
+        return TESSARO_E_OPEN_FAILED;
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(canon.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return TESSARO_E_OPEN_FAILED;
+    }
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    bool wal = false;
+    {
+        Stmt s(db, "PRAGMA journal_mode=WAL");
+        wal = s.ok() && s.step() == SQLITE_ROW && s.colText(0) == "wal";
+    }
+    // secure_delete: a dropped password copy leaves no trace in free pages.
+    if (!wal || !exec(db, "PRAGMA synchronous=NORMAL; PRAGMA secure_delete=ON")) {
+        sqlite3_close_v2(db);
+        return TESSARO_E_SQL;
+    }
+    if (fresh) {
+        int32_t r = createSchema(db);
+        if (r != TESSARO_OK) {
+            sqlite3_close_v2(db);
+            return r;
+        }
+    }
+    protectFile(canon); // the WAL files now exist
+    g_db = db;
+    g_path = canon;
+    return TESSARO_OK;
+}
+
+void tessaro_close(void)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    closeLocked();
+}
+
+// ---- Settings record ----
+
+int32_t cms_db_getSystemConfig(const char *user, SystemConfigRecord *record)
+{
+    if (!user || !record)
+        return TESSARO_E_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Stmt s(g_db, "SELECT record FROM system_config WHERE owner=?");
+    if (!s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    int r = s.step();
+    if (r == SQLITE_DONE)
+        return TESSARO_E_NOT_FOUND;
+    if (r != SQLITE_ROW)
+        return sqlError(r);
+    std::vector<unsigned char> b = s.colBlob(0);
+    std::memset(record, 0, sizeof *record);
+    std::memcpy(record, b.data(), b.size() < sizeof *record ? b.size() : sizeof *record);
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveSystemConfig(const char *user, const SystemConfigRecord *record)
+{
+    if (!user || !record)
+        return TESSARO_E_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    if (!t.ok())
+        return TESSARO_E_SQL;
+    Stmt s(g_db, "INSERT INTO system_config(owner, record) VALUES(?, ?) "
+                 "ON CONFLICT(owner) DO UPDATE SET record=excluded.record");
+    if (!s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    s.blob(2, record, sizeof *record);
+    int r = s.step();
+    if (r != SQLITE_DONE)
+        return sqlError(r);
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+// ---- Users ----
+
+int32_t cms_db_loadUser(LocalUserRecord *users, int32_t *count)
+{
+    if (!users || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, false);
+    Stmt s(g_db, "SELECT id, name, login_type, remember, pw_readable FROM users ORDER BY id LIMIT ?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.integer(1, capacity);
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        LocalUserRecord &u = users[n];
+        std::memset(&u, 0, sizeof u);
+        u.id = clampId(s.colInt(0));
+        s.colField(1, u.name, sizeof u.name);
+        u.loginType = static_cast<int32_t>(s.colInt(2));
+        u.rememberPassword = static_cast<int32_t>(s.colInt(3));
+        if (u.rememberPassword != 0 && !s.colNull(4))
+            s.colField(4, u.password, sizeof u.password);
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveUser(const LocalUserRecord *users, int32_t count)
+{
+    if (!users || count < 1)
+        return TESSARO_E_INVALID_ARG;
+
+    // Validate and hash outside the lock: hashing is deliberately slow.
+    struct Prepared
+    {
+        std::string name, password;
+        int32_t loginType = 0;
+        bool remember = false;
+        unsigned char salt[kSaltSize];
+        unsigned char hash[kHashSize];
+    };
+    std::vector<Prepared> rows(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const LocalUserRecord &u = users[i];
+        Prepared &p = rows[static_cast<size_t>(i)];
+        if (!fieldText(u.name, sizeof u.name, p.name) || !fieldText(u.password, sizeof u.password, p.password))
+            return TESSARO_E_TEXT_TOO_LONG;
+        if (p.name.empty())
+            return TESSARO_E_INVALID_ARG;
+        p.loginType = u.loginType;
+        p.remember = u.rememberPassword != 0;
+        if (!p.password.empty()) {
+            if (RAND_bytes(p.salt, kSaltSize) != 1
+                || !hashPassword(p.password, p.salt, kSaltSize, TESSARO_PBKDF2_ITERATIONS, p.hash))
+                return TESSARO_E_CRYPTO;
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    if (!t.ok())
+        return TESSARO_E_SQL;
+    // New password: hash and readable copy replaced. Empty password: the hash
+    // stays; the readable copy stays only while the user is remembered.
+    Stmt withPw(g_db,
+                "INSERT INTO users(name, login_type, remember, pw_salt, pw_hash, pw_iterations, pw_readable) "
+                "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) "
+                "ON CONFLICT(name, login_type) DO UPDATE SET remember=excluded.remember, "
+                "pw_salt=excluded.pw_salt, pw_hash=excluded.pw_hash, "
+                "pw_iterations=excluded.pw_iterations, pw_readable=excluded.pw_readable");
+    Stmt noPw(g_db,
+              "INSERT INTO users(name, login_type, remember) VALUES(?1, ?2, ?3) "
+              "ON CONFLICT(name, login_type) DO UPDATE SET remember=excluded.remember, "
+              "pw_readable=CASE WHEN excluded.remember<>0 THEN pw_readable ELSE NULL END");
+    if (!withPw.ok() || !noPw.ok())
+        return TESSARO_E_SQL;
+    for (const Prepared &p : rows) {
+        Stmt &s = p.password.empty() ? noPw : withPw;
+        s.reset();
+        s.text(1, p.name);
+        s.integer(2, p.loginType);
+        s.integer(3, p.remember ? 1 : 0);
+        if (!p.password.empty()) {
+            s.blob(4, p.salt, kSaltSize);
+            s.blob(5, p.hash, kHashSize);
+            s.integer(6, TESSARO_PBKDF2_ITERATIONS);
+            if (p.remember)
+                s.text(7, p.password);
+            else
+                s.null(7);
+        }
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    if (!t.commit())
+        return TESSARO_E_SQL;
+    // Fold the WAL into the file so that old copies of a password that is no
+    // longer remembered do not linger in it.
+    exec(g_db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return TESSARO_OK;
+}
+
+int32_t cms_db_checkUser(const char *name, const char *password)
+{
+    if (!name || !password)
+        return TESSARO_E_INVALID_ARG;
+    const std::string n = argText(name, 32);
+    const std::string pw = argText(password, 32);
+    std::vector<unsigned char> salt, hash;
+    int64_t iterations = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_db)
+            return TESSARO_E_NOT_OPEN;
+        Stmt s(g_db, "SELECT pw_salt, pw_hash, pw_iterations FROM users WHERE name=? AND login_type=0");
+        if (!s.ok())
+            return TESSARO_E_SQL;
+        s.text(1, n);
+        int r = s.step();
+        if (r == SQLITE_ROW) {
+            salt = s.colBlob(0);
+            hash = s.colBlob(1);
+            iterations = s.colInt(2);
+        } else if (r != SQLITE_DONE) {
+            return sqlError(r);
+        }
+    }
+    const bool known = !salt.empty() && hash.size() == kHashSize && iterations > 0 && iterations <= INT_MAX;
+    unsigned char computed[kHashSize];
+    if (!known) {
+        // Spend the same work for an unknown user as for a known one.
+        static const unsigned char dummySalt[kSaltSize] = {};
+        hashPassword(pw, dummySalt, kSaltSize, TESSARO_PBKDF2_ITERATIONS, computed);
+        return TESSARO_E_NO_MATCH;
+    }
+    if (!hashPassword(pw, salt.data(), static_cast<int>(salt.size()), static_cast<int>(iterations), computed))
+        return TESSARO_E_CRYPTO;
+    if (pw.empty() || CRYPTO_memcmp(computed, hash.data(), kHashSize) != 0)
+        return TESSARO_E_NO_MATCH;
+    return TESSARO_OK;
+}
+
+// ---- Devices ----
+
+int32_t cms_db_getDevices(const char *user, DeviceDbRow *rows, int32_t *count, int32_t)
+{
+    if (!user || !rows || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, false);
+    Stmt s(g_db, "SELECT id, dev_id, name, serial_id, group_name, kind, user_name, password, "
+                 "recent_play_code, recent_play_text, device_port, video_port, channel_type "
+                 "FROM devices WHERE owner=? ORDER BY id LIMIT ?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    s.integer(2, capacity);
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        DeviceDbRow &d = rows[n];
+        std::memset(&d, 0, sizeof d);
+        d.id = clampId(s.colInt(0));
+        s.colField(1, d.devId, sizeof d.devId);
+        s.colField(2, d.name, sizeof d.name);
+        s.colField(3, d.serialId, sizeof d.serialId);
+        s.colField(4, d.groupName, sizeof d.groupName);
+        d.kind = static_cast<int32_t>(s.colInt(5));
+        s.colField(6, d.userName, sizeof d.userName);
+        s.colField(7, d.password, sizeof d.password);
+        d.recentPlayCode = static_cast<int32_t>(s.colInt(8));
+        s.colField(9, d.recentPlayText, sizeof d.recentPlayText);
+        d.devicePort = static_cast<int32_t>(s.colInt(10));
+        d.videoPort = static_cast<int32_t>(s.colInt(11));
+        d.channelType = static_cast<int32_t>(s.colInt(12));
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, int32_t)
+{
+    if (!user || !rows || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    const std::string owner = ownerArg(user);
+    std::vector<int32_t> results(static_cast<size_t>(count), TESSARO_OK);
+    std::vector<int32_t> ids(static_cast<size_t>(count), 0);
+    int32_t stored = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_db)
+            return TESSARO_E_NOT_OPEN;
+        Txn t(g_db, true);
+        Stmt s(g_db, "INSERT INTO devices(owner, dev_id, name, serial_id, group_name, kind, user_name, "
+                     "password, recent_play_code, recent_play_text, device_port, video_port, channel_type) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
+                     "ON CONFLICT(owner, dev_id) DO UPDATE SET name=excluded.name, "
+                     "serial_id=excluded.serial_id, group_name=excluded.group_name, kind=excluded.kind, "
+                     "user_name=excluded.user_name, password=excluded.password, "
+                     "recent_play_code=excluded.recent_play_code, "
+                     "recent_play_text=excluded.recent_play_text, device_port=excluded.device_port, "
+                     "video_port=excluded.video_port, channel_type=excluded.channel_type "
+                     "RETURNING id");
+        if (!t.ok() || !s.ok())
+            return TESSARO_E_SQL;
+        for (int32_t i = 0; i < count; ++i) {
+            DeviceTexts v;
+            int32_t check = deviceTexts(rows[i], v);
+            if (check != TESSARO_OK) {
+                results[static_cast<size_t>(i)] = check;
+                continue;
+            }
+            s.reset();
+            s.text(1, owner);
+            bindDevice(s, rows[i], v);
+            int r = s.step();
+            if (r != SQLITE_ROW)
+                return sqlError(r);
+            ids[static_cast<size_t>(i)] = clampId(s.colInt(0));
+            if (s.step() != SQLITE_DONE)
+                return sqlError(s.rc());
+            ++stored;
+        }
+        if (stored > 0 && !t.commit())
+            return TESSARO_E_SQL;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        rows[i].storeResult = results[static_cast<size_t>(i)];
+        if (results[static_cast<size_t>(i)] == TESSARO_OK)
+            rows[i].id = ids[static_cast<size_t>(i)];
+    }
+    return stored > 0 ? TESSARO_OK : results[0];
+}
+
+int32_t cms_db_delDevices(const char *user, const DeviceDbRow *rows, int32_t count)
+{
+    if (!user || !rows || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    const std::string owner = ownerArg(user);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "DELETE FROM devices WHERE owner=? AND dev_id=?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string devId;
+        if (!fieldText(rows[i].devId, sizeof rows[i].devId, devId))
+            return TESSARO_E_TEXT_TOO_LONG;
+        s.reset();
+        s.text(1, owner);
+        s.text(2, devId);
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const DeviceDbRow *changed, int32_t)
+{
+    if (!user || !current || !changed)
+        return TESSARO_E_INVALID_ARG;
+    std::string oldDevId;
+    if (!fieldText(current->devId, sizeof current->devId, oldDevId))
+        return TESSARO_E_TEXT_TOO_LONG;
+    DeviceTexts v;
+    int32_t check = deviceTexts(*changed, v);
+    if (check != TESSARO_OK)
+        return check;
+    const std::string owner = ownerArg(user);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "UPDATE devices SET dev_id=?2, name=?3, serial_id=?4, group_name=?5, kind=?6, "
+                 "user_name=?7, password=?8, recent_play_code=?9, recent_play_text=?10, "
+                 "device_port=?11, video_port=?12, channel_type=?13 WHERE owner=?1 AND dev_id=?14");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, owner);
+    bindDevice(s, *changed, v);
+    s.text(14, oldDevId);
+    int r = s.step();
+    if (r != SQLITE_DONE)
+        return sqlError(r);
+    if (sqlite3_changes(g_db) == 0)
+        return TESSARO_E_NOT_FOUND;
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+// ---- NVR channel names ----
+
+int32_t cms_db_getNVRChannelName(const char *owner, const char *serialId, NvrChannelNameRecord *records,
+                                 int32_t *count)
+{
+    if (!owner || !serialId || !records || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    const std::string o = argText(owner, TESSARO_CHANNEL_TEXT_SIZE);
+    const std::string sn = argText(serialId, TESSARO_CHANNEL_TEXT_SIZE);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, false);
+    Stmt s(g_db, "SELECT channel, name FROM channel_names WHERE owner=? AND serial_id=? "
+                 "ORDER BY channel LIMIT ?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, o);
+    s.text(2, sn);
+    s.integer(3, capacity);
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        NvrChannelNameRecord &c = records[n];
+        std::memset(&c, 0, sizeof c);
+        std::memcpy(c.owner, o.data(), o.size() < sizeof c.owner ? o.size() : sizeof c.owner - 1);
+        std::memcpy(c.serialId, sn.data(), sn.size() < sizeof c.serialId ? sn.size() : sizeof c.serialId - 1);
+        c.owner[sizeof c.owner - 1] = 0;
+        c.serialId[sizeof c.serialId - 1] = 0;
+        c.channel = static_cast<int32_t>(s.colInt(0));
+        s.colField(1, c.name, sizeof c.name);
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveNVRChannelName(const NvrChannelNameRecord *record)
+{
+    if (!record)
+        return TESSARO_E_INVALID_ARG;
+    std::string owner, serial, name;
+    if (!fieldText(record->owner, sizeof record->owner, owner)
+        || !fieldText(record->serialId, sizeof record->serialId, serial)
+        || !fieldText(record->name, sizeof record->name, name))
+        return TESSARO_E_TEXT_TOO_LONG;
+    if (serial.empty() || record->channel < 1)
+        return TESSARO_E_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "INSERT INTO channel_names(owner, serial_id, channel, name) VALUES(?, ?, ?, ?) "
+                 "ON CONFLICT(owner, serial_id, channel) DO UPDATE SET name=excluded.name");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, owner);
+    s.text(2, serial);
+    s.integer(3, record->channel);
+    s.text(4, name);
+    int r = s.step();
+    if (r != SQLITE_DONE)
+        return sqlError(r);
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+// ---- Device groups ----
+
+int32_t cms_db_loadDeviceGroup(const char *user, DeviceGroupRecord *groups, int32_t *count)
+{
+    if (!user || !groups || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, false);
+    Stmt s(g_db, "SELECT id, name, record_all, play_all FROM device_groups WHERE owner=? ORDER BY id LIMIT ?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    s.integer(2, capacity);
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        DeviceGroupRecord &g = groups[n];
+        std::memset(&g, 0, sizeof g);
+        g.id = clampId(s.colInt(0));
+        s.colField(1, g.name, sizeof g.name);
+        g.recordAll = static_cast<int32_t>(s.colInt(2));
+        g.playAll = static_cast<int32_t>(s.colInt(3));
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveDeviceGroup(const char *user, const DeviceGroupRecord *groups, int32_t count)
+{
+    if (!user || !groups || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    std::vector<std::string> names(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        if (!fieldText(groups[i].name, sizeof groups[i].name, names[static_cast<size_t>(i)]))
+            return TESSARO_E_TEXT_TOO_LONG;
+        if (names[static_cast<size_t>(i)].empty())
+            return TESSARO_E_INVALID_ARG;
+    }
+    const std::string owner = ownerArg(user);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "INSERT INTO device_groups(owner, name, record_all, play_all) VALUES(?, ?, ?, ?) "
+                 "ON CONFLICT(owner, name) DO UPDATE SET record_all=excluded.record_all, "
+                 "play_all=excluded.play_all");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    for (int32_t i = 0; i < count; ++i) {
+        s.reset();
+        s.text(1, owner);
+        s.text(2, names[static_cast<size_t>(i)]);
+        s.integer(3, groups[i].recordAll);
+        s.integer(4, groups[i].playAll);
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+int32_t cms_db_removeDeviceGroup(const char *user, const char *name)
+{
+    if (!user || !name)
+        return TESSARO_E_INVALID_ARG;
+    const std::string n = argText(name, sizeof(DeviceGroupRecord::name));
+    if (n == "Default")
+        return TESSARO_E_REFUSED;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "DELETE FROM device_groups WHERE owner=? AND name=?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    s.text(2, n);
+    int r = s.step();
+    if (r != SQLITE_DONE)
+        return sqlError(r);
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+// ---- Record schemes ----
+
+int32_t cms_db_getRecordScheme(const char *user, RecordScheme *schemes, int32_t *count)
+{
+    if (!user || !schemes || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, false);
+    Stmt s(g_db, "SELECT name, record FROM record_schemes WHERE owner=? ORDER BY id LIMIT ?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    s.text(1, ownerArg(user));
+    s.integer(2, capacity);
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        RecordScheme &sc = schemes[n];
+        std::vector<unsigned char> b = s.colBlob(1);
+        std::memset(&sc, 0, sizeof sc);
+        std::memcpy(&sc, b.data(), b.size() < sizeof sc ? b.size() : sizeof sc);
+        s.colField(0, sc.schName, sizeof sc.schName); // the key column is the truth
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+int32_t cms_db_saveRecordScheme(const char *user, const RecordScheme *schemes, int32_t count)
+{
+    if (!user || !schemes || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    std::vector<std::string> names(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        if (!fieldText(schemes[i].schName, sizeof schemes[i].schName, names[static_cast<size_t>(i)]))
+            return TESSARO_E_TEXT_TOO_LONG;
+        if (names[static_cast<size_t>(i)].empty())
+            return TESSARO_E_INVALID_ARG;
+    }
+    const std::string owner = ownerArg(user);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "INSERT INTO record_schemes(owner, name, sch_type, turn_on, record) VALUES(?, ?, ?, ?, ?) "
+                 "ON CONFLICT(owner, name) DO UPDATE SET sch_type=excluded.sch_type, "
+                 "turn_on=excluded.turn_on, record=excluded.record");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    for (int32_t i = 0; i < count; ++i) {
+        s.reset();
+        s.text(1, owner);
+        s.text(2, names[static_cast<size_t>(i)]);
+        s.integer(3, schemes[i].iSchType);
+        s.integer(4, schemes[i].iTurnOn);
+        s.blob(5, &schemes[i], sizeof schemes[i]);
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+int32_t cms_db_delRecordScheme(const char *user, const RecordScheme *schemes, int32_t count)
+{
+    if (!user || !schemes || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    const std::string owner = ownerArg(user);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    Txn t(g_db, true);
+    Stmt s(g_db, "DELETE FROM record_schemes WHERE owner=? AND name=?");
+    if (!t.ok() || !s.ok())
+        return TESSARO_E_SQL;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (!fieldText(schemes[i].schName, sizeof schemes[i].schName, name))
+            return TESSARO_E_TEXT_TOO_LONG;
+        s.reset();
+        s.text(1, owner);
+        s.text(2, name);
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+}
+
+// ---- Helpers ----
+
+const char *tessaro_error_text(int32_t code)
+{
+    switch (code) {
+    case TESSARO_OK: return "ok";
+    case TESSARO_E_INVALID_ARG: return "invalid argument";
+    case TESSARO_E_NOT_OPEN: return "database not open";
+    case TESSARO_E_OPEN_FAILED: return "database file cannot be opened";
+    case TESSARO_E_NOT_A_DATABASE: return "file is not a database";
+    case TESSARO_E_SCHEMA_TOO_NEW: return "database written by a newer version";
+    case TESSARO_E_FOREIGN_DATABASE: return "database of another program";
+    case TESSARO_E_NOT_FOUND: return "not found";
+    case TESSARO_E_TEXT_TOO_LONG: return "text too long for its field";
+    case TESSARO_E_CONFLICT: return "key already in use";
+    case TESSARO_E_REFUSED: return "refused";
+    case TESSARO_E_NO_MATCH: return "user or password does not match";
+    case TESSARO_E_SQL: return "database error";
+    case TESSARO_E_CRYPTO: return "password hash failed";
+    default: return "unknown error";
+    }
+}
+
+int32_t tessaro_put_text(char *dst, size_t size, const char *src)
+{
+    if (!dst || size == 0)
+        return TESSARO_E_INVALID_ARG;
+    if (!src)
+        src = "";
+    size_t n = strnlen(src, size);
+    int32_t result = TESSARO_OK;
+    if (n >= size) {
+        n = size - 1;
+        result = TESSARO_E_TEXT_TOO_LONG;
+    }
+    std::memcpy(dst, src, n);
+    std::memset(dst + n, 0, size - n);
+    return result;
+}
+
+} // extern "C"
