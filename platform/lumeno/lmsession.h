@@ -1,0 +1,102 @@
+// One playing run of a port: its input queue, its decode thread and the
+// decoders living on that thread.
+#ifndef LUMENO_LMSESSION_H
+#define LUMENO_LMSESSION_H
+
+#include "lmstream.h"
+#include "lumeno.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+struct AVPacket;
+struct AVFrame;
+
+namespace lumeno {
+
+// The callbacks of a port; shared by the port and its sessions so that a
+// change reaches a running thread.
+struct Callbacks {
+    std::mutex mutex;
+    LM_DecodeCallBack decode = nullptr;
+    void* decodeUser = nullptr;
+    LM_EventCallBack event = nullptr;
+    void* eventUser = nullptr;
+};
+
+struct PortOptions {
+    int hardwareDecode = 2; // 1 hardware, 2 software
+    int decodeThreads = 1;  // 1 single, 2 several
+    int playMode = 0;       // 0 smooth, 1 little delay, 2 real time
+};
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    // Queue bytes above which input is refused like a full queue.
+    static constexpr size_t kMaxQueuedBytes = 64u * 1024 * 1024;
+
+    Session(int port, const std::optional<StreamConfig>& video, const std::optional<StreamConfig>& audio,
+            int videoCapacity, int audioCapacity, std::shared_ptr<Callbacks> callbacks);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Queues a copy of the packet; LM_OK, LM_ERR_BUFFER_FULL or LM_ERR_NOMEM.
+    int push(bool video, const void* data, int length, int timeStamp, int frameType);
+    // Starts the decode thread with the port's options as they are now.
+    void start(const PortOptions& options);
+    // Ends the run: no callback runs after this returns (unless called from
+    // the session's own thread, which then ends after its current callback).
+    void stop();
+    // Waits until every queued packet is decoded and delivered.
+    bool waitIdle(int timeoutMs);
+    int capture(const char* path, int format, int pictureType);
+
+private:
+    struct Item {
+        bool video = true;
+        AVPacket* packet = nullptr;
+    };
+    struct Decoders;
+
+    void run();
+    void decodeVideo(Decoders& d, AVPacket* packet);
+    void decodeAudio(Decoders& d, AVPacket* packet);
+    void deliverPicture(Decoders& d, AVFrame* frame);
+    bool deliver(const YuvFrame& frame);
+    void emitEvent(int type, long long value, int value2);
+    bool openVideo(Decoders& d, bool withExtraData);
+    bool openAudio(Decoders& d);
+    void rememberPicture(AVFrame* frame);
+
+    const int m_port;
+    const std::optional<StreamConfig> m_video, m_audio;
+    const size_t m_videoCapacity, m_audioCapacity;
+    PortOptions m_options; // set by start(), read only by the thread
+    const std::shared_ptr<Callbacks> m_callbacks;
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<Item> m_queue;
+    size_t m_queuedVideo = 0, m_queuedAudio = 0, m_queuedBytes = 0;
+    bool m_busy = false;
+    bool m_workerWaiting = false;
+    std::atomic<bool> m_stopping{false};
+    bool m_threadStarted = false;
+    std::thread m_thread;
+    std::thread::id m_threadId;
+
+    std::mutex m_pictureMutex;
+    AVFrame* m_lastPicture = nullptr; // a reference to the last delivered picture
+};
+
+} // namespace lumeno
+
+#endif

@@ -1,0 +1,135 @@
+// One simulated LAN device: its listener, its log-in and stream connections,
+// its configuration and the test controls that act on it. Lives on the
+// simulator's I/O thread.
+#pragma once
+
+#include "devsim.h"
+#include "framedconnection.h"
+#include "mediapump.h"
+
+#include <QHash>
+#include <QList>
+#include <QTcpServer>
+#include <QTimer>
+
+#include <memory>
+
+namespace devsim {
+
+class SimCore;
+class Device;
+
+class DeviceConnection : public FramedConnection
+{
+    Q_OBJECT
+public:
+    enum class Role { New, Session, Stream };
+
+    DeviceConnection(QTcpSocket *socket, Device *device);
+
+    Role role() const { return m_role; }
+    quint64 session() const { return m_session; }
+    // Sends the media due now (stream connections).
+    void serviceStream(qint64 nowMs);
+    void requestKeyFrame(int streamIndex, int channel);
+    int streamIndex() const { return m_streamIndex; }
+    int streamChannel() const { return m_channel; }
+    quint64 videoSent() const { return m_pump ? m_pump->videoSent() : 0; }
+
+protected:
+    bool handleFrame(const dravik::wire::FrameView &frame) override;
+
+private:
+    bool handleLogin(const dravik::wire::FrameView &frame);
+    bool handleStreamOpen(const dravik::wire::FrameView &frame);
+    bool handleSessionFrame(const dravik::wire::FrameView &frame);
+    void handleRequest(uint32_t seq, const dravik::wire::Request &request);
+    void sendEvent(int code, const QByteArray &data, int channel = -1);
+
+    Device *m_device;
+    Role m_role = Role::New;
+    quint64 m_session = 0;
+    int m_streamIndex = 0;
+    int m_channel = -1;       // 0-based stream channel (NVR channel or lens)
+    std::unique_ptr<MediaPump> m_pump;
+    QTimer m_firstFrameTimer;
+};
+
+class Device : public QObject
+{
+    Q_OBJECT
+public:
+    Device(const DeviceSpec &spec, SimCore *core);
+
+    bool load(const QString &fixtureDir, QString *error);
+    bool listen(bool ephemeral, QString *error);
+    void shutDown();
+
+    const DeviceSpec &spec() const { return m_spec; }
+    SimCore *core() const { return m_core; }
+    DeviceConfig &config() { return m_config; }
+    const DeviceConfig &config() const { return m_config; }
+    Endpoint endpoint() const { return {m_spec.address, m_port}; }
+    bool isUp() const { return m_up; }
+    QString deviceType() const;
+
+    // Test controls.
+    void setRefuseLogins(bool refuse, int result);
+    void dropConnections();
+    void setStalled(bool stalled);
+    void restart(int downMs);
+    void bringUp();
+    void injectEvent(int code, const QByteArray &data, int channel, bool onStreams = false);
+    void setAnswer(int command, int result, const QByteArray &text, int times);
+    void clearAnswers() { m_answers.clear(); }
+    void sendRaw(const QByteArray &bytes, bool streamsToo);
+    void setChannelOnline(int channel, bool online);
+    bool moveTo(const QString &address, QString *error);
+
+    DeviceStatus status() const;
+    const QList<StreamRequest> &streamRequests() const { return m_streamRequests; }
+    void clearStreamRequests() { m_streamRequests.clear(); }
+    void recordStreamRequest(const StreamRequest &request);
+    void serviceStreams(qint64 nowMs);
+
+    // Used by the connections.
+    struct Override
+    {
+        int result = 0;
+        QByteArray text;
+        int times = -1;
+    };
+    bool takeOverride(int command, Override *out);
+    bool checkLogin(const QString &user, const QString &password, int *result, bool count = true);
+    bool knowsSession(quint64 session) const;
+    quint64 newSession();
+    bool isStalled() const { return m_stalled; }
+    void countTimeSync() { ++m_status.timeSyncs; }
+    void countTalk(qint64 bytes) { m_status.talkBytes += bytes; }
+    void announceChannelStates();
+    void requestKeyFrame(int streamIndex, int channel);
+    int streamCount() const;
+    static constexpr int kMaxStreams = 128;
+
+private:
+    void onNewConnection();
+    void goDown();
+
+    DeviceSpec m_spec;
+    SimCore *m_core;
+    DeviceConfig m_config;
+    QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    bool m_up = false;
+    bool m_refuse = false;
+    int m_refuseResult = -10;
+    bool m_stalled = false;
+    QList<DeviceConnection *> m_connections;
+    QHash<int, Override> m_answers;
+    QList<StreamRequest> m_streamRequests;
+    DeviceStatus m_status;
+    quint64 m_nextSession = 1;
+    QTimer m_upTimer;
+};
+
+} // namespace devsim

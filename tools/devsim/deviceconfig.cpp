@@ -1,0 +1,440 @@
+#include "deviceconfig.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace devsim {
+
+namespace {
+
+constexpr qint64 kMaxFixtureBytes = 1024 * 1024;
+constexpr int kMaxReceived = 10000;
+
+// Commands the device carries out rather than answering with a document.
+constexpr int kReboot = 1007;
+constexpr int kRestartNetwork = 1027;
+constexpr int kAgingReset = 1205;
+constexpr int kAgingQuery = 207;
+constexpr int kHardwareReset = 1206;
+constexpr int kChannelList = 3803;
+constexpr int kChannelAdd = 3804;
+constexpr int kChannelDelete = 3805;
+constexpr int kChannelIpChange = 3809;
+constexpr int kChannelBatchIpChange = 3810;
+constexpr int kChannelsDelete = 3811;
+
+// Results devices answer with (the library's error codes).
+constexpr int kMalformedDocument = -2;
+constexpr int kUnknownCommand = -20;
+constexpr int kNoSuchChannel = -24;
+
+QString fixtureFolder(DeviceKind kind)
+{
+    return kind == DeviceKind::Nvr ? QStringLiteral("nvr") : QStringLiteral("camera");
+}
+
+QByteArray hexName(const QString &name)
+{
+    return name.toUtf8().toHex();
+}
+
+// Devices write attribute values raw; escape the ampersands that do not
+// start an entity so the text parses.
+QByteArray escapeBareAmpersands(const QByteArray &text)
+{
+    static const QRegularExpression bare(
+        QStringLiteral("&(?!(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9a-fA-F]+);)"));
+    QString s = QString::fromLatin1(text);
+    s.replace(bare, QStringLiteral("&amp;"));
+    return s.toLatin1();
+}
+
+bool parseList(const QByteArray &text, QDomDocument *doc)
+{
+    const QByteArray wrapped = "<MESSAGE_BODY>" + escapeBareAmpersands(text) + "</MESSAGE_BODY>";
+    return doc->setContent(QString::fromLatin1(wrapped));
+}
+
+void mergeAttributes(QDomElement target, const QDomElement &source)
+{
+    const QDomNamedNodeMap attrs = source.attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        target.setAttribute(a.name(), a.value());
+    }
+}
+
+} // namespace
+
+QByteArray DeviceConfig::xmlEscape(const QString &value)
+{
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+bool DeviceConfig::substitute(const QByteArray &in, const QMap<QString, QString> &values,
+                              QByteArray *out, QString *unknown)
+{
+    QByteArray result;
+    result.reserve(in.size());
+    int pos = 0;
+    while (pos < in.size()) {
+        const int start = in.indexOf("${", pos);
+        if (start < 0) {
+            result += in.mid(pos);
+            break;
+        }
+        const int end = in.indexOf('}', start + 2);
+        if (end < 0) {
+            *unknown = QStringLiteral("unterminated ${");
+            return false;
+        }
+        result += in.mid(pos, start - pos);
+        const QString name = QString::fromLatin1(in.mid(start + 2, end - start - 2));
+        const auto it = values.constFind(name);
+        if (it == values.constEnd()) {
+            *unknown = name;
+            return false;
+        }
+        // Raw values (marked with a leading '@' in the map) are XML already.
+        const auto raw = values.constFind(QLatin1Char('@') + name);
+        result += raw != values.constEnd() ? raw->toUtf8() : xmlEscape(*it);
+        pos = end + 1;
+    }
+    *out = result;
+    return true;
+}
+
+QMap<QString, QString> DeviceConfig::valuesFor(const DeviceSpec &spec)
+{
+    QMap<QString, QString> v;
+    v.insert(QStringLiteral("SERIAL"), spec.serial);
+    v.insert(QStringLiteral("CLOUD_ID"), spec.cloudId);
+    v.insert(QStringLiteral("MODEL"), spec.model);
+    v.insert(QStringLiteral("KERNEL_VERSION"), spec.kernelVersion);
+    v.insert(QStringLiteral("FS_VERSION"), spec.fileSystemVersion);
+    v.insert(QStringLiteral("FS_ID"), spec.fileSystemId);
+    v.insert(QStringLiteral("SOFTWARE_VERSION"), spec.softwareVersion);
+    v.insert(QStringLiteral("CAPABILITIES"), spec.capabilities);
+    v.insert(QStringLiteral("FUNC_CODES"), spec.funcCodes);
+    v.insert(QStringLiteral("ADDRESS"), spec.address);
+    v.insert(QStringLiteral("PORT"), QString::number(spec.effectivePort()));
+    v.insert(QStringLiteral("MAC"), spec.mac);
+    v.insert(QStringLiteral("NETMASK"), spec.netmask);
+    v.insert(QStringLiteral("GATEWAY"), spec.gateway);
+    v.insert(QStringLiteral("NAME"), spec.name);
+    v.insert(QStringLiteral("NAME_HEX"), QString::fromLatin1(hexName(spec.name)));
+    v.insert(QStringLiteral("FEATURE"), spec.dualLens ? QStringLiteral("1") : QStringLiteral("0"));
+    v.insert(QStringLiteral("IPC_TYPE"), QString::number(spec.ipcType));
+    v.insert(QStringLiteral("DEV_M_TYPE"), QString::number(spec.devMType));
+    v.insert(QStringLiteral("CHANNEL_COUNT"), QString::number(spec.streamChannelCount()));
+    return v;
+}
+
+bool DeviceConfig::load(const DeviceSpec &spec, const QString &fixtureDir, QString *error)
+{
+    m_spec = spec;
+    m_channels = spec.channels;
+    m_docs.clear();
+    m_received.clear();
+    const QDir dir(QDir(fixtureDir).filePath(fixtureFolder(spec.kind)));
+    if (!dir.exists()) {
+        *error = QStringLiteral("fixture folder %1 does not exist").arg(dir.path());
+        return false;
+    }
+    const QMap<QString, QString> values = valuesFor(spec);
+    const QStringList files = dir.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        bool ok = false;
+        const int code = name.chopped(4).toInt(&ok);
+        if (!ok || code <= 0 || code > 0xFFFFFF)
+            continue; // not a command document
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFixtureBytes) {
+            *error = QStringLiteral("cannot read fixture %1").arg(file.fileName());
+            return false;
+        }
+        QByteArray text;
+        QString unknown;
+        if (!substitute(file.readAll().trimmed(), values, &text, &unknown)) {
+            *error = QStringLiteral("fixture %1: unknown placeholder \"%2\"").arg(file.fileName(), unknown);
+            return false;
+        }
+        m_docs.insert(code, text);
+    }
+    for (auto it = spec.config.constBegin(); it != spec.config.constEnd(); ++it) {
+        QByteArray text;
+        QString unknown;
+        if (!substitute(it.value(), values, &text, &unknown)) {
+            *error = QStringLiteral("device \"%1\" config %2: unknown placeholder \"%3\"")
+                         .arg(spec.id).arg(it.key()).arg(unknown);
+            return false;
+        }
+        m_docs.insert(it.key(), text);
+    }
+    m_defaults = m_docs;
+    return true;
+}
+
+bool DeviceConfig::isGenerated(int code) const
+{
+    return code == kChannelList && m_spec.kind == DeviceKind::Nvr;
+}
+
+QByteArray DeviceConfig::document(int code) const
+{
+    if (isGenerated(code))
+        return channelList();
+    return m_docs.value(code);
+}
+
+QByteArray DeviceConfig::channelStates() const
+{
+    QByteArray states;
+    if (m_spec.kind == DeviceKind::Nvr) {
+        for (const ChannelSpec &c : m_channels)
+            states += (c.online && !c.ipAddress.isEmpty()) ? '1' : '0';
+    } else {
+        states = QByteArray(m_spec.streamChannelCount(), '1');
+    }
+    return states;
+}
+
+QByteArray DeviceConfig::channelList() const
+{
+    // One ChannelInfo element per channel, no root; values as the NVR writes
+    // them (raw, names in hexadecimal).
+    QByteArray out;
+    for (int i = 0; i < m_channels.size(); ++i) {
+        const ChannelSpec &c = m_channels.at(i);
+        const bool used = !c.ipAddress.isEmpty();
+        out += "<ChannelInfo\n";
+        out += "ChannelId=\"" + QByteArray::number(i + 1) + "\"\n";
+        out += "IpAddr=\"" + c.ipAddress.toLatin1() + "\"\n";
+        out += "Protocol=\"" + c.protocol.toLatin1() + "\"\n";
+        out += "ChannnelName=\"" + hexName(c.name) + "\"\n";
+        out += "Status=\"" + QByteArray(used ? (c.online ? "1" : "2") : "0") + "\"\n";
+        out += "Username=\"" + c.user.toLatin1() + "\"\n";
+        out += "Password=\"" + c.password.toLatin1() + "\"\n";
+        out += "CtrlPort=\"" + QByteArray::number(c.ctrlPort) + "\"\n";
+        out += "RtspDomain=\"" + QByteArray(c.protocol == QLatin1String("RTSP") ? c.ipAddress.toLatin1() : "") + "\"\n";
+        out += "RtspMainResPort=\"554\"\nRtspMainResPath=\"/main\"\n";
+        out += "RtspSubResPort=\"554\"\nRtspSubResPath=\"/sub\"\n";
+        out += "/>\n";
+    }
+    return out;
+}
+
+bool DeviceConfig::isWellFormed(const QByteArray &text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    QDomDocument doc;
+    if (!parseList(text, &doc))
+        return false;
+    // At least one element, and no stray text between elements.
+    bool hasElement = false;
+    for (QDomNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            hasElement = true;
+        else if (n.isText() && !n.nodeValue().trimmed().isEmpty())
+            return false;
+    }
+    return hasElement;
+}
+
+CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
+{
+    CommandAnswer answer;
+    if (kind == CommandKind::Set) {
+        answer = applySet(code, text);
+    } else if (code == kReboot) {
+        answer.reboot = true;
+    } else if (code == kRestartNetwork) {
+        // nothing to do: the simulated network never changes
+    } else if (code == kAgingReset) {
+        QDomDocument doc;
+        if (doc.setContent(QString::fromLatin1(m_docs.value(kAgingQuery)))) {
+            QDomElement root = doc.documentElement();
+            root.setAttribute(QStringLiteral("TSENSOR_TIME"), QStringLiteral("0"));
+            root.setAttribute(QStringLiteral("MAX_UPTIME"), QStringLiteral("0"));
+            m_docs.insert(kAgingQuery, doc.toString(-1).toLatin1());
+        }
+    } else if (code == kHardwareReset) {
+        restoreDefaults();
+    } else if (hasDocument(code)) {
+        answer.text = document(code);
+    } else {
+        answer.result = kUnknownCommand;
+    }
+    ReceivedText r;
+    r.kind = kind;
+    r.code = code;
+    r.channel = channel;
+    r.text = text;
+    r.result = answer.result;
+    m_received.append(r);
+    // A device running for days keeps the most recent texts only.
+    if (m_received.size() > kMaxReceived)
+        m_received.erase(m_received.begin(), m_received.begin() + (m_received.size() - kMaxReceived));
+    return answer;
+}
+
+CommandAnswer DeviceConfig::applySet(int code, const QByteArray &text)
+{
+    CommandAnswer answer;
+    if (!isWellFormed(text)) {
+        answer.result = kMalformedDocument;
+        return answer;
+    }
+    if (m_spec.kind == DeviceKind::Nvr
+        && (code == kChannelAdd || code == kChannelDelete || code == kChannelsDelete)) {
+        if (!applyChannelChange(code, text))
+            answer.result = kNoSuchChannel;
+        else
+            answer.channelsChanged = true;
+        return answer;
+    }
+    if (m_spec.kind == DeviceKind::Nvr && (code == kChannelIpChange || code == kChannelBatchIpChange)) {
+        // Every camera named in the request takes its new address.
+        QDomDocument doc;
+        parseList(text, &doc);
+        for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+             e = e.nextSiblingElement()) {
+            const QString oldIp = e.attribute(QStringLiteral("IPAddressOld"));
+            const QString newIp = e.attribute(QStringLiteral("IPAddressNew"));
+            bool changed = false;
+            for (ChannelSpec &c : m_channels) {
+                if (!oldIp.isEmpty() && c.ipAddress == oldIp && !newIp.isEmpty()) {
+                    c.ipAddress = newIp;
+                    changed = true;
+                }
+            }
+            answer.text += "<REQUEST_PARAM IsChangIP=\"" + QByteArray(changed ? "1" : "0")
+                           + "\" IPAddressOld=\"" + xmlEscape(oldIp) + "\" IPAddressNew=\""
+                           + xmlEscape(newIp) + "\" Netmask=\""
+                           + xmlEscape(e.attribute(QStringLiteral("Netmask"))) + "\" Gateway=\""
+                           + xmlEscape(e.attribute(QStringLiteral("Gateway"))) + "\"/>";
+        }
+        return answer;
+    }
+    // A set is mostly its get plus 20; a document with the same element
+    // name takes the set's values too.
+    mergeInto(code - 20, text);
+    mergeInto(code, text);
+    // A named section (LANConfig, WIFIConfig, ...) is the same section in
+    // every answer that reports it.
+    QDomDocument set;
+    parseList(text, &set);
+    const QString tag = set.documentElement().firstChildElement().tagName();
+    if (tag != QLatin1String("RESPONSE_PARAM") && tag != QLatin1String("REQUEST_PARAM")
+        && tag != QLatin1String("SystemInfo")) {
+        const QList<int> codes = m_docs.keys();
+        for (int other : codes) {
+            if (other != code && other != code - 20)
+                mergeInto(other, text);
+        }
+    }
+    return answer;
+}
+
+void DeviceConfig::mergeInto(int code, const QByteArray &setText)
+{
+    if (!m_docs.contains(code))
+        return;
+    QDomDocument set;
+    if (!parseList(setText, &set))
+        return;
+    const QDomElement source = set.documentElement().firstChildElement();
+    if (source.isNull())
+        return;
+    QDomDocument doc;
+    if (!doc.setContent(QString::fromLatin1(m_docs.value(code))))
+        return;
+    QDomElement root = doc.documentElement();
+    bool merged = false;
+    if (root.tagName() == source.tagName()) {
+        mergeAttributes(root, source);
+        // Nested sections of the same name take their values as well.
+        for (QDomElement child = source.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            QDomElement target = root.firstChildElement(child.tagName());
+            if (!target.isNull())
+                mergeAttributes(target, child);
+        }
+        merged = true;
+    } else {
+        QDomElement target = root.firstChildElement(source.tagName());
+        if (!target.isNull()) {
+            mergeAttributes(target, source);
+            merged = true;
+        }
+    }
+    if (merged)
+        m_docs.insert(code, doc.toString(-1).toLatin1());
+}
+
+bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)
+{
+    QDomDocument doc;
+    if (!parseList(text, &doc))
+        return false;
+    // All or nothing: a request naming a channel the NVR does not have is
+    // refused whole.
+    QList<QPair<int, QDomElement>> items;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        bool ok = false;
+        const int index = e.attribute(QStringLiteral("ChannelId")).toInt(&ok);
+        if (!ok || index < 0 || index >= m_channels.size())
+            return false;
+        items.append({index, e});
+    }
+    bool any = false;
+    for (const auto &item : qAsConst(items)) {
+        const QDomElement &e = item.second;
+        ChannelSpec &c = m_channels[item.first];
+        if (code == kChannelAdd) {
+            c.ipAddress = e.attribute(QStringLiteral("IPAddress"));
+            c.protocol = e.attribute(QStringLiteral("Protocol"), QStringLiteral("HRX"));
+            c.user = e.attribute(QStringLiteral("Username"));
+            c.password = e.attribute(QStringLiteral("Password"));
+            c.ctrlPort = e.attribute(QStringLiteral("CtrlPort")).toInt();
+            c.online = !c.ipAddress.isEmpty();
+        } else {
+            c.ipAddress.clear();
+            c.online = false;
+        }
+        any = true;
+    }
+    return any;
+}
+
+bool DeviceConfig::setChannelOnline(int index, bool online)
+{
+    if (index < 0 || index >= m_channels.size() || m_channels.at(index).online == online)
+        return false;
+    m_channels[index].online = online;
+    return true;
+}
+
+void DeviceConfig::restoreDefaults()
+{
+    m_docs = m_defaults;
+    m_channels = m_spec.channels;
+}
+
+} // namespace devsim

@@ -1,0 +1,174 @@
+// devsim: simulated Harlux cameras, NVRs and the cloud platform on loopback.
+//
+// Tests start it in-process:
+//
+//     devsim::Scenario scenario;
+//     devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error);
+//     devsim::Simulator sim(scenario);
+//     QVERIFY2(sim.start(&error), qPrintable(error));
+//     ... drive the client library against sim.endpoint("cam-1") ...
+//     sim.stop();   // also done by the destructor; joins the I/O thread
+//
+// Everything network-facing runs on the simulator's own I/O thread. The
+// control calls below may be made from any other thread; each waits until
+// the I/O thread has carried it out, so its effect is in place on return.
+//
+// What it serves (wire protocol: platform/dravik/PROTOCOL.md):
+//  - each LAN device on its own loopback address and device port (cameras,
+//    video servers and decoders 8091, NVRs 555, or the scenario's port):
+//    log-in with per-device accounts, events (NVRs send 50 and 51 after
+//    log-in), gets / sets / system controls answered from the fixture
+//    documents, reboot and factory reset, PTZ and talk, and live streams
+//    (1360-byte header, then the H.264 test loop and G.711 audio in real
+//    time; main stream 640x360, sub stream 320x180);
+//  - the discovery service (UDP, default 127.0.0.1:18093): one reply per
+//    device to each search request;
+//  - the platform (default 127.0.0.2:18080): accounts, the device list 8195,
+//    share permissions 8261 after it, watched streams (8196 then media),
+//    capability / system notices, data plan 8243, PTZ 8197, talk 8198/8199,
+//    online 8202 / offline 8205 when a device goes up or down.
+// Every frame from a client is checked by the shared codec: an oversized,
+// truncated or garbage frame drops that one connection.
+#pragma once
+
+#include "deviceconfig.h"
+#include "scenario.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace devsim {
+
+class SimCore;
+
+struct Endpoint
+{
+    QString address;
+    quint16 port = 0;
+};
+
+// What a device sees at the moment.
+struct DeviceStatus
+{
+    bool up = false;            // listening and accepting
+    int sessions = 0;           // logged-in connections
+    int streams = 0;            // running live streams
+    int logins = 0;             // accepted log-ins so far
+    int refusedLogins = 0;      // refused log-ins so far
+    int droppedForBadInput = 0; // connections dropped on a bad frame
+    int timeSyncs = 0;          // time-sync messages received
+    qint64 talkBytes = 0;       // talk audio received
+    quint64 videoFramesSent = 0;
+};
+
+// One stream request a device received (the password is not kept).
+struct StreamRequest
+{
+    QString target;
+    int streamCode = 0;
+    int channel = -1;
+    int mediaPort = 0;
+    QString user;
+    bool withSession = false;   // carried a live log-in session
+    int result = 0;             // the device's StreamReply result
+};
+
+struct PlatformStatus
+{
+    int sessions = 0;
+    int watches = 0;
+    int logins = 0;
+    int refusedLogins = 0;
+    int droppedForBadInput = 0;
+    QList<int> requestOps;      // platform request ops received, in order
+};
+
+class Simulator
+{
+public:
+    explicit Simulator(const Scenario &scenario);
+    ~Simulator();
+    Simulator(const Simulator &) = delete;
+    Simulator &operator=(const Simulator &) = delete;
+
+    // Loads the fixtures, binds every device, the discovery service and the
+    // platform, and starts the I/O thread. Fails with a clear message (for
+    // instance a port below 1024 without the right to bind it).
+    bool start(QString *error = nullptr);
+    // Closes every connection and listener and joins the I/O thread.
+    void stop();
+    bool isRunning() const;
+
+    const Scenario &scenario() const { return m_scenario; }
+    // Bound endpoints (the real port when the scenario asked for port 0).
+    Endpoint endpoint(const QString &deviceId) const;
+    Endpoint discoveryEndpoint() const;
+    Endpoint platformEndpoint() const;
+    // One line per served endpoint, for the program's start-up output.
+    QStringList describe() const;
+
+    // ---- LAN devices (deviceId = the scenario's id)
+    // Refuse further log-ins with `result` (-10: credentials refused).
+    void setRefuseLogins(const QString &deviceId, bool refuse, int result = -10);
+    // Closes every connection of the device at once (sessions and streams).
+    void dropConnections(const QString &deviceId);
+    // A stalled device reads and discards its input and sends nothing.
+    void setStalled(const QString &deviceId, bool stalled);
+    // Drops every connection and stops listening; after downMs it listens
+    // again (downMs < 0: until bringUp()). The platform reports the device
+    // offline meanwhile.
+    void restartDevice(const QString &deviceId, int downMs = 1000);
+    void bringUp(const QString &deviceId);
+    // Sends an event to every logged-in session of the device.
+    void injectEvent(const QString &deviceId, int code, const QByteArray &data, int channel = -1);
+    // Sends a stream notice (24 resumed, 76 status) on every live stream of
+    // the device; the client hands it on with the stream handle.
+    void injectStreamEvent(const QString &deviceId, int code, const QByteArray &data);
+    // Answers the next `times` requests of `command` (-1: all) with this
+    // result and text, whatever the fixtures say; the text may be malformed.
+    void setAnswer(const QString &deviceId, int command, int result, const QByteArray &text,
+                   int times = -1);
+    void clearAnswers(const QString &deviceId);
+    // Sends this raw frame on every logged-in session (bad-input tests of
+    // the client library).
+    void sendRaw(const QString &deviceId, const QByteArray &bytes, bool streamsToo = false);
+    // NVR channel state (1-based channel); logged-in sessions get event 51.
+    void setChannelOnline(const QString &deviceId, int channel, bool online);
+
+    // Every text the device received (gets, sets, system controls), in order.
+    QList<ReceivedText> received(const QString &deviceId) const;
+    void clearReceived(const QString &deviceId);
+    // Every stream request the device received, in order.
+    QList<StreamRequest> streamRequests(const QString &deviceId) const;
+    void clearStreamRequests(const QString &deviceId);
+    // The device's current answer document for a command code.
+    QByteArray document(const QString &deviceId, int code) const;
+    DeviceStatus status(const QString &deviceId) const;
+
+    // ---- platform
+    // Sends a platform message to every session (or to one account's).
+    void injectPlatformMessage(quint32 type, const QByteArray &payload,
+                               const QString &account = QString());
+    // Answers the next `times` platform log-ins of `user` with `result`.
+    void setPlatformLoginResult(const QString &user, int result, int times = -1);
+    void setPlatformStalled(bool stalled);
+    void dropPlatformConnections();
+    // The XML text of the data-plan notice (8243) for a device serial.
+    void setComboInfo(const QString &deviceId, const QByteArray &xml);
+    PlatformStatus platformStatus() const;
+
+private:
+    void run(const std::function<void(SimCore &)> &f) const;
+
+    Scenario m_scenario;
+    std::unique_ptr<SimCore> m_core;
+    class Thread;
+    std::unique_ptr<Thread> m_thread;
+};
+
+} // namespace devsim

@@ -1,0 +1,81 @@
+// devsim: plays Harlux cameras, NVRs and the cloud platform on loopback
+// until it is told to stop (SIGINT / SIGTERM).
+#include "devsim.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    // Only async-signal-safe calls here: wake the event loop through the pipe.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalPipe[1], &c, 1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("devsim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated cameras, NVRs and cloud platform on loopback."));
+    parser.addHelpOption();
+    QCommandLineOption scenarioOption(QStringList{QStringLiteral("s"), QStringLiteral("scenario")},
+                                      QStringLiteral("Scenario file (JSON)."), QStringLiteral("FILE"),
+                                      devsim::defaultScenarioPath());
+    parser.addOption(scenarioOption);
+    parser.process(app);
+
+    devsim::Scenario scenario;
+    QString error;
+    if (!devsim::Scenario::fromFile(parser.value(scenarioOption), &scenario, &error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+        return 2;
+    }
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
+        std::perror("devsim: socketpair");
+        return 1;
+    }
+    QSocketNotifier notifier(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] const ssize_t n = ::read(g_signalPipe[0], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+
+    devsim::Simulator sim(scenario);
+    if (!sim.start(&error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("devsim: serving %s\n", qPrintable(parser.value(scenarioOption)));
+    for (const QString &line : sim.describe())
+        std::printf("  %s\n", qPrintable(line));
+    std::fflush(stdout);
+
+    const int rc = app.exec();
+    sim.stop();
+    std::printf("devsim: stopped\n");
+    ::close(g_signalPipe[0]);
+    ::close(g_signalPipe[1]);
+    return rc;
+}
