@@ -13,6 +13,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -197,6 +198,39 @@ Result portDecode(const devsim::TestVideo& video, int streams, int loops)
     return r;
 }
 
+// Resident memory of `streams` open ports, each having decoded one loop
+// (queues, decoders, the kept last picture), measured in a process that has
+// not decoded anything before, so freed memory cannot hide the growth.
+double memoryPerPortMiB(const devsim::TestVideo& video, int streams)
+{
+    std::atomic<long> frames{0};
+    const long rss0 = rssKiB();
+    StreamVideoBlock block;
+    video.fillVideoBlock(&block);
+    std::vector<int> ports;
+    for (int i = 0; i < streams; ++i) {
+        const int port = LM_GetPort();
+        LM_OpenStream(port, &block, sizeof(block), LM_STREAM_VIDEO, 40);
+        LM_SetDecodeThread(port, 1);
+        LM_SetDecodeCallBack(port, onFrame, &frames);
+        LM_Play(port, 0);
+        ports.push_back(port);
+    }
+    for (int port : ports) {
+        for (const auto& p : video.packets()) {
+            while (LM_InputVideoData(port, p.data.data(), int(p.data.size()), p.key, int(p.ptsMs))
+                   == LM_ERR_BUFFER_FULL)
+                LM_WaitIdle(port, 1000);
+        }
+    }
+    for (int port : ports)
+        LM_WaitIdle(port, 600000);
+    const long rss1 = rssKiB();
+    for (int port : ports)
+        LM_FreePort(port);
+    return double(rss1 - rss0) / 1024.0 / streams;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -218,8 +252,11 @@ int main(int argc, char** argv)
     const double seconds = double(loops) * video->durationMs() / 1000.0;
     std::printf("640x360 H.264 loop, %d frames x %d loops per stream (%.0f s of video), %u CPUs\n",
                 video->frameCount(), loops, seconds, std::thread::hardware_concurrency());
-    std::printf("%4s | %-6s | %8s | %12s | %10s | %12s | %s\n", "N", "path", "frames", "CPU/stream s",
-                "%core/str", "MiB/stream", "wall s");
+    const int memoryPorts = *std::max_element(counts.begin(), counts.end());
+    std::printf("memory: %d open ports after one loop each: %.2f MiB per port\n", memoryPorts,
+                memoryPerPortMiB(*video, memoryPorts));
+    std::printf("%4s | %-6s | %8s | %12s | %10s | %s\n", "N", "path", "frames", "CPU/stream s", "%core/str",
+                "wall s");
     for (int n : counts) {
         // Warm both paths once so that first-use costs do not count.
         plainDecode(*video, 1, 1);
@@ -236,8 +273,8 @@ int main(int argc, char** argv)
                 lib = l;
         }
         auto row = [&](const char* name, const Result& r) {
-            std::printf("%4d | %-6s | %8ld | %12.3f | %9.1f%% | %12.2f | %.2f\n", n, name, r.frames, r.cpu / n,
-                        100.0 * r.cpu / n / seconds, double(r.rssDeltaKiB) / 1024.0 / n, r.wall);
+            std::printf("%4d | %-6s | %8ld | %12.3f | %9.1f%% | %.2f\n", n, name, r.frames, r.cpu / n,
+                        100.0 * r.cpu / n / seconds, r.wall);
         };
         row("plain", plain);
         row("LM_*", lib);

@@ -1,0 +1,61 @@
+#ifndef PAVOLEN_SHELL_QNVRWEBMESSAGEBOX_H
+#define PAVOLEN_SHELL_QNVRWEBMESSAGEBOX_H
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The program-wide message box: a one-line text with OK and an optional
+// Cancel, sized to its text and centred on the screen. Pages own one each
+// and reuse it: show() for notices, exec() for questions (1 after OK, 0
+// after Cancel or a close by the window system).
+class QNvrWebMessageBox : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit QNvrWebMessageBox(QWidget *parent = nullptr);
+    ~QNvrWebMessageBox() override;
+
+    void setTitle(const QString &title);
+    void setCancelVisible(bool visible);
+    void setText(const QString &text);
+
+    QString text() const;
+    bool isCancelVisible() const { return m_cancelVisible; }
+
+    int exec() override;
+    void setVisible(bool visible) override;
+
+    // Test seam. While a responder is set no box is ever shown: exec()
+    // returns the responder's answer for the box's text at once, and show()
+    // only records the text as a notice. Every page goes through this, so
+    // tests never wait on a modal box.
+    using Responder = std::function<int(const QString &text)>;
+    static void setTestResponder(Responder responder);
+    static void clearTestResponder();
+    static bool hasTestResponder();
+    static QStringList testNotices();
+    static QStringList testQuestions();
+    static void clearTestRecords();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void onbtnOkClicked();
+    void onbtnCancleClicked();
+
+private:
+    QLabel *m_labelText = nullptr;
+    QPushButton *m_btnOK = nullptr;
+    QPushButton *m_btnCancel = nullptr;
+    QPushButton *m_btnClose = nullptr;
+    bool m_cancelVisible = false;
+};
+
+#endif

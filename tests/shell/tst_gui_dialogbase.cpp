@@ -1,0 +1,169 @@
+// The frameless dialog base (dragging) and the skin image button (states,
+// size, click), as real widgets on the offscreen platform.
+
+#include "dropshadowwidget.h"
+#include "pushbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDialogBase : public QObject
+{
+    Q_OBJECT
+
+    static void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
+                     Qt::MouseButtons buttons, const QPoint &global)
+    {
+        QMouseEvent event(type, QPointF(local), QPointF(global), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+
+    static void enter(QWidget *w)
+    {
+        QEvent event(QEvent::Enter);
+        QApplication::sendEvent(w, &event);
+    }
+
+    static void leave(QWidget *w)
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(w, &event);
+    }
+
+private slots:
+    void dialogLook()
+    {
+        DropShadowWidget dialog;
+        QCOMPARE(int(dialog.windowFlags() & (Qt::Dialog | Qt::FramelessWindowHint)),
+                 int(Qt::Dialog | Qt::FramelessWindowHint));
+        QCOMPARE(dialog.palette().color(QPalette::Inactive, QPalette::Window), QColor(235, 235, 235));
+        QVERIFY(dialog.autoFillBackground());
+    }
+
+    void dragMovesByTheDelta()
+    {
+        DropShadowWidget dialog;
+        dialog.resize(300, 200);
+        dialog.move(100, 80);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPoint start = dialog.pos();
+
+        // Right button: the offset is recorded but nothing moves.
+        send(&dialog, QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton, start + QPoint(10, 10));
+        send(&dialog, QEvent::MouseMove, QPoint(60, 40), Qt::NoButton, Qt::RightButton, start + QPoint(60, 40));
+        QCOMPARE(dialog.pos(), start);
+        send(&dialog, QEvent::MouseButtonRelease, QPoint(60, 40), Qt::RightButton, Qt::NoButton, start + QPoint(60, 40));
+
+        // Left button anywhere on the dialog drags it by the cursor's delta.
+        const QPoint grab = start + QPoint(150, 20);
+        send(&dialog, QEvent::MouseButtonPress, QPoint(150, 20), Qt::LeftButton, Qt::LeftButton, grab);
+        send(&dialog, QEvent::MouseMove, QPoint(200, 60), Qt::NoButton, Qt::LeftButton, grab + QPoint(50, 40));
+        QCOMPARE(dialog.pos(), start + QPoint(50, 40));
+        send(&dialog, QEvent::MouseMove, QPoint(0, 0), Qt::NoButton, Qt::LeftButton, grab + QPoint(-30, 15));
+        QCOMPARE(dialog.pos(), start + QPoint(-30, 15));
+        send(&dialog, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton, Qt::NoButton, grab + QPoint(-30, 15));
+
+        // After the release a move does nothing.
+        const QPoint dropped = dialog.pos();
+        send(&dialog, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton, grab + QPoint(400, 400));
+        QCOMPARE(dialog.pos(), dropped);
+    }
+
+    void buttonTakesImageSize()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString stem = dir.filePath(QStringLiteral("btn"));
+        QImage normal(75, 23, QImage::Format_ARGB32);
+        normal.fill(Qt::blue);
+        QVERIFY(normal.save(stem + QStringLiteral(".png")));
+        QImage active(75, 23, QImage::Format_ARGB32);
+        active.fill(Qt::red);
+        QVERIFY(active.save(stem + QStringLiteral("A.png")));
+
+        PushButton button;
+        button.setImage(stem);
+        QCOMPARE(button.size(), QSize(75, 23));
+        QCOMPARE(button.minimumSize(), button.maximumSize());
+
+        // The normal image fills the button; hovering shows the "A" image.
+        QCOMPARE(button.grab().toImage().pixelColor(3, 3), QColor(Qt::blue));
+        enter(&button);
+        QCOMPARE(button.grab().toImage().pixelColor(3, 3), QColor(Qt::red));
+
+        PushButton missing;
+        missing.setImage(dir.filePath(QStringLiteral("nothing")));
+        QCOMPARE(missing.size(), QSize(0, 0));
+    }
+
+    void buttonStatesAndClick()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        auto *button = new PushButton(&window);
+        button->setText(QStringLiteral("Save"));
+        button->setImage(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Skin/Default/MainWinodw/mw_button")));
+        button->setFixedSize(75, 23);
+        button->move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(button->text(), QStringLiteral("Save"));
+
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        const QPoint inside(20, 10);
+        const QPoint outside(150, 60);
+
+        enter(button);
+        QCOMPARE(button->state(), int(PushButton::Hover));
+        QVERIFY(button->currentImageFile().endsWith(QStringLiteral("mw_buttonA.png")));
+        leave(button);
+        QCOMPARE(button->state(), int(PushButton::Normal));
+        QVERIFY(button->currentImageFile().endsWith(QStringLiteral("mw_button.png")));
+
+        // Other buttons are ignored.
+        QTest::mousePress(button, Qt::RightButton, Qt::NoModifier, inside);
+        QCOMPARE(button->state(), int(PushButton::Normal));
+        QTest::mouseRelease(button, Qt::RightButton, Qt::NoModifier, inside);
+        QCOMPARE(clicked.count(), 0);
+
+        // Pressed, dragged out and released outside: no click.
+        enter(button);
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(button->state(), int(PushButton::Pressed));
+        leave(button);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, outside);
+        QCOMPARE(clicked.count(), 0);
+        // Hovering back shows the hover image; a stray release clicks nothing.
+        enter(button);
+        QCOMPARE(button->state(), int(PushButton::Hover));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(clicked.count(), 0);
+
+        // A full click inside.
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, inside);
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toBool(), false);
+        QCOMPARE(button->state(), int(PushButton::Hover));
+    }
+
+    void captionOnlyWithoutImages()
+    {
+        PushButton button;
+        button.setImage(QStringLiteral("/nonexistent/skin/button"));
+        button.setFixedSize(40, 23);
+        // A caption wider than the button is centred and clipped on both sides.
+        button.setText(QStringLiteral("A very long caption indeed"));
+        const QImage image = button.grab().toImage();
+        QCOMPARE(image.size(), QSize(40, 23));
+    }
+};
+
+QTEST_MAIN(TestDialogBase)
+#include "tst_gui_dialogbase.moc"
