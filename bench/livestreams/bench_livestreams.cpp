@@ -9,13 +9,17 @@
 // frame rate. Both phases measure this process's CPU time over the same
 // wall time; the report gives CPU per decoded frame and the ratio.
 //
-//   bench_livestreams [--streams 64] [--seconds 20] [--devsim PATH]
+//   bench_livestreams [--streams 64] [--seconds 20] [--devsim PATH] [--multithread]
+//
+// By default the player decodes each port on one thread, as the plain
+// decoders do; --multithread uses the setting's "several threads".
 
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "framesink.h"
 #include "pavolenevent.h"
 #include "sdkcore.h"
+#include "systemconfigstore.h"
 
 #include <testvideo.h>
 
@@ -29,6 +33,8 @@ extern "C" {
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -101,12 +107,12 @@ protected:
     }
 };
 
+// Runs the event loop (blocking, not spinning) for ms milliseconds.
 void runEventsFor(int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 QByteArray scenarioJson(int streams, int port)
@@ -162,7 +168,7 @@ PhaseResult runSdkCore(int streams, int seconds, int port)
     QElapsedTimer wait;
     wait.start();
     while (receiver.online < streams && wait.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        runEventsFor(50);
     std::fprintf(stderr, "sdkcore: %d of %d cameras online\n", receiver.online.load(), streams);
 
     const double rssBefore = rssMiB();
@@ -286,6 +292,15 @@ int main(int argc, char **argv)
         else if (args[i] == QLatin1String("--devsim"))
             devsimPath = args[i + 1];
     }
+
+    // The decoding-thread choice of the local settings (not stored).
+    BasicConfig basic{};
+    getSysConfig(CfgBasic, &basic);
+    basic[BasicMultiThreadDecode] = args.contains(QStringLiteral("--multithread")) ? 1 : 0;
+    setSysConfigNoSave(CfgBasic, &basic);
+    int32_t multi = -1;
+    getSysConfig(CfgMultiThread, &multi);
+    std::printf("player decoding threads per port: %s\n", multi == 0 ? "one" : "several");
 
     QTemporaryDir dir;
     const QString scenarioPath = dir.filePath(QStringLiteral("bench.json"));

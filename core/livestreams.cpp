@@ -1,0 +1,726 @@
+// The live streams of the device records: SdkCore's stream operations and
+// the callbacks that carry a stream from the device library into the player
+// library and on to the panes.
+//
+// A slot is idle (no handle, no port), streaming (handle set, waiting for
+// the header) or playing (port opened). The port is opened by the first
+// header of a LAN stream or by the platform's stream answer 8196, and again
+// from the stored header when a pane joins a running stream.
+//
+// Locking: the viewer list, the port number and the opened flag change only
+// under the slot's mutex, and packets are fed to the port under it too, so a
+// port is never fed after it was handed back. The player calls that wait for
+// the decode thread (LM_Stop) run outside the mutex, because the decode
+// callback takes it.
+
+#include "sdkcore.h"
+
+#include "deviceregistry.h"
+#include "framesink.h"
+#include "logger.h"
+#include "sdkcore_p.h"
+#include "systemconfigstore.h"
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace sdkcore_detail;
+
+namespace {
+
+constexpr int kBufferedFrames = 40;
+constexpr int kHeaderVideoOffset = 36;
+constexpr int kHeaderAudioOffset = 572;
+constexpr int kVideoBlockSize = 536;
+constexpr int kAudioBlockSize = 276;
+
+// Fields of the platform stream answer (message 8196).
+constexpr uint32_t kAnswerIdSize = 32;
+constexpr uint32_t kAnswerResultOffset = 32;
+constexpr uint32_t kAnswerAudioCodecOffset = 52;
+constexpr uint32_t kAnswerVideoOffset = 76;
+constexpr uint32_t kAnswerVideoSize = 316;
+constexpr uint32_t kAnswerAudioOffset = 392;
+constexpr uint32_t kAnswerAudioSize = 56;
+constexpr uint32_t kAnswerFullSize = kAnswerAudioOffset + kAnswerAudioSize; // 448
+
+constexpr int kMaxPathBytes = 1023;
+
+bool validStream(int n)
+{
+    return n == kMainStream || n == kSubStream;
+}
+
+bool isPlatformKind(const DRV_DEV_INFO *record)
+{
+    return record->kind == DeviceKindPlatformCamera || record->kind == DeviceKindPlatformNvr;
+}
+
+int32_t readInt32(const void *base, size_t offset)
+{
+    int32_t value;
+    std::memcpy(&value, static_cast<const char *>(base) + offset, sizeof value);
+    return value;
+}
+
+int16_t readInt16(const void *base, size_t offset)
+{
+    int16_t value;
+    std::memcpy(&value, static_cast<const char *>(base) + offset, sizeof value);
+    return value;
+}
+
+// The player takes an int time stamp; device time stamps are milliseconds
+// that may not fit, and a double that does not fit must not be converted.
+int playerTimeStamp(double ms)
+{
+    if (!std::isfinite(ms) || ms <= double(std::numeric_limits<int64_t>::min())
+        || ms >= double(std::numeric_limits<int64_t>::max()))
+        return 0;
+    return int(int32_t(uint32_t(uint64_t(int64_t(ms)))));
+}
+
+// The three player options of the local settings.
+void applyPlayerOptions(int port, int loginType)
+{
+    int32_t hw = 0;
+    if (getSysConfig(CfgHwAccel, &hw) != 0)
+        hw = 0;
+    LM_SetHardwareDecode(port, hw == 1 ? 1 : 2);
+    int32_t multi = 1;
+    if (getSysConfig(CfgMultiThread, &multi) != 0)
+        multi = 1;
+    LM_SetDecodeThread(port, multi == 0 ? 1 : 2);
+    int32_t mode = 0;
+    if (loginType != 1 && getSysConfig(CfgPlayMode, &mode) != 0)
+        mode = 1;
+    LM_SetPlayMode(port, loginType == 1 ? 0 : mode);
+}
+
+// Opens the port with the given blocks, sets the callbacks and plays.
+// Returns true when at least one block was taken.
+bool openPort(DRV_DEV_INFO *record, int port, const void *video, int videoSize, const void *audio,
+              int audioSize, int loginType)
+{
+    if (port < 1)
+        return false;
+    bool opened = false;
+    if (video) {
+        const int rc = LM_OpenStream(port, video, videoSize, LM_STREAM_VIDEO, kBufferedFrames);
+        if (rc == LM_OK)
+            opened = true;
+        else
+            writeLog(0, "LM_OpenStream video return error code=%d, port=%d", rc, port);
+    }
+    if (audio) {
+        const int rc = LM_OpenStream(port, audio, audioSize, LM_STREAM_AUDIO, kBufferedFrames);
+        if (rc == LM_OK)
+            opened = true;
+        else
+            writeLog(0, "LM_OpenStream audio return error code=%d, port=%d", rc, port);
+    }
+    if (!opened)
+        return false;
+    applyPlayerOptions(port, loginType);
+    LM_SetDecodeCallBack(port, &SdkCore::onDecodedFrame, record);
+    LM_SetEventCallBack(port, &SdkCore::onPlayerEvent, record);
+    LM_Play(port, 0);
+    return true;
+}
+
+// Takes the port out of the slot and hands it back to the player.
+void closePort(DevStreamSlot &slot)
+{
+    int port;
+    {
+        QMutexLocker lock(&slot.mutex);
+        port = slot.playPort;
+        slot.playPort = 0;
+        slot.opened = 0;
+    }
+    if (port > 0) {
+        LM_SetDecodeCallBack(port, nullptr, nullptr);
+        LM_SetEventCallBack(port, nullptr, nullptr);
+        LM_Stop(port);
+        LM_FreePort(port);
+    }
+}
+
+// Opens the slot's port from a LAN stream header (the stored one, or the
+// one just received). Stores the audio values when the header has audio.
+void openPortFromHeader(DRV_DEV_INFO *record, DevStreamSlot &slot, const unsigned char *header, int loginType)
+{
+    const bool hasVideo = readInt16(header, 32) != 0;
+    const bool hasAudio = readInt16(header, 34) != 0;
+    if (hasAudio) {
+        record->sampleRate = readInt32(header, 828);
+        record->sampleBits = readInt32(header, 832);
+        record->audioChannels = readInt32(header, 836);
+        record->audioSupport = 1;
+    }
+    int port;
+    {
+        QMutexLocker lock(&slot.mutex);
+        port = slot.playPort;
+    }
+    if (openPort(record, port, hasVideo ? header + kHeaderVideoOffset : nullptr, kVideoBlockSize,
+                 hasAudio ? header + kHeaderAudioOffset : nullptr, kAudioBlockSize, loginType)) {
+        QMutexLocker lock(&slot.mutex);
+        if (slot.playPort == port)
+            slot.opened = 1;
+    }
+}
+
+// True when local recording takes the stream and nothing else watches it.
+// Call with the slot's mutex held.
+bool recorderIsOnlyViewer(const DRV_DEV_INFO *record, const DevStreamSlot &slot)
+{
+    return slot.scheduleRecording && slot.viewers.size() == 1
+        && slot.viewers.first() == static_cast<const void *>(record);
+}
+
+// Video (0) and audio (1) packets of a stream: to the recorder, then to the
+// player. Returns the callback's result.
+int feedPacket(SdkCore *core, DRV_DEV_INFO *record, DevStreamSlot &slot, int32_t dataType, const uint8_t *buffer,
+               uint32_t length, const RecordFrameInfo &info, bool platform)
+{
+    if (!buffer || length == 0 || length > uint32_t(LM_MAX_PACKET_BYTES))
+        return 0;
+    if (slot.scheduleRecording && core->recorder())
+        core->recorder()->inputRecordFrame(record, dataType, buffer, int(length), info);
+    QMutexLocker lock(&slot.mutex);
+    if (slot.viewers.isEmpty())
+        return -3;
+    if (recorderIsOnlyViewer(record, slot))
+        return 0;
+    const int port = slot.playPort;
+    if (port < 1)
+        return 0;
+    if (dataType == QX_DATA_VIDEO) {
+        const int rc = LM_InputVideoData(port, buffer, int(length), info.frameType, playerTimeStamp(info.timeStamp));
+        if (rc != 0) {
+            if (platform)
+                writeLog(0, "LM_InputVideoData return error code=%d==lPlayPort=%d,", rc, port);
+            else
+                writeLog(0, "funRealDataCallBack() LM_InputVideoData return error code=%d\xEF\xBC\x8ClPlayPort=%d,",
+                         rc, port);
+        }
+    } else if (dataType == QX_DATA_AUDIO && slot.audioOn) {
+        const int rc = LM_InputAudioData(port, buffer, int(length), playerTimeStamp(info.timeStamp));
+        if (rc != 0) {
+            if (platform)
+                writeLog(0, "LM_InputAudioData return error code=%d,", rc);
+            else
+                writeLog(0, "funRealDataCallBack() LM_InputAudioData return error code=%d,lPlayPort=%d,", rc, port);
+        }
+    }
+    return 0;
+}
+
+void (*s_refreshDeviceItem)(DRV_DEV_INFO *) = nullptr;
+
+} // namespace
+
+void SdkCore::setDeviceItemRefresher(void (*refresh)(DRV_DEV_INFO *))
+{
+    s_refreshDeviceItem = refresh;
+}
+
+// ---- LAN log-in ----
+
+int SdkCore::login(DRV_DEV_INFO *record)
+{
+    if (m_loginType == 1)
+        return 0;
+    if (!record)
+        return -1;
+    record->loginHandle = QX_Loc_Login(fieldText(record->devId).constData(), record->devicePort,
+                                       fieldText(record->userName).constData(),
+                                       fieldText(record->password).constData(), 0, "", -1);
+    writeLog(3, "QX_Loc_Login, devID=%s, port=%d, user=%s, handle=%lld", fieldText(record->devId).constData(),
+             record->devicePort, fieldText(record->userName).constData(),
+             static_cast<long long>(record->loginHandle));
+    return 0;
+}
+
+int SdkCore::logout(DRV_DEV_INFO *record)
+{
+    if (m_loginType == 1)
+        return 0;
+    if (!record)
+        return -1;
+    if (record->loginHandle > 0) {
+        QX_Loc_Logout(record->loginHandle);
+        record->loginHandle = 0;
+    }
+    return 0;
+}
+
+int SdkCore::setTimeSync(DRV_DEV_INFO *record, int enabled, int maxErrorSeconds, int intervalSeconds)
+{
+    if (m_loginType == 1)
+        return 0;
+    if (!record)
+        return -1;
+    QX_Loc_SetTimeSync(record->loginHandle, enabled, maxErrorSeconds, intervalSeconds);
+    return 0;
+}
+
+// ---- Streams ----
+
+SdkCore::StreamContext *SdkCore::streamContext(DRV_DEV_INFO *record, int n)
+{
+    QMutexLocker lock(&m_contextMutex);
+    std::unique_ptr<StreamContext> &slot = m_contexts[record][size_t(n)];
+    if (!slot) {
+        slot = std::make_unique<StreamContext>();
+        slot->record = record;
+        slot->index = n;
+    }
+    return slot.get();
+}
+
+void SdkCore::openLanStream(DRV_DEV_INFO *record, int n)
+{
+    DevStreamSlot &slot = record->streams[n];
+    const QByteArray devId = fieldText(record->devId);
+    QByteArray target;
+    int32_t code = n;
+    int32_t channelIndex = -1;
+    if (record->kind == DeviceKindIpc) {
+        target = "hrx://" + devId;
+        if (record->channel > 0 && isDualChannelCamera(record))
+            channelIndex = record->channel - 1;
+    } else if (record->kind == DeviceKindNvr && record->channel > 0) {
+        target = "hrx://" + devId;
+        code = (n << 8) | (record->channel - 1) | QX_STREAM_NVR_CHANNEL;
+    } else {
+        target = devId;
+    }
+
+    StreamContext *context = streamContext(record, n);
+    QX_StreamParam param{};
+    param.mediaPort = record->videoPort;
+    param.one = 1;
+    param.streamCode = code;
+    param.user = context;
+    param.channel = channelIndex;
+
+    const QByteArray user = fieldText(record->userName);
+    context->opening.store(true);
+    const int64_t handle = QX_Loc_RealPlayEx(record->loginHandle, target.constData(), user.constData(),
+                                             fieldText(record->password).constData(), &SdkCore::funRealDataCallBack,
+                                             &param, "");
+    storeHandle(slot, handle);
+    context->opening.store(false);
+    // The registry keeps the handle under the device's key too, so stream
+    // events (24, 76) find the device by it. A channel record's handle stays
+    // in its own slot: writing it into the device's slot would make the
+    // device's own stream look running.
+    if (record->channel == 0 && m_registry)
+        m_registry->setStreamHandle(deviceKey(record), record, n, handle);
+    writeLog(3, "QX_Loc_RealPlayEx, loginHandle=%lld, target=%s, user=%s, stream=%d, code=0x%x, ret=%lld",
+             static_cast<long long>(record->loginHandle), target.constData(), user.constData(), n,
+             unsigned(code), static_cast<long long>(handle));
+}
+
+void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
+{
+    DevStreamSlot &slot = record->streams[n];
+    const QByteArray devId = fieldText(record->devId);
+    bool ok = false;
+    const qlonglong number = devId.toLongLong(&ok);
+    // Set before the watch starts: relayed media finds the slot by it.
+    storeHandle(slot, ok && number > 0 ? number : 0);
+    const int ret = QX_AddWatch(devId.constData(), n, 0, 1);
+    writeLog(3, "QX_AddWatch, devID=%s, stream=%lld, ret=%d", devId.constData(), number, ret);
+    // A platform NVR whose player device has no ability text yet is asked
+    // for it (the answer fills it in the player-device layer).
+    if (ret >= 0 && record->kind == DeviceKindPlatformNvr) {
+        const PlayerLayerHooks layer = currentPlayerLayerHooks();
+        if (layer.abilityMissing && layer.abilityMissing(devId.constData()))
+            QX_ChannelSystemControl(devId.constData(), 1020, "", record->channel - 1);
+    }
+    if (ret < 0 || !ok || number <= 0) {
+        // Not watching: the next start tries again.
+        storeHandle(slot, 0);
+        if (ret >= 0)
+            QX_DelWatch(devId.constData());
+    }
+}
+
+void SdkCore::endStream(DRV_DEV_INFO *record, int n)
+{
+    DevStreamSlot &slot = record->streams[n];
+    const int64_t handle = loadHandle(slot);
+    storeHandle(slot, 0);
+    if (handle <= 0)
+        return;
+    if (isPlatformKind(record))
+        QX_DelWatch(fieldText(record->devId).constData());
+    else
+        QX_Loc_StopRealPlay(handle);
+}
+
+int SdkCore::startRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
+{
+    if (!record || !viewer || !validStream(n))
+        return -1;
+    DevStreamSlot &slot = record->streams[n];
+    {
+        QMutexLocker lock(&slot.mutex);
+        if (slot.playPort < 1) {
+            const int port = LM_GetPort();
+            slot.playPort = port > 0 ? port : 0;
+            if (port < 1)
+                writeLog(0, "startRealPlay, LM_GetPort return error code=%d, dev=%s", port,
+                         fieldText(record->devId).constData());
+        }
+        if (viewer != static_cast<void *>(record))
+            slot.previewing = 1;
+        // The viewer joins before the stream opens: the header may arrive
+        // before the open call returns, and a slot without viewers drops it.
+        if (!slot.viewers.contains(viewer))
+            slot.viewers.append(viewer);
+    }
+
+    if (loadHandle(slot) < 1) {
+        if (isPlatformKind(record))
+            openPlatformStream(record, n);
+        else
+            openLanStream(record, n);
+        return 0;
+    }
+
+    bool reopen;
+    {
+        QMutexLocker lock(&slot.mutex);
+        reopen = !slot.opened && slot.playPort > 0 && !recorderIsOnlyViewer(record, slot);
+    }
+    if (reopen && !isPlatformKind(record))
+        openPortFromHeader(record, slot, slot.header, m_loginType);
+    return 0;
+}
+
+int SdkCore::stopRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
+{
+    if (!record || !validStream(n))
+        return -1;
+    DevStreamSlot &slot = record->streams[n];
+    const bool leavingIsRecord = viewer == static_cast<void *>(record);
+    bool lastViewer;
+    bool onlyRecorderLeft;
+    {
+        QMutexLocker lock(&slot.mutex);
+        if (!leavingIsRecord)
+            slot.previewing = 0;
+        slot.viewers.removeAll(viewer);
+        lastViewer = slot.viewers.isEmpty();
+        onlyRecorderLeft = recorderIsOnlyViewer(record, slot);
+    }
+    if (lastViewer) {
+        // The stream ends first, so no packet is fed to the port after it
+        // has been handed back.
+        endStream(record, n);
+        closePort(slot);
+        return 0;
+    }
+    // Panes still watch: they keep the picture. When only local recording
+    // is left the port has no one to show it to.
+    if (onlyRecorderLeft)
+        closePort(slot);
+    return 0;
+}
+
+int SdkCore::switchStream(DRV_DEV_INFO *record, void *viewer, int n)
+{
+    if (!record || !viewer || !validStream(n))
+        return -1;
+    // The viewer leaves the other stream as from stopRealPlay: that stream
+    // ends only when nothing else (another pane, local recording) uses it.
+    if (record->streams[1 - n].hasViewer(viewer))
+        stopRealPlay(record, viewer, 1 - n);
+    return startRealPlay(record, viewer, n);
+}
+
+int SdkCore::replaceViewer(DRV_DEV_INFO *record, void *oldViewer, void *newViewer, int n)
+{
+    if (!record || !oldViewer || !newViewer || !validStream(n))
+        return -1;
+    DevStreamSlot &slot = record->streams[n];
+    QMutexLocker lock(&slot.mutex);
+    slot.viewers.removeAll(oldViewer);
+    if (!slot.viewers.contains(newViewer))
+        slot.viewers.append(newViewer);
+    return 0;
+}
+
+int SdkCore::startRecordStream(DRV_DEV_INFO *record, int n)
+{
+    if (!record || !validStream(n))
+        return -1;
+    record->streams[n].scheduleRecording = 1;
+    const int rc = startRealPlay(record, record, n);
+    if (s_refreshDeviceItem)
+        s_refreshDeviceItem(record);
+    return rc;
+}
+
+int SdkCore::stopRecordStream(DRV_DEV_INFO *record, int n)
+{
+    if (!record || !validStream(n))
+        return -1;
+    const int rc = stopRealPlay(record, record, n);
+    record->streams[n].scheduleRecording = 0;
+    if (s_refreshDeviceItem)
+        s_refreshDeviceItem(record);
+    return rc;
+}
+
+int SdkCore::startManualRecord(DRV_DEV_INFO *record, int n, const char *path)
+{
+    if (!record || !path || !validStream(n))
+        return -1;
+    if (strnlen(path, kMaxPathBytes + 1) > size_t(kMaxPathBytes))
+        return -1;
+    DevStreamSlot &slot = record->streams[n];
+    int rc;
+    if (m_loginType == 1)
+        rc = QX_StartRecord(fieldText(record->devId).constData(), path, 60000);
+    else
+        rc = QX_Loc_StartRecord(loadHandle(slot), path, 1800, 6000);
+    if (rc == 0)
+        slot.manualRecording = 1;
+    else
+        writeLog(0, "startManualRecord, dev=%s, stream=%d, return error code=%d", fieldText(record->devId).constData(),
+                 n, rc);
+    return rc;
+}
+
+int SdkCore::stopManualRecord(DRV_DEV_INFO *record, int n)
+{
+    if (!record || !validStream(n))
+        return -1;
+    DevStreamSlot &slot = record->streams[n];
+    int rc;
+    if (m_loginType == 1)
+        rc = QX_StopRecord(fieldText(record->devId).constData());
+    else
+        rc = QX_Loc_StopRecord(loadHandle(slot));
+    slot.manualRecording = 0;
+    return rc;
+}
+
+int SdkCore::capturePicture(DRV_DEV_INFO *record, int n, int pictureType, const char *path)
+{
+    if (!path || !record || !validStream(n))
+        return -1;
+    const int format = pictureType == 0 ? 1 : pictureType == 1 ? 2 : 0;
+    return LM_CapturePicture(record->streams[n].playPort, path, format, pictureType);
+}
+
+void SdkCore::setAudioFormat(DRV_DEV_INFO *record)
+{
+    if (!record || record->sampleRate == 0 || !m_audio)
+        return;
+    QMutexLocker lock(&m_audio->mutex);
+    if (m_audio->player)
+        m_audio->player->setAudioFormat(record->sampleRate, record->sampleBits, record->audioChannels);
+}
+
+void SdkCore::startAudio()
+{
+    if (!m_audio)
+        return;
+    QMutexLocker lock(&m_audio->mutex);
+    if (m_audio->player)
+        m_audio->player->requestStartPlay(1);
+}
+
+void SdkCore::stopAudio()
+{
+    if (!m_audio)
+        return;
+    QMutexLocker lock(&m_audio->mutex);
+    if (m_audio->player)
+        m_audio->player->stopPlay(1);
+}
+
+// ---- Stream callbacks ----
+
+int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const uint8_t *buffer, uint32_t length,
+                                 const QX_FrameInfo *info)
+{
+    if (!info || !info->user)
+        return -1;
+    SdkCore *core = activeCore();
+    if (!core)
+        return -1;
+    const auto *context = static_cast<const StreamContext *>(info->user);
+    DRV_DEV_INFO *record = context->record;
+    if (!record)
+        return -1;
+
+    DevStreamSlot *slot = nullptr;
+    for (DevStreamSlot &candidate : record->streams) {
+        if (loadHandle(candidate) == streamHandle) {
+            slot = &candidate;
+            break;
+        }
+    }
+    if (!slot && context->opening.load() && loadHandle(record->streams[context->index]) < 1)
+        slot = &record->streams[context->index];
+    if (!slot)
+        return -2;
+
+    if (dataType == QX_DATA_HEADER) {
+        if (!buffer || length < uint32_t(kStreamHeaderSize)) {
+            writeLog(0, "funRealDataCallBack() stream header of %u bytes ignored, dev=%s", length,
+                     fieldText(record->devId).constData());
+            return 0;
+        }
+        bool open;
+        {
+            QMutexLocker lock(&slot->mutex);
+            if (slot->viewers.isEmpty())
+                return -3;
+            std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+            open = !recorderIsOnlyViewer(record, *slot);
+        }
+        if (open)
+            openPortFromHeader(record, *slot, slot->header, core->m_loginType);
+        return 0;
+    }
+    if (dataType != QX_DATA_VIDEO && dataType != QX_DATA_AUDIO)
+        return 0;
+    RecordFrameInfo frame;
+    frame.frameType = info->frameType;
+    frame.timeStamp = info->timeStamp;
+    frame.channel = info->channel;
+    return feedPacket(core, record, *slot, dataType, buffer, length, frame, false);
+}
+
+int SdkCore::platformRealDataCallBack(const char *devId, int32_t dataType, const uint8_t *buffer, uint32_t length,
+                                      const QX_PlatformFrameInfo *info)
+{
+    SdkCore *core = activeCore();
+    if (!core || !devId || !core->m_registry)
+        return -1;
+    const QByteArray id(devId, int(strnlen(devId, sizeof(DRV_DEV_INFO::devId))));
+    DRV_DEV_INFO *record = nullptr;
+    core->m_registry->findDevice(QString::fromUtf8(id), &record);
+    if (!record)
+        return -1;
+    bool ok = false;
+    const qlonglong number = id.toLongLong(&ok);
+    if (!ok || number <= 0)
+        return -2;
+    DevStreamSlot *slot = nullptr;
+    for (DevStreamSlot &candidate : record->streams) {
+        if (loadHandle(candidate) == number) {
+            slot = &candidate;
+            break;
+        }
+    }
+    if (!slot)
+        return -2;
+    if (dataType != QX_DATA_VIDEO && dataType != QX_DATA_AUDIO)
+        return 0; // headers come with message 8196
+    RecordFrameInfo frame;
+    if (info) {
+        frame.frameType = info->frameType;
+        frame.timeStamp = info->timeStamp;
+        frame.channel = info->channel;
+    }
+    return feedPacket(core, record, *slot, dataType, buffer, length, frame, true);
+}
+
+int SdkCore::openPlatformDecoder(const char *payload, uint32_t length)
+{
+    SdkCore *core = activeCore();
+    if (!core || !core->m_registry)
+        return -1;
+    if (!payload || length < kAnswerResultOffset + 4) {
+        writeLog(0, "openPlatformDecoder, stream answer of %u bytes ignored", payload ? length : 0);
+        return -1;
+    }
+    const QByteArray id(payload, int(strnlen(payload, kAnswerIdSize)));
+    DRV_DEV_INFO *record = nullptr;
+    core->m_registry->findDevice(QString::fromUtf8(id), &record);
+    if (!record) {
+        writeLog(1, "openPlatformDecoder, no device %s", id.constData());
+        return -1;
+    }
+    const int32_t result = readInt32(payload, kAnswerResultOffset);
+    if (result != 0) {
+        record->streams[0].streamError = result;
+        record->streams[1].streamError = result;
+        writeLog(1, "openPlatformDecoder, devID=%s, result=%d", id.constData(), result);
+        return result;
+    }
+    if (length < kAnswerFullSize) {
+        writeLog(0, "openPlatformDecoder, devID=%s: stream answer of %u bytes ignored (%u needed)", id.constData(),
+                 length, kAnswerFullSize);
+        return -1;
+    }
+    const int32_t index = readInt32(payload, kAnswerVideoOffset);
+    if (!validStream(index)) {
+        writeLog(0, "openPlatformDecoder, devID=%s: stream index %d ignored", id.constData(), index);
+        return -1;
+    }
+    DevStreamSlot &slot = record->streams[index];
+    slot.streamError = 0;
+    int port;
+    {
+        QMutexLocker lock(&slot.mutex);
+        if (recorderIsOnlyViewer(record, slot))
+            return 0;
+        port = slot.playPort;
+    }
+    const int32_t audioCodec = readInt32(payload, kAnswerAudioCodecOffset);
+    const bool hasAudio = audioCodec == 256 || audioCodec == 257;
+    if (hasAudio) {
+        record->sampleRate = readInt32(payload, kAnswerAudioOffset + 36);
+        record->sampleBits = readInt32(payload, kAnswerAudioOffset + 40);
+        record->audioChannels = readInt32(payload, kAnswerAudioOffset + 44);
+        record->audioSupport = 1;
+    }
+    if (openPort(record, port, payload + kAnswerVideoOffset, int(kAnswerVideoSize),
+                 hasAudio ? payload + kAnswerAudioOffset : nullptr, int(kAnswerAudioSize), core->m_loginType)) {
+        QMutexLocker lock(&slot.mutex);
+        if (slot.playPort == port)
+            slot.opened = 1;
+    }
+    return 0;
+}
+
+int SdkCore::onDecodedFrame(int port, const YuvFrame *frame, void *user)
+{
+    auto *record = static_cast<DRV_DEV_INFO *>(user);
+    if (!record || !frame)
+        return -1;
+    if (frame->kind == LM_FRAME_PCM) {
+        SdkCore *core = activeCore();
+        if (core && core->m_audio) {
+            QMutexLocker lock(&core->m_audio->mutex);
+            if (core->m_audio->player)
+                core->m_audio->player->inputAudioData(1, frame);
+        }
+        return 0;
+    }
+    const int layout = (frame->lineSize[0] > 0 && frame->lineSize[1] > 0 && frame->lineSize[2] == 0) ? 0 : 1;
+    for (DevStreamSlot &slot : record->streams) {
+        QMutexLocker lock(&slot.mutex);
+        if (slot.playPort != port)
+            continue;
+        for (void *viewer : qAsConst(slot.viewers)) {
+            if (viewer != static_cast<void *>(record))
+                sinkFromViewer(viewer)->pushYuvFrame(frame, layout, &record->zoom);
+        }
+        return 0;
+    }
+    return -1;
+}

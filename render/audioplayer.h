@@ -1,0 +1,93 @@
+#ifndef PAVOLEN_RENDER_AUDIOPLAYER_H
+#define PAVOLEN_RENDER_AUDIOPLAYER_H
+
+// Plays the decoded PCM audio of one stream at a time through the default
+// audio output. Decode threads queue PCM with inputAudioData(); the output
+// pulls it through a read-only QIODevice. An identity number chooses which
+// stream's audio the player takes: calls naming another identity are
+// ignored. While no new audio arrives the output repeats the last chunk.
+
+#include "sdkservices.h"
+
+#include <QAudio>
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QIODevice>
+#include <QMutex>
+#include <QObject>
+
+class QAudioOutput;
+class AudioPlayer;
+
+class AudioGenerator : public QIODevice
+{
+    Q_OBJECT
+public:
+    explicit AudioGenerator(AudioPlayer *player);
+    qint64 bytesAvailable() const override;
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return 0; }
+
+private:
+    AudioPlayer *m_player;
+};
+
+class AudioPlayer : public QObject, public AudioOutput
+{
+    Q_OBJECT
+public:
+    explicit AudioPlayer(QObject *parent = nullptr);
+    ~AudioPlayer() override;
+
+    // The player shared by the playback pages, created on first use.
+    static AudioPlayer *instance();
+
+    // A rate outside 4000..48000 becomes 8000. True when the default output
+    // device takes the format; false without an output device.
+    bool setAudioFormat(int sampleRate, int sampleBits, int channels) override;
+    void setPlayIdentity(int identity) override;
+    int playIdentity() const;
+    void requestStartPlay(int identity) override { emit startPlay(identity); }
+    void inputAudioData(int identity, const YuvFrame *frame) override;
+    void stopPlay(int identity) override;
+    void setPause(bool pause);
+    void setVolumeEnable(bool on);
+    bool isVolumeEnable() const;
+    void setVolume(double volume);
+    QAudioFormat format() const;
+
+    // The pull of the output: the pending bytes, or the last chunk again.
+    qint64 readBuffer(char *destination, qint64 maximum);
+    qint64 pendingBytes() const;
+
+signals:
+    void startPlay(int identity);
+    void volumeEnable(bool enable);
+
+public slots:
+    void onStartPlay(int identity);
+    void onVolumeChanged(int volume);
+    void handleStateChanged(QAudio::State state);
+
+private:
+    mutable QMutex m_mutex; // guards the two buffers and the flags read by decode threads
+    bool m_notReady = false;
+    bool m_paused = false;
+    bool m_soundOn = true;
+    int m_identity = -1;
+    double m_volume = 1.0;
+    QAudioOutput *m_output = nullptr;
+    AudioGenerator *m_generator = nullptr;
+    QAudioFormat m_format;
+    QByteArray m_pending;
+    QByteArray m_lastChunk;
+};
+
+// Lets the SDK core create an AudioPlayer for the live view. Call once at
+// start, before the first SdkCore is built.
+void installAudioPlayerForSdk();
+
+#endif // PAVOLEN_RENDER_AUDIOPLAYER_H
