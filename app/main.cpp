@@ -1,0 +1,71 @@
+#include "apptitle.h"
+#include "crashhandler.h"
+#include "logger.h"
+#include "singleapplication.h"
+#include "startup.h"
+
+#include "audioplayer.h"
+#include "loginsession.h"
+#include "loginwidget.h"
+#include "mainwindow.h"
+#include "ptzcontroller.h"
+#include "recordmanager.h"
+#include "screenshotrun.h"
+
+#include <QIcon>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    // Identity first: the title is part of the single-instance key.
+    readAppTitle();
+    QCoreApplication::setApplicationName(appTitle());
+    QCoreApplication::setOrganizationName(QStringLiteral("harlux"));
+    // Both must be set before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+
+    SingleApplication app(argc, argv);
+    if (app.isSecondaryInstance())
+        return 0; // the first copy has been woken; this one shows nothing
+
+    CrashHandler::install(QCoreApplication::applicationDirPath());
+    app.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/pavolen.ico")));
+
+    const int settings = loadStartupSettings(QCoreApplication::applicationDirPath());
+    if (settings != 0)
+        return settings;
+
+    // ------------------------------------------------------------------
+    // Main window and log-in, in this order.
+    // ------------------------------------------------------------------
+    // The SDK core (built by the log-in dialog) creates its audio output,
+    // PTZ object and recorder through these.
+    installAudioPlayerForSdk();
+    installPtzControllerForSdk();
+    installRecordManagerForSdk();
+    MainWindow::setRestartHandler(&restartApplication);
+
+    auto window = std::make_unique<MainWindow>(); // becomes the event receiver
+    window->initStartMode();
+    auto login = std::make_unique<LoginWidget>();
+    const bool screenshot = ScreenshotRun::isRequested();
+    if (screenshot)
+        ScreenshotRun::pressLoginWhenShown(login.get());
+    if (login->autoLogin() == 0) {
+        window->init(loginType);
+    } else if (login->exec() != QDialog::Accepted) {
+        return 0;
+    } else {
+        window->init(loginType);
+        window->loadCloudDeviceList(nullptr);
+    }
+    window->show();
+    if (screenshot)
+        ScreenshotRun::saveWhenShown(window.get());
+    const int result = app.exec(); // 777 after restartApplication
+    login.reset();
+    window.reset();
+    return result;
+}

@@ -1,0 +1,247 @@
+#include "systemutils.h"
+
+#include "autostart.h"
+#include "diskspace.h"
+#include "logger.h"
+#include "processes.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QScreen>
+#include <QTextCodec>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QMutex g_autoStartLock;
+QString g_autoStartFile;
+
+QString clientExecutable()
+{
+    // /proc/self/exe, as Qt reads it on Linux.
+    return QCoreApplication::applicationFilePath();
+}
+
+QTextCodec *gbkCodec()
+{
+    static QTextCodec *codec = QTextCodec::codecForName("GBK");
+    return codec;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+void setAutoStartFile(const QString &desktopFile)
+{
+    QMutexLocker lock(&g_autoStartLock);
+    g_autoStartFile = desktopFile;
+}
+
+QString autoStartFile()
+{
+    QMutexLocker lock(&g_autoStartLock);
+    return g_autoStartFile.isEmpty() ? AutoStartEntry::defaultDesktopFile() : g_autoStartFile;
+}
+
+void setAutoStart()
+{
+    if (!AutoStartEntry(autoStartFile()).enable(clientExecutable()))
+        writeLog(0, "setAutoStart: cannot write %s", qPrintable(autoStartFile()));
+}
+
+void deleteAutoStart()
+{
+    if (!AutoStartEntry(autoStartFile()).disable())
+        writeLog(0, "deleteAutoStart: cannot remove %s", qPrintable(autoStartFile()));
+}
+
+bool startWatchdog(const QString &folder, const QString &clientFileName)
+{
+    const QString watchdog = QDir(folder).absoluteFilePath(QStringLiteral("Wardex"));
+    const QFileInfo info(watchdog);
+    if (!info.isFile() || !info.isExecutable()) {
+        writeLog(0, "startWatchdog: %s not found, the watchdog is not started", qPrintable(watchdog));
+        return false;
+    }
+    if (clientFileName.isEmpty()) {
+        writeLog(0, "startWatchdog: no client file name");
+        return false;
+    }
+    qint64 pid = 0;
+    if (!Processes::startDetached(watchdog, {clientFileName}, &pid)) {
+        writeLog(0, "startWatchdog: cannot start %s", qPrintable(watchdog));
+        return false;
+    }
+    writeLog(0, "startWatchdog: %s %s pid %lld", qPrintable(watchdog), qPrintable(clientFileName),
+             static_cast<long long>(pid));
+    return true;
+}
+
+bool startWatchdog()
+{
+    return startWatchdog(QCoreApplication::applicationDirPath(), QFileInfo(clientExecutable()).fileName());
+}
+
+qint64 killProcessNamed(const QString &name)
+{
+    const QList<qint64> found = Processes::findByName(name);
+    const qint64 pid = found.isEmpty() ? 0 : found.first();
+    printf("the process's id which you want to kill: %lld\n", static_cast<long long>(pid));
+    if (pid > 0) {
+        int error = 0;
+        if (Processes::terminate(pid, &error))
+            printf("TerminateProcess ret:%d lastError:%d\n", 1, 0);
+        else
+            printf("OpenProcess failured:%d\n", error);
+    }
+    fflush(stdout);
+    return pid;
+}
+
+qint64 killWatchdog()
+{
+    return killProcessNamed(QStringLiteral("Wardex"));
+}
+
+bool diskFreeGB(const QString &folder, uint64_t &gigabytes)
+{
+    quint64 bytes = 0;
+    if (!DiskSpace::freeBytes(folder, &bytes))
+        return false;
+    gigabytes = bytes >> 30;
+    return true;
+}
+
+bool makePath(const char *path)
+{
+    if (!path || !*path)
+        return false;
+    const QString folder = QFile::decodeName(path);
+    return QDir().mkpath(folder) && QFileInfo(folder).isDir();
+}
+
+void buildDateTextFrom(const char *compilerDate, char *buffer, int length)
+{
+    if (!buffer || length <= 0 || !compilerDate)
+        return;
+    snprintf(buffer, size_t(length), "%s", compilerDate);
+    // "Mmm dd yyyy": month 0-2, day 4-5, year 7-10.
+    if (strlen(compilerDate) < 11)
+        return;
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int month = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (strncmp(compilerDate, months[i], 3) == 0) {
+            month = i + 1;
+            break;
+        }
+    }
+    if (!month)
+        return;
+    char day[3] = {compilerDate[4] == ' ' ? '0' : compilerDate[4], compilerDate[5], '\0'};
+    char year[5] = {compilerDate[7], compilerDate[8], compilerDate[9], compilerDate[10], '\0'};
+    memset(buffer, 0, size_t(length));
+    snprintf(buffer, size_t(length), "%s-%02d-%s", year, month, day);
+}
+
+void buildDateText(char *buffer, int length)
+{
+    buildDateTextFrom(__DATE__, buffer, length);
+}
+
+QByteArray utf8ToGbk(const char *utf8)
+{
+    if (!utf8)
+        return QByteArray();
+    const QString text = QString::fromUtf8(utf8);
+    return gbkCodec() ? gbkCodec()->fromUnicode(text) : text.toLocal8Bit();
+}
+
+QString toGbkHex(const QString &text)
+{
+    const QByteArray bytes = gbkCodec() ? gbkCodec()->fromUnicode(text) : text.toUtf8();
+    return QString::fromLatin1(bytes.toHex());
+}
+
+int hexToBytes(const char *hex, char *out, int size)
+{
+    if (!hex || !*hex || !out || size <= 0)
+        return -1;
+    int written = 0;
+    for (const char *p = hex; p[0] && p[1] && written < size - 1; p += 2) {
+        const int high = hexDigit(p[0]);
+        const int low = hexDigit(p[1]);
+        if (high < 0 || low < 0) {
+            out[0] = '\0';
+            return -1;
+        }
+        const char byte = char(high << 4 | low);
+        if (byte == '\0')
+            break;
+        out[written++] = byte;
+    }
+    out[written] = '\0';
+    return 0;
+}
+
+int screenIndexAt(const QPoint &point)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (int i = 0; i < screens.size(); ++i) {
+        // Edges included: the outermost pixel rows and columns belong to the screen.
+        if (screens[i]->geometry().contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void moveToCursorScreen(QWidget *widget)
+{
+    if (!widget || !widget->windowHandle())
+        return;
+    const QPoint cursor = QCursor::pos();
+    QScreen *target = QGuiApplication::primaryScreen();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QScreen *screen : screens) {
+        if (screen->availableGeometry().contains(cursor)) {
+            target = screen;
+            break;
+        }
+    }
+    if (target)
+        widget->windowHandle()->setScreen(target);
+}
+
+void setLabelStyle(QWidget *widget, const QColor &colour, int pixelSize)
+{
+    if (!widget)
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setWeight(QFont::Bold); // 75
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::Active, QPalette::WindowText, colour);
+    palette.setBrush(QPalette::Inactive, QPalette::WindowText, colour);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}

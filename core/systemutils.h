@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+
+// Operating-system helpers of the client.
+
+// Start with the desktop session: an autostart entry that runs this
+// executable. deleteAutoStart removes it.
+void setAutoStart();
+void deleteAutoStart();
+// The entry's file (tests point it elsewhere); empty restores the default.
+void setAutoStartFile(const QString &desktopFile);
+QString autoStartFile();
+
+// Starts the watchdog <folder>/Wardex with this executable's file name as
+// its one argument. A missing watchdog file is logged and nothing starts.
+bool startWatchdog();
+bool startWatchdog(const QString &folder, const QString &clientFileName);
+// Ends the running watchdog (the first process named "Wardex"); writes the
+// id to standard output and returns it, 0 when none runs.
+qint64 killWatchdog();
+qint64 killProcessNamed(const QString &name);
+
+// Free space of the folder's volume in whole GiB (rounded down).
+bool diskFreeGB(const QString &folder, uint64_t &gigabytes);
+// True when the folder exists or was created with all missing parents.
+bool makePath(const char *path);
+
+// The build date as yyyy-MM-dd. buildDateTextFrom reads a compiler date text
+// ("Aug 26 2024"; an unknown month leaves that text in the buffer).
+void buildDateText(char *buffer, int length);
+void buildDateTextFrom(const char *compilerDate, char *buffer, int length);
+
+// GBK forms of texts for the device SDK and NVR channel names.
+QByteArray utf8ToGbk(const char *utf8);
+QString toGbkHex(const QString &text);
+// Decodes hex digit pairs into a zero-terminated text of at most size - 1
+// characters (a decoded zero ends it). -1 for a missing or empty text, a
+// character that is not a hex digit, or no room; 0 otherwise.
+int hexToBytes(const char *hex, char *out, int size);
+
+// Screens.
+int screenIndexAt(const QPoint &point);
+void moveToCursorScreen(QWidget *widget);
+void setLabelStyle(QWidget *widget, const QColor &colour, int pixelSize);

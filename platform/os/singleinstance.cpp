@@ -1,0 +1,124 @@
+#include "singleinstance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace {
+
+// sockaddr_un holds 108 bytes; keep some room for the terminating zero.
+constexpr int kMaxSocketPath = 100;
+
+QString defaultRuntimeDir()
+{
+    const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
+    if (!xdg.isEmpty() && QDir(QString::fromLocal8Bit(xdg)).exists())
+        return QString::fromLocal8Bit(xdg);
+    return QDir::tempPath();
+}
+
+} // namespace
+
+SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &runtimeDir, QObject *parent)
+    : QObject(parent), m_key(key)
+{
+    const QString dir = runtimeDir.isEmpty() ? defaultRuntimeDir() : runtimeDir;
+    QString base = dir + QLatin1Char('/') + key;
+    if (base.toLocal8Bit().size() + 5 > kMaxSocketPath) {
+        // A long title would not fit a socket address: name the files by a
+        // digest of the key instead, which is just as unique.
+        const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+        base = dir + QLatin1String("/harlux-") + QString::fromLatin1(digest.left(24));
+    }
+    m_lockPath = base + QLatin1String(".lock");
+    m_serverPath = base + QLatin1String(".sock");
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    // Only a lock whose process is gone is stale; age alone never is, since
+    // the first instance may run for weeks.
+    m_lock->setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    release();
+}
+
+QString SingleInstanceGuard::makeKey(const QString &organisation, const QString &application)
+{
+    static const QRegularExpression notAllowed(QStringLiteral("[^\\w\\-. ]"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    QString key = organisation + application;
+    key.remove(notAllowed);
+    return key;
+}
+
+SingleInstanceGuard::Result SingleInstanceGuard::acquire(int retryMs)
+{
+    if (m_primary)
+        return Primary;
+    if (!m_lock->tryLock(qMax(0, retryMs))) {
+        if (m_lock->error() == QLockFile::LockFailedError)
+            return Secondary;
+        m_error = tr("Cannot create the lock file %1").arg(m_lockPath);
+        return Failed;
+    }
+    m_primary = true;
+    m_server = new QLocalServer(this);
+    // The lock is ours, so a socket file left by a killed run is stale.
+    QLocalServer::removeServer(m_serverPath);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(m_serverPath)) {
+        // Still the only instance; later starts just cannot wake us.
+        m_error = m_server->errorString();
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstanceGuard::onNewConnection);
+    return Primary;
+}
+
+bool SingleInstanceGuard::notifyPrimary(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverPath, QIODevice::ReadWrite);
+        const int left = qMax(0, timeoutMs - int(clock.elapsed()));
+        if (socket.waitForConnected(qMin(left, 100))) {
+            socket.disconnectFromServer();
+            return true;
+        }
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        // The first instance has its lock but is not listening yet: the
+        // kernel answers at once, so pause briefly before the next attempt.
+        QThread::msleep(20);
+    }
+}
+
+void SingleInstanceGuard::release()
+{
+    if (m_server) {
+        m_server->close();
+        delete m_server;
+        m_server = nullptr;
+        QLocalServer::removeServer(m_serverPath);
+    }
+    if (m_primary) {
+        m_lock->unlock();
+        m_primary = false;
+    }
+}
+
+void SingleInstanceGuard::onNewConnection()
+{
+    while (QLocalSocket *connection = m_server ? m_server->nextPendingConnection() : nullptr) {
+        connection->close();
+        connection->deleteLater();
+        emit activated();
+    }
+}

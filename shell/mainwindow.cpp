@@ -1,0 +1,700 @@
+#include "mainwindow.h"
+
+#include "cdevicemanagement.h"
+#include "csystemconfig.h"
+#include "deviceregistry.h"
+#include "logger.h"
+#include "loginsession.h"
+#include "mainview.h"
+#include "modetips.h"
+#include "pavolenevent.h"
+#include "playbackpages.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+#include "skinhelper.h"
+#include "skinpaths.h"
+#include "systemutils.h"
+#include "toolpage.h"
+
+#include <dravik.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstring>
+
+MainWindow *mainWindowInstance = nullptr;
+char platformAccountKey[256] = {};
+QString appFolder;
+int renderMode = 0;
+
+namespace {
+
+std::function<void()> &restartHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+int tabWidthFor(int availableWidth)
+{
+    if (availableWidth >= 1280)
+        return 145;
+    if (availableWidth > 800)
+        return 120;
+    return 80;
+}
+
+} // namespace
+
+void MainWindow::setRestartHandler(std::function<void()> handler)
+{
+    restartHandler() = std::move(handler);
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    buildForm();
+    mainWindowInstance = this;
+    SdkCore::setEventReceiver(this);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Window, QColor(235, 235, 235));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    connect(m_btnClose, &QPushButton::clicked, this, &MainWindow::onBtnCloseClicked);
+    connect(m_btnMax, &QPushButton::clicked, this, &MainWindow::onBtnMaxClicked);
+    connect(m_btnMin, &QPushButton::clicked, this, &MainWindow::onBtnMinClicked);
+    connect(m_btnMenu, &QPushButton::clicked, this, &MainWindow::onBtnMenuClicked);
+
+    setWindowTitle(QCoreApplication::applicationName());
+    appFolder = SystemConfigStore::instance().applicationFolder();
+    // The settings store is loaded once by start-up; a window built without
+    // it (tests, tools) loads it here.
+    if (!isSysConfigLoaded())
+        loadSysConfig(appFolder);
+
+    const QString skin = SkinPaths::mainWindowFolder();
+    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closA.png"),
+                  QStringLiteral("mw_closeA.png"));
+    setButtonSkin(m_btnMax, SkinMainWindow, QStringLiteral("mw_maxsize.png"), QStringLiteral("mw_maxsizeA.png"),
+                  QStringLiteral("mw_maxsizeA.png"));
+    setButtonSkin(m_btnMin, SkinMainWindow, QStringLiteral("mw_minsize.png"), QStringLiteral("mw_minsizeA.png"),
+                  QStringLiteral("mw_minsizeA.png"));
+    m_btnMenu->setIcon(QIcon(skin + QStringLiteral("mw_user.png")));
+    m_lblImage->setPixmap(QPixmap(skin + QStringLiteral("login_logo.png")));
+
+    m_remoteConfigChannel = -1;
+    m_maximized = true;
+    loadSettings();
+    loadTranslators(0);
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint);
+    if (m_liveView.values[0] == 1)
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    m_centralWidget->setMouseTracking(true);
+    m_leftPressed = false;
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        m_availableWidth = available.width();
+        m_availableHeight = available.height();
+    }
+    bootAutomaticFlag = m_autoLogin.startWithOs != 0;
+    m_watchdogTimer = startTimer(60000, Qt::CoarseTimer);
+    m_lbFactorymodetips->hide();
+}
+
+MainWindow::~MainWindow()
+{
+    // A window that was never closed (tests, a log-in that was cancelled)
+    // still releases the SDK core it may be holding.
+    if (!m_closing && g_sdkCore)
+        stopAll();
+    if (SdkCore::eventReceiver() == this)
+        SdkCore::setEventReceiver(nullptr);
+    if (mainWindowInstance == this)
+        mainWindowInstance = nullptr;
+    for (QTranslator *translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    qDeleteAll(m_translators);
+}
+
+void MainWindow::buildForm()
+{
+    setObjectName(QStringLiteral("MainWindowClass"));
+    resize(738, 406);
+    setMouseTracking(true);
+    m_centralWidget = new QWidget(this);
+    m_centralWidget->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(m_centralWidget);
+    auto button = [this](const char *name) {
+        auto *b = new QPushButton(m_centralWidget);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    m_btnMin = button("m_btnMin");
+    m_btnMax = button("m_btnMax");
+    m_btnClose = button("m_btnClose");
+    m_btnMenu = button("m_btnMenu");
+    m_lblImage = new QLabel(tr("Picture"), m_centralWidget);
+    m_lblImage->setObjectName(QStringLiteral("m_lblImage"));
+    m_lbFactorymodetips = new QLabel(m_centralWidget);
+    m_lbFactorymodetips->setObjectName(QStringLiteral("m_lbFactorymodetips"));
+    m_lbFactorymodetips->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lbFactorymodetips->setLayoutDirection(Qt::LeftToRight);
+}
+
+void MainWindow::loadSettings()
+{
+    m_autoLogin = AutoLoginRecord{};
+    m_liveView = LiveViewState{};
+    getSysConfig(CfgAutoLoginRecord, &m_autoLogin);
+    getSysConfig(CfgLiveView, &m_liveView);
+    BasicConfig basic{};
+    if (getSysConfig(CfgBasic, &basic) == 0)
+        renderMode = basic[BasicVideoOutput];
+}
+
+void MainWindow::loadTranslators(int language)
+{
+    SystemConfigStore &store = SystemConfigStore::instance();
+    m_install = store.install();
+    int l = language;
+    QStringList files;
+    if (m_install) {
+        l = store.languageType();
+    } else if (isSysConfigLoaded()) {
+        l = 1;
+        int stored = 0;
+        if (getSysConfig(CfgLanguage, &stored) == 0)
+            l = stored;
+    }
+    if (l == 0)
+        files << appFolder + QStringLiteral("/pavolen_zh.qm") << appFolder + QStringLiteral("/translations/qt_zh_CN.qm");
+    else if (l == 2)
+        files << appFolder + QStringLiteral("/pavolen_turkey.qm");
+    for (const QString &file : qAsConst(files)) {
+        auto *translator = new QTranslator;
+        if (translator->load(file)) {
+            QCoreApplication::installTranslator(translator);
+            m_translators.append(translator);
+        } else {
+            delete translator;
+        }
+    }
+    setSysConfigNoSave(CfgLanguage, &l);
+}
+
+void MainWindow::initStartMode()
+{
+    StartModeStep::run(m_autoLogin.modeFlags,
+                       [this] {
+                           loadSettings();
+                           return int(m_autoLogin.modeFlags);
+                       },
+                       m_lbFactorymodetips);
+    layoutWidgets();
+}
+
+bool MainWindow::isFactoryMode() const
+{
+    return (m_autoLogin.modeFlags & StartModeStep::FactoryBits) != 0;
+}
+
+void MainWindow::init(int type)
+{
+    createMenu();
+    setGeometry(0, 0, m_availableWidth, m_availableHeight);
+    m_loginType = type;
+    if (type == 1) {
+        createPlatformPages();
+        m_comboInfoTimer = startTimer(60000, Qt::CoarseTimer);
+    } else {
+        createLocalPages();
+        m_lanLoginTimer = startTimer(300, Qt::CoarseTimer);
+    }
+    m_maximized = true;
+    layoutWidgets();
+    refreshTabs();
+    showCurrentPage();
+
+    QFile css(appFolder + QStringLiteral("/replay.css"));
+    setStyleSheet(css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString());
+    SystemConfigStore::instance().setInstall(false);
+}
+
+void MainWindow::createMenu()
+{
+    if (m_menu)
+        return;
+    if (m_loginType != 0 && m_loginType != 1)
+        return;
+    m_menu = new QMenu(this);
+    auto add = [this](int index, const QString &text, void (MainWindow::*slot)()) {
+        auto *action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, slot);
+        m_actions[size_t(index)] = action;
+        m_menu->addAction(action);
+        return action;
+    };
+    QAction *boot = add(0, tr("Boot Automatic"), &MainWindow::onActBootAutomatic);
+    boot->setCheckable(true);
+    boot->setChecked(bootAutomaticFlag);
+    add(1, tr("Lock screen"), &MainWindow::onActLockScreen);
+    add(2, tr("Change user"), &MainWindow::onActChangeUser);
+    if (m_loginType == 0) {
+        add(3, tr("modify password"), &MainWindow::onActModifyPassword);
+        add(4, tr("Clipvan"), &MainWindow::onClipvan);
+        m_menu->addSeparator();
+        add(5, tr("About"), &MainWindow::onActAbout);
+    } else {
+        m_menu->addSeparator();
+        add(3, tr("About"), &MainWindow::onActAbout);
+    }
+}
+
+QList<QAction *> MainWindow::menuActions() const
+{
+    QList<QAction *> list;
+    for (QAction *action : m_actions)
+        if (action)
+            list.append(action);
+    return list;
+}
+
+void MainWindow::createTabs()
+{
+    const int w = tabWidthFor(m_availableWidth);
+    for (int i = 0; i < tabCount(); ++i) {
+        if (m_tabs[size_t(i)])
+            continue;
+        auto *tab = new ToolPage(i, m_loginType, this);
+        tab->setGeometry(230 + i * w, 0, w, kHeaderHeight);
+        tab->relayout();
+        tab->setAutoFillBackground(true);
+        tab->hide();
+        m_tabs[size_t(i)] = tab;
+    }
+    m_currentPage = 0;
+}
+
+void MainWindow::createLocalPages()
+{
+    createTabs();
+    auto hidden = [](QWidget *w) {
+        w->hide();
+        return w;
+    };
+    if (!m_localPlayback)
+        m_pageSlots[2] = hidden(m_localPlayback = new CLocalVideoPlayback(this));
+    if (!m_remotePlayback)
+        m_pageSlots[3] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
+    if (!m_mainView)
+        m_pageSlots[0] = hidden(m_mainView = new MainView(this));
+    if (!m_deviceManagement)
+        m_pageSlots[1] = hidden(m_deviceManagement = new CDeviceManagement(this));
+    if (!m_recordSchedule) {
+        // The record schedule page joins here with the recording pages; its
+        // slot onRecordScheduleToStop is then connected to
+        // recordScheduleToStop.
+        m_pageSlots[4] = hidden(m_recordSchedule = new UnavailablePage(tr("The record schedule is not available yet"), this));
+        m_recordSchedule->setObjectName(QStringLiteral("RecordSchedule"));
+    }
+    if (!m_systemConfig)
+        m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));
+}
+
+void MainWindow::createPlatformPages()
+{
+    createTabs();
+    auto hidden = [](QWidget *w) {
+        w->hide();
+        return w;
+    };
+    if (!m_mainView)
+        m_pageSlots[0] = hidden(m_mainView = new MainView(this));
+    if (!m_remotePlayback)
+        m_pageSlots[1] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
+    if (!m_systemConfig)
+        m_pageSlots[2] = hidden(m_systemConfig = new CSystemConfig(this));
+
+    char name[256] = {};
+    char id[256] = {};
+    char key[256] = {};
+    if (QX_GetAccountInfo(name, id, key) == 0) {
+        key[sizeof key - 1] = '\0';
+        std::memcpy(platformAccountKey, key, sizeof platformAccountKey);
+    }
+    // NVR channel names of this account are stored under its key.
+    if (g_sdkCore && g_sdkCore->registry() && platformAccountKey[0] != '\0')
+        g_sdkCore->registry()->setSession(QByteArray(loggedInUser), 1, QByteArray(platformAccountKey));
+}
+
+void MainWindow::setAvailableSize(int width, int height)
+{
+    m_availableWidth = width;
+    m_availableHeight = height;
+}
+
+void MainWindow::layoutWidgets()
+{
+    const int W = width();
+    const int H = height();
+    const int a = qMax(15, m_availableWidth / 100);
+    m_lblImage->setGeometry(0, 0, 230, kHeaderHeight);
+    m_btnClose->setGeometry(W - a - 2, 2, a, a);
+    m_btnMax->setGeometry(W - 2 * a - 7, 2, a, a);
+    m_btnMin->setGeometry(W - 3 * a - 12, 2, a, a);
+    m_btnMenu->setGeometry(W - 4 * a - 17, 2, a, a);
+
+    QPalette pal = m_lbFactorymodetips->palette();
+    pal.setColor(QPalette::All, QPalette::WindowText, Qt::red);
+    m_lbFactorymodetips->setPalette(pal);
+    QFont font = m_lbFactorymodetips->font();
+    font.setPixelSize(20);
+    m_lbFactorymodetips->setFont(font);
+    m_lbFactorymodetips->setGeometry(W - 4 * a - 142, a, 4 * a + 142, kHeaderHeight - a);
+
+    const QRect pageRect = m_maximized ? QRect(1, 82, W - 2, H - 82) : QRect(1, 82, W - 7, H - 87);
+    for (QWidget *page : m_pageSlots) {
+        if (!page)
+            continue;
+        page->setGeometry(pageRect);
+        if (page == m_mainView)
+            m_mainView->relayout();
+        else if (page == m_deviceManagement)
+            m_deviceManagement->adjustLayout();
+        else if (page == m_localPlayback)
+            m_localPlayback->adjustLayout();
+        else if (page == m_remotePlayback)
+            m_remotePlayback->adjustLayout();
+        else if (page == m_systemConfig)
+            m_systemConfig->initLayout();
+    }
+}
+
+int MainWindow::refreshTabs()
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        ToolPage *tab = m_tabs[size_t(i)];
+        if (!tab)
+            continue;
+        if (tab->pageIndex() == m_currentPage) {
+            tab->setSelected(true);
+        } else {
+            tab->setSelected(false);
+            QPalette pal = tab->palette();
+            pal.setColor(QPalette::Window, QColor(233, 233, 233, 0));
+            tab->setPalette(pal);
+            tab->repaint();
+        }
+        tab->show();
+    }
+    return tabCount();
+}
+
+void MainWindow::showCurrentPage()
+{
+    for (int i = 0; i < tabCount(); ++i) {
+        QWidget *page = m_pageSlots[size_t(i)];
+        if (!page)
+            continue;
+        if (i == m_currentPage) {
+            page->show();
+            page->setFocus(Qt::OtherFocusReason);
+            if (i == 0 && m_mainView)
+                m_mainView->repaintPanes();
+        } else {
+            page->hide();
+        }
+    }
+}
+
+ToolPage *MainWindow::tab(int index) const
+{
+    return index >= 0 && index < kMaxTabs ? m_tabs[size_t(index)] : nullptr;
+}
+
+QWidget *MainWindow::page(int index) const
+{
+    return index >= 0 && index < kMaxTabs ? m_pageSlots[size_t(index)] : nullptr;
+}
+
+int MainWindow::switchPage(int index)
+{
+    if (index < 0 || index >= tabCount())
+        return 0;
+    const bool leavingRemote = (m_loginType == 1 && m_currentPage == 1 && index == 0)
+        || (m_loginType == 0 && m_currentPage == 3 && (index == 0 || index == 2));
+    if (leavingRemote && m_remotePlayback && m_remotePlayback->isDownloading()) {
+        QNvrWebMessageBox box;
+        box.setTitle(tr("Hint"));
+        box.setCancelVisible(true);
+        box.setText(tr("Currently downloading, do you want to end the download and jump to the interface?"));
+        if (box.exec() != 1)
+            return 0;
+    }
+    if (m_loginType == 1) {
+        if (index == 0 && m_remotePlayback) {
+            QX_SetRealDataCallBack(&SdkCore::platformRealDataCallBack);
+            m_remotePlayback->stopAllReplay();
+        }
+    } else {
+        if (index == 0 || index == 2) {
+            if (index == 0 && m_localPlayback)
+                m_localPlayback->stopAllReplay();
+            if (m_remotePlayback)
+                m_remotePlayback->stopAllReplay();
+        } else if (index == 3 && m_localPlayback) {
+            m_localPlayback->stopAllReplay();
+        }
+    }
+    m_currentPage = index;
+    refreshTabs();
+    showCurrentPage();
+    return 0;
+}
+
+void MainWindow::loadCloudDeviceList(const char *)
+{
+    // The account's device list arrives as a platform message after the
+    // log-in; nothing is stored to load at this point.
+}
+
+void MainWindow::stopTimer(int &id)
+{
+    if (id) {
+        killTimer(id);
+        id = 0;
+    }
+}
+
+void MainWindow::timerEvent(QTimerEvent *event)
+{
+    const int id = event->timerId();
+    if (id == m_comboInfoTimer) {
+        // The data-plan query of the platform's devices joins here.
+    } else if (id == m_lanLoginTimer) {
+        // One pass only; the LAN device log-ins join here with the device
+        // list handling.
+        stopTimer(m_lanLoginTimer);
+    } else if (id == m_watchdogTimer) {
+        stopTimer(m_watchdogTimer);
+        startWatchdog();
+    }
+}
+
+void MainWindow::customEvent(QEvent *event)
+{
+    if (!PavolenEvent::isPavolenEvent(event) || m_closing)
+        return;
+    auto *e = static_cast<PavolenEvent *>(event);
+    switch (e->eventType()) {
+    case PE_SwitchPage:
+        switchPage(int(e->intData()));
+        break;
+    default:
+        // Payload events free their copy when the event goes; the device and
+        // platform handlers join here.
+        break;
+    }
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && event->pos().y() < kHeaderHeight && !m_maximized) {
+        m_leftPressed = true;
+        m_pressOffset = event->globalPos() - frameGeometry().topLeft();
+    }
+    QMainWindow::mousePressEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_leftPressed = false;
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_leftPressed && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPos() - m_pressOffset);
+        if (m_mainView)
+            m_mainView->onWindowMoved();
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), kHeaderHeight),
+                       QPixmap(SkinPaths::mainWindowFolder() + QStringLiteral("mw_title.png")));
+    QMainWindow::paintEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::onBtnCloseClicked()
+{
+    close();
+}
+
+void MainWindow::onBtnMaxClicked()
+{
+    if (m_maximized) {
+        m_maximized = false;
+        setGeometry(m_availableWidth / 8, m_availableHeight / 8, m_availableWidth * 3 / 4, m_availableHeight * 3 / 4);
+    } else {
+        m_maximized = true;
+        setGeometry(0, 0, m_availableWidth, m_availableHeight);
+    }
+    layoutWidgets();
+}
+
+void MainWindow::onBtnMinClicked()
+{
+    showMinimized();
+}
+
+void MainWindow::onBtnMenuClicked()
+{
+    if (m_menu)
+        m_menu->exec(QCursor::pos());
+}
+
+void MainWindow::onActBootAutomatic()
+{
+    bootAutomaticFlag = !bootAutomaticFlag;
+    if (m_actions[0])
+        m_actions[0]->setChecked(bootAutomaticFlag);
+    if (bootAutomaticFlag)
+        setAutoStart();
+    else
+        deleteAutoStart();
+    if (m_systemConfig) {
+        int value = bootAutomaticFlag ? 1 : 0;
+        setSysConfig(CfgStartWithOs, &value);
+    }
+}
+
+void MainWindow::showNotAvailable(const QString &what)
+{
+    QNvrWebMessageBox box(this);
+    box.setTitle(tr("Hint"));
+    box.setText(tr("%1 is not available in this version").arg(what));
+    box.exec();
+}
+
+void MainWindow::onActLockScreen()
+{
+    showNotAvailable(tr("Lock screen"));
+}
+
+void MainWindow::onActModifyPassword()
+{
+    showNotAvailable(tr("modify password"));
+}
+
+void MainWindow::onActAbout()
+{
+    showNotAvailable(tr("About"));
+}
+
+void MainWindow::onClipvan()
+{
+    // The maker's separate export tool; when it is missing nothing happens.
+    QProcess::startDetached(appFolder + QStringLiteral("/Tool/Clipvane/Clipvan"), QStringList());
+}
+
+void MainWindow::onActChangeUser()
+{
+    m_autoLogin.startWithOs = 0;
+    m_autoLogin.autoLogin = 0;
+    deleteAutoStart();
+    setSysConfig(CfgAutoLoginRecord, &m_autoLogin);
+    stopAll();
+    if (restartHandler())
+        restartHandler()();
+    else
+        QCoreApplication::exit(777);
+}
+
+void MainWindow::onTimer_RecoverRecentlyPlayStatus()
+{
+}
+
+void MainWindow::slotSearchTimeout()
+{
+}
+
+void MainWindow::logoutLanDevices()
+{
+    if (!g_sdkCore || !g_sdkCore->registry())
+        return;
+    DeviceRegistry *registry = g_sdkCore->registry();
+    DeviceRegistry::DeviceMap devices;
+    registry->getDevices(devices);
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        DRV_DEV_INFO *record = it.value();
+        if (!record)
+            continue;
+        g_sdkCore->logout(record);
+        if (isNvrDevice(record)) {
+            for (int ch = 1; ch <= record->channelCount; ++ch)
+                registry->removeChannel(QStringLiteral("%1-CH-%2").arg(it.key()).arg(ch));
+        }
+        registry->removeDevice(it.key());
+    }
+}
+
+void MainWindow::stopAll()
+{
+    if (m_localPlayback)
+        m_localPlayback->closeReplayWindow();
+    if (m_remotePlayback)
+        m_remotePlayback->closeReplayWindow();
+    if (m_mainView)
+        m_mainView->saveAndStopAllPreview();
+    if (m_loginType == 1) {
+        stopTimer(m_comboInfoTimer);
+        QX_Logout();
+    } else {
+        logoutLanDevices();
+    }
+    m_closing = true;
+    if (g_sdkCore) {
+        g_sdkCore->uninit();
+        delete g_sdkCore;
+        g_sdkCore = nullptr;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    killWatchdog();
+    if (!m_closing)
+        stopAll();
+    event->accept();
+}

@@ -1,0 +1,174 @@
+#include "devinfo.h"
+#include "fakeicmpprober.h"
+#include "netutils.h"
+
+#include <QHostAddress>
+#include <QtTest>
+
+#include <arpa/inet.h>
+
+namespace {
+
+quint32 ip(const char *text)
+{
+    return QHostAddress(QString::fromLatin1(text)).toIPv4Address();
+}
+
+QStringList addresses(const std::vector<NetAdapterInfo> &list)
+{
+    QStringList out;
+    for (const NetAdapterInfo &e : list)
+        out << e.address;
+    return out;
+}
+
+} // namespace
+
+class TestNetUtils : public QObject
+{
+    Q_OBJECT
+
+    FakeIcmpProber *m_fake = nullptr;
+
+private slots:
+    void init()
+    {
+        m_fake = new FakeIcmpProber(1);
+        setIcmpProber(m_fake);
+    }
+    void cleanup()
+    {
+        setIcmpProber(nullptr);
+        delete m_fake;
+        m_fake = nullptr;
+    }
+
+    void freeIpsInASlash30WithoutGateway()
+    {
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("10.1.1.4", "255.255.255.252", "", 5, out), 1);
+        QCOMPARE(out[0], (NetAdapterInfo{"10.1.1.6", "255.255.255.252", "10.1.1.5", ""}));
+    }
+
+    void freeIpsSkipAnsweringGatewayAndLowerAddresses()
+    {
+        m_fake->setResult(ip("192.168.1.101"), 0); // in use
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("192.168.1.100", "255.255.255.0", "192.168.1.102", 3, out), 3);
+        QCOMPARE(addresses(out), (QStringList{"192.168.1.100", "192.168.1.103", "192.168.1.104"}));
+        QCOMPARE(out[0].gateway, QStringLiteral("192.168.1.102"));
+        // Neither the gateway nor anything below the start was probed.
+        QVERIFY(!m_fake->probed().contains(ip("192.168.1.102")));
+        QVERIFY(!m_fake->probed().contains(ip("192.168.1.99")));
+    }
+
+    void freeIpsStopAtTheBroadcastAddress()
+    {
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("192.168.1.250", "255.255.255.0", "", 100, out), 5); // .250-.254
+        QCOMPARE(out.back().address, QStringLiteral("192.168.1.254"));
+    }
+
+    void freeIpsDegenerateInput_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("mask");
+        QTest::newRow("slash 32") << "10.0.0.1" << "255.255.255.255";
+        QTest::newRow("slash 31") << "10.0.0.0" << "255.255.255.254";
+        QTest::newRow("bad start") << "10.0.0" << "255.255.255.0";
+        QTest::newRow("bad mask") << "10.0.0.1" << "mask";
+        QTest::newRow("all ones start") << "255.255.255.255" << "255.255.255.255";
+    }
+    void freeIpsDegenerateInput()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, mask);
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps(start, mask, "", 10, out), 0);
+        QVERIFY(m_fake->probed().isEmpty());
+    }
+
+    void aProbeThatCannotBeMadeEndsTheSearch()
+    {
+        FakeIcmpProber failing(-1);
+        setIcmpProber(&failing);
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("10.0.0.1", "255.0.0.0", "", 10, out), 0);
+        QCOMPARE(failing.probed().size(), 1);
+        setIcmpProber(m_fake);
+    }
+
+    void freeIpsPerInterfaceHighestFirst()
+    {
+        const std::vector<NetAdapterInfo> local = {{"192.168.5.254", "255.255.255.248", "", "eth0"},
+                                                   {"10.9.0.1", "255.255.255.0", "", "eth1"}};
+        m_fake->setResult(ip("192.168.5.253"), 0);
+        std::vector<NetAdapterInfo> out;
+        // .248/29: hosts .249-.254; own .254 skipped, .253 answers, .250-.252 free; .249 is the first host.
+        QCOMPARE(findFreeIpPerInterface(5, out, local), 5);
+        QCOMPARE(addresses(out), (QStringList{"192.168.5.252", "192.168.5.251", "192.168.5.250", "10.9.0.254",
+                                              "10.9.0.253"}));
+        QCOMPARE(out[0], (NetAdapterInfo{"192.168.5.252", "255.255.255.248", "192.168.5.249", "eth0"}));
+        QCOMPARE(out[3].name, QStringLiteral("eth1"));
+        QCOMPARE(out[3].gateway, QStringLiteral("10.9.0.1"));
+        QVERIFY(!m_fake->probed().contains(ip("192.168.5.249")));
+    }
+
+    void localSubnet_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("same /24") << "192.168.1.77" << "255.255.255.0" << true;
+        QTest::newRow("other /24") << "192.168.2.77" << "255.255.255.0" << false;
+        QTest::newRow("second entry") << "10.200.3.4" << "255.0.0.0" << true;
+        QTest::newRow("garbage") << "not-an-ip" << "255.255.255.0" << false;
+    }
+    void localSubnet()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, mask);
+        QFETCH(bool, inside);
+        const std::vector<NetAdapterInfo> local = {{"192.168.1.10", "255.255.255.0", "", "eth0"},
+                                                   {"10.0.0.5", "255.0.0.0", "", "eth0"}};
+        QCOMPARE(isInLocalSubnet(address, mask, local), inside);
+    }
+
+    void addressUsedByOther()
+    {
+        DRV_DEV_INFO records[2];
+        strcpy(records[0].devId, "192.168.1.20");
+        strcpy(records[0].serialId, "SN-A");
+        strcpy(records[1].devId, "192.168.1.21");
+        strcpy(records[1].serialId, "SN-B");
+        QVERIFY(isAddressUsedByOther("192.168.1.20", "SN-X", records, 2));
+        QVERIFY(!isAddressUsedByOther("192.168.1.20", "SN-A", records, 2)); // the same device
+        QVERIFY(!isAddressUsedByOther("192.168.1.21", "SN-X", records, 1)); // outside the count
+        QVERIFY(!isAddressUsedByOther("", "SN-X", records, 2));
+        QVERIFY(!isAddressUsedByOther("192.168.1.20", "", records, 2));
+    }
+
+    void realProbeRefusesLanUnlessAllowed()
+    {
+        setIcmpProber(nullptr);
+        setAllowLanDevices(false);
+        QCOMPARE(pingHost(htonl(ip("192.0.2.10"))), -1);
+        const int loop = pingHost(htonl(ip("127.0.0.1")));
+        QVERIFY(loop == 0 || loop == -1); // -1 only where the kernel forbids ICMP sockets
+        setIcmpProber(m_fake);
+    }
+
+    void localInterfacesHaveNoLoopback()
+    {
+        std::vector<NetAdapterInfo> list = {{"stale", "", "", ""}};
+        getLocalNetInfo(list);
+        for (const NetAdapterInfo &e : list) {
+            QVERIFY(!e.address.startsWith(QLatin1String("127.")));
+            QVERIFY(e.gateway.isEmpty());
+        }
+        QVERIFY(list.empty() || list.front().address != QLatin1String("stale"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNetUtils)
+#include "tst_netutils.moc"

@@ -1,0 +1,290 @@
+// The platform log-in against the in-process device simulator: the retry
+// thread retries the curable results and stops on the final ones, a
+// platform account never rewrites the local user of the same name, a
+// remembered account logs in automatically, and the main window shows the
+// platform's three tabs.
+#include "loginfixture.h"
+#include "loginwidget.h"
+#include "mainwindow.h"
+#include "qlineeditpassword.h"
+#include "toolpage.h"
+
+#include <devsim.h>
+#include <dravik.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace loginfixture;
+
+namespace {
+const char kAccount[] = "demo@pavolen.test";
+const char kPassword[] = "cloud-demo";
+const int kLong = 20000;
+}
+
+class TestLoginPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void retriesUntilTheAccountIsAccepted_data();
+    void retriesUntilTheAccountIsAccepted();
+    void stopsOnFinalResults_data();
+    void stopsOnFinalResults();
+    void cancelEndsTheRetry();
+    void rememberedAccountIsPreselected();
+    void automaticLoginOpensThreeTabs();
+    void failedAutomaticLoginKeepsRetrying();
+    // Adds a local row of the platform account's name: keep it last.
+    void platformRowKeepsTheLocalUser();
+
+private:
+    // A shown dialog set to the platform account, retrying every 20 ms.
+    std::unique_ptr<LoginWidget> platformDialog(const QString &password = QString::fromLatin1(kPassword));
+    static QList<int> results(const QSignalSpy &spy);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+};
+
+void TestLoginPlatform::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    scenario.devices.clear();
+    scenario.platform.accounts.first().owned.clear();
+    scenario.platform.accounts.first().shared.clear();
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    useFolder(m_dir, {{QStringLiteral("Settings/platformHost"), platform.address},
+                      {QStringLiteral("Settings/platformPort"), platform.port}});
+    QX_SetRequestTimeout(5000);
+    // First run (the default local account), then the next start.
+    { LoginWidget firstRun; }
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+}
+
+void TestLoginPlatform::cleanupTestCase()
+{
+    releaseSdkCore();
+    m_sim.reset();
+}
+
+void TestLoginPlatform::cleanup()
+{
+    QX_Logout();
+    releaseSdkCore();
+}
+
+std::unique_ptr<LoginWidget> TestLoginPlatform::platformDialog(const QString &password)
+{
+    auto dialog = std::make_unique<LoginWidget>();
+    dialog->loginThread()->setRetryInterval(20);
+    dialog->show();
+    dialog->cloudTypeButton()->click();
+    dialog->userBox()->setEditText(QString::fromLatin1(kAccount));
+    dialog->passwordEdit()->setText(password);
+    dialog->rememberBox()->setChecked(true);
+    return dialog;
+}
+
+QList<int> TestLoginPlatform::results(const QSignalSpy &spy)
+{
+    QList<int> list;
+    for (const QList<QVariant> &args : spy)
+        list.append(args.at(0).toInt());
+    return list;
+}
+
+void TestLoginPlatform::retriesUntilTheAccountIsAccepted_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("times");
+    QTest::newRow("server time-out three times") << QX_PERR_LOGIN_SERVER_TIMEOUT << 3;
+    QTest::newRow("work mode 0 requested") << QX_PERR_SERVER_MODE << 2;
+    QTest::newRow("platform unreachable") << QX_PERR_SOCKET << 1;
+    QTest::newRow("answer time-out") << QX_PERR_RSP_TIMEOUT << 1;
+    QTest::newRow("code without text") << -5 << 1;
+}
+
+void TestLoginPlatform::retriesUntilTheAccountIsAccepted()
+{
+    QFETCH(int, code);
+    QFETCH(int, times);
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), code, times);
+    auto dialog = platformDialog();
+    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    QStringList shown;
+    connect(dialog->loginThread(), &LoginThread::send, dialog.get(),
+            [&] { shown.append(dialog->infoLabel()->text()); }, Qt::QueuedConnection);
+
+    QCOMPARE(dialog->login(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+    QVERIFY(dialog->loginThread()->wait(kLong));
+    QList<int> expected;
+    for (int i = 0; i < times; ++i)
+        expected << 999 << code;
+    expected << 999 << 0;
+    QCOMPARE(results(spy), expected);
+    // "Logining..." and the error text alternate.
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), expected.size(), kLong);
+    QCOMPARE(shown.at(0), QStringLiteral("Logining..."));
+    QCOMPARE(shown.at(1), LoginWidget::errorText(code));
+    QCOMPARE(loginType, 1);
+    QCOMPARE(QByteArray(loggedInUser), QByteArray(kAccount));
+    QCOMPARE(QByteArray(loggedInPassword), QByteArray(kPassword));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().sessions, 1, kLong);
+}
+
+void TestLoginPlatform::stopsOnFinalResults_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("wrong password") << QX_PERR_USER_PASSWORD << false;
+    QTest::newRow("unknown account") << QX_PERR_USER_NOT_FIND << false;
+    QTest::newRow("invalid session") << QX_PERR_INVALID_SESSION << false;
+    QTest::newRow("no authorisation code") << QX_PERR_AUTH_CODE_NULL << false;
+    QTest::newRow("version no longer served") << QX_PERR_VERSION_STOPPED << true;
+}
+
+void TestLoginPlatform::stopsOnFinalResults()
+{
+    QFETCH(int, code);
+    QFETCH(bool, link);
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), code, 1);
+    auto dialog = platformDialog();
+    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+
+    QCOMPARE(dialog->login(), 0);
+    QVERIFY(dialog->loginThread()->wait(kLong));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->infoLabel()->text(), LoginWidget::errorText(code), kLong);
+    QCOMPARE(results(spy), (QList<int>{999, code}));
+    QVERIFY(dialog->result() != QDialog::Accepted);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->infoLabel()->openExternalLinks(), link);
+    QVERIFY(dialog->infoLabel()->text().endsWith(QStringLiteral("(%1)").arg(code)));
+
+    // Pressing Login again starts a new run, which now succeeds.
+    QCOMPARE(dialog->login(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+}
+
+void TestLoginPlatform::cancelEndsTheRetry()
+{
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), QX_PERR_LOGIN_SERVER_TIMEOUT, -1);
+    auto dialog = platformDialog();
+    dialog->loginThread()->setRetryInterval(LoginThread::kDefaultIntervalMs);
+    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    QCOMPARE(dialog->login(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, kLong);
+    // A second press while the thread runs changes nothing.
+    QCOMPARE(dialog->login(), 0);
+    dialog->cancelButton()->click();
+    QVERIFY(!dialog->loginThread()->isRunning());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(results(spy), (QList<int>{999, -108}));
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), 0, 0);
+}
+
+void TestLoginPlatform::platformRowKeepsTheLocalUser()
+{
+    QCOMPARE(saveUser(kAccount, "local-pw", 0, false), 0);
+    auto dialog = platformDialog();
+    QCOMPARE(dialog->login(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+
+    const QVector<LocalUserRecord> list = users();
+    const LocalUserRecord *local = find(list, kAccount, 0);
+    const LocalUserRecord *platform = find(list, kAccount, 1);
+    QVERIFY(local);
+    QVERIFY(platform);
+    QVERIFY(local->id != platform->id);
+    // The last user now has a platform row and, stored later, a local row:
+    // the dialog's walk over the list ends on the later one.
+    {
+        setAutoLoginRecord(0, kAccount);
+        LoginWidget next;
+        QCOMPARE(next.selectedLoginType(), 0);
+    }
+    QCOMPARE(cms_db_checkUser(kAccount, "local-pw"), 0);
+    QCOMPARE(QByteArray(platform->password), QByteArray(kPassword));
+    QCOMPARE(platform->rememberPassword, 1);
+}
+
+void TestLoginPlatform::rememberedAccountIsPreselected()
+{
+    setAutoLoginRecord(0, kAccount);
+    LoginWidget dialog;
+    QCOMPARE(dialog.selectedLoginType(), 1);
+    QVERIFY(dialog.userBox()->isEnabled());
+    QCOMPARE(dialog.userBox()->currentText(), QString::fromLatin1(kAccount));
+    QCOMPARE(dialog.passwordEdit()->text(), QString::fromLatin1(kPassword));
+    QVERIFY(dialog.rememberBox()->isChecked());
+    QVERIFY(!dialog.autoLoginBox()->isChecked());
+    QCOMPARE(dialog.userLabel()->text(), QStringLiteral("Cloud UserName"));
+    QVERIFY(!dialog.helpButton()->isHidden());
+
+    // Local: the local rows only.
+    dialog.localTypeButton()->click();
+    QVERIFY(!dialog.userBox()->isEnabled());
+    QCOMPARE(dialog.userBox()->count(), 1);
+    QCOMPARE(dialog.userBox()->currentText(), QStringLiteral("admin"));
+    QCOMPARE(dialog.userLabel()->text(), QStringLiteral("UserName"));
+    QVERIFY(dialog.helpButton()->isHidden());
+
+    dialog.cloudTypeButton()->click();
+    QCOMPARE(dialog.userBox()->count(), 1);
+    QCOMPARE(dialog.passwordEdit()->text(), QString::fromLatin1(kPassword));
+}
+
+void TestLoginPlatform::automaticLoginOpensThreeTabs()
+{
+    setAutoLoginRecord(1, kAccount);
+    MainWindow window;
+    LoginWidget dialog;
+    QVERIFY(dialog.autoLoginBox()->isChecked());
+    QCOMPARE(dialog.autoLogin(), 0);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+
+    window.init(loginType);
+    QCOMPARE(window.loginType(), 1);
+    QCOMPARE(window.tabCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(window.tab(i));
+        QVERIFY(window.page(i));
+    }
+    QVERIFY(!window.tab(3));
+    QCOMPARE(window.page(2)->objectName(), QStringLiteral("CSystemConfig"));
+    QCOMPARE(window.tab(1)->caption(), ToolPage::captionFor(1, 1));
+    window.stopAll();
+    QVERIFY(!g_sdkCore);
+}
+
+void TestLoginPlatform::failedAutomaticLoginKeepsRetrying()
+{
+    setAutoLoginRecord(1, kAccount);
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), QX_PERR_LOGIN_SERVER_TIMEOUT, 1);
+    LoginWidget dialog;
+    dialog.loginThread()->setRetryInterval(20);
+    QCOMPARE(dialog.autoLogin(), QX_PERR_LOGIN_SERVER_TIMEOUT);
+    QCOMPARE(dialog.infoLabel()->text(), LoginWidget::errorText(QX_PERR_LOGIN_SERVER_TIMEOUT));
+    QVERIFY(dialog.loginThread()->isRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), kLong);
+}
+
+QTEST_MAIN(TestLoginPlatform)
+#include "tst_gui_login_platform.moc"
