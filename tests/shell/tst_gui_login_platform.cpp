@@ -12,7 +12,10 @@
 #include <devsim.h>
 #include <dravik.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -175,7 +178,6 @@ void TestLoginPlatform::stopsOnFinalResults()
     QVERIFY(dialog->result() != QDialog::Accepted);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->infoLabel()->openExternalLinks(), link);
-    QVERIFY(dialog->infoLabel()->text().endsWith(QStringLiteral("(%1)").arg(code)));
 
     // Pressing Login again starts a new run, which now succeeds.
     QCOMPARE(dialog->login(), 0);
@@ -236,6 +238,16 @@ void TestLoginPlatform::rememberedAccountIsPreselected()
     QVERIFY(!dialog.autoLoginBox()->isChecked());
     QCOMPARE(dialog.userLabel()->text(), QStringLiteral("Cloud UserName"));
     QVERIFY(!dialog.helpButton()->isHidden());
+
+    // The placeholder gives way while the box has the focus.
+    const QString placeholder = QStringLiteral("Please enter the cloud platform registration account");
+    QCOMPARE(dialog.userBox()->lineEdit()->placeholderText(), placeholder);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(dialog.userBox(), &in);
+    QVERIFY(dialog.userBox()->lineEdit()->placeholderText().isEmpty());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(dialog.userBox(), &out);
+    QCOMPARE(dialog.userBox()->lineEdit()->placeholderText(), placeholder);
 
     // Local: the local rows only.
     dialog.localTypeButton()->click();

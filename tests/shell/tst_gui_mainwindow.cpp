@@ -29,6 +29,7 @@ private slots:
     void buildersCreateNothingTwice();
     void factoryModeShowsModeTips();
     void changeUserStopsAndRestarts();
+    void installKeysChooseTheLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -176,6 +177,25 @@ void TestMainWindow::changeUserStopsAndRestarts()
     // The next start shows the dialog.
     LoginWidget next;
     QVERIFY(next.autoLogin() != 0);
+}
+
+void TestMainWindow::installKeysChooseTheLanguage()
+{
+    {
+        QSettings ini(SystemConfigStore::instance().iniPath(), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("UI_CONFIG/Install"), true);
+        ini.setValue(QStringLiteral("UI_CONFIG/LanguageType"), 2);
+    }
+    MainWindow window;
+    int language = -1;
+    QCOMPARE(getSysConfig(CfgLanguage, &language), 0);
+    QCOMPARE(language, 2);
+    window.init(0);
+    QVERIFY(!SystemConfigStore::instance().install());
+    // Not saved: the next start reads the stored language again.
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QCOMPARE(getSysConfig(CfgLanguage, &language), 0);
+    QVERIFY(language != 2);
 }
 
 QTEST_MAIN(TestMainWindow)
