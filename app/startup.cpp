@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "errortext.h"
 #include "logger.h"
 #include "netutils.h"
 #include "systemconfigstore.h"
@@ -16,5 +17,6 @@ int loadStartupSettings(const QString &folder)
     if (result != 0)
         writeLog(0, "loadSysConfig %s: %d, defaults are used", qPrintable(folder), result);
     setAllowLanDevices(store.allowLanDevices());
+    setClientDownloadHost(store.clientDownloadHost());
     return 0;
 }

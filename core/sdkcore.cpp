@@ -162,6 +162,8 @@ int SdkCore::init(int loginType)
 
     QX_Cleanup();
     QX_Init();
+    // Devices beyond this machine are reached only when the operator allows it.
+    QX_SetAllowLanDevices(SystemConfigStore::instance().allowLanDevices() ? 1 : 0);
     if (loginType == 0) {
         QX_SetWorkMode(6);
         QX_Loc_SetStatusCallBack(&SdkCore::onDeviceEvent, m_owner);

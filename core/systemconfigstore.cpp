@@ -241,8 +241,10 @@ int SystemConfigStore::load(const QString &folder)
         fillDefaultFoldersLocked();
         copyFoldersToBlockLocked();
 
-        if (readResult == TESSARO_OK) {
-            m_loaded = true;
+        // A folder without a readable record is not loaded, even when an
+        // earlier folder was.
+        m_loaded = readResult == TESSARO_OK;
+        if (m_loaded) {
             listener = m_pathListener;
             paths = m_block.path;
         }
@@ -482,6 +484,11 @@ QString SystemConfigStore::ttsTokenHost() const
 QString SystemConfigStore::ttsSynthesisHost() const
 {
     return iniValue("Settings/ttsSynthesisHost", QString()).toString();
+}
+
+QString SystemConfigStore::clientDownloadHost() const
+{
+    return iniValue("Settings/ClientDownloadHost", QStringLiteral("http://127.0.0.1")).toString();
 }
 
 // ---- The four calls ----

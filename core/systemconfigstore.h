@@ -145,6 +145,7 @@ public:
     QString ttsClientId() const;          // ""
     QString ttsTokenHost() const;         // ""
     QString ttsSynthesisHost() const;     // ""
+    QString clientDownloadHost() const;   // "http://127.0.0.1", the link of the -228 log-in error
 
 private:
     QString appFolderLocked() const;

@@ -221,9 +221,10 @@ bool MainWindow::isFactoryMode() const
 
 void MainWindow::init(int type)
 {
+    // The menu's entries depend on the log-in type.
+    m_loginType = type;
     createMenu();
     setGeometry(0, 0, m_availableWidth, m_availableHeight);
-    m_loginType = type;
     if (type == 1) {
         createPlatformPages();
         m_comboInfoTimer = startTimer(60000, Qt::CoarseTimer);

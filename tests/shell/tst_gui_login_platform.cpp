@@ -12,6 +12,7 @@
 #include <devsim.h>
 #include <dravik.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -282,6 +283,11 @@ void TestLoginPlatform::automaticLoginOpensThreeTabs()
     QVERIFY(!window.tab(3));
     QCOMPARE(window.page(2)->objectName(), QStringLiteral("CSystemConfig"));
     QCOMPARE(window.tab(1)->caption(), ToolPage::captionFor(1, 1));
+    // No password change and no export tool under a platform log-in.
+    QStringList entries;
+    for (QAction *action : window.menuActions())
+        entries << action->text();
+    QCOMPARE(entries, (QStringList{"Boot Automatic", "Lock screen", "Change user", "About"}));
     window.stopAll();
     QVERIFY(!g_sdkCore);
 }
