@@ -22,3 +22,10 @@ endif()
 function(pavolen_warnings target)
   target_compile_options(${target} PRIVATE ${PAVOLEN_WARNINGS})
 endfunction()
+
+# lld links the many test programs much faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" PAVOLEN_HAVE_LLD)
+if(PAVOLEN_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
