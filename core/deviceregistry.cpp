@@ -58,6 +58,17 @@ int32_t devicePortForKind(int32_t kind)
     return isNvrKind(kind) ? 555 : 8091;
 }
 
+// A device added again keeps its stored record: only the log-in and the
+// name follow the new copy.
+void mergeInto(DRV_DEV_INFO *stored, const DRV_DEV_INFO *source, DRV_DEV_INFO **out)
+{
+    copyField(stored->userName, source->userName);
+    copyField(stored->password, source->password);
+    copyField(stored->name, source->name);
+    if (out)
+        *out = stored;
+}
+
 } // namespace
 
 DeviceRegistry::DeviceRegistry() = default;
@@ -140,15 +151,7 @@ void DeviceRegistry::loadDevices()
             record->channelCount = 2;
         }
 
-        const QString key = deviceKey(record);
-        QMutexLocker lock(&m_deviceMutex);
-        if (m_devices.contains(key)) {
-            // The first row of a devId wins; this record was never handed out.
-            lock.unlock();
-            delete record;
-            continue;
-        }
-        m_devices.insert(key, record);
+        insertNew(deviceKey(record), record); // the first row of a devId wins
     }
 }
 
@@ -217,11 +220,7 @@ int DeviceRegistry::addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO *
         QMutexLocker lock(&m_deviceMutex);
         DRV_DEV_INFO *stored = m_devices.value(key, nullptr);
         if (stored) {
-            copyField(stored->userName, source->userName);
-            copyField(stored->password, source->password);
-            copyField(stored->name, source->name);
-            if (out)
-                *out = stored;
+            mergeInto(stored, source, out);
             return -3;
         }
     }
@@ -262,11 +261,7 @@ int DeviceRegistry::addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO *
         DRV_DEV_INFO *stored = m_devices.value(key, nullptr);
         if (stored) {
             // Added by another thread meanwhile: merge as above.
-            copyField(stored->userName, source->userName);
-            copyField(stored->password, source->password);
-            copyField(stored->name, source->name);
-            if (out)
-                *out = stored;
+            mergeInto(stored, source, out);
             lock.unlock();
             delete record;
             return -3;
@@ -341,15 +336,20 @@ int DeviceRegistry::addNvrChannels(DRV_DEV_INFO *device)
         record->feature = device->feature;
         record->devSubType = device->devSubType;
 
-        QMutexLocker lock(&m_deviceMutex);
-        if (m_devices.contains(key)) {
-            lock.unlock();
-            delete record;
-            continue;
-        }
-        m_devices.insert(key, record);
+        insertNew(key, record);
     }
     return 0;
+}
+
+void DeviceRegistry::insertNew(const QString &key, DRV_DEV_INFO *record)
+{
+    QMutexLocker lock(&m_deviceMutex);
+    if (m_devices.contains(key)) {
+        lock.unlock();
+        delete record;
+        return;
+    }
+    m_devices.insert(key, record);
 }
 
 void DeviceRegistry::retireLocked(DRV_DEV_INFO *record)
@@ -406,36 +406,36 @@ bool matchesHandle(const DRV_DEV_INFO *record, int64_t handle)
     }
     return false;
 }
+
+// A look-up refused for its argument finds nothing.
+int noMatch(DRV_DEV_INFO **out, int code)
+{
+    if (out)
+        *out = nullptr;
+    return code;
+}
 } // namespace
 
 int DeviceRegistry::findByHandle(int64_t handle, DRV_DEV_INFO **out) const
 {
     if (handle < 1) {
         // 0 means "not logged in / no stream": it must not match every idle record.
-        if (out)
-            *out = nullptr;
-        return -1;
+        return noMatch(out, -1);
     }
     return findFirst(out, true, [handle](const DRV_DEV_INFO *r) { return matchesHandle(r, handle); });
 }
 
 int DeviceRegistry::findByAnyHandle(int64_t handle, DRV_DEV_INFO **out) const
 {
-    if (handle < 1) {
-        if (out)
-            *out = nullptr;
-        return -1;
-    }
+    if (handle < 1)
+        return noMatch(out, -1);
     return findFirst(out, false, [handle](const DRV_DEV_INFO *r) { return matchesHandle(r, handle); });
 }
 
 int DeviceRegistry::findBySerialAndChannel(const char *serialId, int channel, DRV_DEV_INFO **out) const
 {
-    if (!serialId || channel < 0) {
-        if (out)
-            *out = nullptr;
-        return -2;
-    }
+    if (!serialId || channel < 0)
+        return noMatch(out, -2);
     return findFirst(out, false, [serialId, channel](const DRV_DEV_INFO *r) {
         return r->channel == channel && fieldEquals(r->serialId, serialId);
     });
@@ -443,11 +443,8 @@ int DeviceRegistry::findBySerialAndChannel(const char *serialId, int channel, DR
 
 int DeviceRegistry::findByDevIdAndChannel(const char *devId, int channel, DRV_DEV_INFO **out) const
 {
-    if (!devId || channel < 0) {
-        if (out)
-            *out = nullptr;
-        return -2;
-    }
+    if (!devId || channel < 0)
+        return noMatch(out, -2);
     return findFirst(out, false, [devId, channel](const DRV_DEV_INFO *r) {
         return r->channel == channel && fieldEquals(r->devId, devId);
     });
@@ -455,21 +452,15 @@ int DeviceRegistry::findByDevIdAndChannel(const char *devId, int channel, DRV_DE
 
 int DeviceRegistry::findBySerial(const char *serialId, DRV_DEV_INFO **out) const
 {
-    if (!serialId) {
-        if (out)
-            *out = nullptr;
-        return -1;
-    }
+    if (!serialId)
+        return noMatch(out, -1);
     return findFirst(out, true, [serialId](const DRV_DEV_INFO *r) { return fieldEquals(r->serialId, serialId); });
 }
 
 int DeviceRegistry::findByDevSn(const char *devSn, DRV_DEV_INFO **out) const
 {
-    if (!devSn) {
-        if (out)
-            *out = nullptr;
-        return -1;
-    }
+    if (!devSn)
+        return noMatch(out, -1);
     return findFirst(out, true, [devSn](const DRV_DEV_INFO *r) { return fieldEquals(r->devSn, devSn); });
 }
 

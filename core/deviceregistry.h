@@ -134,6 +134,9 @@ private:
     int findFirst(DRV_DEV_INFO **out, bool skipChannels,
                   const std::function<bool(const DRV_DEV_INFO *)> &match) const;
     void retireLocked(DRV_DEV_INFO *record);
+    // Stores a record built here under `key`, or deletes it when the key is
+    // taken already (the record was never handed out).
+    void insertNew(const QString &key, DRV_DEV_INFO *record);
     QByteArray channelNameOwner() const;
 
     DeviceMap m_devices;

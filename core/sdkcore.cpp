@@ -139,16 +139,7 @@ SdkCore::~SdkCore()
         uninit();
     // Between uninit() and here the holder, registry and PTZ object are gone
     // already; a core that was never started still owns them.
-    delete m_audio;
-    m_audio = nullptr;
-    if (m_registry) {
-        RegistryKeeper &keeper = registryKeeper();
-        QMutexLocker lock(&keeper.mutex);
-        keeper.registries.append(m_registry);
-        m_registry = nullptr;
-    }
-    delete m_ptz;
-    m_ptz = nullptr;
+    releaseSessionObjects();
     delete m_recorder;
     m_recorder = nullptr;
 }
@@ -181,6 +172,20 @@ int SdkCore::init(int loginType)
     return LM_Init();
 }
 
+void SdkCore::releaseSessionObjects()
+{
+    delete m_audio;
+    m_audio = nullptr;
+    if (m_registry) {
+        RegistryKeeper &keeper = registryKeeper();
+        QMutexLocker lock(&keeper.mutex);
+        keeper.registries.append(m_registry);
+        m_registry = nullptr;
+    }
+    delete m_ptz;
+    m_ptz = nullptr;
+}
+
 void SdkCore::uninit()
 {
     // Callbacks still in flight find no core from here on; the clean-up
@@ -196,16 +201,7 @@ void SdkCore::uninit()
     LM_Cleanup();
     m_initialised = false;
 
-    delete m_audio;
-    m_audio = nullptr;
-    if (m_registry) {
-        RegistryKeeper &keeper = registryKeeper();
-        QMutexLocker lock(&keeper.mutex);
-        keeper.registries.append(m_registry);
-        m_registry = nullptr;
-    }
-    delete m_ptz;
-    m_ptz = nullptr;
+    releaseSessionObjects();
     // The recording engine stays until the core itself is deleted.
 }
 

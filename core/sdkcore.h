@@ -152,6 +152,9 @@ private:
     void openLanStream(DRV_DEV_INFO *record, int n);
     void openPlatformStream(DRV_DEV_INFO *record, int n);
     void endStream(DRV_DEV_INFO *record, int n);
+    // Frees the audio holder and PTZ object and hands the registry to its
+    // keeper; the recording engine stays.
+    void releaseSessionObjects();
 
     // Members in the order the core creates them.
     AudioPlayerHolder *m_audio = nullptr;

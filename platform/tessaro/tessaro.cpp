@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -399,6 +400,146 @@ std::string ownerArg(const char *user)
     return argText(user, TESSARO_USER_NAME_SIZE);
 }
 
+// One call's hold on the connection: the lock, a transaction begun and one
+// statement prepared, in that order. status() is 0 or the code to return.
+class Call
+{
+public:
+    Call(bool write, const char *sql) : m_lock(g_mutex)
+    {
+        if (!g_db) {
+            m_status = TESSARO_E_NOT_OPEN;
+            return;
+        }
+        m_txn.emplace(g_db, write);
+        m_stmt.emplace(g_db, sql);
+        if (!m_txn->ok() || !m_stmt->ok())
+            m_status = TESSARO_E_SQL;
+    }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+
+    int32_t status() const { return m_status; }
+    Stmt &stmt() { return *m_stmt; }
+    int32_t commit() { return m_txn->commit() ? TESSARO_OK : TESSARO_E_SQL; }
+    // Runs the bound statement, which returns no rows, and commits.
+    int32_t runAndCommit()
+    {
+        int r = m_stmt->step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+        return commit();
+    }
+
+private:
+    std::lock_guard<std::mutex> m_lock;
+    std::optional<Txn> m_txn;   // rolled back after the statement is finalised
+    std::optional<Stmt> m_stmt;
+    int32_t m_status = TESSARO_OK;
+};
+
+// Steps a bound SELECT into at most `capacity` records, each zeroed before
+// `fill` copies its columns; `*count` gets the number read.
+template<typename Rec, typename Fill>
+int32_t readRows(Stmt &s, Rec *out, int32_t capacity, int32_t *count, Fill fill)
+{
+    int32_t n = 0;
+    int r;
+    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
+        Rec &rec = out[n];
+        std::memset(&rec, 0, sizeof rec);
+        fill(s, rec);
+        ++n;
+    }
+    if (r != SQLITE_ROW && r != SQLITE_DONE)
+        return sqlError(r);
+    *count = n;
+    return TESSARO_OK;
+}
+
+// Reads the caller's records of one kind; the SELECT takes the owner and the
+// capacity as its two parameters.
+template<typename Rec, typename Fill>
+int32_t readOwned(const char *user, Rec *out, int32_t *count, const char *sql, Fill fill)
+{
+    if (!user || !out || !count || *count < 0)
+        return TESSARO_E_INVALID_ARG;
+    const int32_t capacity = *count;
+    Call c(false, sql);
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    c.stmt().text(1, ownerArg(user));
+    c.stmt().integer(2, capacity);
+    return readRows(c.stmt(), out, capacity, count, fill);
+}
+
+// Runs the prepared statement once per record, bound afresh by `bind`
+// (which may refuse a record with an error code); the first failure ends it.
+template<typename Bind>
+int32_t stepEach(Stmt &s, int32_t count, Bind bind)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        s.reset();
+        int32_t check = bind(s, static_cast<size_t>(i));
+        if (check != TESSARO_OK)
+            return check;
+        int r = s.step();
+        if (r != SQLITE_DONE)
+            return sqlError(r);
+    }
+    return TESSARO_OK;
+}
+
+// Stores records keyed by (owner, name) in one transaction. Every name is
+// checked before the lock is taken; `bind` fills the parameters after them.
+template<typename Rec, size_t N, typename Bind>
+int32_t upsertNamed(const char *user, const Rec *recs, int32_t count, char (Rec::*nameField)[N], const char *sql,
+                    Bind bind)
+{
+    if (!user || !recs || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    std::vector<std::string> names(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        if (!fieldText(recs[i].*nameField, N, names[static_cast<size_t>(i)]))
+            return TESSARO_E_TEXT_TOO_LONG;
+        if (names[static_cast<size_t>(i)].empty())
+            return TESSARO_E_INVALID_ARG;
+    }
+    const std::string owner = ownerArg(user);
+    Call c(true, sql);
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    int32_t r = stepEach(c.stmt(), count, [&](Stmt &s, size_t i) -> int32_t {
+        s.text(1, owner);
+        s.text(2, names[i]);
+        bind(s, recs[i]);
+        return TESSARO_OK;
+    });
+    return r != TESSARO_OK ? r : c.commit();
+}
+
+// Deletes records keyed by (owner, name) in one transaction; a name without
+// its NUL ends the call with nothing removed.
+template<typename Rec, size_t N>
+int32_t deleteNamed(const char *user, const Rec *recs, int32_t count, char (Rec::*nameField)[N], const char *sql)
+{
+    if (!user || !recs || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    const std::string owner = ownerArg(user);
+    Call c(true, sql);
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    int32_t r = stepEach(c.stmt(), count, [&](Stmt &s, size_t i) -> int32_t {
+        std::string name;
+        if (!fieldText(recs[i].*nameField, N, name))
+            return TESSARO_E_TEXT_TOO_LONG;
+        s.text(1, owner);
+        s.text(2, name);
+        return TESSARO_OK;
+    });
+    return r != TESSARO_OK ? r : c.commit();
+}
+
 } // namespace
 
 extern "C" {
@@ -498,22 +639,14 @@ int32_t cms_db_saveSystemConfig(const char *user, const SystemConfigRecord *reco
 {
     if (!user || !record)
         return TESSARO_E_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    if (!t.ok())
-        return TESSARO_E_SQL;
-    Stmt s(g_db, "INSERT INTO system_config(owner, record) VALUES(?, ?) "
+    Call c(true, "INSERT INTO system_config(owner, record) VALUES(?, ?) "
                  "ON CONFLICT(owner) DO UPDATE SET record=excluded.record");
-    if (!s.ok())
-        return TESSARO_E_SQL;
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    Stmt &s = c.stmt();
     s.text(1, ownerArg(user));
     s.blob(2, record, sizeof *record);
-    int r = s.step();
-    if (r != SQLITE_DONE)
-        return sqlError(r);
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return c.runAndCommit();
 }
 
 // ---- Users ----
@@ -523,31 +656,18 @@ int32_t cms_db_loadUser(LocalUserRecord *users, int32_t *count)
     if (!users || !count || *count < 0)
         return TESSARO_E_INVALID_ARG;
     const int32_t capacity = *count;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, false);
-    Stmt s(g_db, "SELECT id, name, login_type, remember, pw_readable FROM users ORDER BY id LIMIT ?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    s.integer(1, capacity);
-    int32_t n = 0;
-    int r;
-    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
-        LocalUserRecord &u = users[n];
-        std::memset(&u, 0, sizeof u);
+    Call c(false, "SELECT id, name, login_type, remember, pw_readable FROM users ORDER BY id LIMIT ?");
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    c.stmt().integer(1, capacity);
+    return readRows(c.stmt(), users, capacity, count, [](const Stmt &s, LocalUserRecord &u) {
         u.id = clampId(s.colInt(0));
         s.colField(1, u.name, sizeof u.name);
         u.loginType = static_cast<int32_t>(s.colInt(2));
         u.rememberPassword = static_cast<int32_t>(s.colInt(3));
         if (u.rememberPassword != 0 && !s.colNull(4))
             s.colField(4, u.password, sizeof u.password);
-        ++n;
-    }
-    if (r != SQLITE_ROW && r != SQLITE_DONE)
-        return sqlError(r);
-    *count = n;
-    return TESSARO_OK;
+    });
 }
 
 int32_t cms_db_saveUser(const LocalUserRecord *users, int32_t count)
@@ -672,44 +792,25 @@ int32_t cms_db_checkUser(const char *name, const char *password)
 
 int32_t cms_db_getDevices(const char *user, DeviceDbRow *rows, int32_t *count, int32_t)
 {
-    if (!user || !rows || !count || *count < 0)
-        return TESSARO_E_INVALID_ARG;
-    const int32_t capacity = *count;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, false);
-    Stmt s(g_db, "SELECT id, dev_id, name, serial_id, group_name, kind, user_name, password, "
-                 "recent_play_code, recent_play_text, device_port, video_port, channel_type "
-                 "FROM devices WHERE owner=? ORDER BY id LIMIT ?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    s.text(1, ownerArg(user));
-    s.integer(2, capacity);
-    int32_t n = 0;
-    int r;
-    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
-        DeviceDbRow &d = rows[n];
-        std::memset(&d, 0, sizeof d);
-        d.id = clampId(s.colInt(0));
-        s.colField(1, d.devId, sizeof d.devId);
-        s.colField(2, d.name, sizeof d.name);
-        s.colField(3, d.serialId, sizeof d.serialId);
-        s.colField(4, d.groupName, sizeof d.groupName);
-        d.kind = static_cast<int32_t>(s.colInt(5));
-        s.colField(6, d.userName, sizeof d.userName);
-        s.colField(7, d.password, sizeof d.password);
-        d.recentPlayCode = static_cast<int32_t>(s.colInt(8));
-        s.colField(9, d.recentPlayText, sizeof d.recentPlayText);
-        d.devicePort = static_cast<int32_t>(s.colInt(10));
-        d.videoPort = static_cast<int32_t>(s.colInt(11));
-        d.channelType = static_cast<int32_t>(s.colInt(12));
-        ++n;
-    }
-    if (r != SQLITE_ROW && r != SQLITE_DONE)
-        return sqlError(r);
-    *count = n;
-    return TESSARO_OK;
+    return readOwned(user, rows, count,
+                     "SELECT id, dev_id, name, serial_id, group_name, kind, user_name, password, "
+                     "recent_play_code, recent_play_text, device_port, video_port, channel_type "
+                     "FROM devices WHERE owner=? ORDER BY id LIMIT ?",
+                     [](const Stmt &s, DeviceDbRow &d) {
+                         d.id = clampId(s.colInt(0));
+                         s.colField(1, d.devId, sizeof d.devId);
+                         s.colField(2, d.name, sizeof d.name);
+                         s.colField(3, d.serialId, sizeof d.serialId);
+                         s.colField(4, d.groupName, sizeof d.groupName);
+                         d.kind = static_cast<int32_t>(s.colInt(5));
+                         s.colField(6, d.userName, sizeof d.userName);
+                         s.colField(7, d.password, sizeof d.password);
+                         d.recentPlayCode = static_cast<int32_t>(s.colInt(8));
+                         s.colField(9, d.recentPlayText, sizeof d.recentPlayText);
+                         d.devicePort = static_cast<int32_t>(s.colInt(10));
+                         d.videoPort = static_cast<int32_t>(s.colInt(11));
+                         d.channelType = static_cast<int32_t>(s.colInt(12));
+                     });
 }
 
 int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, int32_t)
@@ -721,11 +822,7 @@ int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, i
     std::vector<int32_t> ids(static_cast<size_t>(count), 0);
     int32_t stored = 0;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        if (!g_db)
-            return TESSARO_E_NOT_OPEN;
-        Txn t(g_db, true);
-        Stmt s(g_db, "INSERT INTO devices(owner, dev_id, name, serial_id, group_name, kind, user_name, "
+        Call c(true, "INSERT INTO devices(owner, dev_id, name, serial_id, group_name, kind, user_name, "
                      "password, recent_play_code, recent_play_text, device_port, video_port, channel_type) "
                      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
                      "ON CONFLICT(owner, dev_id) DO UPDATE SET name=excluded.name, "
@@ -735,8 +832,9 @@ int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, i
                      "recent_play_text=excluded.recent_play_text, device_port=excluded.device_port, "
                      "video_port=excluded.video_port, channel_type=excluded.channel_type "
                      "RETURNING id");
-        if (!t.ok() || !s.ok())
-            return TESSARO_E_SQL;
+        if (c.status() != TESSARO_OK)
+            return c.status();
+        Stmt &s = c.stmt();
         for (int32_t i = 0; i < count; ++i) {
             DeviceTexts v;
             int32_t check = deviceTexts(rows[i], v);
@@ -755,7 +853,7 @@ int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, i
                 return sqlError(s.rc());
             ++stored;
         }
-        if (stored > 0 && !t.commit())
+        if (stored > 0 && c.commit() != TESSARO_OK)
             return TESSARO_E_SQL;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -768,28 +866,7 @@ int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, i
 
 int32_t cms_db_delDevices(const char *user, const DeviceDbRow *rows, int32_t count)
 {
-    if (!user || !rows || count < 1)
-        return TESSARO_E_INVALID_ARG;
-    const std::string owner = ownerArg(user);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "DELETE FROM devices WHERE owner=? AND dev_id=?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    for (int32_t i = 0; i < count; ++i) {
-        std::string devId;
-        if (!fieldText(rows[i].devId, sizeof rows[i].devId, devId))
-            return TESSARO_E_TEXT_TOO_LONG;
-        s.reset();
-        s.text(1, owner);
-        s.text(2, devId);
-        int r = s.step();
-        if (r != SQLITE_DONE)
-            return sqlError(r);
-    }
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return deleteNamed(user, rows, count, &DeviceDbRow::devId, "DELETE FROM devices WHERE owner=? AND dev_id=?");
 }
 
 int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const DeviceDbRow *changed, int32_t)
@@ -804,15 +881,12 @@ int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const 
     if (check != TESSARO_OK)
         return check;
     const std::string owner = ownerArg(user);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "UPDATE devices SET dev_id=?2, name=?3, serial_id=?4, group_name=?5, kind=?6, "
+    Call c(true, "UPDATE devices SET dev_id=?2, name=?3, serial_id=?4, group_name=?5, kind=?6, "
                  "user_name=?7, password=?8, recent_play_code=?9, recent_play_text=?10, "
                  "device_port=?11, video_port=?12, channel_type=?13 WHERE owner=?1 AND dev_id=?14");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    Stmt &s = c.stmt();
     s.text(1, owner);
     bindDevice(s, *changed, v);
     s.text(14, oldDevId);
@@ -821,7 +895,7 @@ int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const 
         return sqlError(r);
     if (sqlite3_changes(g_db) == 0)
         return TESSARO_E_NOT_FOUND;
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return c.commit();
 }
 
 // ---- NVR channel names ----
@@ -834,34 +908,21 @@ int32_t cms_db_getNVRChannelName(const char *owner, const char *serialId, NvrCha
     const int32_t capacity = *count;
     const std::string o = argText(owner, TESSARO_CHANNEL_TEXT_SIZE);
     const std::string sn = argText(serialId, TESSARO_CHANNEL_TEXT_SIZE);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, false);
-    Stmt s(g_db, "SELECT channel, name FROM channel_names WHERE owner=? AND serial_id=? "
-                 "ORDER BY channel LIMIT ?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    s.text(1, o);
-    s.text(2, sn);
-    s.integer(3, capacity);
-    int32_t n = 0;
-    int r;
-    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
-        NvrChannelNameRecord &c = records[n];
-        std::memset(&c, 0, sizeof c);
-        std::memcpy(c.owner, o.data(), o.size() < sizeof c.owner ? o.size() : sizeof c.owner - 1);
-        std::memcpy(c.serialId, sn.data(), sn.size() < sizeof c.serialId ? sn.size() : sizeof c.serialId - 1);
-        c.owner[sizeof c.owner - 1] = 0;
-        c.serialId[sizeof c.serialId - 1] = 0;
-        c.channel = static_cast<int32_t>(s.colInt(0));
-        s.colField(1, c.name, sizeof c.name);
-        ++n;
-    }
-    if (r != SQLITE_ROW && r != SQLITE_DONE)
-        return sqlError(r);
-    *count = n;
-    return TESSARO_OK;
+    Call c(false, "SELECT channel, name FROM channel_names WHERE owner=? AND serial_id=? "
+                  "ORDER BY channel LIMIT ?");
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    c.stmt().text(1, o);
+    c.stmt().text(2, sn);
+    c.stmt().integer(3, capacity);
+    return readRows(c.stmt(), records, capacity, count, [&](const Stmt &s, NvrChannelNameRecord &r) {
+        std::memcpy(r.owner, o.data(), o.size() < sizeof r.owner ? o.size() : sizeof r.owner - 1);
+        std::memcpy(r.serialId, sn.data(), sn.size() < sizeof r.serialId ? sn.size() : sizeof r.serialId - 1);
+        r.owner[sizeof r.owner - 1] = 0;
+        r.serialId[sizeof r.serialId - 1] = 0;
+        r.channel = static_cast<int32_t>(s.colInt(0));
+        s.colField(1, r.name, sizeof r.name);
+    });
 }
 
 int32_t cms_db_saveNVRChannelName(const NvrChannelNameRecord *record)
@@ -875,89 +936,42 @@ int32_t cms_db_saveNVRChannelName(const NvrChannelNameRecord *record)
         return TESSARO_E_TEXT_TOO_LONG;
     if (serial.empty() || record->channel < 1)
         return TESSARO_E_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "INSERT INTO channel_names(owner, serial_id, channel, name) VALUES(?, ?, ?, ?) "
+    Call c(true, "INSERT INTO channel_names(owner, serial_id, channel, name) VALUES(?, ?, ?, ?) "
                  "ON CONFLICT(owner, serial_id, channel) DO UPDATE SET name=excluded.name");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    Stmt &s = c.stmt();
     s.text(1, owner);
     s.text(2, serial);
     s.integer(3, record->channel);
     s.text(4, name);
-    int r = s.step();
-    if (r != SQLITE_DONE)
-        return sqlError(r);
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return c.runAndCommit();
 }
 
 // ---- Device groups ----
 
 int32_t cms_db_loadDeviceGroup(const char *user, DeviceGroupRecord *groups, int32_t *count)
 {
-    if (!user || !groups || !count || *count < 0)
-        return TESSARO_E_INVALID_ARG;
-    const int32_t capacity = *count;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, false);
-    Stmt s(g_db, "SELECT id, name, record_all, play_all FROM device_groups WHERE owner=? ORDER BY id LIMIT ?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    s.text(1, ownerArg(user));
-    s.integer(2, capacity);
-    int32_t n = 0;
-    int r;
-    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
-        DeviceGroupRecord &g = groups[n];
-        std::memset(&g, 0, sizeof g);
-        g.id = clampId(s.colInt(0));
-        s.colField(1, g.name, sizeof g.name);
-        g.recordAll = static_cast<int32_t>(s.colInt(2));
-        g.playAll = static_cast<int32_t>(s.colInt(3));
-        ++n;
-    }
-    if (r != SQLITE_ROW && r != SQLITE_DONE)
-        return sqlError(r);
-    *count = n;
-    return TESSARO_OK;
+    return readOwned(user, groups, count,
+                     "SELECT id, name, record_all, play_all FROM device_groups WHERE owner=? ORDER BY id LIMIT ?",
+                     [](const Stmt &s, DeviceGroupRecord &g) {
+                         g.id = clampId(s.colInt(0));
+                         s.colField(1, g.name, sizeof g.name);
+                         g.recordAll = static_cast<int32_t>(s.colInt(2));
+                         g.playAll = static_cast<int32_t>(s.colInt(3));
+                     });
 }
 
 int32_t cms_db_saveDeviceGroup(const char *user, const DeviceGroupRecord *groups, int32_t count)
 {
-    if (!user || !groups || count < 1)
-        return TESSARO_E_INVALID_ARG;
-    std::vector<std::string> names(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        if (!fieldText(groups[i].name, sizeof groups[i].name, names[static_cast<size_t>(i)]))
-            return TESSARO_E_TEXT_TOO_LONG;
-        if (names[static_cast<size_t>(i)].empty())
-            return TESSARO_E_INVALID_ARG;
-    }
-    const std::string owner = ownerArg(user);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "INSERT INTO device_groups(owner, name, record_all, play_all) VALUES(?, ?, ?, ?) "
-                 "ON CONFLICT(owner, name) DO UPDATE SET record_all=excluded.record_all, "
-                 "play_all=excluded.play_all");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    for (int32_t i = 0; i < count; ++i) {
-        s.reset();
-        s.text(1, owner);
-        s.text(2, names[static_cast<size_t>(i)]);
-        s.integer(3, groups[i].recordAll);
-        s.integer(4, groups[i].playAll);
-        int r = s.step();
-        if (r != SQLITE_DONE)
-            return sqlError(r);
-    }
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return upsertNamed(user, groups, count, &DeviceGroupRecord::name,
+                       "INSERT INTO device_groups(owner, name, record_all, play_all) VALUES(?, ?, ?, ?) "
+                       "ON CONFLICT(owner, name) DO UPDATE SET record_all=excluded.record_all, "
+                       "play_all=excluded.play_all",
+                       [](Stmt &s, const DeviceGroupRecord &g) {
+                           s.integer(3, g.recordAll);
+                           s.integer(4, g.playAll);
+                       });
 }
 
 int32_t cms_db_removeDeviceGroup(const char *user, const char *name)
@@ -967,112 +981,45 @@ int32_t cms_db_removeDeviceGroup(const char *user, const char *name)
     const std::string n = argText(name, sizeof(DeviceGroupRecord::name));
     if (n == "Default")
         return TESSARO_E_REFUSED;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "DELETE FROM device_groups WHERE owner=? AND name=?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
+    Call c(true, "DELETE FROM device_groups WHERE owner=? AND name=?");
+    if (c.status() != TESSARO_OK)
+        return c.status();
+    Stmt &s = c.stmt();
     s.text(1, ownerArg(user));
     s.text(2, n);
-    int r = s.step();
-    if (r != SQLITE_DONE)
-        return sqlError(r);
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return c.runAndCommit();
 }
 
 // ---- Record schemes ----
 
 int32_t cms_db_getRecordScheme(const char *user, RecordScheme *schemes, int32_t *count)
 {
-    if (!user || !schemes || !count || *count < 0)
-        return TESSARO_E_INVALID_ARG;
-    const int32_t capacity = *count;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, false);
-    Stmt s(g_db, "SELECT name, record FROM record_schemes WHERE owner=? ORDER BY id LIMIT ?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    s.text(1, ownerArg(user));
-    s.integer(2, capacity);
-    int32_t n = 0;
-    int r;
-    while ((r = s.step()) == SQLITE_ROW && n < capacity) {
-        RecordScheme &sc = schemes[n];
-        std::vector<unsigned char> b = s.colBlob(1);
-        std::memset(&sc, 0, sizeof sc);
-        std::memcpy(&sc, b.data(), b.size() < sizeof sc ? b.size() : sizeof sc);
-        s.colField(0, sc.schName, sizeof sc.schName); // the key column is the truth
-        ++n;
-    }
-    if (r != SQLITE_ROW && r != SQLITE_DONE)
-        return sqlError(r);
-    *count = n;
-    return TESSARO_OK;
+    return readOwned(user, schemes, count,
+                     "SELECT name, record FROM record_schemes WHERE owner=? ORDER BY id LIMIT ?",
+                     [](const Stmt &s, RecordScheme &sc) {
+                         std::vector<unsigned char> b = s.colBlob(1);
+                         std::memcpy(&sc, b.data(), b.size() < sizeof sc ? b.size() : sizeof sc);
+                         s.colField(0, sc.schName, sizeof sc.schName); // the key column is the truth
+                     });
 }
 
 int32_t cms_db_saveRecordScheme(const char *user, const RecordScheme *schemes, int32_t count)
 {
-    if (!user || !schemes || count < 1)
-        return TESSARO_E_INVALID_ARG;
-    std::vector<std::string> names(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        if (!fieldText(schemes[i].schName, sizeof schemes[i].schName, names[static_cast<size_t>(i)]))
-            return TESSARO_E_TEXT_TOO_LONG;
-        if (names[static_cast<size_t>(i)].empty())
-            return TESSARO_E_INVALID_ARG;
-    }
-    const std::string owner = ownerArg(user);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "INSERT INTO record_schemes(owner, name, sch_type, turn_on, record) VALUES(?, ?, ?, ?, ?) "
-                 "ON CONFLICT(owner, name) DO UPDATE SET sch_type=excluded.sch_type, "
-                 "turn_on=excluded.turn_on, record=excluded.record");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    for (int32_t i = 0; i < count; ++i) {
-        s.reset();
-        s.text(1, owner);
-        s.text(2, names[static_cast<size_t>(i)]);
-        s.integer(3, schemes[i].iSchType);
-        s.integer(4, schemes[i].iTurnOn);
-        s.blob(5, &schemes[i], sizeof schemes[i]);
-        int r = s.step();
-        if (r != SQLITE_DONE)
-            return sqlError(r);
-    }
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return upsertNamed(user, schemes, count, &RecordScheme::schName,
+                       "INSERT INTO record_schemes(owner, name, sch_type, turn_on, record) VALUES(?, ?, ?, ?, ?) "
+                       "ON CONFLICT(owner, name) DO UPDATE SET sch_type=excluded.sch_type, "
+                       "turn_on=excluded.turn_on, record=excluded.record",
+                       [](Stmt &s, const RecordScheme &sc) {
+                           s.integer(3, sc.iSchType);
+                           s.integer(4, sc.iTurnOn);
+                           s.blob(5, &sc, sizeof sc);
+                       });
 }
 
 int32_t cms_db_delRecordScheme(const char *user, const RecordScheme *schemes, int32_t count)
 {
-    if (!user || !schemes || count < 1)
-        return TESSARO_E_INVALID_ARG;
-    const std::string owner = ownerArg(user);
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_db)
-        return TESSARO_E_NOT_OPEN;
-    Txn t(g_db, true);
-    Stmt s(g_db, "DELETE FROM record_schemes WHERE owner=? AND name=?");
-    if (!t.ok() || !s.ok())
-        return TESSARO_E_SQL;
-    for (int32_t i = 0; i < count; ++i) {
-        std::string name;
-        if (!fieldText(schemes[i].schName, sizeof schemes[i].schName, name))
-            return TESSARO_E_TEXT_TOO_LONG;
-        s.reset();
-        s.text(1, owner);
-        s.text(2, name);
-        int r = s.step();
-        if (r != SQLITE_DONE)
-            return sqlError(r);
-    }
-    return t.commit() ? TESSARO_OK : TESSARO_E_SQL;
+    return deleteNamed(user, schemes, count, &RecordScheme::schName,
+                       "DELETE FROM record_schemes WHERE owner=? AND name=?");
 }
 
 // ---- Helpers ----

@@ -3,6 +3,7 @@
 #include "lumeno.h"
 #include "platformserver.h"
 #include "simcore.h"
+#include "stdtext.h"
 
 #include <QHostAddress>
 
@@ -44,17 +45,6 @@ QByteArray toBytes(const std::string &s)
     return QByteArray(s.data(), int(s.size()));
 }
 
-std::string toStd(const QString &s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
-
-std::string toStd(const QByteArray &b)
-{
-    return std::string(b.constData(), size_t(b.size()));
-}
-
 std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio)
 {
     std::vector<uint8_t> header(wire::kStreamHeaderSize, 0);
@@ -90,15 +80,6 @@ DeviceConnection::DeviceConnection(QTcpSocket *socket, Device *device)
 bool DeviceConnection::handleFrame(const wire::FrameView &frame)
 {
     const auto type = static_cast<wire::MsgType>(frame.header.type);
-    if (type == wire::MsgType::KeepAlive) {
-        wire::KeepAlive k;
-        if (!wire::decodeFrame(frame, k))
-            return false;
-        send(wire::KeepAliveAck{}, frame.header.seq);
-        return true;
-    }
-    if (type == wire::MsgType::KeepAliveAck)
-        return true;
     switch (m_role) {
     case Role::New:
         if (type == wire::MsgType::LoginRequest)
@@ -459,20 +440,7 @@ void Device::shutDown()
 
 void Device::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (!m_up || m_connections.size() >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto *c = new DeviceConnection(socket, this);
-        c->setMuted(m_stalled);
-        m_connections.append(c);
-        connect(c, &FramedConnection::closed, this, [this](FramedConnection *closed) {
-            m_connections.removeOne(static_cast<DeviceConnection *>(closed));
-        });
-        connect(c, &FramedConnection::badInput, this, [this] { ++m_status.droppedForBadInput; });
-    }
+    acceptPending(m_server, this, m_connections, m_up, kMaxConnections, m_stalled, m_status.droppedForBadInput);
 }
 
 bool Device::checkLogin(const QString &user, const QString &password, int *result, bool count)

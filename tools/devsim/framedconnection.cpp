@@ -45,6 +45,21 @@ qint64 FramedConnection::pendingBytes() const
     return m_socket->bytesToWrite();
 }
 
+bool FramedConnection::dispatch(const wire::FrameView &frame)
+{
+    const auto type = static_cast<wire::MsgType>(frame.header.type);
+    if (type == wire::MsgType::KeepAlive) {
+        wire::KeepAlive k;
+        if (!wire::decodeFrame(frame, k))
+            return false;
+        send(wire::KeepAliveAck{}, frame.header.seq);
+        return true;
+    }
+    if (type == wire::MsgType::KeepAliveAck)
+        return true;
+    return handleFrame(frame);
+}
+
 void FramedConnection::onReadyRead()
 {
     char buffer[64 * 1024];
@@ -57,7 +72,7 @@ void FramedConnection::onReadyRead()
         m_decoder.append(reinterpret_cast<const uint8_t *>(buffer), size_t(n));
         wire::FrameView frame;
         while (!m_closing && m_decoder.next(frame)) {
-            if (!handleFrame(frame)) {
+            if (!dispatch(frame)) {
                 if (!m_closing) {
                     emit badInput(this, QStringLiteral("unexpected or malformed frame type 0x%1")
                                             .arg(frame.header.type, 4, 16, QLatin1Char('0')));

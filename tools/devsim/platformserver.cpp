@@ -3,6 +3,7 @@
 #include "device.h"
 #include "lumeno.h"
 #include "simcore.h"
+#include "stdtext.h"
 
 #include <QHostAddress>
 
@@ -42,17 +43,6 @@ constexpr quint32 kMsgSharePermissions = 8261;
 
 constexpr int kAudioCodecG711 = 256;
 
-std::string toStd(const QString &s)
-{
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
-}
-
-std::string toStd(const QByteArray &b)
-{
-    return std::string(b.constData(), size_t(b.size()));
-}
-
 QByteArray element(const char *name, const QString &value)
 {
     return QByteArray("<") + name + '>' + DeviceConfig::xmlEscape(value) + "</" + name + '>';
@@ -84,15 +74,6 @@ void PlatformConnection::sendMessage(quint32 type, const QByteArray &payload)
 bool PlatformConnection::handleFrame(const wire::FrameView &frame)
 {
     const auto type = static_cast<wire::MsgType>(frame.header.type);
-    if (type == wire::MsgType::KeepAlive) {
-        wire::KeepAlive k;
-        if (!wire::decodeFrame(frame, k))
-            return false;
-        send(wire::KeepAliveAck{}, frame.header.seq);
-        return true;
-    }
-    if (type == wire::MsgType::KeepAliveAck)
-        return true;
     if (!m_account)
         return type == wire::MsgType::PlatformLogin && handleLogin(frame);
     switch (type) {
@@ -377,20 +358,7 @@ void PlatformServer::shutDown()
 
 void PlatformServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_connections.size() >= kMaxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto *c = new PlatformConnection(socket, this);
-        c->setMuted(m_stalled);
-        m_connections.append(c);
-        connect(c, &FramedConnection::closed, this, [this](FramedConnection *closed) {
-            m_connections.removeOne(static_cast<PlatformConnection *>(closed));
-        });
-        connect(c, &FramedConnection::badInput, this, [this] { ++m_status.droppedForBadInput; });
-    }
+    acceptPending(m_server, this, m_connections, true, kMaxConnections, m_stalled, m_status.droppedForBadInput);
 }
 
 int PlatformServer::checkLogin(const QString &user, const QString &password, const PlatformAccount **account)

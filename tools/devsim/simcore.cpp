@@ -2,6 +2,7 @@
 
 #include "device.h"
 #include "platformserver.h"
+#include "stdtext.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>
@@ -17,10 +18,14 @@ constexpr int kSubWidth = 320, kSubHeight = 180;
 constexpr int kAudioPacketMs = 40;
 constexpr int kRestoreDefaultHardware = 1206;
 
-std::string toStd(const QString &s)
+// The first device whose spec holds `value` in `field`.
+Device *findDevice(const QList<Device *> &devices, QString DeviceSpec::*field, const QString &value)
 {
-    const QByteArray b = s.toUtf8();
-    return std::string(b.constData(), size_t(b.size()));
+    for (Device *d : devices) {
+        if (d->spec().*field == value)
+            return d;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -97,33 +102,17 @@ void SimCore::stop()
 
 Device *SimCore::device(const QString &id) const
 {
-    for (Device *d : m_devices) {
-        if (d->spec().id == id)
-            return d;
-    }
-    return nullptr;
+    return findDevice(m_devices, &DeviceSpec::id, id);
 }
 
 Device *SimCore::deviceByCloudId(const QString &cloudId) const
 {
-    if (cloudId.isEmpty())
-        return nullptr;
-    for (Device *d : m_devices) {
-        if (d->spec().cloudId == cloudId)
-            return d;
-    }
-    return nullptr;
+    return cloudId.isEmpty() ? nullptr : findDevice(m_devices, &DeviceSpec::cloudId, cloudId);
 }
 
 Device *SimCore::deviceBySerial(const QString &serial) const
 {
-    if (serial.isEmpty())
-        return nullptr;
-    for (Device *d : m_devices) {
-        if (d->spec().serial == serial)
-            return d;
-    }
-    return nullptr;
+    return serial.isEmpty() ? nullptr : findDevice(m_devices, &DeviceSpec::serial, serial);
 }
 
 std::shared_ptr<const TestVideo> SimCore::video(int streamIndex) const

@@ -602,6 +602,80 @@ private slots:
         QCOMPARE(cms_db_saveRecordScheme("alice", night.get(), 1), TESSARO_E_TEXT_TOO_LONG);
     }
 
+    // One bad record in a batch (unterminated or empty key) refuses the whole
+    // batch: nothing before it is stored or removed.
+    void batchesAreAllOrNothing()
+    {
+        DeviceGroupRecord g[2];
+        std::memset(g, 0, sizeof g);
+        tessaro_put_text(g[0].name, sizeof g[0].name, "Yard");
+        std::memset(g[1].name, 'g', sizeof g[1].name);
+        QCOMPARE(cms_db_saveDeviceGroup("alice", g, 2), TESSARO_E_TEXT_TOO_LONG);
+        std::memset(g[1].name, 0, sizeof g[1].name);
+        QCOMPARE(cms_db_saveDeviceGroup("alice", g, 2), TESSARO_E_INVALID_ARG);
+        DeviceGroupRecord groupsOut[TESSARO_MAX_GROUPS];
+        int32_t count = TESSARO_MAX_GROUPS;
+        QCOMPARE(cms_db_loadDeviceGroup("alice", groupsOut, &count), 0);
+        QCOMPARE(count, 0);
+
+        std::vector<RecordScheme> schemes(2);
+        schemes[0] = *scheme("Day");
+        schemes[1] = *scheme("Night");
+        QCOMPARE(cms_db_saveRecordScheme("alice", schemes.data(), 2), 0);
+        std::vector<RecordScheme> bad = schemes;
+        std::memset(bad[1].schName, 's', sizeof bad[1].schName);
+        QCOMPARE(cms_db_saveRecordScheme("alice", bad.data(), 2), TESSARO_E_TEXT_TOO_LONG);
+        QCOMPARE(cms_db_delRecordScheme("alice", bad.data(), 2), TESSARO_E_TEXT_TOO_LONG);
+        std::vector<RecordScheme> schemesOut(TESSARO_MAX_SCHEMES);
+        count = TESSARO_MAX_SCHEMES;
+        QCOMPARE(cms_db_getRecordScheme("alice", schemesOut.data(), &count), 0);
+        QCOMPARE(count, 2);
+
+        DeviceDbRow rows[2] = {deviceRow("127.0.0.21", "a"), deviceRow("127.0.0.22", "b")};
+        QCOMPARE(cms_db_saveDevices("alice", rows, 2, 0), 0);
+        std::memset(rows[1].devId, 'd', sizeof rows[1].devId);
+        QCOMPARE(cms_db_delDevices("alice", rows, 2), TESSARO_E_TEXT_TOO_LONG);
+        QCOMPARE(loadDevices("alice").size(), size_t(2));
+    }
+
+    void callsWithoutOpenDatabaseAreRefused()
+    {
+        tessaro_close();
+        SystemConfigRecord config;
+        std::memset(&config, 0, sizeof config);
+        LocalUserRecord users[1] = {userRecord("admin", "", 0, 0)};
+        DeviceDbRow row = deviceRow("127.0.0.31", "cam");
+        NvrChannelNameRecord channel;
+        std::memset(&channel, 0, sizeof channel);
+        tessaro_put_text(channel.serialId, sizeof channel.serialId, "SN-1");
+        channel.channel = 1;
+        DeviceGroupRecord group;
+        std::memset(&group, 0, sizeof group);
+        tessaro_put_text(group.name, sizeof group.name, "Yard");
+        auto plan = scheme("Day");
+        int32_t count = 1;
+        const std::vector<std::pair<const char *, int32_t>> calls = {
+            {"getSystemConfig", cms_db_getSystemConfig("a", &config)},
+            {"saveSystemConfig", cms_db_saveSystemConfig("a", &config)},
+            {"loadUser", cms_db_loadUser(users, &count)},
+            {"saveUser", cms_db_saveUser(users, 1)},
+            {"checkUser", cms_db_checkUser("admin", "x")},
+            {"saveDevices", cms_db_saveDevices("a", &row, 1, 0)},
+            {"delDevices", cms_db_delDevices("a", &row, 1)},
+            {"modifyDevice", cms_db_modifyDevice("a", &row, &row, 0)},
+            {"getNVRChannelName", cms_db_getNVRChannelName("a", "SN-1", &channel, &count)},
+            {"saveNVRChannelName", cms_db_saveNVRChannelName(&channel)},
+            {"loadDeviceGroup", cms_db_loadDeviceGroup("a", &group, &count)},
+            {"saveDeviceGroup", cms_db_saveDeviceGroup("a", &group, 1)},
+            {"removeDeviceGroup", cms_db_removeDeviceGroup("a", "Yard")},
+            {"getRecordScheme", cms_db_getRecordScheme("a", plan.get(), &count)},
+            {"saveRecordScheme", cms_db_saveRecordScheme("a", plan.get(), 1)},
+            {"delRecordScheme", cms_db_delRecordScheme("a", plan.get(), 1)},
+        };
+        for (const auto &call : calls)
+            QVERIFY2(call.second == TESSARO_E_NOT_OPEN, call.first);
+    }
+
     void concurrentCallers()
     {
         // Several threads, one of them opening the same file again as the
