@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -23,6 +24,11 @@ namespace {
 // (with hardware decoding chosen) before it reports the decoder as failed.
 constexpr int kErrorsForEvent = 25;
 constexpr int kErrorsForAbnormal = 50;
+
+// Decoded packets kept per session for reuse, and the largest buffer kept:
+// a steady stream needs one or two; a rare huge packet is not held on to.
+constexpr size_t kMaxSparePackets = 3;
+constexpr int kMaxSpareBytes = 1024 * 1024;
 
 int decoderThreads(const PortOptions& options)
 {
@@ -77,6 +83,7 @@ Session::Session(int port, const std::optional<StreamConfig>& video, const std::
     , m_audioCapacity(size_t(std::max(1, audioCapacity)))
     , m_callbacks(std::move(callbacks))
 {
+    sem_init(&m_wake, 0, 0);
 }
 
 Session::~Session()
@@ -89,7 +96,43 @@ Session::~Session()
     }
     for (Item& item : m_queue)
         av_packet_free(&item.packet);
+    for (AVPacket*& packet : m_spare)
+        av_packet_free(&packet);
     av_frame_free(&m_lastPicture);
+    sem_destroy(&m_wake);
+}
+
+AVPacket* Session::takeSparePacket(int length)
+{
+    // The newest spare first: its buffer is the most likely to be cached.
+    for (size_t i = m_spare.size(); i-- > 0;) {
+        AVPacket* packet = m_spare[i];
+        if (packet->buf && packet->buf->size >= size_t(length) + AV_INPUT_BUFFER_PADDING_SIZE) {
+            m_spare.erase(m_spare.begin() + std::ptrdiff_t(i));
+            return packet;
+        }
+    }
+    return nullptr;
+}
+
+void Session::recyclePacket(AVPacket* packet)
+{
+    // Only a buffer nobody else refers to (the decoder may keep one) is
+    // reused; its bytes are overwritten by the next packet.
+    if (packet && packet->buf && av_buffer_is_writable(packet->buf)
+        && packet->buf->size <= size_t(kMaxSpareBytes) + AV_INPUT_BUFFER_PADDING_SIZE) {
+        AVBufferRef* buf = packet->buf;
+        packet->buf = nullptr;
+        av_packet_unref(packet); // side data and properties back to defaults
+        packet->buf = buf;
+        if (m_spare.size() >= kMaxSparePackets) {
+            av_packet_free(&m_spare.front());
+            m_spare.erase(m_spare.begin());
+        }
+        m_spare.push_back(packet);
+        return;
+    }
+    av_packet_free(&packet);
 }
 
 int Session::push(bool video, const void* data, int length, int timeStamp, int frameType)
@@ -98,36 +141,49 @@ int Session::push(bool video, const void* data, int length, int timeStamp, int f
         return (video ? m_queuedVideo >= m_videoCapacity : m_queuedAudio >= m_audioCapacity)
             || m_queuedBytes + size_t(length) > kMaxQueuedBytes;
     };
+    AVPacket* packet = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping)
             return LM_ERR_STATE;
         if (full())
             return LM_ERR_BUFFER_FULL;
+        packet = takeSparePacket(length);
     }
-    AVPacket* packet = av_packet_alloc();
-    if (!packet || av_new_packet(packet, length) < 0) {
-        av_packet_free(&packet);
-        return LM_ERR_NOMEM;
+    if (packet) {
+        // A recycled packet: its buffer is large enough and ours alone.
+        packet->data = packet->buf->data;
+        packet->size = length;
+        std::memset(packet->data + length, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    } else {
+        packet = av_packet_alloc();
+        if (!packet || av_new_packet(packet, length) < 0) {
+            av_packet_free(&packet);
+            return LM_ERR_NOMEM;
+        }
     }
     std::memcpy(packet->data, data, size_t(length));
     packet->pts = timeStamp;
     packet->dts = AV_NOPTS_VALUE;
     (void)frameType; // the device's frame type; key frames are found in the data itself
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping || full()) {
-            av_packet_free(&packet);
+            recyclePacket(packet);
             return m_stopping ? LM_ERR_STATE : LM_ERR_BUFFER_FULL;
         }
         m_queue.push_back(Item{video, packet});
         (video ? m_queuedVideo : m_queuedAudio)++;
         m_queuedBytes += size_t(length);
         // A busy decode thread looks at the queue again before it sleeps.
-        if (!m_workerWaiting)
-            return LM_OK;
+        if (m_workerWaiting) {
+            m_workerWaiting = false;
+            wake = true;
+        }
     }
-    m_wake.notify_one();
+    if (wake)
+        sem_post(&m_wake);
     return LM_OK;
 }
 
@@ -146,9 +202,14 @@ void Session::start(const PortOptions& options)
 void Session::stop()
 {
     std::thread worker;
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        if (m_workerWaiting) {
+            m_workerWaiting = false;
+            wake = true;
+        }
         if (m_thread.joinable()) {
             if (m_thread.get_id() == std::this_thread::get_id())
                 m_thread.detach(); // called from our own callback: end after it returns
@@ -156,7 +217,8 @@ void Session::stop()
                 worker = std::move(m_thread);
         }
     }
-    m_wake.notify_all();
+    if (wake)
+        sem_post(&m_wake);
     m_idle.notify_all();
     if (worker.joinable())
         worker.join();
@@ -204,15 +266,25 @@ void Session::run()
         log(LM_LOG_ERROR, "port %d: the %s decoder could not be opened; audio is dropped", m_port,
             codecName(m_audio->codec));
 
+    AVPacket* done = nullptr;
     for (;;) {
         Item item;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
+            if (done) {
+                recyclePacket(done);
+                done = nullptr;
+            }
             m_busy = false;
             if (m_queue.empty())
                 m_idle.notify_all();
-            m_workerWaiting = true;
-            m_wake.wait(lock, [&]() { return m_stopping || !m_queue.empty(); });
+            while (!m_stopping && m_queue.empty()) {
+                m_workerWaiting = true;
+                lock.unlock();
+                while (sem_wait(&m_wake) != 0 && errno == EINTR) {
+                }
+                lock.lock();
+            }
             m_workerWaiting = false;
             if (m_stopping)
                 break;
@@ -226,10 +298,11 @@ void Session::run()
             decodeVideo(d, item.packet);
         else
             decodeAudio(d, item.packet);
-        av_packet_free(&item.packet);
+        done = item.packet;
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        recyclePacket(done);
         m_busy = false;
     }
     m_idle.notify_all();

@@ -14,6 +14,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <semaphore.h>
 
 struct AVPacket;
 struct AVFrame;
@@ -74,6 +77,10 @@ private:
     bool openVideo(Decoders& d, bool withExtraData);
     bool openAudio(Decoders& d);
     void rememberPicture(AVFrame* frame);
+    // A packet of at least `length` bytes: a recycled one when its buffer is
+    // ours alone and large enough, a new one otherwise. Under m_mutex.
+    AVPacket* takeSparePacket(int length);
+    void recyclePacket(AVPacket* packet);
 
     const int m_port;
     const std::optional<StreamConfig> m_video, m_audio;
@@ -82,9 +89,15 @@ private:
     const std::shared_ptr<Callbacks> m_callbacks;
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    // Wakes the decode thread. Whoever clears m_workerWaiting posts it, so
+    // its count never exceeds one; unlike a condition variable it leaves the
+    // queue mutex uncontended after the wake-up.
+    sem_t m_wake;
     std::condition_variable m_idle;
     std::deque<Item> m_queue;
+    // Decoded packets kept for reuse, so that a steady stream allocates no
+    // packet memory per packet.
+    std::vector<AVPacket*> m_spare;
     size_t m_queuedVideo = 0, m_queuedAudio = 0, m_queuedBytes = 0;
     bool m_busy = false;
     bool m_workerWaiting = false;

@@ -67,8 +67,6 @@ void Connection::stop()
 
 bool Connection::readSome()
 {
-    if (m_rx.empty())
-        m_rx.resize(64 * 1024);
     int fd;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
@@ -76,10 +74,17 @@ bool Connection::readSome()
     }
     if (fd < 0)
         return false;
+    // Straight into the decoder's buffer: one copy from the kernel, and a
+    // read takes whatever has arrived (several frames at once when the
+    // thread was late).
+    size_t room = 0;
+    uint8_t *at = m_decoder.writeSpace(kMinRead, &room);
+    if (!at)
+        return true;  // the decoder failed; the caller sees its error
     for (;;) {
-        const ssize_t n = ::recv(fd, m_rx.data(), m_rx.size(), 0);
+        const ssize_t n = ::recv(fd, at, room, 0);
         if (n > 0) {
-            m_decoder.append(m_rx.data(), size_t(n));
+            m_decoder.commit(size_t(n));
             return true;
         }
         if (n == 0)

@@ -67,6 +67,7 @@ protected:
 
 private:
     bool readSome();  // false: closed or error
+    static constexpr size_t kMinRead = 32 * 1024;
 
     int m_fd = -1;
     std::mutex m_sendMutex;
@@ -76,7 +77,6 @@ private:
     Wakeup m_wake;
     std::thread m_thread;
     wire::StreamDecoder m_decoder;
-    std::vector<uint8_t> m_rx;
     bool m_closed = false;
 };
 

@@ -83,25 +83,57 @@ StreamDecoder::StreamDecoder(uint32_t maxPayload) : m_maxPayload(std::min(maxPay
 
 void StreamDecoder::append(const uint8_t *data, size_t size)
 {
-    if (m_error != DecodeError::None || size == 0)
+    if (size == 0)
         return;
-    // Drop what was consumed before growing the buffer.
-    if (m_pos > 0 && (m_pos >= m_buf.size() / 2 || m_pos == m_buf.size())) {
-        m_buf.erase(m_buf.begin(), m_buf.begin() + static_cast<std::ptrdiff_t>(m_pos));
+    size_t room = 0;
+    uint8_t *at = writeSpace(size, &room);
+    if (!at)
+        return;
+    std::memcpy(at, data, size);
+    commit(size);
+}
+
+uint8_t *StreamDecoder::writeSpace(size_t minimum, size_t *room)
+{
+    if (room)
+        *room = 0;
+    if (m_error != DecodeError::None)
+        return nullptr;
+    if (m_pos == m_end) {
+        m_pos = m_end = 0;
+    } else if (m_pos > 0 && m_capacity - m_end < minimum) {
+        // Move the unread tail to the front before growing.
+        std::memmove(m_buf.get(), m_buf.get() + m_pos, m_end - m_pos);
+        m_end -= m_pos;
         m_pos = 0;
     }
-    m_buf.insert(m_buf.end(), data, data + size);
+    if (m_capacity - m_end < minimum) {
+        const size_t capacity = std::max(m_end + minimum, m_capacity * 2);
+        std::unique_ptr<uint8_t[]> grown(new uint8_t[capacity]);
+        if (m_end > 0)
+            std::memcpy(grown.get(), m_buf.get(), m_end);
+        m_buf = std::move(grown);
+        m_capacity = capacity;
+    }
+    if (room)
+        *room = m_capacity - m_end;
+    return m_buf.get() + m_end;
+}
+
+void StreamDecoder::commit(size_t size)
+{
+    m_end += std::min(size, m_capacity - m_end);
 }
 
 bool StreamDecoder::next(FrameView &out)
 {
     if (m_error != DecodeError::None)
         return false;
-    const size_t avail = m_buf.size() - m_pos;
+    const size_t avail = m_end - m_pos;
     if (avail < kHeaderSize)
         return false;
     FrameHeader h;
-    const DecodeError e = readHeader(m_buf.data() + m_pos, h, m_maxPayload);
+    const DecodeError e = readHeader(m_buf.get() + m_pos, h, m_maxPayload);
     if (e != DecodeError::None) {
         m_error = e;
         return false;
@@ -109,7 +141,7 @@ bool StreamDecoder::next(FrameView &out)
     if (avail - kHeaderSize < h.length)
         return false;
     out.header = h;
-    out.payload = m_buf.data() + m_pos + kHeaderSize;
+    out.payload = m_buf.get() + m_pos + kHeaderSize;
     out.length = h.length;
     m_pos += kHeaderSize + h.length;
     return true;
@@ -117,8 +149,7 @@ bool StreamDecoder::next(FrameView &out)
 
 void StreamDecoder::reset()
 {
-    m_buf.clear();
-    m_pos = 0;
+    m_pos = m_end = 0;
     m_error = DecodeError::None;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,15 +133,22 @@ class StreamDecoder {
 public:
     explicit StreamDecoder(uint32_t maxPayload = kMaxPayload);
     void append(const uint8_t *data, size_t size);
+    // Room for at least `minimum` more bytes at the end of the buffer, so a
+    // socket can be read straight into it; *room receives the whole free
+    // space. Follow with commit(bytes written). Null after an error.
+    uint8_t *writeSpace(size_t minimum, size_t *room);
+    void commit(size_t size);
     // true with a complete frame; false when more bytes are needed or on error.
     bool next(FrameView &out);
     DecodeError error() const { return m_error; }
-    size_t buffered() const { return m_buf.size() - m_pos; }
+    size_t buffered() const { return m_end - m_pos; }
     void reset();
 
 private:
-    std::vector<uint8_t> m_buf;
-    size_t m_pos = 0;
+    std::unique_ptr<uint8_t[]> m_buf;  // not value-initialised: bytes are written before read
+    size_t m_capacity = 0;
+    size_t m_pos = 0;  // first unread byte
+    size_t m_end = 0;  // end of the received bytes
     uint32_t m_maxPayload;
     DecodeError m_error = DecodeError::None;
 };

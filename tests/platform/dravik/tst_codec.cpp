@@ -5,6 +5,7 @@
 #include "dravik.h"
 #include "dravik_wire.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace dravik::wire;
@@ -33,6 +34,8 @@ private slots:
     void headerRejects();
     void streamReassemblesByteByByte();
     void streamStaysFailedAfterError();
+    void streamReadsInPlace_data();
+    void streamReadsInPlace();
     void datagramExactSize_data();
     void datagramExactSize();
     void messageRoundTrip();
@@ -125,6 +128,71 @@ void TestCodec::streamStaysFailedAfterError()
     const auto ok = encodeFrame(1, KeepAlive{});
     d.append(ok.data(), ok.size());
     QVERIFY(!d.next(f));
+}
+
+void TestCodec::streamReadsInPlace_data()
+{
+    QTest::addColumn<int>("chunk");
+    QTest::newRow("small reads") << 1000;
+    QTest::newRow("socket-sized reads") << 32 * 1024;
+    QTest::newRow("one big read") << 600 * 1024;
+}
+
+// Bytes written straight into the decoder (as a socket read does) come out
+// as the same frames, whether a frame spans many reads, a read ends inside a
+// frame that needs the buffer to grow, or the unread tail is moved forward.
+void TestCodec::streamReadsInPlace()
+{
+    QFETCH(int, chunk);
+    const std::vector<uint32_t> sizes = {100, 70000, 5, 200000, 16, 40000, 300000, 1};
+    std::vector<uint8_t> bytes;
+    std::vector<std::vector<uint8_t>> payloads;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        std::vector<uint8_t> payload(sizes[i]);
+        for (size_t k = 0; k < payload.size(); ++k)
+            payload[k] = uint8_t(k * 7 + i);
+        Media m;
+        m.data = payload.data();
+        m.size = uint32_t(payload.size());
+        const auto frame = encodeFrame(uint32_t(i + 1), m);
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+        payloads.push_back(std::move(payload));
+    }
+
+    StreamDecoder d;
+    size_t sent = 0;
+    size_t seen = 0;
+    FrameView f;
+    while (sent < bytes.size()) {
+        size_t room = 0;
+        uint8_t *at = d.writeSpace(size_t(chunk), &room);
+        QVERIFY(at);
+        QVERIFY(room >= size_t(chunk));
+        const size_t n = std::min({room, size_t(chunk), bytes.size() - sent});
+        std::memcpy(at, bytes.data() + sent, n);
+        d.commit(n);
+        sent += n;
+        while (d.next(f)) {
+            QVERIFY(seen < payloads.size());
+            QCOMPARE(f.header.seq, uint32_t(seen + 1));
+            Media back;
+            QVERIFY(decodeFrame(f, back));
+            QCOMPARE(back.size, uint32_t(payloads[seen].size()));
+            QVERIFY(std::memcmp(back.data, payloads[seen].data(), back.size) == 0);
+            ++seen;
+        }
+    }
+    QCOMPARE(seen, payloads.size());
+    QCOMPARE(int(d.error()), int(DecodeError::None));
+    QCOMPARE(int(d.buffered()), 0);
+    // A failed decoder offers no room: the reader stops feeding it.
+    StreamDecoder failed(1024);
+    const auto big = rawHeader(kMagic, kVersion, 0x0203, 2048);
+    failed.append(big.data(), big.size());
+    QVERIFY(!failed.next(f));
+    size_t room = 1;
+    QVERIFY(!failed.writeSpace(16, &room));
+    QCOMPARE(int(room), 0);
 }
 
 void TestCodec::datagramExactSize_data()
