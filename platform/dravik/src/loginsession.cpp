@@ -112,7 +112,7 @@ void LoginSession::run()
     const End end = runLoop(s.keepAliveTimeoutMs, tick);
     m_online = false;
     closeSocket();
-    failWaiters(QX_ERR_NOT_CONNECTED);
+    m_pending.failAll(QX_ERR_NOT_CONNECTED);
     if (end == End::Stopped || stopping())
         return;
     m_lastError = QX_ERR_NOT_CONNECTED;
@@ -152,23 +152,16 @@ bool LoginSession::onFrame(const FrameView &f)
             m_reason = "malformed response";
             return false;
         }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        auto it = m_pending.find(f.header.seq);
-        if (it == m_pending.end()) {
-            lock.unlock();
+        Pending p{};
+        switch (m_pending.answer(f.header.seq, r.result, &p)) {
+        case PendingRequests<Pending>::Answer::Unknown:
             logf(2, "login %lld: answer %u matches no request", static_cast<long long>(m_handle), f.header.seq);
             return true;
-        }
-        if (it->second.wait) {
-            it->second.done = true;
-            it->second.result = r.result;
-            lock.unlock();
-            m_cond.notify_all();
+        case PendingRequests<Pending>::Answer::Waiter:
             return true;
+        case PendingRequests<Pending>::Answer::Deliver:
+            break;
         }
-        const Pending p = it->second;
-        m_pending.erase(it);
-        lock.unlock();
         if (answersThroughCallback(p.op)) {
             deliverAnswer(m_handle, clampAnswerResult(r.result), p.command, r.text);
         } else if (r.result != QX_OK) {
@@ -257,12 +250,8 @@ int LoginSession::request(Op op, int command, int channel, int value, const std:
     if (wait && onOwnThread())
         return QX_ERR_BUSY;
     const uint32_t seq = nextSeq();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_pending.size() >= 4096)
-            return QX_ERR_BUSY;
-        m_pending.emplace(seq, Pending{op, command, wait});
-    }
+    if (!m_pending.add(seq, Pending{op, command}, wait))
+        return QX_ERR_BUSY;
     Request rq;
     rq.op = int32_t(op);
     rq.command = command;
@@ -270,39 +259,13 @@ int LoginSession::request(Op op, int command, int channel, int value, const std:
     rq.value = value;
     rq.text = text;
     if (!send(seq, rq)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_pending.erase(seq);
+        m_pending.remove(seq);
         return QX_ERR_NOT_CONNECTED;
     }
     if (!wait)
         return QX_OK;
     const auto deadline = Clock::now() + std::chrono::milliseconds(settings().requestTimeoutMs);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_cond.wait_until(lock, deadline, [&] {
-        auto it = m_pending.find(seq);
-        return it == m_pending.end() || it->second.done;
-    });
-    auto it = m_pending.find(seq);
-    if (it == m_pending.end())
-        return QX_ERR_NOT_CONNECTED;
-    const int result = it->second.done ? it->second.result : QX_ERR_TIMEOUT;
-    m_pending.erase(it);
-    return result;
-}
-
-void LoginSession::failWaiters(int code)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->second.wait && !it->second.done) {
-            it->second.done = true;
-            it->second.result = code;
-            ++it;
-        } else {
-            it = m_pending.erase(it);
-        }
-    }
-    m_cond.notify_all();
+    return m_pending.wait(seq, deadline, QX_ERR_NOT_CONNECTED, QX_ERR_TIMEOUT);
 }
 
 int LoginSession::sendTalk(uint32_t sequence, uint32_t timeMs, const uint8_t *data, size_t size)
@@ -322,7 +285,7 @@ void LoginSession::logout()
         send(nextSeq(), Logout{});
     stop();
     closeSocket();
-    failWaiters(QX_ERR_NOT_CONNECTED);
+    m_pending.failAll(QX_ERR_NOT_CONNECTED);
 }
 
 }  // namespace dravik

@@ -4,9 +4,8 @@
 
 #include "connection.h"
 #include "dravik.h"
+#include "pendingrequests.h"
 
-#include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,14 +46,10 @@ private:
     bool onFrame(const wire::FrameView &frame) override;
     void onTick() override;
     void sendTimeSync();
-    void failWaiters(int code);
 
     struct Pending {
         wire::Op op;
         int command;
-        bool wait;
-        bool done = false;
-        int result = 0;
     };
 
     const int64_t m_handle;
@@ -65,8 +60,7 @@ private:
     std::atomic<int> m_lastError{QX_ERR_NOT_CONNECTED};
 
     std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::map<uint32_t, Pending> m_pending;
+    PendingRequests<Pending> m_pending;
     int m_syncEnabled = 0;
     int m_syncMaxError = 0;
     int m_syncInterval = 0;

@@ -56,7 +56,7 @@ void PlatformSession::run()
     const End end = runLoop(m_silenceMs, std::clamp(m_keepAliveMs / 2, 20, 1000));
     m_online = false;
     closeSocket();
-    failWaiters(QX_PERR_SOCKET);
+    m_pending.failAll(QX_PERR_SOCKET);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_watched.clear();
@@ -72,7 +72,7 @@ void PlatformSession::logout()
     stop();
     m_online = false;
     closeSocket();
-    failWaiters(QX_PERR_SOCKET);
+    m_pending.failAll(QX_PERR_SOCKET);
 }
 
 void PlatformSession::accountInfo(std::string &name, std::string &id, std::string &key)
@@ -102,12 +102,8 @@ int PlatformSession::request(PlatformOp op, const std::string &devId, int a, int
     if (wait && onOwnThread())
         return QX_ERR_BUSY;
     const uint32_t seq = nextSeq();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_pending.size() >= 4096)
-            return QX_ERR_BUSY;
-        m_pending.emplace(seq, Pending{op, wait});
-    }
+    if (!m_pending.add(seq, Pending{op}, wait))
+        return QX_ERR_BUSY;
     PlatformRequest rq;
     rq.op = int32_t(op);
     rq.devId = devId;
@@ -116,24 +112,13 @@ int PlatformSession::request(PlatformOp op, const std::string &devId, int a, int
     rq.c = c;
     rq.text = text;
     if (!send(seq, rq)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_pending.erase(seq);
+        m_pending.remove(seq);
         return QX_PERR_SOCKET;
     }
     if (!wait)
         return QX_OK;
     const auto deadline = Clock::now() + std::chrono::milliseconds(settings().requestTimeoutMs);
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_cond.wait_until(lock, deadline, [&] {
-        auto it = m_pending.find(seq);
-        return it == m_pending.end() || it->second.done;
-    });
-    auto it = m_pending.find(seq);
-    if (it == m_pending.end())
-        return QX_PERR_SOCKET;
-    const int result = it->second.done ? it->second.result : QX_PERR_RSP_TIMEOUT;
-    m_pending.erase(it);
-    return result;
+    return m_pending.wait(seq, deadline, QX_PERR_SOCKET, QX_PERR_RSP_TIMEOUT);
 }
 
 int PlatformSession::sendTalk(const std::string &devId, uint32_t sequence, uint32_t timeMs, const uint8_t *data,
@@ -149,20 +134,6 @@ int PlatformSession::sendTalk(const std::string &devId, uint32_t sequence, uint3
     return send(nextSeq(), t) ? QX_OK : QX_PERR_SOCKET;
 }
 
-void PlatformSession::failWaiters(int code)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        if (it->second.wait && !it->second.done) {
-            it->second.done = true;
-            it->second.result = code;
-            ++it;
-        } else {
-            it = m_pending.erase(it);
-        }
-    }
-    m_cond.notify_all();
-}
 
 void PlatformSession::onTick()
 {
@@ -235,22 +206,10 @@ bool PlatformSession::onFrame(const FrameView &f)
             m_reason = "malformed platform reply";
             return false;
         }
-        std::unique_lock<std::mutex> lock(m_mutex);
-        auto it = m_pending.find(f.header.seq);
-        if (it == m_pending.end())
-            return true;
-        if (it->second.wait) {
-            it->second.done = true;
-            it->second.result = r.result;
-            lock.unlock();
-            m_cond.notify_all();
-            return true;
-        }
-        const PlatformOp op = it->second.op;
-        m_pending.erase(it);
-        lock.unlock();
-        if (r.result != QX_OK)
-            logf(2, "platform request %d answered %d", int(op), r.result);
+        Pending p{};
+        if (m_pending.answer(f.header.seq, r.result, &p) == PendingRequests<Pending>::Answer::Deliver
+            && r.result != QX_OK)
+            logf(2, "platform request %d answered %d", int(p.op), r.result);
         return true;
     }
     default:

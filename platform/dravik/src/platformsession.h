@@ -4,9 +4,8 @@
 
 #include "connection.h"
 #include "dravik.h"
+#include "pendingrequests.h"
 
-#include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -35,19 +34,14 @@ private:
     void run();
     bool onFrame(const wire::FrameView &frame) override;
     void onTick() override;
-    void failWaiters(int code);
 
     struct Pending {
         wire::PlatformOp op;
-        bool wait;
-        bool done = false;
-        int result = 0;
     };
 
     std::atomic<bool> m_online{false};
     std::mutex m_mutex;
-    std::condition_variable m_cond;
-    std::map<uint32_t, Pending> m_pending;
+    PendingRequests<Pending> m_pending;
     std::set<std::string> m_watched;
     std::string m_accountName, m_accountId, m_accountKey;
     Clock::time_point m_nextKeepAlive;
