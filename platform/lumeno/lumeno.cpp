@@ -114,6 +114,16 @@ int setOption(int port, const char* call, int value, int low, int high, int Port
     return LM_OK;
 }
 
+// The callback set of a taken port, or null.
+std::shared_ptr<Callbacks> callbacksOf(int port, const char* call)
+{
+    Port* p = portFor(port, call);
+    if (!p)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(p->mutex);
+    return p->taken ? p->callbacks : nullptr;
+}
+
 } // namespace
 
 } // namespace lumeno
@@ -259,16 +269,9 @@ int LM_OpenStream(int port, const void* header, int headerSize, int kind, int bu
 
 int LM_SetDecodeCallBack(int port, LM_DecodeCallBack callback, void* user)
 {
-    Port* p = portFor(port, "LM_SetDecodeCallBack");
-    if (!p)
+    const std::shared_ptr<Callbacks> callbacks = callbacksOf(port, "LM_SetDecodeCallBack");
+    if (!callbacks)
         return LM_ERR_PORT;
-    std::shared_ptr<Callbacks> callbacks;
-    {
-        std::lock_guard<std::mutex> lock(p->mutex);
-        if (!p->taken)
-            return LM_ERR_PORT;
-        callbacks = p->callbacks;
-    }
     std::lock_guard<std::mutex> lock(callbacks->mutex);
     callbacks->decode = callback;
     callbacks->decodeUser = user;
@@ -277,16 +280,9 @@ int LM_SetDecodeCallBack(int port, LM_DecodeCallBack callback, void* user)
 
 int LM_SetEventCallBack(int port, LM_EventCallBack callback, void* user)
 {
-    Port* p = portFor(port, "LM_SetEventCallBack");
-    if (!p)
+    const std::shared_ptr<Callbacks> callbacks = callbacksOf(port, "LM_SetEventCallBack");
+    if (!callbacks)
         return LM_ERR_PORT;
-    std::shared_ptr<Callbacks> callbacks;
-    {
-        std::lock_guard<std::mutex> lock(p->mutex);
-        if (!p->taken)
-            return LM_ERR_PORT;
-        callbacks = p->callbacks;
-    }
     std::lock_guard<std::mutex> lock(callbacks->mutex);
     callbacks->event = callback;
     callbacks->eventUser = user;
