@@ -64,10 +64,7 @@ struct DevStreamSlot {
     // Pane renderers (FrameSink, see framesink.h) showing this stream, plus
     // the record itself while local recording takes the stream.
     QList<void *> viewers;
-    union {
-        int32_t playPort = 0; // player port, 0 = none
-        int32_t playerPort;
-    };
+    int32_t playPort = 0;          // player port, 0 = none
     uint8_t previewing = 0;        // a pane shows (or was asked to show) this stream
     uint8_t manualRecording = 0;   // saved by a manual recording
     uint8_t scheduleRecording = 0; // local recording takes the stream
@@ -76,10 +73,7 @@ struct DevStreamSlot {
     uint8_t opened = 0;            // player port opened with the header and playing
     int64_t recordWriter = 0;      // local record writer handle (local recording)
     int32_t recordWeekday = 0;     // 1 Monday .. 7 Sunday; 0 = none
-    union {
-        int32_t streamError = 0;   // last platform result for this stream; 0 = playing
-        int32_t streamStatus;
-    };
+    int32_t streamError = 0;       // last platform result for this stream; 0 = playing
 
     // Clears every field except the mutex and the viewer list.
     void clearState();

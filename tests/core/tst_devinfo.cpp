@@ -240,11 +240,6 @@ void TestDevInfo::constructedRecordIsZero()
         QVERIFY(r.funcCodes.isEmpty());
         QCOMPARE(r.zoom.scaleRadio, 1.0);
     }
-    // The two spellings of the slot fields name the same storage.
-    records[0].streams[0].playerPort = 12;
-    QCOMPARE(records[0].streams[0].playPort, 12);
-    records[0].streams[0].streamStatus = -3;
-    QCOMPARE(records[0].streams[0].streamError, -3);
 }
 
 void TestDevInfo::resetKeepsViewersAndZoomPoints()
