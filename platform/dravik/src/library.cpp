@@ -139,6 +139,28 @@ void Library::shutdown()
     m_search->stop();
 }
 
+namespace {
+
+template <typename Session>
+std::shared_ptr<Session> findIn(const std::map<int64_t, std::shared_ptr<Session>> &map, int64_t h)
+{
+    auto it = map.find(h);
+    return it == map.end() ? nullptr : it->second;
+}
+
+template <typename Session>
+std::shared_ptr<Session> takeFrom(std::map<int64_t, std::shared_ptr<Session>> &map, int64_t h)
+{
+    auto it = map.find(h);
+    if (it == map.end())
+        return nullptr;
+    auto s = std::move(it->second);
+    map.erase(it);
+    return s;
+}
+
+}  // namespace
+
 void Library::addLogin(int64_t h, std::shared_ptr<LoginSession> s)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -148,19 +170,13 @@ void Library::addLogin(int64_t h, std::shared_ptr<LoginSession> s)
 std::shared_ptr<LoginSession> Library::login(int64_t h)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_logins.find(h);
-    return it == m_logins.end() ? nullptr : it->second;
+    return findIn(m_logins, h);
 }
 
 std::shared_ptr<LoginSession> Library::takeLogin(int64_t h)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_logins.find(h);
-    if (it == m_logins.end())
-        return nullptr;
-    auto s = it->second;
-    m_logins.erase(it);
-    return s;
+    return takeFrom(m_logins, h);
 }
 
 void Library::addStream(int64_t h, std::shared_ptr<StreamSession> s)
@@ -172,19 +188,13 @@ void Library::addStream(int64_t h, std::shared_ptr<StreamSession> s)
 std::shared_ptr<StreamSession> Library::stream(int64_t h)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_streams.find(h);
-    return it == m_streams.end() ? nullptr : it->second;
+    return findIn(m_streams, h);
 }
 
 std::shared_ptr<StreamSession> Library::takeStream(int64_t h)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_streams.find(h);
-    if (it == m_streams.end())
-        return nullptr;
-    auto s = it->second;
-    m_streams.erase(it);
-    return s;
+    return takeFrom(m_streams, h);
 }
 
 std::vector<std::shared_ptr<StreamSession>> Library::takeStreamsOf(int64_t loginHandle)

@@ -249,23 +249,15 @@ int LoginSession::request(Op op, int command, int channel, int value, const std:
     // Waiting on the thread that reads the answer would never end.
     if (wait && onOwnThread())
         return QX_ERR_BUSY;
-    const uint32_t seq = nextSeq();
-    if (!m_pending.add(seq, Pending{op, command}, wait))
-        return QX_ERR_BUSY;
     Request rq;
     rq.op = int32_t(op);
     rq.command = command;
     rq.channel = channel;
     rq.value = value;
     rq.text = text;
-    if (!send(seq, rq)) {
-        m_pending.remove(seq);
-        return QX_ERR_NOT_CONNECTED;
-    }
-    if (!wait)
-        return QX_OK;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(settings().requestTimeoutMs);
-    return m_pending.wait(seq, deadline, QX_ERR_NOT_CONNECTED, QX_ERR_TIMEOUT);
+    const uint32_t seq = nextSeq();
+    return m_pending.exchange(seq, Pending{op, command}, wait, [&] { return send(seq, rq); },
+                              settings().requestTimeoutMs, QX_ERR_BUSY, QX_ERR_NOT_CONNECTED, QX_ERR_TIMEOUT);
 }
 
 int LoginSession::sendTalk(uint32_t sequence, uint32_t timeMs, const uint8_t *data, size_t size)

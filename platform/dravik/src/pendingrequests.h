@@ -2,6 +2,7 @@
 
 #include "net.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -56,6 +57,25 @@ public:
         *info = it->second.info;
         m_entries.erase(it);
         return Answer::Deliver;
+    }
+
+    // Registers seq, sends it with send() and, when asked to wait, blocks
+    // for its answer until the deadline. Answers QX_OK for a request nobody
+    // waits for, busy when too many are outstanding, notSent when send()
+    // fails or the connection goes, timedOut at the deadline.
+    template <typename Send>
+    int exchange(uint32_t seq, const Info &info, bool wait, Send &&send, int timeoutMs, int busy, int notSent,
+                 int timedOut)
+    {
+        if (!add(seq, info, wait))
+            return busy;
+        if (!send()) {
+            remove(seq);
+            return notSent;
+        }
+        if (!wait)
+            return 0;
+        return this->wait(seq, Clock::now() + std::chrono::milliseconds(timeoutMs), notSent, timedOut);
     }
 
     // Blocks until seq is answered or failed (its result), dropped (gone) or

@@ -101,9 +101,6 @@ int PlatformSession::request(PlatformOp op, const std::string &devId, int a, int
         return QX_ERR_INVALID_ARG;
     if (wait && onOwnThread())
         return QX_ERR_BUSY;
-    const uint32_t seq = nextSeq();
-    if (!m_pending.add(seq, Pending{op}, wait))
-        return QX_ERR_BUSY;
     PlatformRequest rq;
     rq.op = int32_t(op);
     rq.devId = devId;
@@ -111,14 +108,9 @@ int PlatformSession::request(PlatformOp op, const std::string &devId, int a, int
     rq.b = b;
     rq.c = c;
     rq.text = text;
-    if (!send(seq, rq)) {
-        m_pending.remove(seq);
-        return QX_PERR_SOCKET;
-    }
-    if (!wait)
-        return QX_OK;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(settings().requestTimeoutMs);
-    return m_pending.wait(seq, deadline, QX_PERR_SOCKET, QX_PERR_RSP_TIMEOUT);
+    const uint32_t seq = nextSeq();
+    return m_pending.exchange(seq, Pending{op}, wait, [&] { return send(seq, rq); }, settings().requestTimeoutMs,
+                              QX_ERR_BUSY, QX_PERR_SOCKET, QX_PERR_RSP_TIMEOUT);
 }
 
 int PlatformSession::sendTalk(const std::string &devId, uint32_t sequence, uint32_t timeMs, const uint8_t *data,
