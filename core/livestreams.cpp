@@ -7,11 +7,17 @@
 // header of a LAN stream or by the platform's stream answer 8196, and again
 // from the stored header when a pane joins a running stream.
 //
+// Threads: a LAN stream has a connection thread of its own in the device
+// library, and its port decodes on that thread, inside the input call: one
+// thread wake per frame instead of two. Platform streams share the platform
+// connection's thread, so their ports keep a decode thread each.
+//
 // Locking: the viewer list, the port number and the opened flag change only
 // under the slot's mutex, and packets are fed to the port under it too, so a
 // port is never fed after it was handed back. The player calls that wait for
-// the decode thread (LM_Stop) run outside the mutex, because the decode
-// callback takes it.
+// the decode (LM_Stop) run outside the mutex, because the decode callback
+// takes it; a callback running inside the feed finds the mutex held by its
+// own thread already (t_feedingSlot).
 
 #include "sdkcore.h"
 
@@ -98,6 +104,7 @@ void applyPlayerOptions(int port, int loginType)
     if (loginType != 1 && getSysConfig(CfgPlayMode, &mode) != 0)
         mode = 1;
     LM_SetPlayMode(port, loginType == 1 ? 0 : mode);
+    LM_SetDecodeOnInput(port, loginType == 1 ? 0 : 1);
 }
 
 // Opens the port with the given blocks, sets the callbacks and plays.
@@ -182,6 +189,33 @@ bool recorderIsOnlyViewer(const DRV_DEV_INFO *record, const DevStreamSlot &slot)
         && slot.viewers.first() == static_cast<const void *>(record);
 }
 
+// The slot whose mutex this thread holds while it feeds the slot's port.
+thread_local DevStreamSlot *t_feedingSlot = nullptr;
+
+// Marks the slot as being fed by this thread for the scope's lifetime.
+class FeedingScope
+{
+public:
+    explicit FeedingScope(DevStreamSlot *slot) : m_previous(t_feedingSlot) { t_feedingSlot = slot; }
+    ~FeedingScope() { t_feedingSlot = m_previous; }
+    FeedingScope(const FeedingScope &) = delete;
+    FeedingScope &operator=(const FeedingScope &) = delete;
+
+private:
+    DevStreamSlot *m_previous;
+};
+
+// Hands a decoded picture to every pane of the slot. Call with the slot's
+// mutex held.
+void pushToPanes(DRV_DEV_INFO *record, const DevStreamSlot &slot, const YuvFrame *frame)
+{
+    const int layout = (frame->lineSize[0] > 0 && frame->lineSize[1] > 0 && frame->lineSize[2] == 0) ? 0 : 1;
+    for (void *viewer : slot.viewers) {
+        if (viewer != static_cast<void *>(record))
+            sinkFromViewer(viewer)->pushYuvFrame(frame, layout, &record->zoom);
+    }
+}
+
 // Video (0) and audio (1) packets of a stream: to the recorder, then to the
 // player. Returns the callback's result.
 int feedPacket(SdkCore *core, DRV_DEV_INFO *record, DevStreamSlot &slot, int32_t dataType, const uint8_t *buffer,
@@ -199,6 +233,7 @@ int feedPacket(SdkCore *core, DRV_DEV_INFO *record, DevStreamSlot &slot, int32_t
     const int port = slot.playPort;
     if (port < 1)
         return 0;
+    const FeedingScope feeding(&slot);
     if (dataType == QX_DATA_VIDEO) {
         const int rc = LM_InputVideoData(port, buffer, int(length), info.frameType, playerTimeStamp(info.timeStamp));
         if (rc != 0) {
@@ -711,15 +746,18 @@ int SdkCore::onDecodedFrame(int port, const YuvFrame *frame, void *user)
         }
         return 0;
     }
-    const int layout = (frame->lineSize[0] > 0 && frame->lineSize[1] > 0 && frame->lineSize[2] == 0) ? 0 : 1;
+    // Decoded inside the feed: the slot's mutex is held by this thread.
+    if (DevStreamSlot *fed = t_feedingSlot) {
+        if (fed->playPort != port)
+            return -1;
+        pushToPanes(record, *fed, frame);
+        return 0;
+    }
     for (DevStreamSlot &slot : record->streams) {
         QMutexLocker lock(&slot.mutex);
         if (slot.playPort != port)
             continue;
-        for (void *viewer : qAsConst(slot.viewers)) {
-            if (viewer != static_cast<void *>(record))
-                sinkFromViewer(viewer)->pushYuvFrame(frame, layout, &record->zoom);
-        }
+        pushToPanes(record, slot, frame);
         return 0;
     }
     return -1;

@@ -7,9 +7,11 @@
 // the pictures out. Phase 2 decodes the same test video with plain
 // libavcodec, one decoder and one thread per stream, paced at the same
 // frame rate. Both phases measure this process's CPU time over the same
-// wall time; the report gives CPU per decoded frame and the ratio.
+// wall time; the report gives CPU per decoded frame and the ratio. The two
+// phases alternate for a number of rounds, and the median ratio is the
+// result: on a shared machine one pair alone says little.
 //
-//   bench_livestreams [--streams 64] [--seconds 20] [--devsim PATH] [--multithread]
+//   bench_livestreams [--streams 64] [--seconds 20] [--rounds 3] [--devsim PATH] [--multithread]
 //
 // By default the player decodes each port on one thread, as the plain
 // decoders do; --multithread uses the setting's "several threads".
@@ -39,6 +41,7 @@ extern "C" {
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -281,6 +284,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int streams = 64;
     int seconds = 20;
+    int rounds = 3;
     const int port = 18091;
     QString devsimPath = QCoreApplication::applicationDirPath() + QStringLiteral("/devsim");
     const QStringList args = app.arguments();
@@ -289,6 +293,8 @@ int main(int argc, char **argv)
             streams = qBound(1, args[i + 1].toInt(), 250);
         else if (args[i] == QLatin1String("--seconds"))
             seconds = qBound(1, args[i + 1].toInt(), 3600);
+        else if (args[i] == QLatin1String("--rounds"))
+            rounds = qBound(1, args[i + 1].toInt(), 20);
         else if (args[i] == QLatin1String("--devsim"))
             devsimPath = args[i + 1];
     }
@@ -327,17 +333,30 @@ int main(int argc, char **argv)
     // The test video is encoded once before anything is measured.
     devsim::TestVideo::get(640, 360);
 
-    const PhaseResult sdk = runSdkCore(streams, seconds, port);
+    // devsim stays up between rounds; it sends nothing while no stream is
+    // open, so the plain phase runs on a quiet loopback.
+    std::printf("%d streams of 640x360 at 25 fps, %d s measured each, %d rounds\n", streams, seconds, rounds);
+    std::vector<double> ratios;
+    for (int round = 1; round <= rounds; ++round) {
+        const PhaseResult sdk = runSdkCore(streams, seconds, port);
+        const PhaseResult plain = runPlainDecoding(streams, seconds);
+        std::printf("round %d\n", round);
+        print("SdkCore", sdk, streams);
+        print("plain libavcodec", plain, streams);
+        const double sdkPerFrame = sdk.frames ? sdk.cpu / double(sdk.frames) : 0;
+        const double plainPerFrame = plain.frames ? plain.cpu / double(plain.frames) : 0;
+        if (plainPerFrame > 0 && sdkPerFrame > 0) {
+            ratios.push_back(sdkPerFrame / plainPerFrame);
+            std::printf("CPU ratio per frame (SdkCore / plain): %.3f\n", ratios.back());
+        }
+        std::fflush(stdout);
+    }
     devsimProcess.terminate();
     devsimProcess.waitForFinished(10000);
-    const PhaseResult plain = runPlainDecoding(streams, seconds);
-
-    std::printf("%d streams of 640x360 at 25 fps, %d s measured each\n", streams, seconds);
-    print("SdkCore", sdk, streams);
-    print("plain libavcodec", plain, streams);
-    const double sdkPerFrame = sdk.frames ? sdk.cpu / double(sdk.frames) : 0;
-    const double plainPerFrame = plain.frames ? plain.cpu / double(plain.frames) : 0;
-    if (plainPerFrame > 0)
-        std::printf("CPU ratio per frame (SdkCore / plain): %.3f (goal <= 1.15)\n", sdkPerFrame / plainPerFrame);
+    if (ratios.empty())
+        return 1;
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("median CPU ratio per frame over %zu rounds: %.3f (goal <= 1.15; lowest %.3f, highest %.3f)\n",
+                ratios.size(), ratios[ratios.size() / 2], ratios.front(), ratios.back());
     return 0;
 }

@@ -167,6 +167,7 @@ int Session::push(bool video, const void* data, int length, int timeStamp, int f
     packet->dts = AV_NOPTS_VALUE;
     (void)frameType; // the device's frame type; key frames are found in the data itself
     bool wake = false;
+    bool decodeNow = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stopping || full()) {
@@ -176,24 +177,38 @@ int Session::push(bool video, const void* data, int length, int timeStamp, int f
         m_queue.push_back(Item{video, packet});
         (video ? m_queuedVideo : m_queuedAudio)++;
         m_queuedBytes += size_t(length);
-        // A busy decode thread looks at the queue again before it sleeps.
-        if (m_workerWaiting) {
+        if (m_decodeOnInput) {
+            // Whoever finds nobody decoding decodes; a thread already
+            // decoding takes this packet too before it lets go.
+            if (!m_busy) {
+                m_busy = true;
+                m_inputThread = std::this_thread::get_id();
+                decodeNow = true;
+            }
+        } else if (m_workerWaiting) {
+            // A busy decode thread looks at the queue again before it sleeps.
             m_workerWaiting = false;
             wake = true;
         }
     }
     if (wake)
         sem_post(&m_wake);
+    if (decodeNow)
+        decodeQueued();
     return LM_OK;
 }
 
 void Session::start(const PortOptions& options)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_threadStarted || m_stopping)
+    if (m_started || m_stopping)
         return;
     m_options = options;
-    m_threadStarted = true;
+    m_started = true;
+    if (options.decodeOnInput) {
+        m_decodeOnInput = true; // what is queued goes with the next packet
+        return;
+    }
     m_busy = true; // until the thread has opened its decoders and looked at the queue
     auto self = shared_from_this();
     m_thread = std::thread([self]() { self->run(); });
@@ -203,9 +218,14 @@ void Session::stop()
 {
     std::thread worker;
     bool wake = false;
+    bool waitForInput = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
+        // A decode on an inputting thread is waited for, unless it is this
+        // thread's own (stop called from a callback): that one ends after
+        // the callback returns and frees the decoders itself.
+        waitForInput = m_decodeOnInput && m_inputThread != std::this_thread::get_id();
         if (m_workerWaiting) {
             m_workerWaiting = false;
             wake = true;
@@ -222,6 +242,14 @@ void Session::stop()
     m_idle.notify_all();
     if (worker.joinable())
         worker.join();
+    if (waitForInput) {
+        std::unique_ptr<Decoders> decoders;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_idle.wait(lock, [&]() { return !m_busy; });
+            decoders = std::move(m_inputDecoders);
+        }
+    }
 }
 
 bool Session::waitIdle(int timeoutMs)
@@ -251,9 +279,8 @@ int Session::capture(const char* path, int format, int pictureType)
     return result;
 }
 
-void Session::run()
+void Session::openDecoders(Decoders& d)
 {
-    Decoders d;
     d.frame = av_frame_alloc();
     if (m_video && !openVideo(d, true) && !openVideo(d, false)) {
         d.videoUnavailable = true;
@@ -265,7 +292,72 @@ void Session::run()
     if (m_audio && !openAudio(d))
         log(LM_LOG_ERROR, "port %d: the %s decoder could not be opened; audio is dropped", m_port,
             codecName(m_audio->codec));
+}
 
+void Session::decode(Decoders& d, const Item& item)
+{
+    if (item.video)
+        decodeVideo(d, item.packet);
+    else
+        decodeAudio(d, item.packet);
+}
+
+Session::Item Session::popQueued()
+{
+    const Item item = m_queue.front();
+    m_queue.pop_front();
+    (item.video ? m_queuedVideo : m_queuedAudio)--;
+    m_queuedBytes -= size_t(item.packet->size);
+    return item;
+}
+
+void Session::decodeQueued()
+{
+    // Only the thread that set m_busy gets here, and only it touches
+    // m_inputDecoders until it clears m_busy again.
+    if (!m_inputDecoders) {
+        m_inputDecoders = std::make_unique<Decoders>();
+        openDecoders(*m_inputDecoders);
+    }
+    AVPacket* done = nullptr;
+    for (;;) {
+        Item item;
+        bool stopping;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (done) {
+                recyclePacket(done);
+                done = nullptr;
+            }
+            stopping = m_stopping;
+            if (!stopping) {
+                if (m_queue.empty()) {
+                    m_busy = false;
+                    m_inputThread = std::thread::id();
+                    break;
+                }
+                item = popQueued();
+            }
+        }
+        if (stopping) {
+            // Stopped meanwhile (perhaps from our own callback): the decoders
+            // go now, before anyone waiting in stop() goes on.
+            m_inputDecoders.reset();
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_busy = false;
+            m_inputThread = std::thread::id();
+            break;
+        }
+        decode(*m_inputDecoders, item);
+        done = item.packet;
+    }
+    m_idle.notify_all();
+}
+
+void Session::run()
+{
+    Decoders d;
+    openDecoders(d);
     AVPacket* done = nullptr;
     for (;;) {
         Item item;
@@ -288,16 +380,10 @@ void Session::run()
             m_workerWaiting = false;
             if (m_stopping)
                 break;
-            item = m_queue.front();
-            m_queue.pop_front();
-            (item.video ? m_queuedVideo : m_queuedAudio)--;
-            m_queuedBytes -= size_t(item.packet->size);
+            item = popQueued();
             m_busy = true;
         }
-        if (item.video)
-            decodeVideo(d, item.packet);
-        else
-            decodeAudio(d, item.packet);
+        decode(d, item);
         done = item.packet;
     }
     {

@@ -37,6 +37,7 @@ struct PortOptions {
     int hardwareDecode = 2; // 1 hardware, 2 software
     int decodeThreads = 1;  // 1 single, 2 several
     int playMode = 0;       // 0 smooth, 1 little delay, 2 real time
+    int decodeOnInput = 0;  // 1 decodes on the inputting thread
 };
 
 class Session : public std::enable_shared_from_this<Session> {
@@ -52,7 +53,8 @@ public:
 
     // Queues a copy of the packet; LM_OK, LM_ERR_BUFFER_FULL or LM_ERR_NOMEM.
     int push(bool video, const void* data, int length, int timeStamp, int frameType);
-    // Starts the decode thread with the port's options as they are now.
+    // Starts decoding with the port's options as they are now: on a decode
+    // thread, or (decodeOnInput) on the threads that push.
     void start(const PortOptions& options);
     // Ends the run: no callback runs after this returns (unless called from
     // the session's own thread, which then ends after its current callback).
@@ -69,6 +71,10 @@ private:
     struct Decoders;
 
     void run();
+    void openDecoders(Decoders& d);
+    void decode(Decoders& d, const Item& item);
+    // Decodes what is queued on the calling thread (decodeOnInput).
+    void decodeQueued();
     void decodeVideo(Decoders& d, AVPacket* packet);
     void decodeAudio(Decoders& d, AVPacket* packet);
     void deliverPicture(Decoders& d, AVFrame* frame);
@@ -81,6 +87,8 @@ private:
     // ours alone and large enough, a new one otherwise. Under m_mutex.
     AVPacket* takeSparePacket(int length);
     void recyclePacket(AVPacket* packet);
+    // The oldest queued packet, taken out. Under m_mutex, queue not empty.
+    Item popQueued();
 
     const int m_port;
     const std::optional<StreamConfig> m_video, m_audio;
@@ -102,9 +110,14 @@ private:
     bool m_busy = false;
     bool m_workerWaiting = false;
     std::atomic<bool> m_stopping{false};
-    bool m_threadStarted = false;
+    bool m_started = false;
+    bool m_decodeOnInput = false;
     std::thread m_thread;
-    std::thread::id m_threadId;
+
+    // Decoding on the inputting threads: one at a time, the one that set
+    // m_busy; it owns m_inputDecoders until it clears m_busy.
+    std::unique_ptr<Decoders> m_inputDecoders;
+    std::thread::id m_inputThread; // the thread decoding now, under m_mutex
 
     std::mutex m_pictureMutex;
     AVFrame* m_lastPicture = nullptr; // a reference to the last delivered picture

@@ -304,6 +304,11 @@ int LM_SetPlayMode(int port, int mode)
     return setOption(port, "LM_SetPlayMode", mode, 0, 2, &PortOptions::playMode);
 }
 
+int LM_SetDecodeOnInput(int port, int enable)
+{
+    return setOption(port, "LM_SetDecodeOnInput", enable, 0, 1, &PortOptions::decodeOnInput);
+}
+
 int LM_Play(int port, int reserved)
 {
     (void)reserved;

@@ -221,8 +221,9 @@ int LM_FreePort(int port);
 // the new header (queued packets of that kind are dropped).
 int LM_OpenStream(int port, const void* header, int headerSize, int kind, int bufferedFrames);
 
-// Decode callback of the port, called on the port's decode thread. May be
-// changed at any time; (port, null, null) switches it off.
+// Decode callback of the port, called on the port's decode thread (or, with
+// LM_SetDecodeOnInput, on the thread that feeds the packet). May be changed
+// at any time; (port, null, null) switches it off.
 int LM_SetDecodeCallBack(int port, LM_DecodeCallBack callback, void* user);
 // Event callback of the port, called on the port's decode thread.
 int LM_SetEventCallBack(int port, LM_EventCallBack callback, void* user);
@@ -234,9 +235,17 @@ int LM_SetEventCallBack(int port, LM_EventCallBack callback, void* user);
 //   LM_SetDecodeThread: 1 one decoding thread, 2 several.
 //   LM_SetPlayMode: 0 smooth (some delay), 1 a little delay, 2 real time.
 //     Kept and logged; pictures are delivered as soon as they are decoded.
+//   LM_SetDecodeOnInput: 1 decodes each packet on the thread that inputs
+//     it, inside LM_InputVideoData/LM_InputAudioData, with no decode thread
+//     and no queue wake-up per packet; callbacks then run on that thread
+//     before the input call returns. For a source with a thread of its own
+//     per stream (a live connection). 0 (the default) queues packets for
+//     the port's decode thread. Packets input before LM_Play are queued and
+//     decoded with the first packet after it.
 int LM_SetHardwareDecode(int port, int mode);
 int LM_SetDecodeThread(int port, int mode);
 int LM_SetPlayMode(int port, int mode);
+int LM_SetDecodeOnInput(int port, int enable);
 
 // Starts decoding (the port must have an open stream). reserved: pass 0.
 // Playing an already playing port is harmless.
@@ -251,6 +260,7 @@ int LM_Stop(int port);
 // Queues one packet of the video stream (H.264/H.265: Annex B access unit).
 // frameType is passed through from the device and not needed for decoding.
 // LM_ERR_BUFFER_FULL (-33) when the queue holds bufferedFrames packets.
+// With LM_SetDecodeOnInput the packet is decoded before the call returns.
 int LM_InputVideoData(int port, const void* data, int length, int frameType, int timeStamp);
 // Queues one packet of the audio stream.
 int LM_InputAudioData(int port, const void* data, int length, int timeStamp);

@@ -53,6 +53,9 @@ private slots:
     void fullQueueAnswers33AndRecovers();
     void stopWaitsForRunningCallback();
     void stopFromOwnCallback();
+    void decodeOnInputRunsOnTheFeedingThread();
+    void decodeOnInputStop_data();
+    void decodeOnInputStop();
     void reopenWhilePlaying();
     void badHeaders_data();
     void badHeaders();
@@ -249,6 +252,96 @@ void TestLumenoDecode::stopFromOwnCallback()
     QTRY_COMPARE_WITH_TIMEOUT(LM_InputVideoData(port, video->packets()[1].data.data(),
                                                 int(video->packets()[1].data.size()), 0, 0),
                               int(LM_ERR_STATE), kWaitMs);
+    QCOMPARE(LM_FreePort(port), LM_OK);
+    QCOMPARE(int(rec.count()), 1);
+}
+
+void TestLumenoDecode::decodeOnInputRunsOnTheFeedingThread()
+{
+    auto video = video360();
+    Recorder rec;
+    const int port = openVideoPort(*video, 536, 40, &rec);
+    QVERIFY(port >= 1);
+    QCOMPARE(LM_SetDecodeThread(port, 1), LM_OK);
+    QCOMPARE(LM_SetDecodeOnInput(port, 2), LM_ERR_PARAM);
+    QCOMPARE(LM_SetDecodeOnInput(port, 1), LM_OK);
+    std::atomic<bool> otherThread{false};
+    const auto feeder = std::this_thread::get_id();
+    rec.hook = [&](const YuvFrame*) {
+        if (std::this_thread::get_id() != feeder)
+            otherThread = true;
+    };
+    // Input before playing waits in the queue and goes with the first
+    // packet after LM_Play.
+    QCOMPARE(feed(port, *video, 0, 5), LM_OK);
+    QCOMPARE(int(rec.count()), 0);
+    QCOMPARE(LM_Play(port, 0), LM_OK);
+    QCOMPARE(int(rec.count()), 0);
+    for (int i = 5; i < video->frameCount(); ++i) {
+        QCOMPARE(feed(port, *video, i, 1), LM_OK);
+        // One decoding thread has no picture delay: each packet's picture
+        // has been delivered when its input call returns.
+        QCOMPARE(int(rec.count()), i + 1);
+    }
+    QCOMPARE(LM_WaitIdle(port, kWaitMs), LM_OK);
+    QCOMPARE(LM_FreePort(port), LM_OK);
+    QVERIFY(!otherThread);
+    const auto frames = rec.snapshot();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        QCOMPARE(frames[i].counter, int(i));
+        QCOMPARE(frames[i].timeStamp, int(video->packets()[i].ptsMs));
+    }
+}
+
+void TestLumenoDecode::decodeOnInputStop_data()
+{
+    QTest::addColumn<bool>("fromCallback");
+    QTest::newRow("from another thread during a callback") << false;
+    QTest::newRow("from the port's own callback") << true;
+}
+
+void TestLumenoDecode::decodeOnInputStop()
+{
+    QFETCH(bool, fromCallback);
+    auto video = video360();
+    Recorder rec;
+    const int port = openVideoPort(*video, 536, 40, &rec);
+    QVERIFY(port >= 1);
+    QCOMPARE(LM_SetDecodeOnInput(port, 1), LM_OK);
+    QCOMPARE(LM_Play(port, 0), LM_OK);
+    std::atomic<int> entered{0}, finished{0};
+    std::atomic<bool> stopCalled{false};
+    std::atomic<int> stopResult{1};
+    rec.hook = [&](const YuvFrame*) {
+        ++entered;
+        if (fromCallback) {
+            stopResult = LM_Stop(port);
+        } else {
+            // A slow consumer, still working when the stop comes.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+            while (!stopCalled && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        ++finished;
+    };
+    std::atomic<int> feedResult{1};
+    std::thread feeder([&] { feedResult = feed(port, *video, 0, 10); });
+    if (!fromCallback) {
+        QTRY_VERIFY_WITH_TIMEOUT(entered.load() >= 1, kWaitMs);
+        stopCalled = true;
+        QCOMPARE(LM_Stop(port), LM_OK);
+        // The callback that was running has returned.
+        QCOMPARE(finished.load(), entered.load());
+    }
+    feeder.join();
+    if (fromCallback)
+        QCOMPARE(stopResult.load(), int(LM_OK));
+    QCOMPARE(feedResult.load(), int(LM_ERR_STATE));
+    QCOMPARE(entered.load(), 1);
+    QCOMPARE(finished.load(), 1);
+    QCOMPARE(LM_InputVideoData(port, video->packets()[1].data.data(), int(video->packets()[1].data.size()), 0, 0),
+             LM_ERR_STATE);
     QCOMPARE(LM_FreePort(port), LM_OK);
     QCOMPARE(int(rec.count()), 1);
 }
