@@ -13,6 +13,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// Digits only, and never a number above the top: QIntValidator lets a
+// number of the top's length through as "intermediate".
+class BoundedIntValidator : public QIntValidator
+{
+public:
+    BoundedIntValidator(int bottom, int top, QObject *parent)
+        : QIntValidator(bottom, top, parent)
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        for (QChar c : qAsConst(input))
+            if (!c.isDigit())
+                return Invalid;
+        bool ok = false;
+        const int value = input.toInt(&ok);
+        if (!ok || value > top())
+            return Invalid;
+        return value < bottom() ? Intermediate : Acceptable;
+    }
+};
+
+} // namespace
+
 CSysTimeConfig::CSysTimeConfig(QWidget *parent)
     : QWidget(parent)
 {
@@ -63,8 +91,8 @@ CSysTimeConfig::CSysTimeConfig(QWidget *parent)
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
     grid->setRowStretch(2, 1);
 
-    m_leSynInterval->setValidator(new QIntValidator(0, 86400, this));
-    m_leMaxTimeError->setValidator(new QIntValidator(0, 300, this));
+    m_leSynInterval->setValidator(new BoundedIntValidator(0, 86400, this));
+    m_leMaxTimeError->setValidator(new BoundedIntValidator(0, 300, this));
     connect(m_btnOK, &QPushButton::clicked, this, &CSysTimeConfig::OnSaveBtnClicked);
     m_messageBox = new QNvrWebMessageBox(this);
 }
