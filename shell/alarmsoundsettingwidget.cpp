@@ -161,6 +161,7 @@ void AlarmSoundSettingWidget::init()
             m_status = new QLabel(tr("This feature does not support the current language"), this);
             m_status->setObjectName(QStringLiteral("m_status"));
             m_status->adjustSize();
+            m_status->show();
         }
         return;
     }
@@ -168,6 +169,7 @@ void AlarmSoundSettingWidget::init()
         return;
     buildWidgets();
     layoutWidgets();
+    m_tabs->show(); // also when the host shows the page before init()
 
     m_networkTimer->start();
 
