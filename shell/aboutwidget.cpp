@@ -43,6 +43,10 @@ AboutWidget::AboutWidget(QWidget *parent)
     m_labText = formLabel(this, "lab_text", tr("Pavolen"), QRect(90, 40, 181, 21));
     m_lblTextTitle = formLabel(this, "m_lblTextTitle", tr("About"), QRect(0, 5, 41, 21));
     m_lblTextTitle->setAlignment(Qt::AlignCenter);
+    // Readable on the blue title strip.
+    QPalette titlePalette = m_lblTextTitle->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    m_lblTextTitle->setPalette(titlePalette);
 
     auto *version = new QLabel(tr("Version:"));
     version->setObjectName(QStringLiteral("lab_version"));

@@ -293,7 +293,10 @@ void AlarmSoundSettingWidget::layoutWidgets()
     column->addLayout(row2, 1);
     column->addWidget(m_micHint, 1);
     m_tabs->addTab(recordTab, tr("Recording"));
-    m_tabs->adjustSize();
+    // The tabs fill the page the host gives, within their limits.
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(m_tabs);
 }
 
 // ---- network probe

@@ -47,6 +47,10 @@ CSysPathConfig::CSysPathConfig(QWidget *parent)
         auto *e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setEnabled(false);
+        // Disabled, yet the folder must stay readable.
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, QColor(60, 60, 60));
+        e->setPalette(pal);
         return e;
     };
     m_lblManualRecord = rowLabel(this, "m_lblManualRecord", tr("Manual Record Path"));
@@ -97,7 +101,9 @@ void CSysPathConfig::initLayout()
     };
     int y = 50;
     for (const auto &row : rows) {
-        row.label->setGeometry(50, y, 120, 22);
+        // Right-aligned up to x 170 as laid out, with room on the left for
+        // captions longer than the 120 pixels the layout gives them.
+        row.label->setGeometry(10, y, 160, 22);
         row.field->setGeometry(190, y, 300, 22);
         row.browse->setGeometry(510, y, 75, 23);
         row.open->setGeometry(605, y, 75, 23);

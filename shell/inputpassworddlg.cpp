@@ -15,11 +15,11 @@ InputPasswordDlg::InputPasswordDlg(QWidget *parent)
     resize(400, 260);
     setWindowTitle(tr("InputPasswordDlg"));
     m_lblIPTitle = formLabel(this, "m_lblIPTitle", QString(), QRect(60, 40, 231, 16));
-    m_lblUserName = formLabel(this, "m_lblUserName", tr("Please input user name:"), QRect(60, 70, 161, 16));
+    m_lblUserName = formLabel(this, "m_lblUserName", tr("Please input user name:"), QRect(60, 70, 271, 16));
     m_UserNamelineEdit = new QLineEdit(this);
     m_UserNamelineEdit->setObjectName(QStringLiteral("m_UserNamelineEdit"));
     m_UserNamelineEdit->setGeometry(60, 90, 271, 20);
-    m_lblPassword = formLabel(this, "m_lblPassword", tr("Please input user password:"), QRect(60, 130, 161, 16));
+    m_lblPassword = formLabel(this, "m_lblPassword", tr("Please input user password:"), QRect(60, 130, 271, 16));
     m_PassWdlineEdit = new QLineEdit(this);
     m_PassWdlineEdit->setObjectName(QStringLiteral("m_PassWdlineEdit"));
     m_PassWdlineEdit->setGeometry(60, 150, 271, 20);
