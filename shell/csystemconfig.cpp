@@ -125,7 +125,7 @@ void CSystemConfig::selectPage(int id)
 
 void CSystemConfig::customEvent(QEvent *event)
 {
-    if (event->type() != QEvent::Type(PE_NavLabelItem))
+    if (!PavolenEvent::isPavolenEvent(event) || event->type() != QEvent::Type(PE_NavLabelItem))
         return;
     selectPage(int(static_cast<PavolenEvent *>(event)->intData()));
 }
