@@ -93,6 +93,8 @@ private slots:
     void onlineFailureWritesNothing();
     void recordingIsWrittenAndUploaded();
     void unsupportedLanguageShowsOnlyTheMessage();
+    void uploadRefusesWhatItCannotSend_data();
+    void uploadRefusesWhatItCannotSend();
 
 private:
     std::unique_ptr<AlarmSoundSettingWidget> makePage(bool online);
@@ -350,6 +352,37 @@ void TestE2eAlarmSound::unsupportedLanguageShowsOnlyTheMessage()
     page->init();
     QVERIFY(!page->tabs());
     QCOMPARE(page->statusLabel()->text(), QStringLiteral("This feature does not support the current language"));
+}
+
+void TestE2eAlarmSound::uploadRefusesWhatItCannotSend_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("validHandle");
+    QTest::addColumn<int>("result");
+    QTest::newRow("missing file") << -1 << true << int(QX_ERR_INVALID_ARG);
+    QTest::newRow("empty file") << 0 << true << int(QX_ERR_INVALID_ARG);
+    QTest::newRow("larger than 1 MiB") << 1024 * 1024 + 2 << true << int(QX_ERR_INVALID_ARG);
+    QTest::newRow("longer than the device takes") << 60 * 8000 * 2 + 2 << true << -2;
+    QTest::newRow("unknown handle") << 200 << false << int(QX_ERR_INVALID_HANDLE);
+    QTest::newRow("accepted") << 200 << true << 0;
+}
+
+void TestE2eAlarmSound::uploadRefusesWhatItCannotSend()
+{
+    QFETCH(int, size);
+    QFETCH(bool, validHandle);
+    QFETCH(int, result);
+    const QString path = m_dir.filePath("upload.pcm");
+    QFile::remove(path);
+    if (size >= 0) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, '\x05'));
+    }
+    const int uploads = m_lan->sim->status("cam-2").audioUploads;
+    const qint64 handle = validHandle ? m_camera->loginHandle : m_camera->loginHandle + 1000;
+    QCOMPARE(QX_Loc_UploadAudioFile(handle, QFile::encodeName(path).constData()), result);
+    QCOMPARE(m_lan->sim->status("cam-2").audioUploads, uploads + (result == 0 ? 1 : 0));
 }
 
 QTEST_MAIN(TestE2eAlarmSound)
