@@ -3,6 +3,7 @@
 #include "aboutwidget.h"
 #include "inputpassworddlg.h"
 #include "lockscreenwidget.h"
+#include "loginwidget.h"
 #include "loginfixture.h"
 #include "passwordmodifydlg.h"
 #include "qnvrwebmessagebox.h"
@@ -71,6 +72,7 @@ private slots:
     void inputPasswordNeedsBothFields();
     void aboutShowsTitleAndVersion();
     void helpRowsWrapAndAreReadOnly();
+    void loginHelpButtonRunsTheHelp();
 
 private:
     QTemporaryDir m_dir;
@@ -273,6 +275,21 @@ void TestDialogs::helpRowsWrapAndAreReadOnly()
     QVERIFY(!list->indexWidget(list->model()->index(0, 0)));
     // A long row wraps inside the list: no horizontal scrolling.
     QVERIFY(!list->horizontalScrollBar()->isVisible());
+}
+
+void TestDialogs::loginHelpButtonRunsTheHelp()
+{
+    LoginWidget login;
+    QString shown;
+    QTimer::singleShot(0, &login, [&shown] {
+        if (auto *help = qobject_cast<ViewHelpDlg *>(QApplication::activeModalWidget())) {
+            shown = help->listView()->model()->index(0, 0).data().toString();
+            help->closeButton()->click();
+        }
+    });
+    login.helpButton()->click();
+    QVERIFY(shown.startsWith("1. Mobile phone number registration"));
+    loginfixture::releaseSdkCore();
 }
 
 QTEST_MAIN(TestDialogs)
