@@ -486,6 +486,33 @@ QString SystemConfigStore::ttsSynthesisHost() const
     return iniValue("Settings/ttsSynthesisHost", QString()).toString();
 }
 
+int SystemConfigStore::ttsTokenPort() const
+{
+    return iniPort("Settings/ttsTokenPort", 443);
+}
+
+int SystemConfigStore::ttsSynthesisPort() const
+{
+    return iniPort("Settings/ttsSynthesisPort", 443);
+}
+
+QString SystemConfigStore::ttsCaFile() const
+{
+    return iniValue("Settings/ttsCaFile", QString()).toString();
+}
+
+QString SystemConfigStore::speechProbeHost() const
+{
+    return iniValue("Settings/speechProbeHost", ttsSynthesisHost()).toString();
+}
+
+int SystemConfigStore::iniPort(const char *key, int def) const
+{
+    bool ok = false;
+    const int port = iniValue(key, def).toInt(&ok);
+    return ok && port > 0 && port <= 65535 ? port : def;
+}
+
 QString SystemConfigStore::clientDownloadHost() const
 {
     return iniValue("Settings/ClientDownloadHost", QStringLiteral("http://127.0.0.1")).toString();

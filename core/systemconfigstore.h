@@ -145,6 +145,10 @@ public:
     QString ttsClientId() const;          // ""
     QString ttsTokenHost() const;         // ""
     QString ttsSynthesisHost() const;     // ""
+    int ttsTokenPort() const;             // 443
+    int ttsSynthesisPort() const;         // 443 (both exchanges use TLS)
+    QString ttsCaFile() const;            // "": the system's certificate authorities
+    QString speechProbeHost() const;      // ttsSynthesisHost(): the reachability probe of the alarm sounds
     QString clientDownloadHost() const;   // "http://127.0.0.1", the link of the -228 log-in error
 
 private:
@@ -154,6 +158,7 @@ private:
     void copyFoldersToBlockLocked();
     int applyLocked(int item, const void *in);
     QVariant iniValue(const char *key, const QVariant &def) const;
+    int iniPort(const char *key, int def) const;
 
     mutable QMutex m_mutex;
     QString m_appFolder;

@@ -9,6 +9,7 @@
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
+#include "viewhelpdlg.h"
 #include "skinpaths.h"
 #include "systemconfigstore.h"
 #include "systemutils.h"
@@ -413,11 +414,8 @@ void LoginWidget::AutoLoginChkStateChanged()
 
 void LoginWidget::onViewHelpBtnClicked()
 {
-    // The platform help dialog is not part of this build; say so plainly.
-    QNvrWebMessageBox box(this);
-    box.setTitle(tr("Hint"));
-    box.setText(tr("The help is not available in this version"));
-    box.exec();
+    ViewHelpDlg help(this);
+    help.exec();
 }
 
 void LoginWidget::refreshCredentials()

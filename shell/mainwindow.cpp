@@ -519,66 +519,6 @@ void MainWindow::customEvent(QEvent *event)
     }
 }
 
-void MainWindow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && event->pos().y() < kHeaderHeight && !m_maximized) {
-        m_leftPressed = true;
-        m_pressOffset = event->globalPos() - frameGeometry().topLeft();
-    }
-    QMainWindow::mousePressEvent(event);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_leftPressed = false;
-    QMainWindow::mouseReleaseEvent(event);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_leftPressed && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPos() - m_pressOffset);
-        if (m_mainView)
-            m_mainView->onWindowMoved();
-    }
-    QMainWindow::mouseMoveEvent(event);
-}
-
-void MainWindow::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), kHeaderHeight),
-                       QPixmap(SkinPaths::mainWindowFolder() + QStringLiteral("mw_title.png")));
-    QMainWindow::paintEvent(event);
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-}
-
-void MainWindow::onBtnCloseClicked()
-{
-    close();
-}
-
-void MainWindow::onBtnMaxClicked()
-{
-    if (m_maximized) {
-        m_maximized = false;
-        setGeometry(m_availableWidth / 8, m_availableHeight / 8, m_availableWidth * 3 / 4, m_availableHeight * 3 / 4);
-    } else {
-        m_maximized = true;
-        setGeometry(0, 0, m_availableWidth, m_availableHeight);
-    }
-    layoutWidgets();
-}
-
-void MainWindow::onBtnMinClicked()
-{
-    showMinimized();
-}
-
 void MainWindow::onBtnMenuClicked()
 {
     if (m_menu)

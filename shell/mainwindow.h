@@ -84,6 +84,20 @@ public:
     // single-instance guard itself).
     static void setRestartHandler(std::function<void()> handler);
 
+    // Window frame, lock screen and the dialogs of the menu
+    // (mainwindow_frame.cpp, mainwindow_dialogs.cpp).
+    void hitTestEdge(const QPoint &globalPos);
+    void applyWindowFlags();
+    int resizeEdge() const { return m_resizeEdge; }
+    bool isMaximizedByFrame() const { return m_maximized; }
+    // Tests describe screens the machine does not have: the available
+    // geometry of the screen under the pointer and the desktop's size.
+    void setFrameScreens(const QRect &available, const QSize &desktop);
+    void runLockScreen();
+    void runPasswordModify();
+    void runAbout();
+    CSystemConfig *systemConfig() const { return m_systemConfig; }
+
 signals:
     void recordScheduleToStop(QString schName, int reason);
 
@@ -118,6 +132,9 @@ private:
     void logoutLanDevices();
     void stopTimer(int &id);
     void showNotAvailable(const QString &what);
+    QRect innerGlobalRect() const;
+    QRect screenUnderPointer() const;
+    QSize desktopSize() const;
 
     std::array<ToolPage *, kMaxTabs> m_tabs{};
     CDeviceManagement *m_deviceManagement = nullptr;
@@ -130,6 +147,9 @@ private:
     bool m_install = false;
     bool m_leftPressed = false;
     QPoint m_pressOffset;
+    int m_resizeEdge = 8;
+    QRect m_frameScreen;
+    QSize m_frameDesktop;
     QMutex m_deviceListLock;
     std::array<QWidget *, kMaxTabs> m_pageSlots{};
     int m_currentPage = 0;

@@ -452,6 +452,9 @@ int32_t QX_Loc_GetUpgradeProgress(int64_t loginHandle);
 int32_t QX_Loc_UploadConfigFile(int64_t loginHandle, const char *path);
 int32_t QX_Loc_UploadConfigFileEx(int64_t loginHandle, const char *path, uint8_t locked);
 int32_t QX_Loc_DownloadConfigFile(int64_t loginHandle, const char *targetPath);
+/* The one call of this group that works: sends a raw PCM alarm sound
+ * (8000 Hz, 16-bit, mono, at most 1 MiB) and waits for the device's result
+ * (QX_ERR_INVALID_ARG for a file that cannot be read, is empty or too large). */
 int32_t QX_Loc_UploadAudioFile(int64_t loginHandle, const char *pcmPath);
 
 #ifdef __cplusplus

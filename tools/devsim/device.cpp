@@ -270,7 +270,7 @@ bool DeviceConnection::handleSessionFrame(const wire::FrameView &frame)
         wire::TimeSync sync;
         if (!wire::decodeFrame(frame, sync))
             return false;
-        m_device->countTimeSync();
+        m_device->countTimeSync(sync.enabled, sync.maxErrorSeconds, sync.intervalSeconds);
         return true;
     }
     case wire::MsgType::TalkData: {
@@ -357,6 +357,10 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
     case wire::Op::StopSpeak:
         send(response, seq);
         sendEvent(kEvTalkClosed, QByteArray(), request.channel);
+        return;
+    case wire::Op::UploadAudio:
+        response.result = m_device->acceptAudioUpload(text);
+        send(response, seq);
         return;
     default:
         response.result = kErrNotSupported;

@@ -104,7 +104,9 @@ public:
     bool knowsSession(quint64 session) const;
     quint64 newSession();
     bool isStalled() const { return m_stalled; }
-    void countTimeSync() { ++m_status.timeSyncs; }
+    void countTimeSync(int enabled, int maxError, int interval);
+    // An uploaded alarm sound: 0 when accepted, else the refusal code.
+    int acceptAudioUpload(const QByteArray &pcm);
     void countTalk(qint64 bytes) { m_status.talkBytes += bytes; }
     void announceChannelStates();
     void requestKeyFrame(int streamIndex, int channel);

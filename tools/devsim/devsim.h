@@ -63,6 +63,11 @@ struct DeviceStatus
     int droppedForBadInput = 0; // connections dropped on a bad frame
     int timeSyncs = 0;          // time-sync messages received
     qint64 talkBytes = 0;       // talk audio received
+    int audioUploads = 0;       // alarm sounds accepted
+    QByteArray lastAudioUpload; // the last accepted alarm sound (raw PCM)
+    int lastTimeSyncEnabled = -1;   // values of the last time-sync message
+    int lastTimeSyncMaxError = -1;
+    int lastTimeSyncInterval = -1;
     quint64 videoFramesSent = 0;
 };
 

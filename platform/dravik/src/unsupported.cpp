@@ -107,6 +107,5 @@ int32_t QX_Loc_GetUpgradeProgress(int64_t) { return notSupported("QX_Loc_GetUpgr
 int32_t QX_Loc_UploadConfigFile(int64_t, const char *) { return notSupported("QX_Loc_UploadConfigFile"); }
 int32_t QX_Loc_UploadConfigFileEx(int64_t, const char *, uint8_t) { return notSupported("QX_Loc_UploadConfigFileEx"); }
 int32_t QX_Loc_DownloadConfigFile(int64_t, const char *) { return notSupported("QX_Loc_DownloadConfigFile"); }
-int32_t QX_Loc_UploadAudioFile(int64_t, const char *) { return notSupported("QX_Loc_UploadAudioFile"); }
 
 }  // extern "C"

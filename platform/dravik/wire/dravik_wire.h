@@ -77,6 +77,7 @@ enum class Op : int32_t {
     KeyFrame = 11,       // command = stream index, channel
     StartSpeak = 12,     // events 6 / 7 follow
     StopSpeak = 13,      // event 8 follows
+    UploadAudio = 14,    // text = the raw PCM alarm sound; caller waits for the result
 };
 
 // Operation of a PlatformRequest / PlatformReply.

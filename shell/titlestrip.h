@@ -1,0 +1,10 @@
+#ifndef PAVOLEN_SHELL_TITLESTRIP_H
+#define PAVOLEN_SHELL_TITLESTRIP_H
+
+class QWidget;
+
+// Draws the skin's title strip (drop_title.png) over the top 27 pixels of a
+// dialog; a missing picture leaves the background colour.
+void paintTitleStrip(QWidget *dialog);
+
+#endif
