@@ -40,7 +40,7 @@ inline uint32_t textBytes(const std::vector<uint8_t> &b)
     fmw_header_fa fa;
     std::memcpy(&fa, b.data(), sizeof fa);
     uint32_t sum = 0;
-    for (int i = 0; i < fa.va_nums && FMW_FIXED_AREA_SIZE + (i + 1) * FMW_MARK_SIZE <= b.size(); ++i) {
+    for (int i = 0; i < fa.va_nums && size_t(FMW_FIXED_AREA_SIZE + (i + 1) * FMW_MARK_SIZE) <= b.size(); ++i) {
         fmw_va_mark m;
         std::memcpy(&m, b.data() + FMW_FIXED_AREA_SIZE + i * FMW_MARK_SIZE, sizeof m);
         if (m.size > 0)
