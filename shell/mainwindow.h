@@ -148,6 +148,7 @@ public:
     bool manyDevices() const { return m_manyDevices; }
     const QList<LanSearchEntry> &otherSegmentList() const { return m_otherSegment; }
     const QList<LanSearchEntry> &conflictList() const { return m_conflicts; }
+    bool hasStoredDeviceList() const { return !m_storedDeviceList.isEmpty(); }
 
     // Seams of the modal steps of the LAN repair (tests, and the device
     // pages once they exist): the ten-second count-down (1 ran out, 0

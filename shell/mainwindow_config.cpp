@@ -81,8 +81,14 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
     const int64_t handle = message->handle;
     const QByteArray &text = message->text;
     DRV_DEV_INFO *record = deviceOfHandle(handle);
+    // A device that reports a failure sends no values to keep: the record
+    // stays as it is, and the answer still goes on to the windows.
+    const bool recordAnswer = command == 1012 || command == 1019 || command == 3000 || command == 1020
+        || command == 1700;
+    if (recordAnswer && result != 0)
+        writeLog(1, "device answer %d failed with %d (handle %lld)", command, result, static_cast<long long>(handle));
 
-    switch (command) {
+    switch (recordAnswer && result != 0 ? 0 : command) {
     case 207:
         if (!record)
             return -1;

@@ -130,6 +130,12 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
     handleDevicesAdded(record, 1);
     saveDevicesToDb(record, 1);
     DRV_DEV_INFO *stored = registryRecord(deviceKey(record));
+    if (stored && stored != record) {
+        // The list says whether the device is online; the registry's copy
+        // starts offline and would stay so until the next notice.
+        stored->online = record->online;
+        stored->nvrOnline = record->nvrOnline;
+    }
     if (stored && stored->kind == DeviceKindPlatformNvr) {
         addChannelRecords(stored);
         updateChannelStates(stored);
