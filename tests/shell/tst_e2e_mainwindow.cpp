@@ -143,6 +143,7 @@ void TestE2eMainWindow::init()
     g_sdkCore->registry()->setSession("admin", 0);
     m_window = std::make_unique<MainWindow>();
     m_window->init(0);
+    m_window->loginLanDevices(); // the pass after the log-in: nothing to log in yet
     QNvrWebMessageBox::clearTestRecords();
 }
 
