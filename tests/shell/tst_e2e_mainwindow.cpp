@@ -105,7 +105,7 @@ private slots:
 
     void addedDevicesLogInAndAreAsked();
     void eventsAndAnswersUpdateTheRecords();
-    void refusedThenLostStaysRefused();
+    void lostComesBackRefusedStays();
     void factoryResetHintAfterTheDialogClosed();
     void editAndDelete();
     void closeLogsOutAndDropsLateEvents();
@@ -126,6 +126,7 @@ void TestE2eMainWindow::initTestCase()
     QVERIFY(m_dir.isValid());
     useFolder(m_dir);
     QX_SetKeepAlive(200, 1500);
+    QX_SetReconnectInterval(500);
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
@@ -250,22 +251,36 @@ void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
     QVERIFY(!codesReceived(*m_sim, kCam2).contains(1020));
 }
 
-void TestE2eMainWindow::refusedThenLostStaysRefused()
+void TestE2eMainWindow::lostComesBackRefusedStays()
 {
     addCameraAndNvr();
     DRV_DEV_INFO *cam = record(kCamAddress);
     QTRY_VERIFY_WITH_TIMEOUT(cam->model[0] != '\0', kWait);
     m_sim->injectEvent(kCam, QX_EV_AUTH_REFUSED, QByteArray());
     QTRY_COMPARE_WITH_TIMEOUT(cam->online, 2, kWait);
+    // The connection goes; the log-in that follows is refused too.
+    m_sim->setRefuseLogins(kCam, true);
     m_sim->dropConnections(kCam);
     QTRY_COMPARE_WITH_TIMEOUT(QByteArray(cam->model), QByteArray(), kWait);
     QCOMPARE(cam->online, 2);
     QCOMPARE(QByteArray(cam->fileSystemId), QByteArray());
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kCam).refusedLogins, 1, kWait);
 
-    // A device that is only lost goes offline.
+    // A device that is only lost goes offline, and comes back when the
+    // simulator listens again: it is asked for its version once more.
     DRV_DEV_INFO *nvr = record(kNvrAddress);
-    m_sim->dropConnections(kNvr);
+    QTRY_VERIFY_WITH_TIMEOUT(nvr->model[0] != '\0', kWait);
+    m_sim->restartDevice(kNvr, -1);
     QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 0, kWait);
+    QCOMPARE(QByteArray(nvr->model), QByteArray());
+    m_sim->clearReceived(kNvr);
+    m_sim->bringUp(kNvr);
+    QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 1, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QByteArray(nvr->model), QByteArray("N8 V2"), kWait);
+    QVERIFY(codesReceived(*m_sim, kNvr).contains(1012));
+    // The refused camera was not tried again.
+    QCOMPARE(cam->online, 2);
+    QCOMPARE(m_sim->status(kCam).refusedLogins, 1);
 }
 
 void TestE2eMainWindow::factoryResetHintAfterTheDialogClosed()
