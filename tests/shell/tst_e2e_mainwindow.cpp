@@ -11,6 +11,7 @@
 #include "qnvrwebmessagebox.h"
 #include "remoteconfigsetting.h"
 #include "sdkcore.h"
+#include "seedclient.h"
 
 #include <devsim.h>
 #include <dravik.h>
@@ -103,6 +104,7 @@ private slots:
     void init();
     void cleanup();
 
+    void seededDevicesLogInAfterTheLogIn();
     void addedDevicesLogInAndAreAsked();
     void eventsAndAnswersUpdateTheRecords();
     void lostComesBackRefusedStays();
@@ -184,6 +186,23 @@ void TestE2eMainWindow::addCameraAndNvr()
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
     QTRY_VERIFY_WITH_TIMEOUT(record(kCamAddress) && record(kCamAddress)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(kNvrAddress) && record(kNvrAddress)->online == 1, kWait);
+}
+
+void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
+{
+    // The run script's first start: the simulator's devices are in the
+    // device list; the log-in pass logs in to each of them.
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
+    g_sdkCore->registry()->loadAll();
+    QCOMPARE(g_sdkCore->registry()->deviceCount(), 3);
+    m_window->loginLanDevices();
+    QVERIFY(!m_window->liveView().treeEnabled());
+    for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
+        QTRY_VERIFY2_WITH_TIMEOUT(record(address) && record(address)->online == 1, address, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    // The recently played layout is restored and the tree enabled again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
 }
 
 void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
