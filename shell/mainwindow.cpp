@@ -10,6 +10,7 @@
 #include "pavolenevent.h"
 #include "playbackpages.h"
 #include "qnvrwebmessagebox.h"
+#include "recordschedule.h"
 #include "remoteconfigsetting.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
@@ -315,11 +316,8 @@ void MainWindow::createLocalPages()
     if (!m_deviceManagement)
         m_pageSlots[1] = hidden(m_deviceManagement = new CDeviceManagement(this));
     if (!m_recordSchedule) {
-        // The record schedule page joins here with the recording pages; its
-        // slot onRecordScheduleToStop is then connected to
-        // recordScheduleToStop.
-        m_pageSlots[4] = hidden(m_recordSchedule = new UnavailablePage(tr("The record schedule is not available yet"), this));
-        m_recordSchedule->setObjectName(QStringLiteral("RecordSchedule"));
+        m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
+        connect(this, &MainWindow::recordScheduleToStop, m_recordSchedule, &RecordSchedule::onRecordScheduleToStop);
     }
     if (!m_systemConfig)
         m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));

@@ -30,6 +30,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QTranslator;
+class RecordSchedule;
 class RemoteConfigSetting;
 class ToolPage;
 struct DRV_DEV_INFO;
@@ -165,8 +166,6 @@ public:
 
 signals:
     void recordScheduleToStop(QString schName, int reason);
-    // Shut-down: every schedule stops recording, its running flag stays stored.
-    void stopAllSchedules();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -235,7 +234,7 @@ private:
     CDeviceManagement *m_deviceManagement = nullptr;
     CLocalVideoPlayback *m_localPlayback = nullptr;
     CDeviceVideoPlayback *m_remotePlayback = nullptr;
-    QWidget *m_recordSchedule = nullptr;
+    RecordSchedule *m_recordSchedule = nullptr;
     CSystemConfig *m_systemConfig = nullptr;
     MainView *m_mainView = nullptr;
     bool m_closing = false;

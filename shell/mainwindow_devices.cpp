@@ -13,6 +13,7 @@
 #include "devinfo.h"
 #include "logger.h"
 #include "pavolenevent.h"
+#include "recordschedule.h"
 #include "sdkcore.h"
 
 #include <dravik.h>
@@ -49,6 +50,13 @@ void stopRecording(DRV_DEV_INFO *record)
 {
     if (g_sdkCore && g_sdkCore->recorder())
         g_sdkCore->recorder()->stopDeviceRecord(record);
+}
+
+// A deleted device leaves every record schedule.
+void leaveSchedules(RecordSchedule *page, DRV_DEV_INFO *record)
+{
+    if (page && record)
+        emit page->delDevice(record);
 }
 
 } // namespace
@@ -122,8 +130,12 @@ int MainWindow::handleDevicesDeleted(const DRV_DEV_INFO *records, int count)
         DRV_DEV_INFO *record = registryRecord(deviceKey(&records[i]));
         if (!record)
             continue;
-        if (isMultiChannelDevice(record))
+        if (isMultiChannelDevice(record)) {
+            for (int j = 1; j <= record->channelCount; ++j)
+                leaveSchedules(m_recordSchedule, registryRecord(channelKey(record, j)));
             removeChannelRecords(record, record->channelCount);
+        }
+        leaveSchedules(m_recordSchedule, record);
         stopRecording(record);
         m_live.stopDevicePreview(record);
         m_live.removeDeviceItem(record);

@@ -7,10 +7,13 @@
 #include "devinfo.h"
 #include "logger.h"
 #include "pavolenevent.h"
+#include "qnvrwebmessagebox.h"
+#include "recordschedule.h"
 #include "sdkcore.h"
 
 #include <QMutexLocker>
 
+#include <cstring>
 #include <memory>
 
 void MainWindow::customEvent(QEvent *event)
@@ -83,10 +86,48 @@ void MainWindow::customEvent(QEvent *event)
 
 void MainWindow::handleGroupRecording(const char *key, int64_t value)
 {
-    // Group recording works on the record schedules of the recording page;
-    // until that page exists there is no schedule to switch.
-    writeLog(2, "group recording %s for \"%s\": no record schedule page", value == 1 ? "on" : "off",
-             key ? key : "");
+    if (!m_recordSchedule || !key)
+        return;
+    const QString devices = QString::fromUtf8(key, int(strnlen(key, 1024)));
+    // The lock is never held while a dialog runs: its nested event loop may
+    // deliver another locked event (the patrol step) to this window.
+    QMutexLocker lock(&m_deviceListLock);
+    if (value != 1) {
+        m_recordSchedule->stopDeviceSchedules(devices);
+        return;
+    }
+    QStringList names;
+    if (g_sdkCore && g_sdkCore->recorder())
+        g_sdkCore->recorder()->getScheduleNames(names);
+    lock.unlock();
+    ScheduleChoiceDialog dialog(nullptr);
+    dialog.setScheduleList(names);
+    if (dialog.run() != 1 || !m_recordSchedule)
+        return;
+    const QString schedule = dialog.currentSchedule();
+
+    lock.relock();
+    const int elsewhere = m_recordSchedule->countDevicesInOtherSchedules(devices, schedule);
+    if (elsewhere > 0) {
+        lock.unlock();
+        QNvrWebMessageBox box;
+        box.setTitle(tr("Hint"));
+        box.setCancelVisible(true);
+        box.setText(tr("%1 devices in the group already exist in other policies. \nIf you continue to enable all "
+                       "videos, conflicting devices in other policies will be removed")
+                        .arg(elsewhere));
+        if (box.exec() != 1 || !m_recordSchedule)
+            return;
+        lock.relock();
+        m_recordSchedule->removeDevicesFromOtherSchedules(devices, schedule);
+    }
+    m_recordSchedule->onRecordScheduleToStop(schedule, 0);
+    m_recordSchedule->selectSchedule(schedule);
+    QPair<int, int> added{0, 0};
+    m_recordSchedule->addDevicesToSchedule(added, devices);
+    lock.unlock();
+    if (added.second > added.first)
+        showInformation(tr("Hint"), tr("The device in the policy has reached the upper limit(%1)").arg(20), this);
 }
 
 void MainWindow::handlePatrolStep()

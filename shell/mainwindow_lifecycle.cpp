@@ -6,6 +6,7 @@
 #include "devinfo.h"
 #include "logger.h"
 #include "playbackpages.h"
+#include "recordschedule.h"
 #include "sdkcore.h"
 #include "systemutils.h"
 
@@ -107,7 +108,8 @@ void MainWindow::stopAll()
         m_remotePlayback->closeReplayWindow();
     // Schedules stop recording; their stored running flag stays, so they
     // start again at the next start.
-    emit stopAllSchedules();
+    if (m_recordSchedule)
+        m_recordSchedule->stopAllSchedules();
     m_live.saveAndStopAllPreview();
     if (m_loginType == 1) {
         stopTimer(m_comboInfoTimer);

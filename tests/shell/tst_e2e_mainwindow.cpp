@@ -9,6 +9,7 @@
 #include "mainwindow.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
+#include "recordschedule.h"
 #include "remoteconfigsetting.h"
 #include "sdkcore.h"
 #include "seedclient.h"
@@ -86,6 +87,15 @@ QList<int> codesReceived(const devsim::Simulator &sim, const QString &device)
     return codes;
 }
 
+// The recording page, counting the shut-down's stop of all schedules.
+class SchedulePage : public RecordSchedule
+{
+public:
+    using RecordSchedule::RecordSchedule;
+    void stopAllSchedules() override { ++stopped; }
+    int stopped = 0;
+};
+
 QByteArray noticeBlock(int32_t kind)
 {
     QByteArray block(QX_NOTICE_BLOCK_SIZE, '\0');
@@ -130,6 +140,7 @@ void TestE2eMainWindow::initTestCase()
     QX_SetKeepAlive(200, 1500);
     QX_SetReconnectInterval(500);
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
+    RecordSchedule::setFactory([](QWidget *parent) { return new SchedulePage(parent); });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
 
@@ -421,10 +432,11 @@ void TestE2eMainWindow::editAndDelete()
 void TestE2eMainWindow::closeLogsOutAndDropsLateEvents()
 {
     addCameraAndNvr();
-    QSignalSpy schedules(m_window.get(), &MainWindow::stopAllSchedules);
+    auto *schedules = dynamic_cast<SchedulePage *>(m_window->page(4));
+    QVERIFY(schedules);
     m_window->show();
     QVERIFY(m_window->close());
-    QCOMPARE(schedules.count(), 1);
+    QCOMPARE(schedules->stopped, 1);
     QVERIFY(m_window->isClosing());
     QVERIFY(!g_sdkCore);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kCam).sessions, 0, kWait);
