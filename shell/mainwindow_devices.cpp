@@ -376,6 +376,7 @@ int MainWindow::handleDeviceEvent(DeviceEventMsg *message)
             setState(0, "00");
         break;
     case 4:
+        writeLog(3, "device %s logged in", fieldText(record->devId).constData());
         setState(1, "11");
         sendLoginFollowUps(record);
         break;
