@@ -21,7 +21,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -183,12 +183,18 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
     case 3805:
     case 3811:
         if (record) {
-            // The NVR needs a moment to settle after removing channels.
-            if (command != 3804)
-                QThread::msleep(command == 3805 ? 100 : 200);
-            int32_t unused = 0;
-            QX_Loc_GetDVRConfig(record->loginHandle, 3803, 0, command == 3804 ? "" : nullptr, 0,
-                                command == 3804 ? &unused : nullptr, -1);
+            // The channel list is asked for again: at once after an add, a
+            // moment later after a removal (the NVR settles first). The
+            // pause is a timer, so the window keeps answering meanwhile.
+            const int64_t loginHandle = record->loginHandle;
+            if (command == 3804) {
+                int32_t unused = 0;
+                QX_Loc_GetDVRConfig(loginHandle, 3803, 0, "", 0, &unused, -1);
+            } else {
+                QTimer::singleShot(command == 3805 ? 100 : 200, this, [loginHandle] {
+                    QX_Loc_GetDVRConfig(loginHandle, 3803, 0, nullptr, 0, nullptr, -1);
+                });
+            }
         }
         break;
     default:

@@ -121,6 +121,8 @@ private slots:
     void factoryResetHintAfterTheDialogClosed();
     void editAndDelete();
     void closeLogsOutAndDropsLateEvents();
+    void channelChangeAsksForTheListAgain();
+    void savingDevicesReportsTheDatabase();
 
 private:
     DRV_DEV_INFO *record(const QString &key) const;
@@ -450,6 +452,39 @@ void TestE2eMainWindow::closeLogsOutAndDropsLateEvents()
     QCoreApplication::postEvent(m_window.get(), PavolenEvent::withPayload(PE_DeviceEvent, late));
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, new DRV_DEV_INFO[2], 2));
     QCoreApplication::sendPostedEvents(m_window.get());
+}
+
+void TestE2eMainWindow::channelChangeAsksForTheListAgain()
+{
+    addCameraAndNvr();
+    const int64_t h = record(kNvrAddress)->loginHandle;
+    QTRY_VERIFY_WITH_TIMEOUT(codesReceived(*m_sim, kNvr).contains(3803), kWait);
+    // The NVR acknowledges a channel change; the list is asked for again.
+    for (int ack : {3804, 3805, 3811}) {
+        m_sim->clearReceived(kNvr);
+        auto *answer = new DeviceResponseMsg;
+        answer->handle = h;
+        answer->code = QX_ANSWER_CODE(0, ack);
+        QCoreApplication::postEvent(m_window.get(), PavolenEvent::withPayload(PE_DeviceResponse, answer));
+        QTRY_VERIFY2_WITH_TIMEOUT(codesReceived(*m_sim, kNvr).contains(3803), qPrintable(QString::number(ack)),
+                                  kWait);
+    }
+}
+
+void TestE2eMainWindow::savingDevicesReportsTheDatabase()
+{
+    DRV_DEV_INFO rows[2];
+    fillRecord(rows[0], DeviceKindIpc, kCamAddress, "Gate");
+    QCOMPARE(m_window->saveDevicesToDb(rows, 1), 0);
+    QVERIFY(rows[0].dbId > 0);
+    QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
+    // An id the database row cannot hold is refused and said so.
+    fillRecord(rows[1], DeviceKindIpc, "127.0.61.200-a-name-too-long-for-a-row", "Long");
+    QVERIFY(m_window->saveDevicesToDb(&rows[1], 1) != 0);
+    QCOMPARE(rows[1].dbId, 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().size(), 1);
+    QVERIFY(QNvrWebMessageBox::testNotices().first().startsWith("The device list could not be saved"));
+    QCOMPARE(m_window->saveDevicesToDb(nullptr, 1), -1);
 }
 
 QTEST_MAIN(TestE2eMainWindow)
