@@ -479,7 +479,6 @@ int MainWindow::switchPage(int index)
     return 0;
 }
 
-
 void MainWindow::stopTimer(int &id)
 {
     if (id) {
@@ -487,8 +486,6 @@ void MainWindow::stopTimer(int &id)
         id = 0;
     }
 }
-
-
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
@@ -612,8 +609,4 @@ void MainWindow::onActChangeUser()
     else
         QCoreApplication::exit(777);
 }
-
-
-
-
 

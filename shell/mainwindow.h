@@ -8,9 +8,9 @@
 #include <netadapters.h>
 
 #include <QList>
-#include <QPointer>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -96,7 +96,6 @@ public:
     // restartApplication; the window cannot reach the application object's
     // single-instance guard itself).
     static void setRestartHandler(std::function<void()> handler);
-
 
     // ---- Event routing, device list, configuration answers, platform
     // notices, LAN import and repair, timers and shut-down
