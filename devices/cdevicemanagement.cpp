@@ -32,3 +32,11 @@ void CDeviceManagement::notifyBatchDeviceStatus(DeviceEventMsg *)
 void CDeviceManagement::onConfigResponse(DeviceResponseMsg *)
 {
 }
+
+void CDeviceManagement::updateDeviceVersion(DRV_DEV_INFO *)
+{
+}
+
+void CDeviceManagement::setDeviceId(const QByteArray &, const QByteArray &)
+{
+}

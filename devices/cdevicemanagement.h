@@ -23,6 +23,10 @@ public:
     void updateDeviceStatus(DRV_DEV_INFO *record);
     void notifyBatchDeviceStatus(DeviceEventMsg *message);
     void onConfigResponse(DeviceResponseMsg *response);
+    // The device table's version column and the true id of an added device
+    // (the table joins with the page's device list).
+    void updateDeviceVersion(DRV_DEV_INFO *record);
+    void setDeviceId(const QByteArray &serialNumber, const QByteArray &address);
 
     QLabel *notice() const { return m_notice; }
 

@@ -10,6 +10,8 @@
 #include "pavolenevent.h"
 #include "playbackpages.h"
 #include "qnvrwebmessagebox.h"
+#include "recordschedule.h"
+#include "remoteconfigsetting.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
 #include "skinpaths.h"
@@ -310,14 +312,12 @@ void MainWindow::createLocalPages()
         m_pageSlots[3] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
     if (!m_mainView)
         m_pageSlots[0] = hidden(m_mainView = new MainView(this));
+    m_live.setPage(m_mainView);
     if (!m_deviceManagement)
         m_pageSlots[1] = hidden(m_deviceManagement = new CDeviceManagement(this));
     if (!m_recordSchedule) {
-        // The record schedule page joins here with the recording pages; its
-        // slot onRecordScheduleToStop is then connected to
-        // recordScheduleToStop.
-        m_pageSlots[4] = hidden(m_recordSchedule = new UnavailablePage(tr("The record schedule is not available yet"), this));
-        m_recordSchedule->setObjectName(QStringLiteral("RecordSchedule"));
+        m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
+        connect(this, &MainWindow::recordScheduleToStop, m_recordSchedule, &RecordSchedule::onRecordScheduleToStop);
     }
     if (!m_systemConfig)
         m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));
@@ -332,6 +332,7 @@ void MainWindow::createPlatformPages()
     };
     if (!m_mainView)
         m_pageSlots[0] = hidden(m_mainView = new MainView(this));
+    m_live.setPage(m_mainView);
     if (!m_remotePlayback)
         m_pageSlots[1] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
     if (!m_systemConfig)
@@ -457,6 +458,10 @@ int MainWindow::switchPage(int index)
         if (index == 0 && m_remotePlayback) {
             QX_SetRealDataCallBack(&SdkCore::platformRealDataCallBack);
             m_remotePlayback->stopAllReplay();
+            if (m_liveReleasedForReplay) {
+                m_live.recoverRecentlyPlayStatusCloud(1);
+                m_liveReleasedForReplay = false;
+            }
         }
     } else {
         if (index == 0 || index == 2) {
@@ -474,48 +479,11 @@ int MainWindow::switchPage(int index)
     return 0;
 }
 
-void MainWindow::loadCloudDeviceList(const char *)
-{
-    // The account's device list arrives as a platform message after the
-    // log-in; nothing is stored to load at this point.
-}
-
 void MainWindow::stopTimer(int &id)
 {
     if (id) {
         killTimer(id);
         id = 0;
-    }
-}
-
-void MainWindow::timerEvent(QTimerEvent *event)
-{
-    const int id = event->timerId();
-    if (id == m_comboInfoTimer) {
-        // The data-plan query of the platform's devices joins here.
-    } else if (id == m_lanLoginTimer) {
-        // One pass only; the LAN device log-ins join here with the device
-        // list handling.
-        stopTimer(m_lanLoginTimer);
-    } else if (id == m_watchdogTimer) {
-        stopTimer(m_watchdogTimer);
-        startWatchdog();
-    }
-}
-
-void MainWindow::customEvent(QEvent *event)
-{
-    if (!PavolenEvent::isPavolenEvent(event) || m_closing)
-        return;
-    auto *e = static_cast<PavolenEvent *>(event);
-    switch (e->eventType()) {
-    case PE_SwitchPage:
-        switchPage(int(e->intData()));
-        break;
-    default:
-        // Payload events free their copy when the event goes; the device and
-        // platform handlers join here.
-        break;
     }
 }
 
@@ -540,27 +508,19 @@ void MainWindow::onActBootAutomatic()
     }
 }
 
-void MainWindow::showNotAvailable(const QString &what)
-{
-    QNvrWebMessageBox box(this);
-    box.setTitle(tr("Hint"));
-    box.setText(tr("%1 is not available in this version").arg(what));
-    box.exec();
-}
-
 void MainWindow::onActLockScreen()
 {
-    showNotAvailable(tr("Lock screen"));
+    runLockScreen();
 }
 
 void MainWindow::onActModifyPassword()
 {
-    showNotAvailable(tr("modify password"));
+    runPasswordModify();
 }
 
 void MainWindow::onActAbout()
 {
-    showNotAvailable(tr("About"));
+    runAbout();
 }
 
 void MainWindow::onClipvan()
@@ -582,60 +542,3 @@ void MainWindow::onActChangeUser()
         QCoreApplication::exit(777);
 }
 
-void MainWindow::onTimer_RecoverRecentlyPlayStatus()
-{
-}
-
-void MainWindow::slotSearchTimeout()
-{
-}
-
-void MainWindow::logoutLanDevices()
-{
-    if (!g_sdkCore || !g_sdkCore->registry())
-        return;
-    DeviceRegistry *registry = g_sdkCore->registry();
-    DeviceRegistry::DeviceMap devices;
-    registry->getDevices(devices);
-    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-        DRV_DEV_INFO *record = it.value();
-        if (!record)
-            continue;
-        g_sdkCore->logout(record);
-        if (isNvrDevice(record)) {
-            for (int ch = 1; ch <= record->channelCount; ++ch)
-                registry->removeChannel(QStringLiteral("%1-CH-%2").arg(it.key()).arg(ch));
-        }
-        registry->removeDevice(it.key());
-    }
-}
-
-void MainWindow::stopAll()
-{
-    if (m_localPlayback)
-        m_localPlayback->closeReplayWindow();
-    if (m_remotePlayback)
-        m_remotePlayback->closeReplayWindow();
-    if (m_mainView)
-        m_mainView->saveAndStopAllPreview();
-    if (m_loginType == 1) {
-        stopTimer(m_comboInfoTimer);
-        QX_Logout();
-    } else {
-        logoutLanDevices();
-    }
-    m_closing = true;
-    if (g_sdkCore) {
-        g_sdkCore->uninit();
-        delete g_sdkCore;
-        g_sdkCore = nullptr;
-    }
-}
-
-void MainWindow::closeEvent(QCloseEvent *event)
-{
-    killWatchdog();
-    if (!m_closing)
-        stopAll();
-    event->accept();
-}

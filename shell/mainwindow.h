@@ -1,15 +1,23 @@
 #ifndef PAVOLEN_SHELL_MAINWINDOW_H
 #define PAVOLEN_SHELL_MAINWINDOW_H
 
+#include "lansearchentry.h"
+#include "liveviewbridge.h"
 #include "systemconfigstore.h"
+
+#include <netadapters.h>
 
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CDeviceManagement;
 class CDeviceVideoPlayback;
@@ -20,8 +28,16 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QTranslator;
+class RecordSchedule;
+class RemoteConfigSetting;
 class ToolPage;
+struct DRV_DEV_INFO;
+struct DeviceEventMsg;
+struct DeviceResponseMsg;
+struct PlatformMsg;
+struct PlayerEventMsg;
 
 // The client's one top-level window: a frameless window with an 80-pixel
 // header (logo, navigation tabs, title buttons) and a page area below it in
@@ -58,9 +74,6 @@ public:
     int switchPage(int index);
     // Stops everything and releases the SDK core (close and change user).
     void stopAll();
-    // Loads the device list that a platform log-in stored (nothing to load
-    // after a local log-in).
-    void loadCloudDeviceList(const char *xml);
 
     int loginType() const { return m_loginType; }
     bool isClosing() const { return m_closing; }
@@ -97,6 +110,71 @@ public:
     void runPasswordModify();
     void runAbout();
     CSystemConfig *systemConfig() const { return m_systemConfig; }
+    // ---- Event routing, device list, configuration answers, platform
+    // notices, LAN import and repair, timers and shut-down
+    // (mainwindow_events/devices/config/platform/import/lanrepair/lifecycle.cpp) ----
+    // Devices added (1007; the caller keeps the array), deleted (1008) and
+    // edited (1009): 0, or -1 for a null array or count < 1.
+    int handleDevicesAdded(DRV_DEV_INFO *records, int count);
+    int handleDevicesDeleted(const DRV_DEV_INFO *records, int count);
+    int handleDevicesEdited(const DRV_DEV_INFO *records, int count);
+    // The log-in pass after a local log-in.
+    void loginLanDevices();
+    // Device event (1006): 0; -1 no SDK core or null message; -2 no record
+    // for the handle. Frees the message.
+    int handleDeviceEvent(DeviceEventMsg *message);
+    int addChannelRecords(DRV_DEV_INFO *device);
+    int updateChannelStates(DRV_DEV_INFO *device);
+    // Configuration answer (1010): 0 forwarded, -1 stopped early. Frees it.
+    int handleConfigResponse(DeviceResponseMsg *message);
+    int applyCapabilityFlags(const DeviceResponseMsg *message);
+    void openRemoteConfig(int64_t loginHandle, int channel);
+    void openRemoteConfigByHandle(int64_t key);
+    void forwardConfigResponse(const DeviceResponseMsg *message);
+    RemoteConfigSetting *remoteConfigDialog() const;
+    // Platform notice (1018): 0, -1 without an SDK core. Frees it.
+    int handlePlatformNotice(PlatformMsg *message);
+    // Parses the account's device list; null parses the stored list text.
+    void loadCloudDeviceList(const PlatformMsg *message);
+    void applySharePermissions(const PlatformMsg *message);
+    void handleComboInfo(const PlatformMsg *message);
+    void handleNetWorkMode(const PlatformMsg *message);
+    void handlePlatformCapability(const PlatformMsg *message);
+    void onGetComboInfoTimer();
+    // LAN import: 1 done (the caller owns *records, delete[]); -1 nothing
+    // found; -2 no usable local interface.
+    int importLanSearch(DRV_DEV_INFO **records, int *count);
+    // Stores the records' rows: 0; -1 for a null array or count < 1; the
+    // database's failure otherwise (logged and shown).
+    int saveDevicesToDb(DRV_DEV_INFO *records, int count);
+    void addCloudDevice(DRV_DEV_INFO *record, int channelCount);
+    void handlePlatformDeviceStatus(const char *key, bool online);
+    void setDeviceOnline(const char *key, bool online);
+    void setNvrOnline(const char *key, bool online);
+    void setComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType);
+    void updateDeviceNetworkMode(DRV_DEV_INFO *record, int32_t mode);
+    void refreshDeviceViews(DRV_DEV_INFO *record);
+    bool repairLanAddresses(int *count);
+    void onRepairPatrolTimer();
+    void releaseLiveViewForReplay();
+    LiveViewBridge &liveView() { return m_live; }
+    bool manyDevices() const { return m_manyDevices; }
+    const QList<LanSearchEntry> &otherSegmentList() const { return m_otherSegment; }
+    const QList<LanSearchEntry> &conflictList() const { return m_conflicts; }
+    bool hasStoredDeviceList() const { return !m_storedDeviceList.isEmpty(); }
+
+    // Seams of the modal steps of the LAN repair (tests, and the device
+    // pages once they exist): the ten-second count-down (1 ran out, 0
+    // closed early) and a re-addressing dialog for a work list.
+    using CountDownRunner = std::function<int(QWidget *parent)>;
+    using ReaddressRunner = std::function<void(QWidget *parent, const QString &title,
+                                               const QList<LanSearchEntry> &work, DRV_DEV_INFO *records, int count)>;
+    using LocalNetProvider = std::function<void(std::vector<NetAdapterInfo> &list)>;
+    static void setCountDownRunner(CountDownRunner runner);
+    static void setReaddressRunner(ReaddressRunner runner);
+    static void setLocalNetProvider(LocalNetProvider provider);
+    // Milliseconds since the epoch for the data-plan schedule (tests).
+    static void setClock(std::function<int64_t()> clock);
 
 signals:
     void recordScheduleToStop(QString schName, int reason);
@@ -131,16 +209,46 @@ private:
     void createTabs();
     void logoutLanDevices();
     void stopTimer(int &id);
-    void showNotAvailable(const QString &what);
     QRect innerGlobalRect() const;
     QRect screenUnderPointer() const;
     QSize desktopSize() const;
+
+    // ---- Event routing, device list, notices, repair (mainwindow_*.cpp) ----
+    void logInAndPublish(DRV_DEV_INFO *record, const TimeSyncConfig &sync, bool addTreeItem = false);
+    DRV_DEV_INFO *replaceForNewAddress(DRV_DEV_INFO *record, const DRV_DEV_INFO &edited, bool multiChannel);
+    void removeChannelRecords(DRV_DEV_INFO *device, int count);
+    void sendLoginFollowUps(DRV_DEV_INFO *record);
+    void handleGroupRecording(const char *key, int64_t value);
+    void handlePatrolStep();
+    void handleOneClickAdd();
+    void handlePlayerEvent(PlayerEventMsg *message);
+    void recoverLiveLayout();
+    void showInformation(const QString &title, const QString &text, QWidget *parent);
+    DRV_DEV_INFO *registryRecord(const QString &key) const;
+    static int64_t nowMs();
+    static void readLocalNetInfo(std::vector<NetAdapterInfo> &list);
+
+    LiveViewBridge m_live;
+    QPointer<RemoteConfigSetting> m_remoteConfig;
+    bool m_remoteConfigOpen = false;
+    bool m_manyDevices = false;
+    bool m_liveReleasedForReplay = false;
+    int m_recoverPlayTimer = 0;
+    int m_defaultGroupTimer = 0;
+    int m_repairPatrolTimer = 0;
+    QTimer *m_searchTimer = nullptr;
+    int m_searchPosition = 0;
+    std::vector<NetAdapterInfo> m_localNets;
+    QList<LanSearchEntry> m_otherSegment;
+    QList<LanSearchEntry> m_conflicts;
+    QByteArray m_storedDeviceList;
+    QByteArray m_storedSharePermissions;
 
     std::array<ToolPage *, kMaxTabs> m_tabs{};
     CDeviceManagement *m_deviceManagement = nullptr;
     CLocalVideoPlayback *m_localPlayback = nullptr;
     CDeviceVideoPlayback *m_remotePlayback = nullptr;
-    QWidget *m_recordSchedule = nullptr;
+    RecordSchedule *m_recordSchedule = nullptr;
     CSystemConfig *m_systemConfig = nullptr;
     MainView *m_mainView = nullptr;
     bool m_closing = false;

@@ -299,6 +299,10 @@ int32_t QX_SetDiscoveryTargets(const char *targets);
  * intervalMs, the connection counts as lost after timeoutMs without any
  * byte from the peer (defaults 2000 and 10000). */
 int32_t QX_SetKeepAlive(int32_t intervalMs, int32_t timeoutMs);
+/* A LAN log-in whose connection is lost, or whose device cannot be reached,
+ * is tried again every intervalMs (default 5000; 0 = never) until it logs in
+ * (event 4 again) or QX_Loc_Logout; refused credentials are not retried. */
+int32_t QX_SetReconnectInterval(int32_t intervalMs);
 /* Deadline of the blocking calls (connect, synchronous answers); default 5000. */
 int32_t QX_SetRequestTimeout(int32_t timeoutMs);
 /* Last error recorded for a log-in handle (e.g. QX_ERR_AUTH after event 31),

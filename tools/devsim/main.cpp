@@ -1,6 +1,7 @@
 // devsim: plays Harlux cameras, NVRs and the cloud platform on loopback
 // until it is told to stop (SIGINT / SIGTERM).
 #include "devsim.h"
+#include "seedclient.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,6 +37,14 @@ int main(int argc, char **argv)
                                       QStringLiteral("Scenario file (JSON)."), QStringLiteral("FILE"),
                                       devsim::defaultScenarioPath());
     parser.addOption(scenarioOption);
+    QCommandLineOption seedOption(QStringLiteral("seed-client"),
+                                  QStringLiteral("Add the scenario's devices to the device list of the client "
+                                                 "in FOLDER once (a fresh database), then exit."),
+                                  QStringLiteral("FOLDER"));
+    parser.addOption(seedOption);
+    QCommandLineOption userOption(QStringLiteral("seed-user"), QStringLiteral("Local user to seed (admin)."),
+                                  QStringLiteral("USER"), QStringLiteral("admin"));
+    parser.addOption(userOption);
     parser.process(app);
 
     devsim::Scenario scenario;
@@ -43,6 +52,14 @@ int main(int argc, char **argv)
     if (!devsim::Scenario::fromFile(parser.value(scenarioOption), &scenario, &error)) {
         std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         return 2;
+    }
+
+    if (parser.isSet(seedOption)) {
+        QString message;
+        const devsim::SeedResult seeded = devsim::seedClientDatabase(
+            scenario, parser.value(seedOption), parser.value(userOption).toUtf8(), &message);
+        std::printf("devsim: %s\n", qPrintable(message));
+        return seeded == devsim::SeedResult::Failed ? 1 : 0;
     }
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {

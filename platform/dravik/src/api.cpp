@@ -176,6 +176,14 @@ int32_t QX_SetKeepAlive(int32_t intervalMs, int32_t timeoutMs)
     return QX_OK;
 }
 
+int32_t QX_SetReconnectInterval(int32_t intervalMs)
+{
+    if (intervalMs < 0 || intervalMs > 600000)
+        return QX_ERR_INVALID_ARG;
+    updateSettings([&](Settings &s) { s.reconnectIntervalMs = intervalMs; });
+    return QX_OK;
+}
+
 int32_t QX_SetRequestTimeout(int32_t timeoutMs)
 {
     if (timeoutMs < 10 || timeoutMs > 600000)

@@ -27,6 +27,22 @@ void Connection::attach(int fd)
 {
     std::lock_guard<std::mutex> lock(m_sendMutex);
     m_fd = fd;
+    m_decoder.reset();  // nothing of an earlier connection is read as this one's
+    m_closed = false;
+}
+
+bool Connection::pauseUnlessStopped(int ms)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+    while (!stopping()) {
+        const int left = msUntil(deadline);
+        if (left <= 0)
+            return true;
+        pollfd p{m_wake.fd(), POLLIN, 0};
+        if (::poll(&p, 1, left) > 0)
+            m_wake.drain();
+    }
+    return false;
 }
 
 void Connection::closeSocket()

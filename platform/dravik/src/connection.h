@@ -50,6 +50,8 @@ protected:
     // Installs a connected socket (takes ownership).
     void attach(int fd);
     void closeSocket();
+    // Waits ms on the connection's thread; false as soon as stop() is asked.
+    bool pauseUnlessStopped(int ms);
 
     // Reads until the stop flag, the peer closes, a frame is refused or the
     // peer stays silent for silenceMs (0: never). onFrame returns false to

@@ -27,6 +27,7 @@ struct Settings {
     int keepAliveIntervalMs = 2000;
     int keepAliveTimeoutMs = 10000;
     int requestTimeoutMs = 5000;
+    int reconnectIntervalMs = 5000;  // 0: a lost log-in stays lost
     std::vector<sockaddr_in> discoveryTargets;  // empty: default / environment
     int workMode = 0;
 };

@@ -50,6 +50,19 @@ void LoginSession::start()
 void LoginSession::run()
 {
     markThread();
+    // A lost or unreachable device is logged in again, as long as the
+    // client keeps the handle: every retry interval until it answers.
+    while (runOnce() && !stopping()) {
+        const int retryMs = settings().reconnectIntervalMs;
+        if (retryMs <= 0 || !pauseUnlessStopped(retryMs))
+            return;
+        m_reason.clear();
+        logf(3, "login %lld: trying again", static_cast<long long>(m_handle));
+    }
+}
+
+bool LoginSession::runOnce()
+{
     const Settings s = settings();
     m_sendTimeoutMs = s.requestTimeoutMs;
     m_keepAliveMs = s.keepAliveIntervalMs;
@@ -63,7 +76,7 @@ void LoginSession::run()
         logf(1, "login %lld: cannot connect to %s (%d)", static_cast<long long>(m_handle), where.c_str(), err);
         if (!stopping())
             raiseEvent(m_handle, QX_EV_CONNECT_FAILED, std::string());
-        return;
+        return true;
     }
     attach(fd);
 
@@ -82,7 +95,7 @@ void LoginSession::run()
         closeSocket();
         if (!stopping())
             raiseEvent(m_handle, QX_EV_CONNECT_FAILED, m_reason);
-        return;
+        return true;
     }
     if (reply.result != QX_OK) {
         m_lastError = reply.result;
@@ -92,7 +105,8 @@ void LoginSession::run()
         if (!stopping())
             raiseEvent(m_handle, reply.result == QX_ERR_AUTH ? QX_EV_AUTH_REFUSED : QX_EV_CONNECT_FAILED,
                        std::string());
-        return;
+        // Refused credentials stay refused until the client logs in again.
+        return reply.result != QX_ERR_AUTH;
     }
 
     m_session = reply.session;
@@ -114,10 +128,11 @@ void LoginSession::run()
     closeSocket();
     m_pending.failAll(QX_ERR_NOT_CONNECTED);
     if (end == End::Stopped || stopping())
-        return;
+        return false;
     m_lastError = QX_ERR_NOT_CONNECTED;
     logf(1, "login %lld to %s lost: %s", static_cast<long long>(m_handle), where.c_str(), m_reason.c_str());
     raiseEvent(m_handle, end == End::Protocol ? QX_EV_PROTOCOL_ERROR : QX_EV_DISCONNECTED, m_reason);
+    return true;
 }
 
 bool LoginSession::onFrame(const FrameView &f)

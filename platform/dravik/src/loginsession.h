@@ -43,6 +43,9 @@ public:
 
 private:
     void run();
+    // One connection: log-in, then serve until it ends. True when the
+    // device should be tried again.
+    bool runOnce();
     bool onFrame(const wire::FrameView &frame) override;
     void onTick() override;
     void sendTimeSync();

@@ -1,0 +1,190 @@
+#include "liveviewbridge.h"
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "logger.h"
+#include "mainview.h"
+#include "sdkcore.h"
+
+void LiveViewBridge::setPage(MainView *page)
+{
+    m_page = page;
+}
+
+MainView *LiveViewBridge::page() const
+{
+    return m_page;
+}
+
+void LiveViewBridge::updateDeviceItem(DRV_DEV_INFO *record)
+{
+    if (m_page && record)
+        m_page->updateDeviceItem(record);
+}
+
+void LiveViewBridge::updatePaneByDeviceId(const char *)
+{
+}
+
+void LiveViewBridge::setDeviceComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType)
+{
+    if (!record)
+        return;
+    record->tstcard = tstcard;
+    record->remind = remind;
+    record->comboType = comboType;
+}
+
+void LiveViewBridge::setNetWorkMode(DRV_DEV_INFO *record, int32_t mode)
+{
+    if (!record)
+        return;
+    record->netWorkMode = mode;
+    if (!isDualChannelCamera(record) || !g_sdkCore || !g_sdkCore->registry())
+        return;
+    for (int j = 1; j <= record->channelCount; ++j) {
+        DRV_DEV_INFO *lens = nullptr;
+        g_sdkCore->registry()->findDevice(channelKey(record, j), &lens);
+        if (lens)
+            lens->netWorkMode = mode;
+    }
+}
+
+void LiveViewBridge::stopAllPreview()
+{
+    if (m_page)
+        m_page->stopAllPreview();
+}
+
+void LiveViewBridge::saveAndStopAllPreview()
+{
+    if (m_page)
+        m_page->saveAndStopAllPreview();
+}
+
+void LiveViewBridge::funcEventCallBack(PlayerEventMsg *message)
+{
+    if (m_page)
+        m_page->funcEventCallBack(message);
+}
+
+void LiveViewBridge::setFullScreen(bool on)
+{
+    if (m_page)
+        m_page->setFullScreen(on);
+}
+
+void LiveViewBridge::addGroupItem(const QString &)
+{
+}
+
+void LiveViewBridge::addDeviceItem(DRV_DEV_INFO *)
+{
+}
+
+void LiveViewBridge::removeDeviceItem(DRV_DEV_INFO *)
+{
+}
+
+void LiveViewBridge::updateDeviceItemName(DRV_DEV_INFO *)
+{
+}
+
+void LiveViewBridge::addNvrChannelItems(DRV_DEV_INFO *)
+{
+}
+
+void LiveViewBridge::updateNvrChannelItems(DRV_DEV_INFO *)
+{
+}
+
+int LiveViewBridge::getChannelItemCount(DRV_DEV_INFO *) const
+{
+    return 0;
+}
+
+void LiveViewBridge::updateNvrChannelsFromList(int64_t, const QByteArray &)
+{
+}
+
+void LiveViewBridge::onDevicesDeleted(DRV_DEV_INFO *, int)
+{
+}
+
+void LiveViewBridge::getAllDevices(QList<DRV_DEV_INFO *> &out) const
+{
+    out.clear();
+}
+
+void LiveViewBridge::playDefaultGroup()
+{
+}
+
+void LiveViewBridge::sortDefaultGroup()
+{
+}
+
+void LiveViewBridge::setTreeEnabled(bool enabled)
+{
+    m_treeEnabled = enabled;
+}
+
+bool LiveViewBridge::showHint(const QString &text)
+{
+    if (!m_page)
+        return false;
+    m_lastHint = text;
+    writeLog(3, "live view hint: %s", text.toUtf8().constData());
+    return true;
+}
+
+void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *)
+{
+}
+
+void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+{
+}
+
+void LiveViewBridge::onTalkbackNotify(PlatformMsg *)
+{
+}
+
+void LiveViewBridge::resetPatrolPosition()
+{
+}
+
+void LiveViewBridge::patrolNext(const QList<DRV_DEV_INFO *> &)
+{
+}
+
+void LiveViewBridge::recoverRecentlyPlayStatus()
+{
+}
+
+void LiveViewBridge::recoverRecentlyPlayStatusCloud(int)
+{
+}
+
+void LiveViewBridge::onNvrChannelReply(int, int64_t, const QByteArray &)
+{
+}
+
+bool LiveViewBridge::forwardToNvrConfig(const QByteArray &, int)
+{
+    return false;
+}
+
+void LiveViewBridge::togglePatrol()
+{
+    m_patrolRunning = !m_consolePatrolFlag;
+    m_consolePatrolFlag = m_patrolRunning;
+}
+
+void LiveViewBridge::toggleDisplayMode()
+{
+}
+
+void LiveViewBridge::onPtzResponse(DeviceEventMsg *, bool)
+{
+}

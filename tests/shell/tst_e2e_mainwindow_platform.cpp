@@ -1,0 +1,274 @@
+// The main window after a platform log-in against the simulator's cloud
+// platform: the account's device list becomes records (an NVR with its
+// channels, a 4G camera), share permissions, data plans, network mode and
+// online notices update them, and short notices are ignored.
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "loginfixture.h"
+#include "mainwindow.h"
+#include "pavolenevent.h"
+#include "platformnotices.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+#include <dravik.h>
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace loginfixture;
+
+namespace {
+
+constexpr int kWait = 20000;
+const char kUser[] = "demo@pavolen.test";
+const char kPassword[] = "cloud-demo";
+const QString kCamId = QStringLiteral("100200300011");
+const QString kNvrId = QStringLiteral("100200300015");
+const QByteArray kCamSerial = "HX1C20A0000011";
+
+devsim::Scenario scenario()
+{
+    devsim::Scenario s;
+    QString error;
+    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
+        qFatal("%s", qPrintable(error));
+    QList<devsim::DeviceSpec> devices;
+    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
+        if (d.id == QLatin1String("cam-1")) {
+            d.address = QStringLiteral("127.0.62.11");
+            d.devSubType = 3; // a 4G camera
+        } else if (d.id == QLatin1String("nvr-1")) {
+            d.address = QStringLiteral("127.0.62.15");
+            while (d.channels.size() > 3)
+                d.channels.removeLast();
+        } else {
+            continue;
+        }
+        devices << d;
+    }
+    s.devices = devices;
+    s.ephemeralPorts = true;
+    s.discovery.enabled = false;
+    s.platform.address = QStringLiteral("127.0.62.2");
+    return s;
+}
+
+PlatformMsg *textNotice(int type, const QByteArray &text)
+{
+    auto *msg = new PlatformMsg;
+    msg->type = type;
+    msg->data = text;
+    return msg;
+}
+
+} // namespace
+
+class TestE2eMainWindowPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void deviceListBuildsRecords();
+    void permissionsAndDataPlan();
+    void onlineOfflineAndNetworkMode();
+    void listBeforeThePagesIsLoadedOnce();
+
+private:
+    DRV_DEV_INFO *record(const QString &key) const;
+    void deliver(PlatformMsg *msg);
+    void loadList();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<MainWindow> m_window;
+    int64_t m_now = 1700000000000;
+};
+
+void TestE2eMainWindowPlatform::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    useFolder(m_dir);
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    MainWindow::setClock([this] { return m_now; });
+}
+
+void TestE2eMainWindowPlatform::init()
+{
+    m_sim = std::make_unique<devsim::Simulator>(scenario());
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim->setComboInfo(QStringLiteral("cam-1"),
+                        "<ComboInfo><flow><tstcard>2</tstcard><remind>4</remind><comboType>1</comboType></flow>"
+                        "</ComboInfo>");
+    loginType = 1;
+    std::strcpy(loggedInUser, kUser);
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(1);
+    g_sdkCore->registry()->setSession(kUser, 1);
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    QCOMPARE(QX_Login(kUser, kPassword, platform.address.toLatin1().constData(), platform.port, "test", "", ""),
+             0);
+    m_window = std::make_unique<MainWindow>();
+}
+
+void TestE2eMainWindowPlatform::cleanup()
+{
+    m_window.reset();
+    releaseSdkCore();
+    m_owner.reset();
+    m_sim.reset();
+}
+
+DRV_DEV_INFO *TestE2eMainWindowPlatform::record(const QString &key) const
+{
+    DRV_DEV_INFO *r = nullptr;
+    if (g_sdkCore && g_sdkCore->registry())
+        g_sdkCore->registry()->findDevice(key, &r);
+    return r;
+}
+
+void TestE2eMainWindowPlatform::deliver(PlatformMsg *msg)
+{
+    QCoreApplication::postEvent(m_window.get(), PavolenEvent::withPayload(PE_PlatformMessage, msg));
+    QCoreApplication::sendPostedEvents(m_window.get());
+}
+
+void TestE2eMainWindowPlatform::loadList()
+{
+    m_window->init(1);
+    QCOMPARE(QX_RequestDeviceList(""), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record(kCamId) && record(kNvrId), kWait);
+}
+
+void TestE2eMainWindowPlatform::deviceListBuildsRecords()
+{
+    loadList();
+    DRV_DEV_INFO *nvr = record(kNvrId);
+    QCOMPARE(nvr->kind, int32_t(DeviceKindPlatformNvr));
+    QCOMPARE(nvr->channelCount, 3);
+    QCOMPARE(QByteArray(nvr->name), QByteArray("Recorder")); // named after its group name
+    QCOMPARE(QByteArray(nvr->channelOnline, 3), QByteArray("111"));
+    for (int ch = 1; ch <= 3; ++ch) {
+        DRV_DEV_INFO *channel = record(QStringLiteral("%1-CH-%2").arg(kNvrId).arg(ch));
+        QVERIFY(channel);
+        QCOMPARE(channel->online, 1);
+    }
+    QVERIFY(!record(kNvrId + QStringLiteral("-CH-4")));
+    DRV_DEV_INFO *cam = record(kCamId);
+    QCOMPARE(cam->kind, int32_t(DeviceKindPlatformCamera));
+    QCOMPARE(QByteArray(cam->name), QByteArray("Gate"));
+    QCOMPARE(QByteArray(cam->groupName), QByteArray("Default"));
+    QCOMPARE(QByteArray(cam->devSn), kCamSerial);
+    // Both are stored for this account, with the ids the database gave.
+    QVERIFY(cam->dbId > 0);
+    QVERIFY(nvr->dbId > 0);
+}
+
+void TestE2eMainWindowPlatform::permissionsAndDataPlan()
+{
+    loadList();
+    DRV_DEV_INFO *cam = record(kCamId);
+    // The simulator's own notice after the list: the account's permissions.
+    QTRY_COMPARE_WITH_TIMEOUT(QByteArray(cam->sharePermissions), QByteArray("001,002,005"), kWait);
+    // The 4G camera was asked for its data plan when it was added.
+    QTRY_COMPARE_WITH_TIMEOUT(cam->remind, 4, kWait);
+    QCOMPARE(cam->tstcard, 2);
+    QCOMPARE(cam->comboType, 1);
+    QCOMPARE(cam->comboQueryTime, m_now);
+
+    // Channels 1 and 3 of 3 shared: channel 2 loses the permissions.
+    deliver(textNotice(8261, "<r><ls><DevID>" + kNvrId.toLatin1() + "</DevID><SharePermissions>001</SharePermissions>"
+                             "<DevTypeID>200</DevTypeID><ChannelPermissions>1,3</ChannelPermissions>"
+                             "<DevChannelCount>3</DevChannelCount></ls></r>"));
+    QCOMPARE(QByteArray(record(kNvrId + "-CH-1")->sharePermissions), QByteArray("001"));
+    QCOMPARE(QByteArray(record(kNvrId + "-CH-2")->sharePermissions), QByteArray());
+    QCOMPARE(QByteArray(record(kNvrId + "-CH-3")->sharePermissions), QByteArray("001"));
+
+    // Short and malformed notices change nothing.
+    deliver(textNotice(8243, kCamSerial));
+    deliver(textNotice(8243, QByteArray()));
+    deliver(textNotice(8261, "<r><ls>"));
+    QCOMPARE(cam->remind, 4);
+    QCOMPARE(QByteArray(cam->sharePermissions), QByteArray("001,002,005"));
+
+    // The data-plan query: an online 4G camera on the cellular network with
+    // remind 4 is asked at most once an hour.
+    deliver(textNotice(1112, "<DevId>" + kCamId.toLatin1() + "</DevId><RESPONSE_PARAM NetWorkMode=\"2\"/>"));
+    QCOMPARE(cam->netWorkMode, 2);
+    const int before = m_sim->platformStatus().requestOps.count(7);
+    m_now += 59 * 60000;
+    m_window->onGetComboInfoTimer();
+    QCOMPARE(cam->comboQueryTime, m_now - 59 * 60000);
+    m_now += 60000;
+    m_window->onGetComboInfoTimer();
+    QCOMPARE(cam->comboQueryTime, m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().requestOps.count(7), before + 1, kWait);
+}
+
+void TestE2eMainWindowPlatform::onlineOfflineAndNetworkMode()
+{
+    loadList();
+    DRV_DEV_INFO *nvr = record(kNvrId);
+    DRV_DEV_INFO *cam = record(kCamId);
+    deliver(textNotice(8205, (kNvrId + "-CH-3").toLatin1()));
+    QCOMPARE(QByteArray(nvr->channelOnline, 3), QByteArray("110"));
+    QCOMPARE(record(kNvrId + "-CH-3")->online, 0);
+    QCOMPARE(nvr->online, 1);
+
+    deliver(textNotice(8206, kNvrId.toLatin1()));
+    QCOMPARE(nvr->online, 0);
+    QCOMPARE(QByteArray(nvr->channelOnline, 3), QByteArray("000"));
+    QCOMPARE(record(kNvrId + "-CH-1")->online, 0);
+
+    deliver(textNotice(8205, kCamId.toLatin1()));
+    QCOMPARE(cam->online, 0);
+    deliver(textNotice(8202, kCamId.toLatin1()));
+    QCOMPARE(cam->online, 1);
+    deliver(textNotice(8202, "unknown-id"));
+
+    // Capability notice: the PTZ flags are set, never cleared.
+    deliver(textNotice(1020, "<DevId>" + kCamId.toLatin1()
+                                 + "</DevId><RESPONSE_PARAM SystemConfigString=\"iot_ptz_control\"/>"));
+    QCOMPARE(int(cam->iotPtzControl), 1);
+    QCOMPARE(int(cam->iotPtz232Support), 0);
+    deliver(textNotice(1020, "<DevId>" + kCamId.toLatin1() + "</DevId><RESPONSE_PARAM SystemConfigString=\"\"/>"));
+    QCOMPARE(int(cam->iotPtzControl), 1);
+
+    // The simulator takes the camera down: the platform says so.
+    m_sim->restartDevice(QStringLiteral("cam-1"), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(cam->online, 0, kWait);
+    m_sim->bringUp(QStringLiteral("cam-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(cam->online, 1, kWait);
+}
+
+void TestE2eMainWindowPlatform::listBeforeThePagesIsLoadedOnce()
+{
+    // The list and the permissions arrive while the log-in dialog is still
+    // open: the window keeps them.
+    QCOMPARE(QX_RequestDeviceList(""), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->hasStoredDeviceList(), kWait);
+    QCOMPARE(g_sdkCore->registry()->deviceCount(), 0);
+    // Once the pages exist, start-up loads what was stored, exactly once,
+    // and the permissions that came with it apply.
+    m_window->init(1);
+    m_window->loadCloudDeviceList(nullptr);
+    QVERIFY(!m_window->hasStoredDeviceList());
+    const int count = g_sdkCore->registry()->deviceCount();
+    QCOMPARE(count, 5); // camera, NVR and its three channels
+    QTRY_COMPARE_WITH_TIMEOUT(QByteArray(record(kCamId)->sharePermissions), QByteArray("001,002,005"), kWait);
+    m_window->loadCloudDeviceList(nullptr);
+    QCOMPARE(g_sdkCore->registry()->deviceCount(), count);
+}
+
+QTEST_MAIN(TestE2eMainWindowPlatform)
+#include "tst_e2e_mainwindow_platform.moc"
