@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 struct Call
@@ -222,6 +224,37 @@ private slots:
             QVERIFY(isCameraKind(&k));
         for (int32_t k : {1, 3, 5, 6, 7, -1})
             QVERIFY(!isCameraKind(&k));
+    }
+
+    void playerDeviceKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("feature");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<bool>("nvr");
+        QTest::newRow("LAN camera") << 0 << qint64(0) << false << false;
+        QTest::newRow("LAN dual-lens camera") << 0 << qint64(1) << true << false;
+        QTest::newRow("platform dual-lens camera, other bits too") << 2 << qint64(0x7) << true << false;
+        QTest::newRow("feature bit 1 alone is no second lens") << 2 << qint64(2) << false << false;
+        QTest::newRow("LAN NVR") << 1 << qint64(0) << false << true;
+        QTest::newRow("platform NVR with the lens bit") << 3 << qint64(1) << false << true;
+        QTest::newRow("video server") << 5 << qint64(1) << false << false;
+    }
+    void playerDeviceKinds()
+    {
+        struct Device
+        {
+            int32_t type;
+            int64_t feature;
+        };
+        QFETCH(int, type);
+        QFETCH(qint64, feature);
+        const auto device = std::make_shared<Device>(Device{type, feature});
+        QTEST(isDualChannelPlayerDevice(device), "dual");
+        QTEST(isNvrPlayerDevice(device), "nvr");
+        const std::shared_ptr<Device> none;
+        QVERIFY(!isDualChannelPlayerDevice(none));
+        QVERIFY(!isNvrPlayerDevice(none));
     }
 };
 
