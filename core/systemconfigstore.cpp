@@ -185,8 +185,6 @@ int SystemConfigStore::load(const QString &folder)
         m_openResult = cms_db_init(dbPath.constData(), 1);
         if (m_openResult != TESSARO_OK) {
             if (isUnusableDatabase(m_openResult)) {
-                qCritical("Settings: the database %s cannot be used (%s); it was left unchanged",
-                          dbPath.constData(), tessaro_error_text(m_openResult));
                 writeLog(0, "database %s refused: %s (code %d), left unchanged", dbPath.constData(),
                          tessaro_error_text(m_openResult), m_openResult);
             } else {
