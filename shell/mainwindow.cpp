@@ -631,6 +631,9 @@ void MainWindow::onClipvan()
 
 void MainWindow::onActChangeUser()
 {
+    // The log-in this window was built before has stored its user since:
+    // start from what is stored now, so the restarted dialog offers it.
+    getSysConfig(CfgAutoLoginRecord, &m_autoLogin);
     m_autoLogin.startWithOs = 0;
     m_autoLogin.autoLogin = 0;
     deleteAutoStart();

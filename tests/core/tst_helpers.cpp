@@ -63,14 +63,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("appendCode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("memory") << -100 << true << "ipc_err_outoff_memory";
-        QTest::newRow("password") << -105 << true << "ipc_err_user_password";
-        QTest::newRow("timeout") << -108 << true << "ipc_err_login_server_timeout";
-        QTest::newRow("not registered") << -122 << true << "ipc_err_user_not_find";
-        QTest::newRow("unknown with code") << -5 << true << "ipc_err_unkown(-5)";
-        QTest::newRow("unknown without code") << -5 << false << "ipc_err_unkown";
-        QTest::newRow("zero") << 0 << true << "ipc_err_unkown";
-        QTest::newRow("positive") << 7 << true << "ipc_err_unkown(7)";
+        QTest::newRow("memory") << -100 << true << "Memory allocation failed";
+        QTest::newRow("network") << -102 << true << "The network is unstable, please try again";
+        QTest::newRow("password") << -105 << true
+                                  << "Wrong cloud platform account password, please recover it with the Pavolen App";
+        QTest::newRow("timeout") << -108 << true << "The log-in server timed out, please try again";
+        QTest::newRow("not registered") << -122 << true
+                                        << "The cloud platform account is not registered, please register it with "
+                                           "the Pavolen App";
+        QTest::newRow("unknown with code") << -5 << true << "Unknown error(-5)";
+        QTest::newRow("unknown without code") << -5 << false << "Unknown error";
+        QTest::newRow("zero") << 0 << true << "Unknown error";
+        QTest::newRow("positive") << 7 << true << "Unknown error(7)";
     }
     void errorText()
     {

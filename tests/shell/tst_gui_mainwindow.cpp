@@ -5,9 +5,12 @@
 #include "loginwidget.h"
 #include "mainwindow.h"
 #include "modetips.h"
+#include "qlineeditpassword.h"
 #include "toolpage.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +32,7 @@ private slots:
     void buildersCreateNothingTwice();
     void factoryModeShowsModeTips();
     void changeUserStopsAndRestarts();
+    void changeUserRestartsWithTheLogInItLeaves();
     void installKeysChooseTheLanguage();
 
 private:
@@ -177,6 +181,41 @@ void TestMainWindow::changeUserStopsAndRestarts()
     // The next start shows the dialog.
     LoginWidget next;
     QVERIFY(next.autoLogin() != 0);
+}
+
+// Started with another last user, logged in as "operator": the restarted
+// client offers "operator", local, with the remembered password.
+void TestMainWindow::changeUserRestartsWithTheLogInItLeaves()
+{
+    QCOMPARE(saveUser("operator", "op-pw-1", 0, true), 0);
+    QCOMPARE(saveUser("demo", "demo-pw", 0, true), 0);
+    setAutoLoginRecord(0, "demo");
+    MainWindow window; // reads the settings before the log-in
+    {
+        LoginWidget dialog;
+        QCOMPARE(dialog.userBox()->currentText(), QStringLiteral("demo"));
+        dialog.userBox()->setCurrentIndex(dialog.userBox()->findText(QStringLiteral("operator")));
+        QCOMPARE(dialog.passwordEdit()->text(), QStringLiteral("op-pw-1"));
+        QCOMPARE(dialog.login(), 1);
+    }
+    window.init(loginType);
+    int restarts = 0;
+    MainWindow::setRestartHandler([&] { ++restarts; });
+    window.menuActions().at(2)->trigger();
+    QCOMPARE(restarts, 1);
+
+    // The next start reads what was stored.
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    LoginWidget next;
+    QCOMPARE(next.selectedLoginType(), 0);
+    QVERIFY(!next.localTypeButton()->styleSheet().isEmpty()); // shown as chosen
+    QCOMPARE(next.userBox()->currentText(), QStringLiteral("operator"));
+    QCOMPARE(next.passwordEdit()->text(), QStringLiteral("op-pw-1"));
+    QVERIFY(next.rememberBox()->isChecked());
+    QVERIFY(!next.autoLoginBox()->isChecked());
+    QVERIFY(next.autoLogin() != 0);
+    QCOMPARE(next.login(), 1);
+    QVERIFY(next.infoLabel()->text().isEmpty());
 }
 
 void TestMainWindow::installKeysChooseTheLanguage()
