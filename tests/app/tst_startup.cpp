@@ -24,8 +24,10 @@ class TestStartup : public QObject
         env.insert("PROBE_LOG", logPath());
         env.insert("PROBE_CRASH_DIR", m_dir->path());
         env.insert("PAVOLEN_UNATTENDED", "1"); // notices to standard error, no box waits for a click
-        // Qt's offscreen platform never frees its screen; nothing else is excused.
-        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp"));
+        // Qt's offscreen platform never frees its screen; nothing else is
+        // excused. The full unwinder lets a leak inside the plugin (its X11
+        // side, when a display is set) show the plugin's frames.
+        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp") + ":fast_unwind_on_malloc=0");
         return env;
     }
 
