@@ -8,6 +8,7 @@
 #include "loginsession.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
+#include "platformfont.h"
 #include "qnvrwebmessagebox.h"
 #include "ptzcontroller.h"
 #include "recordmanager.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
 
     CrashHandler::install(QCoreApplication::applicationDirPath());
     app.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/pavolen.ico")));
+    applyPlatformFont(); // the forms' texts fit their places
 
     const int settings = loadStartupSettings(QCoreApplication::applicationDirPath(), [](const QString &text) {
         if (isUnattendedRun())
