@@ -122,6 +122,8 @@ private slots:
 private:
     DRV_DEV_INFO *addLanDevice(const QString &id, int kind);
     bool loginAndWait(DRV_DEV_INFO *record);
+    // The core under a platform log-in, logged in to devsim's account.
+    bool startPlatformSession();
 
     std::unique_ptr<devsim::Simulator> m_sim;
     std::unique_ptr<QObject> m_owner;
@@ -202,6 +204,16 @@ bool TestE2eSdkCore::loginAndWait(DRV_DEV_INFO *record)
         QTest::qWait(10);
     }
     return true;
+}
+
+bool TestE2eSdkCore::startPlatformSession()
+{
+    if (m_core->init(1) != 0)
+        return false;
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    return QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                    "Pavolen_test", "", "")
+        == 0;
 }
 
 void TestE2eSdkCore::cameraMainAndSubStream()
@@ -471,11 +483,7 @@ void TestE2eSdkCore::droppedConnectionMidStream()
 
 void TestE2eSdkCore::platformStreamAndRefusedAnswer()
 {
-    QCOMPARE(m_core->init(1), 0);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                      "Pavolen_test", "", ""),
-             0);
+    QVERIFY(startPlatformSession());
 
     auto *cam = new DRV_DEV_INFO;
     cam->reset();
@@ -526,11 +534,7 @@ void TestE2eSdkCore::platformNvrChannelStream_data()
 void TestE2eSdkCore::platformNvrChannelStream()
 {
     QFETCH(QByteArray, cloudId);
-    QCOMPARE(m_core->init(1), 0);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                      "Pavolen_test", "", ""),
-             0);
+    QVERIFY(startPlatformSession());
 
     auto *nvr = new DRV_DEV_INFO;
     nvr->reset();
