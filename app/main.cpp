@@ -8,6 +8,8 @@
 #include "loginsession.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
+#include "platformfont.h"
+#include "qnvrwebmessagebox.h"
 #include "ptzcontroller.h"
 #include "recordmanager.h"
 #include "screenshotrun.h"
@@ -32,8 +34,16 @@ int main(int argc, char *argv[])
 
     CrashHandler::install(QCoreApplication::applicationDirPath());
     app.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/pavolen.ico")));
+    applyPlatformFont(); // the forms' texts fit their places
 
-    const int settings = loadStartupSettings(QCoreApplication::applicationDirPath());
+    const int settings = loadStartupSettings(QCoreApplication::applicationDirPath(), [](const QString &text) {
+        if (isUnattendedRun())
+            return;
+        QNvrWebMessageBox box;
+        box.setTitle(appTitle());
+        box.setText(text);
+        box.exec();
+    });
     if (settings != 0)
         return settings;
 
@@ -50,6 +60,10 @@ int main(int argc, char *argv[])
     auto window = std::make_unique<MainWindow>(); // becomes the event receiver
     window->initStartMode();
     auto login = std::make_unique<LoginWidget>();
+    // A second start of the client brings this one to the front.
+    QObject::connect(&app, &SingleApplication::showUp, window.get(), [&window, &login] {
+        bringToFront(window->isVisible() || !login ? static_cast<QWidget *>(window.get()) : login.get());
+    });
     const bool screenshot = ScreenshotRun::isRequested();
     if (screenshot)
         ScreenshotRun::pressLoginWhenShown(login.get());

@@ -4,14 +4,32 @@
 #include "logger.h"
 #include "netutils.h"
 #include "systemconfigstore.h"
+#include "tessaro.h"
 
-int loadStartupSettings(const QString &folder)
+#include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <cstdio>
+
+int loadStartupSettings(const QString &folder, const std::function<void(const QString &)> &tellUser)
 {
     SystemConfigStore &store = SystemConfigStore::instance();
     const int result = store.load(folder);
     if (SystemConfigStore::isUnusableDatabase(result)) {
-        writeLog(0, "the database %s cannot be used (code %d); it is left as it is and the program ends",
-                 qPrintable(store.databasePath()), result);
+        const QString text =
+            QCoreApplication::translate("Startup",
+                                        "The database %1 cannot be used: %2. It was left unchanged and the "
+                                        "program ends. Move the file away or restore it from a backup, then "
+                                        "start again.")
+                .arg(QDir::toNativeSeparators(store.databasePath()),
+                     QString::fromUtf8(tessaro_error_text(store.databaseOpenResult())));
+        const QByteArray line = text.toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        writeLog(0, "%s (code %d)", line.constData(), result);
+        if (tellUser)
+            tellUser(text);
         return kExitUnusableDatabase;
     }
     if (result != 0)
@@ -19,4 +37,19 @@ int loadStartupSettings(const QString &folder)
     setAllowLanDevices(store.allowLanDevices());
     setClientDownloadHost(store.clientDownloadHost());
     return 0;
+}
+
+bool isUnattendedRun()
+{
+    return qEnvironmentVariableIsSet("PAVOLEN_UNATTENDED");
+}
+
+void bringToFront(QWidget *window)
+{
+    if (!window)
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 // Exit codes of start-up besides 0 and the restart request (777).
 enum StartupExitCode {
     // The database file beside the program is not one of ours, damaged or
@@ -11,5 +15,15 @@ enum StartupExitCode {
 
 // Loads the local settings from the program's folder and hands the settings
 // that the lower layers need (AllowLanDevices) to them. Returns 0, or
-// kExitUnusableDatabase after logging why.
-int loadStartupSettings(const QString &folder);
+// kExitUnusableDatabase after telling why: the text (naming the file and the
+// reason) goes to standard error, to the log and to tellUser when given.
+int loadStartupSettings(const QString &folder, const std::function<void(const QString &)> &tellUser = {});
+
+// Runs without anyone at the screen (PAVOLEN_UNATTENDED set, as tests and
+// scripts do): start-up notices go to standard error and the log only, no
+// box waits for a click.
+bool isUnattendedRun();
+
+// Shows the window in front of the others: shown, no longer minimised, raised
+// and active. What a second start of the client asks of the running one.
+void bringToFront(QWidget *window);

@@ -20,12 +20,17 @@ function(_pavolen_pch_target name)
   endif()
 endfunction()
 
-# pavolen_library(NAME SOURCES ... [LIBS ...] [PUBLIC_INCLUDE dir] [NO_QT])
+# pavolen_library(NAME SOURCES ... [LIBS ...] [PUBLIC_INCLUDE dir] [NO_QT] [NO_PCH] [NO_UNITY])
 # One static library per source folder. Its folder is on the include path of
 # everything that links it.
 function(pavolen_library name)
-  cmake_parse_arguments(A "NO_QT;NO_PCH" "PUBLIC_INCLUDE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "NO_QT;NO_PCH;NO_UNITY" "PUBLIC_INCLUDE" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  # A library's sources compile in batches of a few files each: the Qt
+  # headers are parsed once per batch instead of once per file.
+  if(PAVOLEN_UNITY AND NOT A_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   if(A_PUBLIC_INCLUDE)
     target_include_directories(${name} PUBLIC ${A_PUBLIC_INCLUDE})
   else()

@@ -29,19 +29,21 @@ QString clientDownloadHost()
 
 QString getErrorText(int code, bool appendCode)
 {
+    // Every result reads as a sentence; the message keys of the device
+    // library never reach the screen.
     switch (code) {
-    case -100: return QObject::tr("ipc_err_outoff_memory");
-    case -101: return QObject::tr("ipc_err_invalid_addr");
-    case -102: return QObject::tr("ipc_err_socket");
-    case -103: return QObject::tr("ipc_err_not_find_dev");
-    case -104: return QObject::tr("ipc_err_dev_lock");
-    case -105: return QObject::tr("ipc_err_user_password");
-    case -108: return QObject::tr("ipc_err_login_server_timeout");
-    case -116: return QObject::tr("ipc_err_auth_code_null");
-    case -117: return QObject::tr("ipc_err_invalid_session");
-    case -118: return QObject::tr("ipc_err_invalid_random_data");
-    case -119: return QObject::tr("ipc_err_rsp_timeout");
-    case -122: return QObject::tr("ipc_err_user_not_find");
+    case -100: return QObject::tr("Memory allocation failed");
+    case -101: return QObject::tr("Wrong server address");
+    case -102: return QObject::tr("The network is unstable, please try again");
+    case -103: return QObject::tr("Device not found");
+    case -104: return QObject::tr("The device is locked");
+    case -105: return QObject::tr("Wrong cloud platform account password, please recover it with the Pavolen App");
+    case -108: return QObject::tr("The log-in server timed out, please try again");
+    case -116: return QObject::tr("The verification code is empty");
+    case -117: return QObject::tr("Invalid session");
+    case -118: return QObject::tr("Invalid random data");
+    case -119: return QObject::tr("The response timed out");
+    case -122: return QObject::tr("The cloud platform account is not registered, please register it with the Pavolen App");
     case -228: {
         // The host is a setting: keep it from closing the attribute.
         const QString href = (clientDownloadHost() + QStringLiteral("/cient-software.html")).toHtmlEscaped();
@@ -52,7 +54,7 @@ QString getErrorText(int code, bool appendCode)
     default:
         break;
     }
-    QString text = QObject::tr("ipc_err_unkown");
+    QString text = QObject::tr("Unknown error");
     if (appendCode && code != 0)
         text += QStringLiteral("(%1)").arg(code);
     return text;

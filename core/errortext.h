@@ -4,7 +4,7 @@
 
 // Texts the user sees for codes of the platform log-in, full previews and
 // the data plans of 4G cameras. All go through the translator (context
-// QObject); the English interface shows the "ipc_err_" keys themselves.
+// QObject); every text is a sentence, never a message key of a library.
 
 // Text for a platform log-in result. For codes without a text of their own,
 // appendCode adds "(<code>)" unless the code is 0. -228 gives rich text with

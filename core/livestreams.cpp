@@ -24,6 +24,7 @@
 #include "deviceregistry.h"
 #include "framesink.h"
 #include "logger.h"
+#include "playeroptions.h"
 #include "sdkcore_p.h"
 #include "systemconfigstore.h"
 
@@ -89,22 +90,36 @@ int playerTimeStamp(double ms)
     return int(int32_t(uint32_t(uint64_t(int64_t(ms)))));
 }
 
-// The three player options of the local settings.
+// The player options of the local settings, and where the port decodes:
+// a LAN stream on its connection's thread, a platform stream on a thread of
+// the port's own.
 void applyPlayerOptions(int port, int loginType)
 {
-    int32_t hw = 0;
-    if (getSysConfig(CfgHwAccel, &hw) != 0)
-        hw = 0;
-    LM_SetHardwareDecode(port, hw == 1 ? 1 : 2);
-    int32_t multi = 1;
-    if (getSysConfig(CfgMultiThread, &multi) != 0)
-        multi = 1;
-    LM_SetDecodeThread(port, multi == 0 ? 1 : 2);
-    int32_t mode = 0;
-    if (loginType != 1 && getSysConfig(CfgPlayMode, &mode) != 0)
-        mode = 1;
-    LM_SetPlayMode(port, loginType == 1 ? 0 : mode);
+    applyHwAccelSetting(port);
+    applyMultiThreadDecodeSetting(port);
+    applyPlayModeSetting(port);
     LM_SetDecodeOnInput(port, loginType == 1 ? 0 : 1);
+}
+
+// The value a platform stream's slot holds as its handle while the stream is
+// watched: the cloud id read as a number, or, for ids that are not plain
+// numbers (NVR channels such as "100200300015-CH-1", lettered ids), a
+// positive hash of the id. The platform callback finds the slot again by the
+// same value.
+int64_t platformStreamHandle(const QByteArray &devId)
+{
+    bool ok = false;
+    const qlonglong number = devId.toLongLong(&ok);
+    if (ok && number > 0)
+        return number;
+    if (devId.isEmpty())
+        return 0;
+    uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (const char c : devId) {
+        hash ^= uint8_t(c);
+        hash *= 1099511628211ULL;
+    }
+    return int64_t(hash >> 1) | 1;
 }
 
 // Opens the port with the given blocks, sets the callbacks and plays.
@@ -156,8 +171,10 @@ void closePort(DevStreamSlot &slot)
     }
 }
 
-// Opens the slot's port from a LAN stream header (the stored one, or the
-// one just received). Stores the audio values when the header has audio.
+// Opens the slot's port from a LAN stream header: the one just received, or
+// a copy of the stored one taken under the slot's mutex (the device
+// library's thread may store a new one at any time). Stores the audio
+// values when the header has audio.
 void openPortFromHeader(DRV_DEV_INFO *record, DevStreamSlot &slot, const unsigned char *header, int loginType)
 {
     const bool hasVideo = readInt16(header, 32) != 0;
@@ -366,12 +383,11 @@ void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
 {
     DevStreamSlot &slot = record->streams[n];
     const QByteArray devId = fieldText(record->devId);
-    bool ok = false;
-    const qlonglong number = devId.toLongLong(&ok);
+    const int64_t handle = platformStreamHandle(devId);
     // Set before the watch starts: relayed media finds the slot by it.
-    storeHandle(slot, ok && number > 0 ? number : 0);
-    const int ret = QX_AddWatch(devId.constData(), n, 0, 1);
-    writeLog(3, "QX_AddWatch, devID=%s, stream=%lld, ret=%d", devId.constData(), number, ret);
+    storeHandle(slot, handle);
+    const int ret = handle > 0 ? QX_AddWatch(devId.constData(), n, 0, 1) : -1;
+    writeLog(3, "QX_AddWatch, devID=%s, stream=%lld, ret=%d", devId.constData(), static_cast<long long>(handle), ret);
     // A platform NVR whose player device has no ability text yet is asked
     // for it (the answer fills it in the player-device layer).
     if (ret >= 0 && record->kind == DeviceKindPlatformNvr) {
@@ -379,11 +395,9 @@ void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
         if (layer.abilityMissing && layer.abilityMissing(devId.constData()))
             QX_ChannelSystemControl(devId.constData(), 1020, "", record->channel - 1);
     }
-    if (ret < 0 || !ok || number <= 0) {
+    if (ret < 0) {
         // Not watching: the next start tries again.
         storeHandle(slot, 0);
-        if (ret >= 0)
-            QX_DelWatch(devId.constData());
     }
 }
 
@@ -430,13 +444,16 @@ int SdkCore::startRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
         return 0;
     }
 
-    bool reopen;
+    if (isPlatformKind(record))
+        return 0;
+    unsigned char header[kStreamHeaderSize];
     {
         QMutexLocker lock(&slot.mutex);
-        reopen = !slot.opened && slot.playPort > 0 && !recorderIsOnlyViewer(record, slot);
+        if (slot.opened || slot.playPort < 1 || recorderIsOnlyViewer(record, slot))
+            return 0;
+        std::memcpy(header, slot.header, sizeof header);
     }
-    if (reopen && !isPlatformKind(record))
-        openPortFromHeader(record, slot, slot.header, m_loginType);
+    openPortFromHeader(record, slot, header, m_loginType);
     return 0;
 }
 
@@ -626,7 +643,7 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
             open = !recorderIsOnlyViewer(record, *slot);
         }
         if (open)
-            openPortFromHeader(record, *slot, slot->header, core->m_loginType);
+            openPortFromHeader(record, *slot, buffer, core->m_loginType);
         return 0;
     }
     if (dataType != QX_DATA_VIDEO && dataType != QX_DATA_AUDIO)
@@ -649,13 +666,12 @@ int SdkCore::platformRealDataCallBack(const char *devId, int32_t dataType, const
     core->m_registry->findDevice(QString::fromUtf8(id), &record);
     if (!record)
         return -1;
-    bool ok = false;
-    const qlonglong number = id.toLongLong(&ok);
-    if (!ok || number <= 0)
+    const int64_t handle = platformStreamHandle(id);
+    if (handle <= 0)
         return -2;
     DevStreamSlot *slot = nullptr;
     for (DevStreamSlot &candidate : record->streams) {
-        if (loadHandle(candidate) == number) {
+        if (loadHandle(candidate) == handle) {
             slot = &candidate;
             break;
         }

@@ -1,6 +1,7 @@
 #include "logger.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -16,12 +17,17 @@ volatile uint32_t logLevelMask = 0x0FFFFFFFu;
 
 namespace {
 
-constexpr uint16_t kLogPort = 3000;
+std::atomic<uint16_t> g_port{kLogPort};
 
 std::mutex g_socketLock;
 int g_socket = -1;
 
 } // namespace
+
+void setLogPort(uint16_t port)
+{
+    g_port = port;
+}
 
 void setLogLevel(int n)
 {
@@ -73,7 +79,7 @@ int writeLog(int level, const char *format, ...)
     sockaddr_in to;
     memset(&to, 0, sizeof to);
     to.sin_family = AF_INET;
-    to.sin_port = htons(kLogPort);
+    to.sin_port = htons(g_port.load());
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const ssize_t sent = ::sendto(g_socket, line, size_t(length), MSG_NOSIGNAL,
                                   reinterpret_cast<const sockaddr *>(&to), sizeof to);

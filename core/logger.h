@@ -6,6 +6,12 @@
 // 127.0.0.1, port 3000. Nothing is written to files or the screen; without a
 // listener the lines are lost. Never pass a password or token to it.
 
+constexpr uint16_t kLogPort = 3000;
+
+// The UDP port on 127.0.0.1 the lines go to: kLogPort unless changed. Tests
+// give the log a port of their own, so a log viewer on 3000 never matters.
+void setLogPort(uint16_t port);
+
 // Bit n set: lines of level n pass. Starts at 0x0FFFFFFF (levels 0 to 27).
 extern volatile uint32_t logLevelMask;
 

@@ -36,3 +36,19 @@ QString deviceIdWithoutChannel(const char *key);
 bool hasChannelSuffix(const char *key);
 // The kind is set and a camera (0 LAN, 2 platform).
 bool isCameraKind(const int32_t *kind);
+
+// Tests on the player devices of the playback layer. They take any shared
+// pointer to a player device, whose `type` is the device kind (0 LAN camera,
+// 1 LAN NVR, 2 platform camera, 3 platform NVR) and whose `feature` bit 0
+// marks a dual-lens camera.
+template <class PlayerDevicePtr>
+bool isDualChannelPlayerDevice(const PlayerDevicePtr &device)
+{
+    return device && (device->type == 0 || device->type == 2) && (device->feature & 1) != 0;
+}
+
+template <class PlayerDevicePtr>
+bool isNvrPlayerDevice(const PlayerDevicePtr &device)
+{
+    return device && (device->type == 1 || device->type == 3);
+}

@@ -3,6 +3,7 @@
 #include "deviceregistry.h"
 #include "logger.h"
 #include "pavolenevent.h"
+#include "playeroptions.h"
 #include "sdkcore_p.h"
 #include "systemconfigstore.h"
 
@@ -102,6 +103,17 @@ SdkCore *sdkcore_detail::activeCore()
     return s_activeCore.load(std::memory_order_acquire);
 }
 
+namespace {
+
+// The log-in type the player options follow: the running core's.
+int activeLoginType()
+{
+    const SdkCore *core = sdkcore_detail::activeCore();
+    return core ? core->loginType() : 0;
+}
+
+} // namespace
+
 // ---- AudioPlayerHolder ----
 
 AudioPlayerHolder::AudioPlayerHolder()
@@ -150,6 +162,7 @@ int SdkCore::init(int loginType)
     m_loginType = loginType;
     m_initialised = true;
     s_activeCore.store(this, std::memory_order_release);
+    setPlayerOptionsLoginType(&activeLoginType);
 
     QX_Cleanup();
     QX_Init();

@@ -1,5 +1,6 @@
 #include "systemconfigstore.h"
 
+#include "inifile.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -184,8 +185,6 @@ int SystemConfigStore::load(const QString &folder)
         m_openResult = cms_db_init(dbPath.constData(), 1);
         if (m_openResult != TESSARO_OK) {
             if (isUnusableDatabase(m_openResult)) {
-                qCritical("Settings: the database %s cannot be used (%s); it was left unchanged",
-                          dbPath.constData(), tessaro_error_text(m_openResult));
                 writeLog(0, "database %s refused: %s (code %d), left unchanged", dbPath.constData(),
                          tessaro_error_text(m_openResult), m_openResult);
             } else {
@@ -225,17 +224,19 @@ int SystemConfigStore::load(const QString &folder)
 
             // Time synchronisation is switched on once; afterwards the user's
             // choice stands (SetSynTime remembers that it was done).
-            QSettings ini(appFolderLocked() + QStringLiteral("/pavolen.ini"), QSettings::IniFormat);
+            const QString ini = appFolderLocked() + QStringLiteral("/pavolen.ini");
+            const int setSynTime =
+                QSettings(ini, QSettings::IniFormat).value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt();
             if (m_record.timeSyncOn != 0) {
-                ini.setValue(QStringLiteral("UI_CONFIG/SetSynTime"), 1);
-            } else if (ini.value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt() == 0) {
+                if (setSynTime != 1)
+                    writeIniKey(ini, "UI_CONFIG", "SetSynTime", "1");
+            } else if (setSynTime == 0) {
                 t = {1, kDefaultSyncInterval, kDefaultSyncMaxError};
                 m_record.timeSyncOn = 1;
                 m_record.timeSyncPacked = packTimeSync(kDefaultSyncInterval, kDefaultSyncMaxError);
                 if (cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &m_record) == TESSARO_OK)
-                    ini.setValue(QStringLiteral("UI_CONFIG/SetSynTime"), 1);
+                    writeIniKey(ini, "UI_CONFIG", "SetSynTime", "1");
             }
-            ini.sync();
         }
 
         fillDefaultFoldersLocked();
@@ -399,6 +400,7 @@ QVariant SystemConfigStore::iniValue(const char *key, const QVariant &def) const
 {
     // A missing or unreadable file reads as the defaults.
     QSettings ini(iniPath(), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
     return ini.value(QLatin1String(key), def);
 }
 
@@ -419,9 +421,10 @@ bool SystemConfigStore::install() const
 
 void SystemConfigStore::setInstall(bool on)
 {
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("UI_CONFIG/Install"), on ? 1 : 0);
-    ini.sync();
+    // Only this key changes: the title, comments and every other line of
+    // the installer's file stay as they are.
+    if (install() != on && !writeIniKey(iniPath(), "UI_CONFIG", "Install", on ? "1" : "0"))
+        writeLog(0, "setInstall: %s cannot be written", qPrintable(iniPath()));
 }
 
 int SystemConfigStore::languageType() const

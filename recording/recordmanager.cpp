@@ -60,8 +60,10 @@ int RecordManager::loadSchemes(const QByteArray &user)
     int32_t count = kMaxSchemes;
     const int rc = cms_db_getRecordScheme(user.constData(), rows.data(), &count);
     if (rc != 0) {
-        writeLog(1, "loadSchemes, cms_db_getRecordScheme return %d", rc);
-        count = 0;
+        // Nothing is known about the stored schemes: the list in memory
+        // stays, and no default is written over a scheme that may exist.
+        writeLog(0, "loadSchemes, cms_db_getRecordScheme return %d, user=%s", rc, user.constData());
+        return rc;
     }
     count = qBound(0, count, kMaxSchemes);
 

@@ -102,11 +102,13 @@ void LoginThread::run()
             if (m_credentials)
                 m_credentials(&user, &password);
             const int result = m_attempt(user, password);
-            emit send(result);
-            if (result == 0) {
+            // The password of the log-in is in place before the dialog hears
+            // of the success.
+            if (result == 0)
                 copyCutUtf8(loggedInPassword, int(sizeof loggedInPassword), password);
+            emit send(result);
+            if (result == 0)
                 break;
-            }
             if (isFinalResult(result))
                 break;
             continue;

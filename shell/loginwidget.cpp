@@ -84,16 +84,16 @@ LoginWidget::LoginWidget(QWidget *parent)
     connect(m_btnViewHelp, &QPushButton::clicked, this, &LoginWidget::onViewHelpBtnClicked);
     connect(m_LoginTypeLocalBtn, &QPushButton::clicked, this, &LoginWidget::onLoginTypeLocalBtnClicked);
     connect(m_LoginTypeCloudBtn, &QPushButton::clicked, this, &LoginWidget::onLoginTypeCloudBtnClicked);
-    // The retry thread reads the texts shown at the moment of its attempt.
-    connect(m_UserNameCmbBox, &QComboBox::currentTextChanged, this, &LoginWidget::refreshCredentials);
-    connect(m_PasswordlineEdit, &QLineEdit::textChanged, this, &LoginWidget::refreshCredentials);
+    // The retry thread logs in with the texts taken when it started
+    // (refreshCredentials() in login()): an account typed while it retries
+    // waits for the next Login, so the account logged in is always the one
+    // loggedInUser names.
     m_PasswordlineEdit->setMaxLength(31);
 
     loadUsers();
     loadLoginSettings();
     m_btnClose->hide();
     connect(&m_thread, &LoginThread::send, this, QOverload<int>::of(&LoginWidget::accept), Qt::QueuedConnection);
-    refreshCredentials();
 }
 
 LoginWidget::~LoginWidget()
@@ -298,6 +298,7 @@ void LoginWidget::selectLastUserType()
     const QByteArray last = lastUser();
     if (last.isEmpty())
         return;
+    bool found = false;
     for (const LocalUserRecord &user : qAsConst(m_users)) {
         if (fieldBytes(user.name, int(sizeof user.name)) != last)
             continue;
@@ -305,21 +306,32 @@ void LoginWidget::selectLastUserType()
             emit m_LoginTypeLocalBtn->clicked(false);
         else if (user.loginType == 1)
             emit m_LoginTypeCloudBtn->clicked(false);
+        found = found || user.loginType == 0 || user.loginType == 1;
     }
+    // A last user without a row of its own: the type in force still shows.
+    if (!found)
+        restyleTypeButtons();
 }
 
 void LoginWidget::onLoginTypeLocalBtnClicked()
 {
-    m_selectedType = 0;
-    m_UserNameCmbBox->setEnabled(false);
-    restyleTypeButtons();
-    fillUserList();
+    selectType(0);
 }
 
 void LoginWidget::onLoginTypeCloudBtnClicked()
 {
-    m_selectedType = 1;
-    m_UserNameCmbBox->setEnabled(true);
+    selectType(1);
+}
+
+void LoginWidget::selectType(int type)
+{
+    // An attempt of the other type is abandoned, and its message goes.
+    if (type != m_selectedType) {
+        stopRetryThread();
+        m_lblTextInfo->clear();
+    }
+    m_selectedType = type;
+    m_UserNameCmbBox->setEnabled(type == 1);
     restyleTypeButtons();
     fillUserList();
 }
@@ -373,7 +385,6 @@ void LoginWidget::fillUserList()
         m_UserNameCmbBox->setFocus();
     }
     UserNameCmbBoxValueChanged();
-    refreshCredentials();
 }
 
 void LoginWidget::UserNameCmbBoxValueChanged()
@@ -519,7 +530,7 @@ int LoginWidget::login()
     if (RecordEngine *recorder = g_sdkCore->recorder())
         recorder->loadSchemes(QByteArray(loggedInUser));
     QDialog::accept();
-    saveLoginSettings();
+    saveLoginSettings(userText.toUtf8(), passwordText.toUtf8());
     copyCutUtf8(loggedInPassword, int(sizeof loggedInPassword), passwordText.toUtf8());
     std::memset(password, 0, sizeof password);
     return 1;
@@ -542,7 +553,7 @@ int LoginWidget::platformLogin(const QByteArray &user, const QByteArray &passwor
         if (g_sdkCore && g_sdkCore->registry())
             g_sdkCore->registry()->setSession(QByteArray(loggedInUser), 1);
         QX_RequestDeviceList("");
-        saveLoginSettings();
+        saveLoginSettings(user, password);
         copyCutUtf8(loggedInPassword, int(sizeof loggedInPassword), password);
         QDialog::accept();
         return 0;
@@ -562,7 +573,10 @@ void LoginWidget::accept(int ret)
             return;
         if (g_sdkCore && g_sdkCore->registry())
             g_sdkCore->registry()->setSession(QByteArray(loggedInUser), 1);
-        saveLoginSettings();
+        QByteArray user;
+        QByteArray password;
+        readCredentials(&user, &password);
+        saveLoginSettings(user, password);
         QX_RequestDeviceList("");
         QDialog::accept();
     } else if (ret == LoginThread::kAnnounce) {
@@ -586,11 +600,10 @@ QString LoginWidget::errorText(int code)
     return getErrorText(code, true);
 }
 
-void LoginWidget::saveLoginSettings()
+void LoginWidget::saveLoginSettings(const QByteArray &name, const QByteArray &password)
 {
     const bool autoLoginChecked = m_AutoLoginChk->isChecked();
     const bool remember = m_RememberPwdChk->isChecked();
-    const QByteArray name = m_UserNameCmbBox->currentText().toUtf8();
 
     AutoLoginRecord record{};
     if (getSysConfig(CfgAutoLoginRecord, &record) == 0) {
@@ -608,7 +621,7 @@ void LoginWidget::saveLoginSettings()
     m_current.loginType = m_selectedType;
     copyCutUtf8(m_current.name, int(sizeof m_current.name), name);
     if (remember)
-        copyCutUtf8(m_current.password, int(sizeof m_current.password), m_PasswordlineEdit->text().toUtf8());
+        copyCutUtf8(m_current.password, int(sizeof m_current.password), password);
     for (const LocalUserRecord &user : qAsConst(m_users)) {
         if (user.loginType == m_current.loginType && std::strncmp(user.name, m_current.name, sizeof user.name) == 0) {
             m_current.id = user.id;

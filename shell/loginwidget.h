@@ -93,11 +93,14 @@ private:
     void loadLoginSettings();
     void selectLastUserType();
     void fillUserList();
+    void selectType(int type);
     void restyleTypeButtons();
     void createSdkCore();
     int platformLogin(const QByteArray &user, const QByteArray &password);
     void showResult(int code);
-    void saveLoginSettings();
+    // Remembers the log-in: item 16 and the user's row, with the name and
+    // password the log-in was made with.
+    void saveLoginSettings(const QByteArray &name, const QByteArray &password);
     void stopRetryThread();
     void refreshCredentials();
     void readCredentials(QByteArray *user, QByteArray *password);

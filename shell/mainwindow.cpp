@@ -26,6 +26,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -109,16 +110,16 @@ MainWindow::MainWindow(QWidget *parent)
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint);
-    if (m_liveView.values[0] == 1)
+    if (m_liveView.values[0] == 1) {
+        // Left in full screen: the window comes back covering the screen,
+        // above the other windows.
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
 
     m_centralWidget->setMouseTracking(true);
     m_leftPressed = false;
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        m_availableWidth = available.width();
-        m_availableHeight = available.height();
-    }
+    refreshScreenGeometry();
     bootAutomaticFlag = m_autoLogin.startWithOs != 0;
     m_watchdogTimer = startTimer(60000, Qt::CoarseTimer);
     m_lbFactorymodetips->hide();
@@ -525,12 +526,23 @@ void MainWindow::onActAbout()
 
 void MainWindow::onClipvan()
 {
-    // The maker's separate export tool; when it is missing nothing happens.
-    QProcess::startDetached(appFolder + QStringLiteral("/Tool/Clipvane/Clipvan"), QStringList());
+    // The maker's separate export tool, installed beside the client or not.
+    const QString tool = appFolder + QStringLiteral("/Tool/Clipvane/Clipvan");
+    if (QFileInfo(tool).isExecutable() && QProcess::startDetached(tool, QStringList()))
+        return;
+    writeLog(0, "onClipvan: %s cannot be started", qPrintable(tool));
+    QNvrWebMessageBox box(this);
+    box.setTitle(tr("Hint"));
+    box.setText(tr("The video export tool Clipvan is not installed beside the client (%1)")
+                    .arg(QDir::toNativeSeparators(tool)));
+    box.exec();
 }
 
 void MainWindow::onActChangeUser()
 {
+    // The log-in this window was built before has stored its user since:
+    // start from what is stored now, so the restarted dialog offers it.
+    getSysConfig(CfgAutoLoginRecord, &m_autoLogin);
     m_autoLogin.startWithOs = 0;
     m_autoLogin.autoLogin = 0;
     deleteAutoStart();

@@ -92,6 +92,14 @@ public:
     void setAvailableSize(int width, int height);
     const AutoLoginRecord &autoLoginCopy() const { return m_autoLogin; }
 
+    // Helpers (mainwindow_helpers.cpp): delete the tabs and every page and
+    // clear their pointers; set bootAutomaticFlag and the Boot Automatic
+    // check mark from the automatic log-in copy; re-read the screen's
+    // available size.
+    void destroyPages();
+    void syncBootAutomaticAction();
+    void refreshScreenGeometry();
+
     // Restarts the program after "Change user" (main installs
     // restartApplication; the window cannot reach the application object's
     // single-instance guard itself).
@@ -283,6 +291,13 @@ private:
     QLabel *m_lblImage = nullptr;
     QLabel *m_lbFactorymodetips = nullptr;
 };
+
+// Texts of the platform's XML notices (mainwindow_helpers.cpp): the text of
+// the element's first child node, and the text of its first child element
+// named exactly `name`; "" when there is none.
+class TiXmlElement;
+QString elementText(const TiXmlElement *element);
+QString childElementText(const TiXmlElement *element, const char *name);
 
 // Process-wide values of the main window.
 extern MainWindow *mainWindowInstance; // receiver of the main window's events

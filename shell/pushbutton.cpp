@@ -77,8 +77,11 @@ void PushButton::paintEvent(QPaintEvent *)
         painter.drawPixmap(rect(), pixmap);
 
     const QFontMetrics metrics(font());
-    const int x = (width() - metrics.horizontalAdvance(m_caption)) / 2;
+    const int advance = metrics.horizontalAdvance(m_caption);
+    const int x = (width() - advance) / 2;
     const int y = (height() - metrics.descent() - metrics.ascent()) / 2;
     painter.setFont(font());
-    painter.drawText(QRect(x, y, width(), height()), Qt::AlignLeft | Qt::AlignTop, m_caption);
+    // The text's own width: a caption wider than the button starts left of
+    // it and is cut by the button's edges, not by the text rectangle.
+    painter.drawText(QRect(x, y, qMax(width(), advance), height()), Qt::AlignLeft | Qt::AlignTop, m_caption);
 }

@@ -57,7 +57,8 @@ QNvrWebMessageBox::QNvrWebMessageBox(QWidget *parent)
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(320, 40, 75, 23);
 
-    // Kept outside the visible area, as in the original form.
+    // The close button sits outside the visible area: the box is closed
+    // with OK or Cancel only.
     m_btnClose = new QPushButton(tr("X"), this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setGeometry(370, -190, 25, 25);

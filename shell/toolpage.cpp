@@ -83,6 +83,10 @@ void ToolPage::build(int loginType)
     m_lblSpace->setAutoFillBackground(true);
 
     m_lblText->setAlignment(Qt::AlignCenter);
+    // The caption stands on the dark header strip.
+    QPalette textPalette = m_lblText->palette();
+    textPalette.setColor(QPalette::WindowText, QColor(235, 240, 245));
+    m_lblText->setPalette(textPalette);
     m_lblImage->setText(QString());
     m_lblImage->setScaledContents(true);
 

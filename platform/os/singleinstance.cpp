@@ -3,31 +3,63 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // sockaddr_un holds 108 bytes; keep some room for the terminating zero.
 constexpr int kMaxSocketPath = 100;
 
-QString defaultRuntimeDir()
+} // namespace
+
+QString SingleInstanceGuard::userRuntimeDir(QString *error)
 {
     const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR");
     if (!xdg.isEmpty() && QDir(QString::fromLocal8Bit(xdg)).exists())
         return QString::fromLocal8Bit(xdg);
-    return QDir::tempPath();
-}
 
-} // namespace
+    // No runtime folder of the user's own: a folder of ours under the
+    // temporary folder, one per user, that nobody else can write. A folder
+    // of that name that someone else made (or a link) is not used, so no
+    // other user can hold our lock or answer on our socket.
+    const QString dir = QDir::tempPath() + QStringLiteral("/pavolen-%1").arg(uint(geteuid()));
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+        if (error)
+            *error = QStringLiteral("cannot create %1: %2").arg(dir, QString::fromLocal8Bit(strerror(errno)));
+        return QString();
+    }
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
+        if (error)
+            *error = QStringLiteral("%1 is not a folder of this user").arg(dir);
+        return QString();
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0) {
+        if (error)
+            *error = QStringLiteral("%1 is open to other users").arg(dir);
+        return QString();
+    }
+    return dir;
+}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &runtimeDir, QObject *parent)
     : QObject(parent), m_key(key)
 {
-    const QString dir = runtimeDir.isEmpty() ? defaultRuntimeDir() : runtimeDir;
+    const QString dir = runtimeDir.isEmpty() ? userRuntimeDir(&m_error) : runtimeDir;
+    if (dir.isEmpty())
+        return; // acquire() fails with m_error
     QString base = dir + QLatin1Char('/') + key;
     if (base.toLocal8Bit().size() + 5 > kMaxSocketPath) {
         // A long title would not fit a socket address: name the files by a
@@ -61,6 +93,8 @@ SingleInstanceGuard::Result SingleInstanceGuard::acquire(int retryMs)
 {
     if (m_primary)
         return Primary;
+    if (!m_lock)
+        return Failed;
     if (!m_lock->tryLock(qMax(0, retryMs))) {
         if (m_lock->error() == QLockFile::LockFailedError)
             return Secondary;
@@ -108,7 +142,7 @@ void SingleInstanceGuard::release()
         m_server = nullptr;
         QLocalServer::removeServer(m_serverPath);
     }
-    if (m_primary) {
+    if (m_primary && m_lock) {
         m_lock->unlock();
         m_primary = false;
     }

@@ -23,8 +23,7 @@ public:
     enum Result { Primary, Secondary, Failed };
 
     // runtimeDir: folder of the lock file and the server socket; empty means
-    // the user's runtime folder (XDG_RUNTIME_DIR) or, failing that, the
-    // temporary folder.
+    // userRuntimeDir().
     explicit SingleInstanceGuard(const QString &key, const QString &runtimeDir = QString(),
                                  QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
@@ -32,6 +31,12 @@ public:
     // "harlux" + "My Title" -> "harluxMy Title": everything but word
     // characters, '-', '.' and blanks is dropped.
     static QString makeKey(const QString &organisation, const QString &application);
+
+    // The user's runtime folder (XDG_RUNTIME_DIR) or, without one,
+    // "<temporary folder>/pavolen-<uid>", created with mode 0700 and used
+    // only when it is a real folder owned by this user. Empty (with the
+    // reason in error) when no such folder can be had.
+    static QString userRuntimeDir(QString *error = nullptr);
 
     // Takes the lock and starts listening. retryMs > 0 keeps trying the lock
     // for that long (a restarted program whose predecessor is still ending).

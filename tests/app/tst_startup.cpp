@@ -23,8 +23,11 @@ class TestStartup : public QObject
         env.insert("XDG_RUNTIME_DIR", m_dir->filePath("run"));
         env.insert("PROBE_LOG", logPath());
         env.insert("PROBE_CRASH_DIR", m_dir->path());
-        // Qt's offscreen platform never frees its screen; nothing else is excused.
-        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp"));
+        env.insert("PAVOLEN_UNATTENDED", "1"); // notices to standard error, no box waits for a click
+        // Qt's offscreen platform never frees its screen; nothing else is
+        // excused. The full unwinder lets a leak inside the plugin (its X11
+        // side, when a display is set) show the plugin's frames.
+        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp") + ":fast_unwind_on_malloc=0");
         return env;
     }
 
@@ -252,13 +255,18 @@ private slots:
         db.write(garbage);
         db.close();
 
-        QProcess *client = start({}, exe);
-        QVERIFY(client->waitForFinished(30000));
-        QCOMPARE(client->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(client->exitCode(), 3);
+        QProcess client;
+        client.setProcessEnvironment(environment());
+        client.start(exe, QStringList());
+        QVERIFY(client.waitForFinished(30000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 3);
         QVERIFY(db.open(QIODevice::ReadOnly));
         QCOMPARE(db.readAll(), garbage); // left as it was
-        end(client);
+        // The user is told which file and why (the box shows the same text).
+        const QString told = QString::fromUtf8(client.readAllStandardError());
+        QVERIFY2(told.contains("The database " + db.fileName() + " cannot be used: "), qPrintable(told));
+        QVERIFY2(told.contains("not a database"), qPrintable(told));
     }
 };
 

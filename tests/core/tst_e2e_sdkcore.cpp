@@ -116,10 +116,14 @@ private slots:
     void deviceEventsFromDevice();
     void droppedConnectionMidStream();
     void platformStreamAndRefusedAnswer();
+    void platformNvrChannelStream_data();
+    void platformNvrChannelStream();
 
 private:
     DRV_DEV_INFO *addLanDevice(const QString &id, int kind);
     bool loginAndWait(DRV_DEV_INFO *record);
+    // The core under a platform log-in, logged in to devsim's account.
+    bool startPlatformSession();
 
     std::unique_ptr<devsim::Simulator> m_sim;
     std::unique_ptr<QObject> m_owner;
@@ -133,6 +137,18 @@ void TestE2eSdkCore::initTestCase()
     QString error;
     QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
     scenario.ephemeralPorts = true;
+    // A second NVR whose cloud id is not a plain number.
+    const devsim::DeviceSpec *nvr = scenario.device(QStringLiteral("nvr-1"));
+    QVERIFY(nvr);
+    devsim::DeviceSpec lettered = *nvr;
+    lettered.id = QStringLiteral("nvr-2");
+    lettered.address = QStringLiteral("127.0.0.16");
+    lettered.serial = QStringLiteral("HXN8A0000000016");
+    lettered.cloudId = QStringLiteral("HXN-CLOUD-A16");
+    lettered.mac = QStringLiteral("00:1A:2B:00:00:16");
+    scenario.devices.append(lettered);
+    QVERIFY(!scenario.platform.accounts.isEmpty());
+    scenario.platform.accounts[0].owned.append(lettered.id);
     m_sim = std::make_unique<devsim::Simulator>(scenario);
     QVERIFY2(m_sim->start(&error), qPrintable(error));
 }
@@ -188,6 +204,16 @@ bool TestE2eSdkCore::loginAndWait(DRV_DEV_INFO *record)
         QTest::qWait(10);
     }
     return true;
+}
+
+bool TestE2eSdkCore::startPlatformSession()
+{
+    if (m_core->init(1) != 0)
+        return false;
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    return QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                    "Pavolen_test", "", "")
+        == 0;
 }
 
 void TestE2eSdkCore::cameraMainAndSubStream()
@@ -457,11 +483,7 @@ void TestE2eSdkCore::droppedConnectionMidStream()
 
 void TestE2eSdkCore::platformStreamAndRefusedAnswer()
 {
-    QCOMPARE(m_core->init(1), 0);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                      "Pavolen_test", "", ""),
-             0);
+    QVERIFY(startPlatformSession());
 
     auto *cam = new DRV_DEV_INFO;
     cam->reset();
@@ -496,6 +518,52 @@ void TestE2eSdkCore::platformStreamAndRefusedAnswer()
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
     QCOMPARE(cam->streams[0].handle, int64_t(0));
     QCOMPARE(cam->streams[0].playPort, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().watches, 0, kWaitMs);
+    QX_Logout();
+}
+
+void TestE2eSdkCore::platformNvrChannelStream_data()
+{
+    QTest::addColumn<QByteArray>("cloudId");
+    QTest::newRow("numeric cloud id") << QByteArray("100200300015");
+    QTest::newRow("lettered cloud id") << QByteArray("HXN-CLOUD-A16");
+}
+
+// A channel of a platform NVR is watched under its channel key
+// ("<cloud id>-CH-<n>"), which is never a plain number.
+void TestE2eSdkCore::platformNvrChannelStream()
+{
+    QFETCH(QByteArray, cloudId);
+    QVERIFY(startPlatformSession());
+
+    auto *nvr = new DRV_DEV_INFO;
+    nvr->reset();
+    nvr->kind = DeviceKindPlatformNvr;
+    setFieldText(nvr->devId, cloudId);
+    setFieldText(nvr->serialId, cloudId);
+    nvr->channelCount = 8;
+    QCOMPARE(m_core->registry()->addDevice(QString::fromLatin1(cloudId), nvr), 0);
+    m_core->registry()->setSession("demo@pavolen.test", 1);
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    const QString key = QString::fromLatin1(cloudId) + QStringLiteral("-CH-3");
+    DRV_DEV_INFO *channel = nullptr;
+    m_core->registry()->findDevice(key, &channel);
+    QVERIFY(channel);
+    QCOMPARE(fieldText(channel->devId), key.toLatin1());
+
+    TestRenderer pane;
+    QCOMPARE(m_core->startRealPlay(channel, viewerKey(&pane), kSubStream), 0);
+    QVERIFY(channel->streams[1].handle > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
+    QVERIFY(channel->streams[1].opened);
+    QCOMPARE(m_sim->platformStatus().watches, 1);
+    // The NVR's own slots stay idle.
+    QCOMPARE(nvr->streams[0].handle, int64_t(0));
+    QCOMPARE(nvr->streams[1].handle, int64_t(0));
+
+    QCOMPARE(m_core->stopRealPlay(channel, viewerKey(&pane), kSubStream), 0);
+    QCOMPARE(channel->streams[1].handle, int64_t(0));
+    QCOMPARE(channel->streams[1].playPort, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().watches, 0, kWaitMs);
     QX_Logout();
 }

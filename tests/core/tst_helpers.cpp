@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 struct Call
@@ -61,14 +63,18 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("appendCode");
         QTest::addColumn<QString>("text");
-        QTest::newRow("memory") << -100 << true << "ipc_err_outoff_memory";
-        QTest::newRow("password") << -105 << true << "ipc_err_user_password";
-        QTest::newRow("timeout") << -108 << true << "ipc_err_login_server_timeout";
-        QTest::newRow("not registered") << -122 << true << "ipc_err_user_not_find";
-        QTest::newRow("unknown with code") << -5 << true << "ipc_err_unkown(-5)";
-        QTest::newRow("unknown without code") << -5 << false << "ipc_err_unkown";
-        QTest::newRow("zero") << 0 << true << "ipc_err_unkown";
-        QTest::newRow("positive") << 7 << true << "ipc_err_unkown(7)";
+        QTest::newRow("memory") << -100 << true << "Memory allocation failed";
+        QTest::newRow("network") << -102 << true << "The network is unstable, please try again";
+        QTest::newRow("password") << -105 << true
+                                  << "Wrong cloud platform account password, please recover it with the Pavolen App";
+        QTest::newRow("timeout") << -108 << true << "The log-in server timed out, please try again";
+        QTest::newRow("not registered") << -122 << true
+                                        << "The cloud platform account is not registered, please register it with "
+                                           "the Pavolen App";
+        QTest::newRow("unknown with code") << -5 << true << "Unknown error(-5)";
+        QTest::newRow("unknown without code") << -5 << false << "Unknown error";
+        QTest::newRow("zero") << 0 << true << "Unknown error";
+        QTest::newRow("positive") << 7 << true << "Unknown error(7)";
     }
     void errorText()
     {
@@ -222,6 +228,37 @@ private slots:
             QVERIFY(isCameraKind(&k));
         for (int32_t k : {1, 3, 5, 6, 7, -1})
             QVERIFY(!isCameraKind(&k));
+    }
+
+    void playerDeviceKinds_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint64>("feature");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<bool>("nvr");
+        QTest::newRow("LAN camera") << 0 << qint64(0) << false << false;
+        QTest::newRow("LAN dual-lens camera") << 0 << qint64(1) << true << false;
+        QTest::newRow("platform dual-lens camera, other bits too") << 2 << qint64(0x7) << true << false;
+        QTest::newRow("feature bit 1 alone is no second lens") << 2 << qint64(2) << false << false;
+        QTest::newRow("LAN NVR") << 1 << qint64(0) << false << true;
+        QTest::newRow("platform NVR with the lens bit") << 3 << qint64(1) << false << true;
+        QTest::newRow("video server") << 5 << qint64(1) << false << false;
+    }
+    void playerDeviceKinds()
+    {
+        struct Device
+        {
+            int32_t type;
+            int64_t feature;
+        };
+        QFETCH(int, type);
+        QFETCH(qint64, feature);
+        const auto device = std::make_shared<Device>(Device{type, feature});
+        QTEST(isDualChannelPlayerDevice(device), "dual");
+        QTEST(isNvrPlayerDevice(device), "nvr");
+        const std::shared_ptr<Device> none;
+        QVERIFY(!isDualChannelPlayerDevice(none));
+        QVERIFY(!isNvrPlayerDevice(none));
     }
 };
 

@@ -4,8 +4,8 @@
 #include <QUdpSocket>
 #include <QtTest>
 
-// Lines arrive on the real log port. Other tests may log at the same time,
-// so every line of this test carries a marker and others are ignored.
+// Lines arrive on a port of this test's own (the client's 3000 may be held
+// by a log viewer); each line still carries a marker.
 class TestLogger : public QObject
 {
     Q_OBJECT
@@ -42,9 +42,11 @@ private slots:
     void initTestCase()
     {
         m_tag = QStringLiteral("logtest%1").arg(QCoreApplication::applicationPid());
-        QVERIFY2(m_listener.bind(QHostAddress::LocalHost, 3000),
-                 "UDP port 127.0.0.1:3000 is busy: stop the log listener that holds it and run again");
+        QVERIFY(m_listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
+        m_listener.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 << 20);
+        setLogPort(m_listener.localPort());
     }
+    void cleanupTestCase() { setLogPort(kLogPort); }
 
     void cleanup() { logLevelMask = 0x0FFFFFFFu; }
 
@@ -122,33 +124,48 @@ private slots:
         QVERIFY(line.endsWith("x\n"));
     }
 
+    // Four threads at once: every line arrives whole, none merged or split,
+    // and each thread's lines in the order it wrote them.
     void concurrentWritersEachSendWholeLines()
     {
         const QString base = marker();
+        constexpr int kThreads = 4;
+        constexpr int kLines = 50;
         QVector<QThread *> threads;
-        for (int t = 0; t < 4; ++t) {
+        for (int t = 0; t < kThreads; ++t) {
             threads.append(QThread::create([t, base] {
-                for (int i = 0; i < 50; ++i)
+                for (int i = 0; i < kLines; ++i)
                     writeLog(0, "%s t%d i%d", qPrintable(base), t, i);
             }));
             threads.last()->start();
+        }
+        QVector<int> next(kThreads, 0);
+        int received = 0;
+        static const QRegularExpression line(
+            QStringLiteral("^\\[Pavolen\\]:[0-9 :-]{18},(\\S+) t(\\d) i(\\d+)\n$"));
+        QElapsedTimer clock;
+        clock.start();
+        while (received < kThreads * kLines && clock.elapsed() < 20000) {
+            if (!m_listener.hasPendingDatagrams() && !m_listener.waitForReadyRead(200))
+                continue;
+            while (m_listener.hasPendingDatagrams()) {
+                QByteArray datagram(int(m_listener.pendingDatagramSize()), '\0');
+                m_listener.readDatagram(datagram.data(), datagram.size());
+                const QRegularExpressionMatch m = line.match(QString::fromLatin1(datagram));
+                QVERIFY2(m.hasMatch(), datagram.constData());
+                QCOMPARE(m.captured(1), base);
+                const int t = m.captured(2).toInt();
+                QVERIFY(t < kThreads);
+                QCOMPARE(m.captured(3).toInt(), next[t]);
+                ++next[t];
+                ++received;
+            }
         }
         for (QThread *thread : threads) {
             QVERIFY(thread->wait(30000));
             delete thread;
         }
-        const QString end = marker();
-        writeLog(0, "%s", qPrintable(end));
-        const QList<QByteArray> got = receiveUntil(end);
-        int whole = 0;
-        for (const QByteArray &line : got) {
-            if (line.contains(base.toLatin1() + " t")) {
-                QVERIFY(line.startsWith("[Pavolen]:") && line.endsWith("\n"));
-                ++whole;
-            }
-        }
-        // Loopback UDP can drop under load, never merge or split lines.
-        QVERIFY(whole > 0 && whole <= 200);
+        QCOMPARE(received, kThreads * kLines);
     }
 };
 

@@ -6,6 +6,11 @@
 #include <QtTest>
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -153,20 +158,51 @@ private slots:
         setIcmpProber(nullptr);
         setAllowLanDevices(false);
         QCOMPARE(pingHost(htonl(ip("192.0.2.10"))), -1);
-        const int loop = pingHost(htonl(ip("127.0.0.1")));
-        QVERIFY(loop == 0 || loop == -1); // -1 only where the kernel forbids ICMP sockets
+        // Loopback always answers where the kernel lets this user open an
+        // ICMP socket (a datagram one, or a raw one with the privilege);
+        // where it does not, the probe says -1.
+        int probe = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+        if (probe < 0)
+            probe = ::socket(AF_INET, SOCK_RAW, IPPROTO_ICMP);
+        const bool icmpAllowed = probe >= 0;
+        if (probe >= 0)
+            ::close(probe);
+        QCOMPARE(pingHost(htonl(ip("127.0.0.1"))), icmpAllowed ? 0 : -1);
         setIcmpProber(m_fake);
     }
 
-    void localInterfacesHaveNoLoopback()
+    // The machine's own interfaces, read here from the kernel directly: one
+    // entry per IPv4 address of an interface that is up, running, can
+    // broadcast and multicast and is not loopback (no virtual-machine host
+    // adapters exist here).
+    void localInterfacesAreThoseOfTheKernel()
     {
+        QSet<QString> expected;
+        ifaddrs *all = nullptr;
+        QCOMPARE(::getifaddrs(&all), 0);
+        const unsigned wanted = IFF_UP | IFF_RUNNING | IFF_BROADCAST | IFF_MULTICAST;
+        for (ifaddrs *a = all; a; a = a->ifa_next) {
+            if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_LOOPBACK)
+                || (a->ifa_flags & wanted) != wanted)
+                continue;
+            const auto *in = reinterpret_cast<const sockaddr_in *>(a->ifa_addr);
+            const auto *mask = reinterpret_cast<const sockaddr_in *>(a->ifa_netmask);
+            expected.insert(QStringLiteral("%1 %2 %3")
+                                .arg(QHostAddress(ntohl(in->sin_addr.s_addr)).toString(),
+                                     QHostAddress(ntohl(mask->sin_addr.s_addr)).toString(),
+                                     QString::fromLocal8Bit(a->ifa_name)));
+        }
+        ::freeifaddrs(all);
+
         std::vector<NetAdapterInfo> list = {{"stale", "", "", ""}};
         getLocalNetInfo(list);
+        QSet<QString> got;
         for (const NetAdapterInfo &e : list) {
-            QVERIFY(!e.address.startsWith(QLatin1String("127.")));
             QVERIFY(e.gateway.isEmpty());
+            got.insert(QStringLiteral("%1 %2 %3").arg(e.address, e.netmask, e.name));
         }
-        QVERIFY(list.empty() || list.front().address != QLatin1String("stale"));
+        QCOMPARE(int(list.size()), got.size()); // no address twice, the stale entry gone
+        QCOMPARE(got, expected);
     }
 };
 

@@ -126,6 +126,58 @@ private slots:
         QCOMPARE(store.appTitle(), QString("Site Monitor"));
     }
 
+    // The installer's file keeps every byte the program does not change:
+    // a UTF-8 title (it names the single-instance key), comments, order,
+    // CRLF line ends and other sections.
+    void iniWritesKeepTheRestOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray title = "AppTitle=\xE7\x9B\x91\xE6\x8E\xA7\xE4\xB8\xAD\xE5\xBF\x83";
+        QTest::newRow("keys changed in place and added to their section")
+            << QByteArray("; installed by setup\n[UI_CONFIG]\n" + title + "\nInstall=true\n# keep\nLanguageType=0\n"
+                          "\n[Settings]\nplatformPort=18080\n")
+            << QByteArray("; installed by setup\n[UI_CONFIG]\n" + title + "\nInstall=0\n# keep\nLanguageType=0\n"
+                          "SetSynTime=1\n\n[Settings]\nplatformPort=18080\n");
+        QTest::newRow("CRLF, no end of line")
+            << QByteArray("[UI_CONFIG]\r\n" + title + "\r\nInstall = 1")
+            << QByteArray("[UI_CONFIG]\r\n" + title + "\r\nInstall =0\r\nSetSynTime=1\r\n");
+        QTest::newRow("no section yet")
+            << QByteArray("[Other]\nx=\xC3\xA9\n")
+            << QByteArray("[Other]\nx=\xC3\xA9\n[UI_CONFIG]\nSetSynTime=1\n");
+    }
+    void iniWritesKeepTheRestOfTheFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        const QString path = m_folder + "/pavolen.ini";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        QCOMPARE(cms_db_init(QFile::encodeName(dbPath()).constData(), 1), 0);
+        storeZeroRecord();
+        {
+            auto store = start();
+            QVERIFY(store);
+            store->setInstall(false);
+            QCOMPARE(store->install(), false);
+            if (before.contains("AppTitle"))
+                QCOMPARE(store->appTitle(), QString::fromUtf8("\xE7\x9B\x91\xE6\x8E\xA7\xE4\xB8\xAD\xE5\xBF\x83"));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+        // Nothing to change: the file is not touched again.
+        f.close();
+        auto again = start();
+        QVERIFY(again);
+        again->setInstall(false);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), after);
+    }
+
     void noRecordRunsOnDefaults()
     {
         PathConfig seen;

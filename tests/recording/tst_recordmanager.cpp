@@ -47,6 +47,33 @@ private slots:
         QCOMPARE(manager.getScheme("missing", &scheme), -2);
     }
 
+    void failedReadChangesNothing()
+    {
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes("carol"), 0);
+        RecordScheme scheme;
+        QCOMPARE(manager.getScheme("Default Strategy", &scheme), 0);
+        scheme.iTimeFile = 30;
+        scheme.iTurnOn = 1;
+        QCOMPARE(cms_db_saveRecordScheme("carol", &scheme, 1), 0);
+        QCOMPARE(manager.loadSchemes("carol"), 0);
+
+        tessaro_close(); // every read fails from here
+        QVERIFY(manager.loadSchemes("carol") != 0);
+        QCOMPARE(manager.schemeCount(), 1);
+        QCOMPARE(manager.getScheme("Default Strategy", &scheme), 0);
+        QCOMPARE(scheme.iTimeFile, 30);
+        QCOMPARE(scheme.iTurnOn, 1);
+
+        initTestCase(); // the file again: the stored scheme is as it was
+        RecordManager again;
+        QCOMPARE(again.loadSchemes("carol"), 0);
+        QCOMPARE(again.schemeCount(), 1);
+        QCOMPARE(again.getScheme("Default Strategy", &scheme), 0);
+        QCOMPARE(scheme.iTimeFile, 30);
+        QCOMPARE(scheme.iTurnOn, 1);
+    }
+
     void framesAreRefusedHonestly()
     {
         RecordManager manager;

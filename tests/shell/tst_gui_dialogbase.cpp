@@ -153,15 +153,45 @@ private slots:
         QCOMPARE(button->state(), int(PushButton::Hover));
     }
 
+    // Without pictures the caption is all there is: drawn centred; one
+    // wider than the button spills over both edges equally.
+    void captionOnlyWithoutImages_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("short caption") << "OK" << false;
+        QTest::newRow("caption wider than the button") << "A very long caption indeed" << true;
+    }
     void captionOnlyWithoutImages()
     {
+        QFETCH(QString, caption);
+        QFETCH(bool, wide);
         PushButton button;
         button.setImage(QStringLiteral("/nonexistent/skin/button"));
         button.setFixedSize(40, 23);
-        // A caption wider than the button is centred and clipped on both sides.
-        button.setText(QStringLiteral("A very long caption indeed"));
+        const QImage blank = button.grab().toImage();
+        button.setText(caption);
         const QImage image = button.grab().toImage();
         QCOMPARE(image.size(), QSize(40, 23));
+
+        // The columns where the caption left ink.
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (image.pixel(x, y) != blank.pixel(x, y)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY2(right >= 0, "no caption drawn");
+        if (wide) {
+            QCOMPARE(left, 0);
+            QCOMPARE(right, image.width() - 1);
+        } else {
+            QVERIFY(left > 0 && right < image.width() - 1);
+            QVERIFY2(qAbs(left - (image.width() - 1 - right)) <= 2, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        }
     }
 };
 

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace loginfixture;
 
 class TestLogin : public QObject
@@ -24,9 +26,8 @@ class TestLogin : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
-    // The first test runs on the empty database: keep it first.
     void firstRunCreatesDefaultAdmin();
     void localLoginErrors_data();
     void localLoginErrors();
@@ -39,22 +40,41 @@ private slots:
     void factoryModeForcesLocalLogin();
 
 private:
-    QTemporaryDir m_dir;
+    // What a start after the first run finds: the local user "admin" with
+    // the password "first-9" remembered, and "admin" as the last user.
+    void startAfterFirstRun();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestLogin::initTestCase()
+// Every test function starts on an empty application folder of its own.
+void TestLogin::init()
 {
-    QVERIFY(m_dir.isValid());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
     // The default account's password is a setting.
-    useFolder(m_dir, {{QStringLiteral("Settings/defaultLocalPassword"), QStringLiteral("first-9")}});
+    useFolder(*m_dir, {{QStringLiteral("Settings/defaultLocalPassword"), QStringLiteral("first-9")}});
     QVERIFY(!isSysConfigLoaded());
     QVERIFY(users().isEmpty());
+    // Nothing of an earlier folder's settings stays in memory.
+    AutoLoginRecord none{};
+    QCOMPARE(setSysConfigNoSave(CfgAutoLoginRecord, &none), 0);
+    modeFlag = 0;
+    bootAutomaticFlag = false;
 }
 
 void TestLogin::cleanup()
 {
     releaseSdkCore();
     bootAutomaticFlag = false;
+    modeFlag = 0;
+}
+
+void TestLogin::startAfterFirstRun()
+{
+    QCOMPARE(saveUser("admin", "first-9", 0, true), 0);
+    setAutoLoginRecord(0, "admin");
+    QCOMPARE(loadSysConfig(m_dir->path()), 0);
 }
 
 void TestLogin::firstRunCreatesDefaultAdmin()
@@ -85,7 +105,7 @@ void TestLogin::firstRunCreatesDefaultAdmin()
     QCOMPARE(g_sdkCore->registry()->user(), QByteArray("admin"));
 
     // The next start finds the settings the first run stored.
-    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QCOMPARE(loadSysConfig(m_dir->path()), 0);
     QVERIFY(isSysConfigLoaded());
 }
 
@@ -107,6 +127,7 @@ void TestLogin::localLoginErrors_data()
 
 void TestLogin::localLoginErrors()
 {
+    startAfterFirstRun();
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(int, result);
@@ -123,6 +144,7 @@ void TestLogin::localLoginErrors()
 
 void TestLogin::passwordKeptOnlyWhenRemembered()
 {
+    startAfterFirstRun();
     {
         LoginWidget dialog;
         QCOMPARE(dialog.userBox()->currentText(), QStringLiteral("admin"));
@@ -151,6 +173,7 @@ void TestLogin::passwordKeptOnlyWhenRemembered()
 
 void TestLogin::automaticLocalLogin()
 {
+    startAfterFirstRun();
     // The automatic-log-in box checked at log-in is remembered (item 12).
     {
         LoginWidget dialog;
@@ -189,6 +212,7 @@ void TestLogin::automaticLocalLogin()
 
 void TestLogin::emptyLastUserKeepsConstructedState()
 {
+    startAfterFirstRun();
     setAutoLoginRecord(0, "");
     LoginWidget dialog;
     QCOMPARE(dialog.selectedLoginType(), 0);
@@ -212,6 +236,7 @@ void TestLogin::typingRefusesCharactersFromU04BB_data()
 
 void TestLogin::typingRefusesCharactersFromU04BB()
 {
+    startAfterFirstRun();
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     LoginWidget dialog;
@@ -229,6 +254,7 @@ void TestLogin::typingRefusesCharactersFromU04BB()
 
 void TestLogin::escapeIsIgnoredEnterLogsIn()
 {
+    startAfterFirstRun();
     LoginWidget dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -242,6 +268,7 @@ void TestLogin::escapeIsIgnoredEnterLogsIn()
 
 void TestLogin::factoryModeForcesLocalLogin()
 {
+    startAfterFirstRun();
     QCOMPARE(saveUser("cloud-1", "pw", 1, true), 0);
     setAutoLoginRecord(0, "cloud-1", StartModeStep::FactoryBits);
     modeFlag = 1;

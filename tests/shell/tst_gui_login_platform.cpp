@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 using namespace loginfixture;
@@ -45,6 +46,8 @@ private slots:
     void stopsOnFinalResults_data();
     void stopsOnFinalResults();
     void cancelEndsTheRetry();
+    void retryKeepsTheAccountItStartedWith();
+    void switchingTypeEndsTheAttemptAndItsMessage();
     void rememberedAccountIsPreselected();
     void automaticLoginOpensThreeTabs();
     void failedAutomaticLoginKeepsRetrying();
@@ -147,6 +150,7 @@ void TestLoginPlatform::retriesUntilTheAccountIsAccepted()
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), expected.size(), kLong);
     QCOMPARE(shown.at(0), QStringLiteral("Logining..."));
     QCOMPARE(shown.at(1), LoginWidget::errorText(code));
+    QVERIFY2(!shown.at(1).contains("ipc_err"), qPrintable(shown.at(1))); // a sentence, not a key
     QCOMPARE(loginType, 1);
     QCOMPARE(QByteArray(loggedInUser), QByteArray(kAccount));
     QCOMPARE(QByteArray(loggedInPassword), QByteArray(kPassword));
@@ -179,6 +183,7 @@ void TestLoginPlatform::stopsOnFinalResults()
     QVERIFY(dialog->result() != QDialog::Accepted);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->infoLabel()->openExternalLinks(), link);
+    QVERIFY(!dialog->infoLabel()->text().contains("ipc_err"));
 
     // Pressing Login again starts a new run, which now succeeds.
     QCOMPARE(dialog->login(), 0);
@@ -199,6 +204,58 @@ void TestLoginPlatform::cancelEndsTheRetry()
     QVERIFY(!dialog->loginThread()->isRunning());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(results(spy), (QList<int>{999, -108}));
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), 0, 0);
+}
+
+// Texts typed while the platform is being retried wait for the next Login:
+// the account that logs in is the one loggedInUser names and the one
+// remembered, with its own password.
+void TestLoginPlatform::retryKeepsTheAccountItStartedWith()
+{
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), QX_PERR_LOGIN_SERVER_TIMEOUT, 2);
+    auto dialog = platformDialog();
+    std::memset(loggedInPassword, 0, sizeof loggedInPassword);
+    QByteArray passwordAtSuccess("unset");
+    // Read on the thread that reports the success, as it reports it.
+    connect(dialog->loginThread(), &LoginThread::send, dialog.get(), [&](int ret) {
+        if (ret == 0)
+            passwordAtSuccess = QByteArray(loggedInPassword);
+    }, Qt::DirectConnection);
+    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    QCOMPARE(dialog->login(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, kLong);
+    dialog->userBox()->setEditText(QStringLiteral("other@pavolen.test"));
+    dialog->passwordEdit()->setText(QStringLiteral("other-pw"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+    QVERIFY(dialog->loginThread()->wait(kLong));
+    QCOMPARE(passwordAtSuccess, QByteArray(kPassword));
+    QCOMPARE(QByteArray(loggedInUser), QByteArray(kAccount));
+    QCOMPARE(QByteArray(loggedInPassword), QByteArray(kPassword));
+    char last[32] = {};
+    QCOMPARE(getSysConfig(CfgLastUser, last), 0);
+    QCOMPARE(QByteArray(last), QByteArray(kAccount));
+    const QVector<LocalUserRecord> list = users();
+    QVERIFY(!find(list, "other@pavolen.test", 1));
+    const LocalUserRecord *row = find(list, kAccount, 1);
+    QVERIFY(row);
+    QCOMPARE(QByteArray(row->password), QByteArray(kPassword));
+}
+
+void TestLoginPlatform::switchingTypeEndsTheAttemptAndItsMessage()
+{
+    m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), QX_PERR_LOGIN_SERVER_TIMEOUT, -1);
+    auto dialog = platformDialog();
+    dialog->loginThread()->setRetryInterval(LoginThread::kDefaultIntervalMs);
+    QCOMPARE(dialog->login(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->infoLabel()->text(), LoginWidget::errorText(QX_PERR_LOGIN_SERVER_TIMEOUT), kLong);
+    dialog->localTypeButton()->click();
+    QVERIFY(!dialog->loginThread()->isRunning());
+    QVERIFY(dialog->infoLabel()->text().isEmpty());
+    QVERIFY(dialog->result() != QDialog::Accepted);
+    // A result still queued from the abandoned attempt changes nothing.
+    QCoreApplication::processEvents();
+    QVERIFY(dialog->infoLabel()->text().isEmpty());
     m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), 0, 0);
 }
 

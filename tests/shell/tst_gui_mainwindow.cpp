@@ -5,13 +5,21 @@
 #include "loginwidget.h"
 #include "mainwindow.h"
 #include "modetips.h"
+#include "qnvrwebmessagebox.h"
+#include "qlineeditpassword.h"
 #include "toolpage.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
+
+#include <tinyxml.h>
 
 using namespace loginfixture;
 
@@ -29,7 +37,13 @@ private slots:
     void buildersCreateNothingTwice();
     void factoryModeShowsModeTips();
     void changeUserStopsAndRestarts();
+    void changeUserRestartsWithTheLogInItLeaves();
     void installKeysChooseTheLanguage();
+    void fullScreenComesBackAboveTheOthers();
+    void clipvanMissingIsSaid();
+    void helpers();
+    void textsOfTheXml_data();
+    void textsOfTheXml();
 
 private:
     QTemporaryDir m_dir;
@@ -179,6 +193,41 @@ void TestMainWindow::changeUserStopsAndRestarts()
     QVERIFY(next.autoLogin() != 0);
 }
 
+// Started with another last user, logged in as "operator": the restarted
+// client offers "operator", local, with the remembered password.
+void TestMainWindow::changeUserRestartsWithTheLogInItLeaves()
+{
+    QCOMPARE(saveUser("operator", "op-pw-1", 0, true), 0);
+    QCOMPARE(saveUser("demo", "demo-pw", 0, true), 0);
+    setAutoLoginRecord(0, "demo");
+    MainWindow window; // reads the settings before the log-in
+    {
+        LoginWidget dialog;
+        QCOMPARE(dialog.userBox()->currentText(), QStringLiteral("demo"));
+        dialog.userBox()->setCurrentIndex(dialog.userBox()->findText(QStringLiteral("operator")));
+        QCOMPARE(dialog.passwordEdit()->text(), QStringLiteral("op-pw-1"));
+        QCOMPARE(dialog.login(), 1);
+    }
+    window.init(loginType);
+    int restarts = 0;
+    MainWindow::setRestartHandler([&] { ++restarts; });
+    window.menuActions().at(2)->trigger();
+    QCOMPARE(restarts, 1);
+
+    // The next start reads what was stored.
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    LoginWidget next;
+    QCOMPARE(next.selectedLoginType(), 0);
+    QVERIFY(!next.localTypeButton()->styleSheet().isEmpty()); // shown as chosen
+    QCOMPARE(next.userBox()->currentText(), QStringLiteral("operator"));
+    QCOMPARE(next.passwordEdit()->text(), QStringLiteral("op-pw-1"));
+    QVERIFY(next.rememberBox()->isChecked());
+    QVERIFY(!next.autoLoginBox()->isChecked());
+    QVERIFY(next.autoLogin() != 0);
+    QCOMPARE(next.login(), 1);
+    QVERIFY(next.infoLabel()->text().isEmpty());
+}
+
 void TestMainWindow::installKeysChooseTheLanguage()
 {
     {
@@ -196,6 +245,111 @@ void TestMainWindow::installKeysChooseTheLanguage()
     QCOMPARE(loadSysConfig(m_dir.path()), 0);
     QCOMPARE(getSysConfig(CfgLanguage, &language), 0);
     QVERIFY(language != 2);
+}
+
+void TestMainWindow::fullScreenComesBackAboveTheOthers()
+{
+    LiveViewState state{};
+    state.values[0] = 1;
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
+    {
+        MainWindow window;
+        window.init(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.isFullScreen());
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(window.geometry(), window.screen()->geometry());
+    }
+    state.values[0] = 0;
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
+    MainWindow window;
+    QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+}
+
+void TestMainWindow::clipvanMissingIsSaid()
+{
+    QNvrWebMessageBox::clearTestRecords();
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    MainWindow window;
+    window.init(0);
+    QAction *clipvan = window.menuActions().at(4);
+    QCOMPARE(clipvan->text(), QStringLiteral("Clipvan"));
+    clipvan->trigger();
+    const QStringList said = QNvrWebMessageBox::testQuestions() + QNvrWebMessageBox::testNotices();
+    QNvrWebMessageBox::clearTestResponder();
+    QCOMPARE(said.size(), 1);
+    QVERIFY2(said.first().startsWith("The video export tool Clipvan is not installed beside the client"),
+             qPrintable(said.first()));
+    QVERIFY(said.first().contains("Tool/Clipvane/Clipvan"));
+}
+
+void TestMainWindow::helpers()
+{
+    AutoLoginRecord stored{};
+    QCOMPARE(getSysConfig(CfgAutoLoginRecord, &stored), 0);
+    AutoLoginRecord withBoot = stored;
+    withBoot.startWithOs = 1;
+    QCOMPARE(setSysConfig(CfgAutoLoginRecord, &withBoot), 0);
+    MainWindow window;
+    QCOMPARE(setSysConfig(CfgAutoLoginRecord, &stored), 0);
+    window.init(0);
+    QPointer<QWidget> page = window.page(1);
+    QPointer<ToolPage> tab = window.tab(1);
+    window.destroyPages();
+    QVERIFY(page.isNull());
+    QVERIFY(tab.isNull());
+    for (int i = 0; i < MainWindow::kMaxTabs; ++i) {
+        QVERIFY(!window.page(i));
+        QVERIFY(!window.tab(i));
+    }
+    window.createLocalPages(); // the pages can be built again
+    QVERIFY(window.page(1));
+
+    bootAutomaticFlag = false;
+    QAction *boot = window.menuActions().at(0);
+    boot->setChecked(false);
+    QCOMPARE(window.autoLoginCopy().startWithOs, 1);
+    window.syncBootAutomaticAction();
+    QVERIFY(bootAutomaticFlag);
+    QVERIFY(boot->isChecked());
+    bootAutomaticFlag = false;
+
+    window.setAvailableSize(1, 1);
+    window.refreshScreenGeometry();
+    QCOMPARE(window.availableWidth(), QGuiApplication::primaryScreen()->availableGeometry().width());
+    QCOMPARE(window.availableHeight(), QGuiApplication::primaryScreen()->availableGeometry().height());
+}
+
+void TestMainWindow::textsOfTheXml_data()
+{
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("devId");
+    QTest::newRow("element present") << QByteArray("<Notice>hello<DevId>1002</DevId><DevId>9</DevId></Notice>")
+                                     << "hello" << "1002";
+    QTest::newRow("names match exactly") << QByteArray("<Notice><devid>7</devid></Notice>") << "" << "";
+    QTest::newRow("empty element") << QByteArray("<Notice><DevId/></Notice>") << "" << "";
+    QTest::newRow("utf-8 text") << QByteArray("<Notice><DevId>\xE9\x97\xA8</DevId></Notice>") << ""
+                                << QString::fromUtf8("\xE9\x97\xA8");
+}
+
+void TestMainWindow::textsOfTheXml()
+{
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, first);
+    QFETCH(QString, devId);
+    TiXmlDocument doc;
+    doc.Parse(xml.constData(), nullptr, TIXML_ENCODING_UTF8);
+    const TiXmlElement *root = doc.RootElement();
+    QVERIFY(root);
+    QCOMPARE(childElementText(root, "DevId"), devId);
+    if (!first.isEmpty())
+        QCOMPARE(elementText(root), first);
+    QCOMPARE(childElementText(nullptr, "DevId"), QString());
+    QCOMPARE(childElementText(root, nullptr), QString());
+    QCOMPARE(elementText(nullptr), QString());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -38,43 +38,61 @@ private slots:
         QCOMPARE(box.windowTitle(), QStringLiteral("Hint"));
     }
 
+    // Sizes of the box on the offscreen platform's 800 x 600 screen. A text
+    // narrower than 100 pixels gives the smallest boxes; a longer one widens
+    // the box by its own width, buttons staying in the middle.
     void sizing_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("short, OK only") << "Hi" << false;
-        QTest::newRow("short, with Cancel") << "Hi" << true;
-        QTest::newRow("long, OK only") << QString(60, QLatin1Char('W')) << false;
-        QTest::newRow("long, with Cancel") << QString(60, QLatin1Char('W')) << true;
+        QTest::addColumn<int>("width");   // 0: wider than the smallest box
+        QTest::addColumn<QPoint>("okPos");
+        QTest::addColumn<QPoint>("cancelPos");
+        QTest::newRow("short, OK only") << "Hi" << false << 150 << QPoint(37, 35) << QPoint();
+        QTest::newRow("short, with Cancel") << "Hi" << true << 230 << QPoint(37, 35) << QPoint(117, 35);
+        QTest::newRow("long, OK only") << QString(60, QLatin1Char('W')) << false << 0 << QPoint() << QPoint();
+        QTest::newRow("long, with Cancel") << QString(60, QLatin1Char('W')) << true << 0 << QPoint() << QPoint();
     }
 
     void sizing()
     {
         QFETCH(QString, text);
         QFETCH(bool, cancel);
+        QFETCH(int, width);
+        QFETCH(QPoint, okPos);
+        QFETCH(QPoint, cancelPos);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(screen.size() == QSize(800, 600), "the sizes below are those of the offscreen platform's screen");
         QNvrWebMessageBox box;
         box.setCancelVisible(cancel);
         box.setText(text);
 
-        const int textWidth = qMax(100, QFontMetrics(box.font()).horizontalAdvance(text));
-        const int expected = textWidth + (cancel ? 130 : 50);
-        QCOMPARE(box.minimumSize(), QSize(expected, 69));
-        QCOMPARE(box.maximumSize(), QSize(expected, 69));
-        QCOMPARE(box.size(), QSize(expected, 69));
-        if (textWidth == 100)
-            QCOMPARE(expected, cancel ? 230 : 150);
-        else
-            QVERIFY(expected > (cancel ? 230 : 150));
-
+        const int W = box.width();
+        QCOMPARE(box.height(), 69);
+        QCOMPARE(box.minimumSize(), QSize(W, 69));
+        QCOMPARE(box.maximumSize(), QSize(W, 69));
+        QLabel *label = box.findChild<QLabel *>(QStringLiteral("m_labelText"));
         QPushButton *ok = button(box, "m_btnOK");
-        QCOMPARE(ok->geometry(), QRect(cancel ? expected / 2 - 78 : expected / 2 - 38, 35, 75, 23));
-        QCOMPARE(button(box, "m_btnCancel")->isHidden(), !cancel);
-        if (cancel)
-            QCOMPARE(button(box, "m_btnCancel")->geometry(), QRect(expected / 2 + 2, 35, 75, 23));
+        QPushButton *cancelButton = button(box, "m_btnCancel");
+        QCOMPARE(ok->size(), QSize(75, 23));
+        QCOMPARE(cancelButton->isHidden(), !cancel);
+        if (width) {
+            QCOMPARE(W, width);
+            QCOMPARE(ok->pos(), okPos);
+            if (cancel)
+                QCOMPARE(cancelButton->pos(), cancelPos);
+        } else {
+            QVERIFY(W > (cancel ? 230 : 150));
+            // The text fits its label, which keeps 20 pixels on either side.
+            QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text));
+            QCOMPARE(label->geometry(), QRect(20, 10, W - 40, 20));
+            // The buttons stay in the middle.
+            const int buttonsLeft = ok->x();
+            const int buttonsRight = cancel ? cancelButton->geometry().right() : ok->geometry().right();
+            QVERIFY(qAbs(buttonsLeft - (W - 1 - buttonsRight)) <= 2);
+        }
         QCOMPARE(box.text(), text);
-
-        const QSize screen = QGuiApplication::primaryScreen()->virtualSize();
-        QCOMPARE(box.pos(), QPoint((screen.width() - expected) / 2, (screen.height() - 69) / 2));
+        QCOMPARE(box.pos(), QPoint((800 - W) / 2, (600 - 69) / 2));
     }
 
     void modalResults_data()

@@ -136,19 +136,20 @@ private slots:
         QCOMPARE(modeFlag, (stored & 0x0F) ? 1 : 0);
     }
 
+    // On the offscreen platform's 800 x 600 screen: a third of it, centred.
     void dialogGeometry()
     {
+        QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry() == QRect(0, 0, 800, 600),
+                 "the sizes below are those of the offscreen platform's screen");
         ModeTips dialog(1, nullptr);
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        const int W = available.width();
-        const int H = available.height();
-        QCOMPARE(dialog.size(), QSize(W / 3, H / 3));
-        QCOMPARE(dialog.pos(), QPoint((W - W / 3) / 2, (H - H / 3) / 2));
-        QCOMPARE(dialog.dialogWidth(), W / 3);
-        QCOMPARE(dialog.dialogHeight(), H / 3);
+        QCOMPARE(dialog.geometry(), QRect(267, 200, 266, 200));
+        QCOMPARE(dialog.dialogWidth(), 266);
+        QCOMPARE(dialog.dialogHeight(), 200);
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(dialog.factoryButton()->geometry(), QRect(W / 15, 9 * (H / 30) - 5, W / 12, H / 30));
-        QCOMPARE(dialog.ordinaryButton()->geometry(), QRect(3 * (W / 15), 9 * (H / 30) - 5, W / 12, H / 30));
+        QCOMPARE(dialog.factoryButton()->geometry(), QRect(53, 175, 66, 20));
+        QCOMPARE(dialog.ordinaryButton()->geometry(), QRect(159, 175, 66, 20));
+        QCOMPARE(dialog.textLabel()->geometry(), QRect(63, 25, 203, 80));
+        QCOMPARE(dialog.remindBox()->geometry(), QRect(63, 110, 203, 20));
         QVERIFY(dialog.textLabel()->text().startsWith(QStringLiteral("The current mode is factory mode.")));
         QVERIFY(dialog.textLabel()->wordWrap());
         QCOMPARE(dialog.textLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -27,6 +27,21 @@ protected:
     }
 };
 
+// Counts the Pavolen events delivered to any object of the application.
+class PostedEventCounter : public QObject
+{
+public:
+    int pavolenEvents = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (PavolenEvent::isPavolenEvent(event))
+            ++pavolenEvents;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 class TestToolPage : public QObject
@@ -114,12 +129,26 @@ private slots:
         QCOMPARE(mainWindow.events.last().second, intptr_t(5));
     }
 
+    // A tab without a receiver posts nothing, to anyone.
     void noReceiverPostsNothing()
     {
+        PostedEventCounter counter;
+        qApp->installEventFilter(&counter);
+        {
+            // The counter sees a tab's event when there is a receiver.
+            Receiver mainWindow;
+            auto *tab = new ToolPage(2, &mainWindow);
+            tab->resize(125, 90);
+            QTest::mouseClick(tab, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QTRY_COMPARE(counter.pavolenEvents, 1);
+        }
         ToolPage tab(1, nullptr);
         tab.resize(125, 90);
         QTest::mouseClick(&tab, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        qApp->removeEventFilter(&counter);
+        QCOMPARE(counter.pavolenEvents, 1);
         QCOMPARE(tab.pageIndex(), 1);
     }
 };

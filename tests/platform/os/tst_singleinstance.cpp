@@ -1,10 +1,15 @@
 #include "singleinstance.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The guard within one process; real second starts and kill -9 are covered
 // with whole programs in the application's tests.
@@ -30,6 +35,72 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, key);
         QCOMPARE(SingleInstanceGuard::makeKey(QStringLiteral("harlux"), title), key);
+    }
+
+    // Without XDG_RUNTIME_DIR the lock lives in a folder of the user's own:
+    // another user cannot make it first and so hold our lock or answer on
+    // our socket.
+    void runtimeFolderWithoutXdgIsTheUsers_data()
+    {
+        QTest::addColumn<QString>("prepare"); // what stands at the folder's place before
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("nothing yet") << "none" << true;
+        QTest::newRow("our folder, open to others") << "open" << true;
+        QTest::newRow("a link to another folder") << "link" << false;
+        QTest::newRow("a file") << "file" << false;
+        if (geteuid() == 0)
+            QTest::newRow("another user's folder") << "foreign" << false;
+    }
+    void runtimeFolderWithoutXdgIsTheUsers()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(bool, usable);
+        QTemporaryDir tmp;
+        const QByteArray oldXdg = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        auto restore = qScopeGuard([&] {
+            if (!oldXdg.isNull())
+                qputenv("XDG_RUNTIME_DIR", oldXdg);
+            if (oldTmp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", oldTmp);
+        });
+
+        const QString expected = tmp.path() + QStringLiteral("/pavolen-%1").arg(uint(geteuid()));
+        const QByteArray path = QFile::encodeName(expected);
+        if (prepare == "open" || prepare == "foreign") {
+            QCOMPARE(::mkdir(path.constData(), 0777), 0);
+            QCOMPARE(::chmod(path.constData(), 0777), 0);
+            if (prepare == "foreign")
+                QCOMPARE(::chown(path.constData(), 4242, 4242), 0);
+        } else if (prepare == "link") {
+            QVERIFY(QDir(tmp.path()).mkdir("elsewhere"));
+            QVERIFY(QFile::link(tmp.path() + "/elsewhere", expected));
+        } else if (prepare == "file") {
+            QFile f(expected);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        QString error;
+        const QString dir = SingleInstanceGuard::userRuntimeDir(&error);
+        SingleInstanceGuard guard(QStringLiteral("harluxRuntime"));
+        if (!usable) {
+            QVERIFY(dir.isEmpty());
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(guard.acquire(), SingleInstanceGuard::Failed);
+            return;
+        }
+        QCOMPARE(dir, expected);
+        struct stat st;
+        QCOMPARE(::lstat(path.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(st.st_uid, geteuid());
+        QCOMPARE(guard.acquire(), SingleInstanceGuard::Primary);
+        QVERIFY(guard.lockFilePath().startsWith(expected + "/"));
     }
 
     void secondGuardWakesTheFirst()
