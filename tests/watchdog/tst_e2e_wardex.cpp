@@ -229,6 +229,21 @@ private slots:
         QCOMPARE(wardex->exitStatus(), QProcess::CrashExit);
     }
 
+    void killedWardexBlocksNothing()
+    {
+        const auto lockedId = [this] {
+            QFile lock(runtimeFolder() + "/Wardex.lock");
+            return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+        };
+        QProcess *first = startWardex({m_name}, kNoCycle);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(), first->processId(), kLimit);
+        first->kill();
+        QVERIFY(first->waitForFinished(kLimit));
+        QProcess *next = startWardex({m_name}, kNoCycle);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(), next->processId(), kLimit);
+        QCOMPARE(logCount("Wardex is already started!"), 0);
+    }
+
     void emptyNameFailsEveryCycle()
     {
         startWardex({QString()}, kShort);
