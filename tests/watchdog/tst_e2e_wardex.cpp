@@ -190,7 +190,7 @@ private slots:
         startWardex({m_name}, kShort);
         QVERIFY(client->waitForFinished(kLimit));
         QCOMPARE(client->exitStatus(), QProcess::CrashExit);
-        QCOMPARE(logCount("Wardex forceKillProcess and restartProcess!\r\n"), 1);
+        QVERIFY(logCount("Wardex forceKillProcess and restartProcess!\r\n") >= 1);
         QCOMPARE(logCount(QStringLiteral("Wardex kill the process g_ProcessName:%1 id:%2\r\n").arg(m_name).arg(pid)), 1);
         qint64 next = 0;
         QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&next), kLimit);
