@@ -6,7 +6,6 @@
 #include "wardexprocess.h"
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
