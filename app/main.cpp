@@ -3,6 +3,7 @@
 #include "logger.h"
 #include "singleapplication.h"
 #include "startup.h"
+#include "systemutils.h"
 
 #include "audioplayer.h"
 #include "loginsession.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     SingleApplication app(argc, argv);
     if (app.isSecondaryInstance())
         return 0; // the first copy has been woken; this one shows nothing
+    enableWatchdog(&app); // answers Wardex's ping; lets the main window start and end it
 
     CrashHandler::install(QCoreApplication::applicationDirPath());
     app.setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/pavolen.ico")));

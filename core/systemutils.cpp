@@ -2,8 +2,10 @@
 
 #include "autostart.h"
 #include "diskspace.h"
+#include "livenessresponder.h"
 #include "logger.h"
 #include "processes.h"
+#include "watchdogpaths.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -16,6 +18,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -23,6 +26,7 @@ namespace {
 
 QMutex g_autoStartLock;
 QString g_autoStartFile;
+std::atomic_bool g_watchdogEnabled{false};
 
 QString clientExecutable()
 {
@@ -45,6 +49,21 @@ int hexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// Ends the process (0: none) and reports it on standard output.
+qint64 killProcess(qint64 pid)
+{
+    printf("the process's id which you want to kill: %lld\n", static_cast<long long>(pid));
+    if (pid > 0) {
+        int error = 0;
+        if (Processes::terminate(pid, &error))
+            printf("TerminateProcess ret:%d lastError:%d\n", 1, 0);
+        else
+            printf("OpenProcess failured:%d\n", error);
+    }
+    fflush(stdout);
+    return pid;
 }
 
 } // namespace
@@ -95,30 +114,44 @@ bool startWatchdog(const QString &folder, const QString &clientFileName)
     return true;
 }
 
+void enableWatchdog(QObject *owner)
+{
+    auto *responder = new LivenessResponder(owner);
+    if (!responder->start())
+        writeLog(0, "enableWatchdog: cannot answer the watchdog: %s", qPrintable(responder->errorString()));
+    g_watchdogEnabled = true;
+}
+
 bool startWatchdog()
 {
+    if (!g_watchdogEnabled)
+        return false;
     return startWatchdog(QCoreApplication::applicationDirPath(), QFileInfo(clientExecutable()).fileName());
 }
 
 qint64 killProcessNamed(const QString &name)
 {
     const QList<qint64> found = Processes::findByName(name);
-    const qint64 pid = found.isEmpty() ? 0 : found.first();
-    printf("the process's id which you want to kill: %lld\n", static_cast<long long>(pid));
-    if (pid > 0) {
-        int error = 0;
-        if (Processes::terminate(pid, &error))
-            printf("TerminateProcess ret:%d lastError:%d\n", 1, 0);
-        else
-            printf("OpenProcess failured:%d\n", error);
-    }
-    fflush(stdout);
-    return pid;
+    return killProcess(found.isEmpty() ? 0 : found.first());
+}
+
+qint64 killWatchdogIn(const QString &runtimeFolder)
+{
+    const QString watchdog = QStringLiteral("Wardex");
+    QFile lock(WatchdogPaths::lockFilePath(runtimeFolder));
+    bool ok = false;
+    const qint64 pid = lock.open(QIODevice::ReadOnly) ? lock.read(32).trimmed().toLongLong(&ok) : 0;
+    if (!ok || pid <= 0)
+        return killProcessNamed(watchdog);
+    // A lock left by an ended Wardex names a gone or reused id.
+    return killProcess(Processes::executableName(pid) == watchdog ? pid : 0);
 }
 
 qint64 killWatchdog()
 {
-    return killProcessNamed(QStringLiteral("Wardex"));
+    if (!g_watchdogEnabled)
+        return 0;
+    return killWatchdogIn(WatchdogPaths::runtimeFolder());
 }
 
 bool diskFreeGB(const QString &folder, uint64_t &gigabytes)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QObject;
 class QWidget;
 
 // Operating-system helpers of the client.
@@ -19,13 +20,21 @@ void deleteAutoStart();
 void setAutoStartFile(const QString &desktopFile);
 QString autoStartFile();
 
+// The watchdog Wardex. The program calls enableWatchdog in main: it answers
+// Wardex's ping from the GUI thread from then on, and only then do
+// startWatchdog() and killWatchdog() act, so test programs never start or
+// end a watchdog.
+void enableWatchdog(QObject *owner);
 // Starts the watchdog <folder>/Wardex with this executable's file name as
 // its one argument. A missing watchdog file is logged and nothing starts.
 bool startWatchdog();
 bool startWatchdog(const QString &folder, const QString &clientFileName);
-// Ends the running watchdog (the first process named "Wardex"); writes the
-// id to standard output and returns it, 0 when none runs.
+// Ends the watchdog of the runtime folder: the id in its Wardex.lock, when
+// that process is still named "Wardex"; by name (the first process named
+// "Wardex") only when there is no lock. Writes the id to standard output and
+// returns it, 0 when none runs.
 qint64 killWatchdog();
+qint64 killWatchdogIn(const QString &runtimeFolder);
 qint64 killProcessNamed(const QString &name);
 
 // Free space of the folder's volume in whole GiB (rounded down).

@@ -1,0 +1,270 @@
+#include "processes.h"
+#include "wardexping.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+// The real Wardex with short waits, in a folder and runtime folder of its own,
+// watching a copy of the test client under a name no other process has.
+class TestWardex : public QObject
+{
+    Q_OBJECT
+
+    // Start and restart wait, wait after an answer, answer time-out (ms).
+    const QString kShort = QStringLiteral("3000,200,5000");
+    // Long enough that no cycle runs while a test looks at start-up.
+    const QString kNoCycle = QStringLiteral("86400000,86400000,86400000");
+    static constexpr int kLimit = 60000;
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_name; // the watched client's file name
+    QList<QProcess *> m_processes;
+
+    QString runtimeFolder() const { return m_dir->filePath("run"); }
+
+    QProcess *start(const QString &program, const QStringList &arguments, const QString &timings)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder());
+        env.insert("WARDEX_TIMINGS", timings);
+        auto *process = new QProcess(this);
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(m_dir->path());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(program, arguments);
+        process->waitForStarted(kLimit);
+        process->setProperty("pid", process->processId());
+        m_processes.append(process);
+        return process;
+    }
+
+    QProcess *startWardex(const QStringList &arguments, const QString &timings)
+    {
+        return start(m_dir->filePath("wardex"), arguments, timings);
+    }
+
+    QProcess *startClient(const QString &mode)
+    {
+        return start(m_dir->filePath(m_name), {mode}, kShort);
+    }
+
+    QByteArray log() const
+    {
+        QFile file(m_dir->filePath("Wcrash.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    int logCount(const QString &text) const { return int(log().count(text.toUtf8())); }
+
+    // Ids of the clients Wardex started, in order.
+    QList<qint64> restarted() const
+    {
+        static const QRegularExpression success(
+            "Wardex restartProcess success retAC:0 retCP:(\\d+) path:(.*)!\r\n");
+        QList<qint64> ids;
+        auto it = success.globalMatch(QString::fromUtf8(log()));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            if (match.captured(2) == m_dir->filePath(m_name))
+                ids.append(match.captured(1).toLongLong());
+        }
+        return ids;
+    }
+
+    bool answers(qint64 pid) const
+    {
+        int error = 0;
+        return wardex::processAnswers(
+            QFile::encodeName(runtimeFolder() + QStringLiteral("/wardex-ping-%1").arg(pid)).toStdString(), 2000, error);
+    }
+
+    // The last client Wardex started answers (a slow start may have cost
+    // one more restart).
+    bool restartedClientAnswers(qint64 *pid = nullptr) const
+    {
+        const QList<qint64> ids = restarted();
+        if (ids.isEmpty() || !answers(ids.last()))
+            return false;
+        if (pid)
+            *pid = ids.last();
+        return true;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir().mkdir(runtimeFolder()));
+        QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_name = QStringLiteral("wdclient%1").arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/wardex_testclient", m_dir->filePath(m_name)));
+        // A copy of Wardex under another name: a client that ends "the
+        // watchdog" by name would end this one too.
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Wardex", m_dir->filePath("wardex")));
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "Wcrash.txt:\n" << QString::fromUtf8(log());
+        // Wardex first, so that nothing starts the client again.
+        for (QProcess *process : qAsConst(m_processes)) {
+            process->kill();
+            process->waitForFinished(kLimit);
+        }
+        qDeleteAll(m_processes);
+        m_processes.clear();
+        for (const qint64 pid : Processes::findByName(m_name))
+            ::kill(pid_t(pid), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(Processes::findByName(m_name).isEmpty(), kLimit);
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void killedClientComesBack()
+    {
+        QProcess *wardex = startWardex({m_name}, kShort);
+        // No client yet: the first cycle starts one.
+        qint64 first = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&first), kLimit);
+        QVERIFY(logCount("Wardex First restartProcess!\r\n") >= 1);
+
+        // A second copy leaves at once, and the first goes on watching.
+        QProcess *second = startWardex({m_name}, kShort);
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, kLimit);
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 255);
+        QCOMPARE(logCount("Wardex is already started!\r\n"), 1);
+        QCOMPARE(wardex->state(), QProcess::Running);
+
+        QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
+        // Wardex started it, and nothing is left of it: no zombie.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(first)), kLimit);
+        qint64 next = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&next) && next != first, kLimit);
+        QVERIFY(logCount("Wardex First restartProcess!\r\n") >= 2);
+        QCOMPARE(wardex->state(), QProcess::Running);
+
+        // Every line: a time stamp, the message, CR LF; never a level-1 line.
+        const QByteArray text = log();
+        QVERIFY(text.endsWith("\r\n"));
+        const QList<QByteArray> lines = text.left(text.size() - 1).split('\n');
+        static const QRegularExpression stamped("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}:\\d{2} ");
+        for (const QByteArray &line : lines) {
+            QVERIFY2(line.endsWith('\r') && stamped.match(QString::fromUtf8(line)).hasMatch(), line.constData());
+        }
+        QCOMPARE(lines.value(0).size(), 21); // the time stamp alone marks the start
+        QVERIFY2(QRegularExpression(" Wardex start daemon " + m_name + " \\w{3} [ \\d]\\d \\d{4}_\\d{2}:\\d{2}:\\d{2}!\r$")
+                     .match(QString::fromUtf8(lines.value(1)))
+                     .hasMatch(),
+                 lines.value(1).constData());
+        for (const char *level1 : {"Wardex cmd:", "Sleep", "SendMessageTimeout"})
+            QVERIFY2(!text.contains(level1), level1);
+    }
+
+    void clientThatDoesNotAnswerIsKilledAndRestarted_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("GUI thread blocked") << "block";
+        QTest::newRow("wrong answer") << "garbage";
+        QTest::newRow("half a line") << "half";
+        QTest::newRow("connection left open") << "open";
+        QTest::newRow("no answer socket") << "silent";
+    }
+    void clientThatDoesNotAnswerIsKilledAndRestarted()
+    {
+        QFETCH(QString, mode);
+        QProcess *client = startClient(mode);
+        const qint64 pid = client->processId();
+        QTRY_VERIFY_WITH_TIMEOUT(Processes::findByName(m_name) == QList<qint64>{pid}, kLimit);
+        if (mode != "silent")
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtimeFolder() + QStringLiteral("/wardex-ping-%1").arg(pid)), kLimit);
+
+        startWardex({m_name}, kShort);
+        QVERIFY(client->waitForFinished(kLimit));
+        QCOMPARE(client->exitStatus(), QProcess::CrashExit);
+        QVERIFY(logCount("Wardex forceKillProcess and restartProcess!\r\n") >= 1);
+        QCOMPARE(logCount(QStringLiteral("Wardex kill the process g_ProcessName:%1 id:%2\r\n").arg(m_name).arg(pid)), 1);
+        qint64 next = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&next), kLimit);
+        QVERIFY(next != pid);
+    }
+
+    void startUpAndNames_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: keeps running
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no argument watches Pavolen") << QStringList() << -1 << "Wardex start daemon Pavolen ";
+        QTest::newRow("longest name") << QStringList{QString(259, 'x')} << -1
+                                      << "Wardex start daemon " + QString(150, 'x');
+        QTest::newRow("name too long") << QStringList{QString(260, 'x')} << 2 << "Wardex refuses the process name xxx";
+        QTest::newRow("name with a folder") << QStringList{"bin/Pavolen"} << 2
+                                            << "Wardex refuses the process name bin/Pavolen!";
+    }
+    void startUpAndNames()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, line);
+        QProcess *wardex = startWardex(arguments, kNoCycle);
+        QTRY_VERIFY_WITH_TIMEOUT(logCount(line) == 1, kLimit);
+        if (exitCode >= 0) {
+            QTRY_COMPARE_WITH_TIMEOUT(wardex->state(), QProcess::NotRunning, kLimit);
+            QCOMPARE(wardex->exitCode(), exitCode);
+            QVERIFY(!log().contains("start daemon"));
+            return;
+        }
+        // SIGTERM ends it in the middle of its day-long first wait.
+        QCOMPARE(wardex->state(), QProcess::Running);
+        wardex->terminate();
+        QVERIFY(wardex->waitForFinished(kLimit));
+        QCOMPARE(wardex->exitStatus(), QProcess::CrashExit);
+    }
+
+    void killedWardexBlocksNothing()
+    {
+        const auto lockedId = [this] {
+            QFile lock(runtimeFolder() + "/Wardex.lock");
+            return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+        };
+        QProcess *first = startWardex({m_name}, kNoCycle);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(), first->processId(), kLimit);
+        first->kill();
+        QVERIFY(first->waitForFinished(kLimit));
+        QProcess *next = startWardex({m_name}, kNoCycle);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(), next->processId(), kLimit);
+        QCOMPARE(logCount("Wardex is already started!"), 0);
+    }
+
+    void emptyNameFailsEveryCycle()
+    {
+        startWardex({QString()}, kShort);
+        QTRY_VERIFY_WITH_TIMEOUT(logCount("Wardex restartProcess failured _access lastError:") >= 2, kLimit);
+        QVERIFY(logCount("Wardex First restartProcess!\r\n") >= 2);
+        QVERIFY(logCount("Wardex restartProcess failured _access: -1!\r\n") >= 2);
+        QVERIFY(log().contains(("path:" + m_dir->path() + "/!\r\n").toUtf8()));
+        QVERIFY(!log().contains("success"));
+    }
+
+    void unwritableLogKeepsWatching()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("Wcrash.txt"));
+        QProcess *wardex = startWardex({m_name}, kShort);
+        wardex->setReadChannel(QProcess::StandardOutput);
+        QTRY_VERIFY_WITH_TIMEOUT(!Processes::findByName(m_name).isEmpty(), kLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(wardex->bytesAvailable() > 0, kLimit);
+        QVERIFY(wardex->readAllStandardOutput().startsWith("Wardex Open logCrash.txt failured!\n"));
+        QCOMPARE(wardex->state(), QProcess::Running);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWardex)
+#include "tst_e2e_wardex.moc"

@@ -1,0 +1,131 @@
+#include "wardexpaths.h"
+#include "watchdogpaths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Wardex and the client share no code, yet must find the same runtime folder,
+// lock file and answer socket: both rules are held against each other here.
+class TestWatchdogPaths : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QByteArray m_xdg = qgetenv("XDG_RUNTIME_DIR");
+    QByteArray m_tmp = qgetenv("TMPDIR");
+
+    static void setVariable(const char *name, const QByteArray &value, bool set)
+    {
+        if (set)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QString fallback() const { return m_dir.filePath(QStringLiteral("wardex-%1").arg(::getuid())); }
+
+    // Puts a fresh form of the fallback folder in place.
+    void makeFallback(const QString &form)
+    {
+        const QByteArray path = QFile::encodeName(fallback());
+        ::unlink(path.constData());
+        QDir(fallback()).removeRecursively();
+        if (form == "folder 0755" || form == "folder of another user")
+            ::mkdir(path.constData(), 0755);
+        if (form == "folder of another user")
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        if (form == "link") {
+            QVERIFY(QDir().mkpath(m_dir.filePath("elsewhere")));
+            QVERIFY(QFile::link(m_dir.filePath("elsewhere"), fallback()));
+        }
+        if (form == "file") {
+            QFile file(fallback());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    static int mode(const QString &path)
+    {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    }
+
+private slots:
+    void cleanup()
+    {
+        setVariable("XDG_RUNTIME_DIR", m_xdg, !m_xdg.isNull());
+        setVariable("TMPDIR", m_tmp, !m_tmp.isNull());
+    }
+
+    void bothSidesAgree_data()
+    {
+        QTest::addColumn<QString>("xdg"); // "-": unset
+        QTest::addColumn<QString>("tmp");
+        QTest::addColumn<QString>("folder");
+        const QString dir = m_dir.path();
+        const QString uid = QString::number(::getuid());
+        QTest::newRow("session folder") << dir << "-" << dir;
+        QTest::newRow("session folder, trailing slash") << dir + "/" << "-" << dir;
+        QTest::newRow("session folder missing") << dir + "/missing" << dir << dir + "/wardex-" + uid;
+        QTest::newRow("no session folder, temporary folder with slashes") << "-" << dir + "//" << dir + "/wardex-" + uid;
+        QTest::newRow("both empty") << "" << "" << "/tmp/wardex-" + uid;
+        QTest::newRow("temporary folder is the root") << "-" << "/" << "/wardex-" + uid;
+    }
+    void bothSidesAgree()
+    {
+        QFETCH(QString, xdg);
+        QFETCH(QString, tmp);
+        QFETCH(QString, folder);
+        setVariable("XDG_RUNTIME_DIR", xdg.toUtf8(), xdg != "-");
+        setVariable("TMPDIR", tmp.toUtf8(), tmp != "-");
+
+        QCOMPARE(WatchdogPaths::runtimeFolder(), folder);
+        QCOMPARE(QString::fromStdString(wardex::runtimeFolder()), folder);
+        QCOMPARE(WatchdogPaths::pingSocketPath(folder, 4242),
+                 QString::fromStdString(wardex::pingSocketPath(folder.toStdString(), 4242)));
+        QCOMPARE(WatchdogPaths::lockFilePath(folder), QString::fromStdString(wardex::lockFilePath(folder.toStdString())));
+    }
+
+    void fallbackFolderMustBeOurs_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("missing: made") << "missing" << true;
+        QTest::newRow("loose mode: tightened") << "folder 0755" << true;
+        QTest::newRow("link") << "link" << false;
+        QTest::newRow("file") << "file" << false;
+        QTest::newRow("folder of another user") << "folder of another user" << false;
+    }
+    void fallbackFolderMustBeOurs()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, usable);
+        if (form == "folder of another user" && ::getuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
+
+        makeFallback(form);
+        std::string folder, error;
+        QCOMPARE(wardex::prepareRuntimeFolder(folder, error), usable);
+        QCOMPARE(QString::fromStdString(folder), fallback());
+        QCOMPARE(error.empty(), usable);
+        if (usable)
+            QCOMPARE(mode(fallback()), 0700);
+
+        makeFallback(form);
+        QString qtFolder, qtError;
+        QCOMPARE(WatchdogPaths::prepareRuntimeFolder(&qtFolder, &qtError), usable);
+        QCOMPARE(qtFolder, fallback());
+        QCOMPARE(qtError.isEmpty(), usable);
+        if (usable)
+            QCOMPARE(mode(fallback()), 0700);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWatchdogPaths)
+#include "tst_watchdogpaths.moc"

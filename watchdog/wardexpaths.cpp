@@ -1,0 +1,103 @@
+#include "wardexpaths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wardex {
+
+namespace {
+
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string environmentFolder(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value ? withoutTrailingSlashes(value) : std::string();
+}
+
+bool isFolder(const std::string &path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+std::string runtimeFolder()
+{
+    const std::string xdg = environmentFolder("XDG_RUNTIME_DIR");
+    if (!xdg.empty() && isFolder(xdg))
+        return xdg;
+    std::string temporary = environmentFolder("TMPDIR");
+    if (temporary.empty())
+        temporary = "/tmp";
+    return (temporary == "/" ? std::string() : temporary) + "/wardex-" + std::to_string(::getuid());
+}
+
+bool prepareRuntimeFolder(std::string &folder, std::string &error)
+{
+    folder = runtimeFolder();
+    if (folder == environmentFolder("XDG_RUNTIME_DIR"))
+        return true; // the session's own folder, made by the system
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+        error = folder + ": not a folder of ours";
+        return false;
+    }
+    if ((info.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string pingSocketPath(const std::string &folder, pid_t pid)
+{
+    return folder + "/wardex-ping-" + std::to_string(pid);
+}
+
+std::string lockFilePath(const std::string &folder)
+{
+    return folder + "/Wardex.lock";
+}
+
+LockResult takeInstanceLock(const std::string &folder, int &fd)
+{
+    fd = ::open(lockFilePath(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return LockResult::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        fd = -1;
+        return held ? LockResult::Held : LockResult::Failed;
+    }
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%ld\n", static_cast<long>(::getpid()));
+    // Locked all the same when the id cannot be written: the client then finds
+    // no id and ends Wardex by name.
+    const bool written = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text, size_t(length), 0) == length;
+    (void)written;
+    return LockResult::Taken;
+}
+
+} // namespace wardex
