@@ -24,10 +24,12 @@ class TestStartup : public QObject
         env.insert("PROBE_LOG", logPath());
         env.insert("PROBE_CRASH_DIR", m_dir->path());
         env.insert("PAVOLEN_UNATTENDED", "1"); // notices to standard error, no box waits for a click
-        // Qt's offscreen platform never frees its screen; nothing else is
-        // excused. The full unwinder lets a leak inside the plugin (its X11
-        // side, when a display is set) show the plugin's frames.
-        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp") + ":fast_unwind_on_malloc=0");
+        // Qt's offscreen platform never frees its screen; nothing else is excused.
+        env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp"));
+        // No X display: with one, the offscreen platform opens GLX for the
+        // client's shared GL context, and the GL driver it unloads at exit
+        // leaves a leak whose frames no suppression can name.
+        env.remove("DISPLAY");
         return env;
     }
 
@@ -117,7 +119,10 @@ private slots:
         QCOMPARE(lines.filter(QRegularExpression("^primary ")).size(), 1);
         QCOMPARE(lines.filter(QRegularExpression("^secondary ")).size(), 1);
         QProcess *loser = lines.contains(line("secondary", a)) ? a : b;
-        QVERIFY(loser->waitForFinished(20000));
+        // The loser has often ended already, noticed while the wait above ran
+        // the event loop; waitForFinished() would then find nothing to wait for.
+        QTRY_COMPARE_WITH_TIMEOUT(loser->state(), QProcess::NotRunning, 20000);
+        QCOMPARE(loser->exitStatus(), QProcess::NormalExit);
         QCOMPARE(loser->exitCode(), 0);
         end(a);
         end(b);
