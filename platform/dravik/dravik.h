@@ -52,6 +52,8 @@ extern "C" {
 #define QX_ERR_NO_RESOURCES (-22)        /* handle table, socket or thread exhausted */
 #define QX_ERR_DEVICE_REFUSED (-23)      /* the device answered the request with a failure */
 #define QX_ERR_NOT_FOUND (-24)           /* no such search result, device or stream */
+#define QX_ERR_END_OF_FILE (-25)         /* a record file has no further frame */
+#define QX_ERR_BAD_FILE (-26)            /* missing, foreign or damaged record file */
 
 /* Result codes of the cloud platform (QX_Login and the platform calls). */
 #define QX_PERR_OUT_OF_MEMORY (-100)

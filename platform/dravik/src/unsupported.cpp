@@ -19,8 +19,6 @@ int32_t notSupported(const char *name)
 
 extern "C" {
 
-int32_t QX_Loc_StartRecord(int64_t, const char *, int32_t, int32_t) { return notSupported("QX_Loc_StartRecord"); }
-int32_t QX_Loc_StopRecord(int64_t) { return notSupported("QX_Loc_StopRecord"); }
 int32_t QX_StartRecord(const char *, const char *, int32_t) { return notSupported("QX_StartRecord"); }
 int32_t QX_StopRecord(const char *) { return notSupported("QX_StopRecord"); }
 
@@ -74,33 +72,6 @@ int32_t QX_DownloadByTime(const char *, const char *, const char *, const char *
 }
 int32_t QX_Loc_StopDownload(int64_t, int32_t, int32_t) { return notSupported("QX_Loc_StopDownload"); }
 int32_t QX_StopDownload(const char *) { return notSupported("QX_StopDownload"); }
-
-// Callers test the file and writer handles against 0.
-int64_t QX_Loc_OpenRecordFile(const char *, uint8_t *, uint8_t *)
-{
-    notSupported("QX_Loc_OpenRecordFile");
-    return 0;
-}
-int32_t QX_Loc_ReadRecordFrame(int64_t, int32_t *, const uint8_t **, int32_t *, int64_t *, int64_t *, int32_t *)
-{
-    return notSupported("QX_Loc_ReadRecordFrame");
-}
-int32_t QX_Loc_SeekRecordFile(int64_t, int64_t) { return notSupported("QX_Loc_SeekRecordFile"); }
-int32_t QX_Loc_SkipToKeyFrame(int64_t) { return notSupported("QX_Loc_SkipToKeyFrame"); }
-int32_t QX_Loc_CloseRecordFile(int64_t) { return notSupported("QX_Loc_CloseRecordFile"); }
-int32_t QX_Loc_GetRecordTimeFromFile(const char *) { return notSupported("QX_Loc_GetRecordTimeFromFile"); }
-
-int64_t QX_Loc_StartRecordStream(const uint8_t *, const char *, int32_t, int32_t, int32_t, QX_RecordFileNameCallBack,
-                                 void *)
-{
-    notSupported("QX_Loc_StartRecordStream");
-    return 0;
-}
-int32_t QX_Loc_InputRecordStream(int64_t, const uint8_t *, int32_t, int32_t, int32_t, double)
-{
-    return notSupported("QX_Loc_InputRecordStream");
-}
-int32_t QX_Loc_StopRecordStream(int64_t) { return notSupported("QX_Loc_StopRecordStream"); }
 
 int32_t QX_Loc_UpgradeFirmware(int64_t, const char *) { return notSupported("QX_Loc_UpgradeFirmware"); }
 int32_t QX_Loc_GetUpgradeProgress(int64_t) { return notSupported("QX_Loc_GetUpgradeProgress"); }

@@ -1,0 +1,126 @@
+#include "recordstream.h"
+
+#include "library.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace dravik {
+
+RecordStream::RecordStream(const QX_StreamHeader &header, int fileSeconds, Namer namer, Closed closed)
+    : m_header(header), m_fileMs(fileSeconds > 0 ? int64_t(fileSeconds) * 1000 : 0), m_namer(std::move(namer)),
+      m_closed(std::move(closed))
+{
+}
+
+RecordStream::~RecordStream()
+{
+    stop();
+}
+
+void RecordStream::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, double ms)
+{
+    if (!data || size == 0 || size > (16u << 20) || !std::isfinite(ms))
+        return QX_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stop)
+        return QX_ERR_INVALID_HANDLE;
+    if (m_queuedBytes + size > kMaxQueuedBytes)
+        return QX_ERR_NO_RESOURCES;
+    m_queue.push_back(Item{std::vector<uint8_t>(data, data + size), video, key, ms});
+    m_queuedBytes += size;
+    if (m_queue.size() == 1)
+        m_wake.notify_one();
+    return QX_OK;
+}
+
+void RecordStream::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_one();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+int RecordStream::filesOpened() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_files;
+}
+
+void RecordStream::run()
+{
+    std::deque<Item> batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty() && m_stop)
+                break;
+            batch.swap(m_queue);
+            m_queuedBytes = 0;
+        }
+        for (const Item &item : batch)
+            write(item);
+        batch.clear();
+    }
+    closeFile();
+}
+
+void RecordStream::closeFile()
+{
+    if (!m_file)
+        return;
+    const std::string path = m_file->path();
+    const bool ok = m_file->close();
+    m_file.reset();
+    if (!ok)
+        logf(1, "record file %s: closing failed", path.c_str());
+    if (m_closed)
+        m_closed(path, ok);
+}
+
+void RecordStream::write(const Item &item)
+{
+    const bool newFile = item.video && item.key &&
+                         (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
+    if (newFile) {
+        closeFile();
+        const std::string path = m_namer ? m_namer() : std::string();
+        if (path.empty())
+            return;
+        std::string why;
+        m_file = recordfile::Writer::create(path, m_header, item.data.data(), item.data.size(), &why);
+        if (!m_file) {
+            if (!m_failed)
+                logf(1, "record file %s: %s", path.c_str(), why.c_str());
+            m_failed = true;
+            return;
+        }
+        m_failed = false;
+        m_fileStartMs = item.ms;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_files;
+    }
+    if (!m_file)
+        return;  // frames before the first key frame
+    const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
+    const bool ok = item.video ? m_file->writeVideo(item.data.data(), item.data.size(), item.key, ms)
+                               : m_file->writeAudio(item.data.data(), item.data.size(), ms);
+    if (!ok) {
+        // A full disk or a removed folder: give the file up; the next key
+        // frame tries a new one.
+        logf(1, "record file %s: write failed", m_file->path().c_str());
+        closeFile();
+    }
+}
+
+}  // namespace dravik

@@ -1,0 +1,71 @@
+// A stream written into record files on a thread of its own: the record
+// writer of the schedule recording, manual recordings and downloads. Frames
+// are queued by the caller (a device stream's thread) and written by the
+// writer's thread; a new file starts after the set length at a key frame.
+#pragma once
+
+#include "recordfile.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace dravik {
+
+class RecordStream {
+public:
+    // Full path of the next file; empty: no file now (frames are dropped
+    // until the next key frame asks again). Runs on the writer's thread.
+    using Namer = std::function<std::string()>;
+    // Called on the writer's thread when a file is closed.
+    using Closed = std::function<void(const std::string &path, bool ok)>;
+
+    // fileSeconds <= 0: one file for the whole stream.
+    RecordStream(const QX_StreamHeader &header, int fileSeconds, Namer namer, Closed closed = {});
+    ~RecordStream();
+
+    void start();
+    // Queues one frame; QX_ERR_NO_RESOURCES when the queue is full (the
+    // disk does not keep up), QX_ERR_INVALID_ARG for a bad frame.
+    int input(const uint8_t *data, size_t size, bool video, bool key, double timeStampMs);
+    // Writes what is queued, closes the file and joins the thread.
+    void stop();
+    // Files opened so far.
+    int filesOpened() const;
+
+    static constexpr size_t kMaxQueuedBytes = 64u << 20;
+
+private:
+    struct Item {
+        std::vector<uint8_t> data;
+        bool video;
+        bool key;
+        double ms;
+    };
+    void run();
+    void write(const Item &item);
+    void closeFile();
+
+    QX_StreamHeader m_header;
+    const int64_t m_fileMs;
+    Namer m_namer;
+    Closed m_closed;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Item> m_queue;
+    size_t m_queuedBytes = 0;
+    bool m_stop = false;
+    int m_files = 0;
+    std::thread m_thread;
+
+    // Writer thread only.
+    std::unique_ptr<recordfile::Writer> m_file;
+    double m_fileStartMs = 0;
+    bool m_failed = false;
+};
+
+}  // namespace dravik
