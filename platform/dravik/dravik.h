@@ -404,9 +404,13 @@ int32_t QX_StopRecord(const char *devId);
 int32_t QX_ReplayByTime(const char *serialId, const char *time, int32_t mask, int32_t flag);
 int32_t QX_Loc_ReplayByTime(int64_t loginHandle, int32_t channel1, const char *time, int32_t mask,
                             int32_t trailingChannel);
-int32_t QX_ControlReplay(const char *serialId, int32_t command, int32_t value, int32_t position);
+/* Commands: 1 resume, 2 pause, 3 stop, 4 fast (value = speed, 0 normal),
+ * 5 slow (value = speed), 6 seek, 7 one frame; frameMode 1 = key frames only.
+ * A seek position of 14 digits is a local time yyyyMMddHHmmss, a shorter one
+ * seconds from the replay's start. */
+int32_t QX_ControlReplay(const char *serialId, int32_t command, int32_t value, int64_t position);
 int32_t QX_Loc_ControlReplay(int64_t loginHandle, int32_t channel1, int32_t command, int32_t value,
-                             int32_t frameMode, int32_t position, int32_t trailingChannel);
+                             int32_t frameMode, int64_t position, int32_t trailingChannel);
 int32_t QX_Loc_StartReplayRecord(int64_t loginHandle, const char *folder);
 int32_t QX_Loc_StopReplayRecord(int64_t loginHandle);
 

@@ -1,5 +1,7 @@
 #include "library.h"
 
+#include "replaysession.h"
+
 #include "lansearch.h"
 #include "loginsession.h"
 #include "platformsession.h"
@@ -132,6 +134,7 @@ void Library::shutdown()
     }
     for (auto &s : streams)
         s.second->stop();
+    replays::stopAll(0);
     for (auto &l : logins)
         l.second->logout();
     if (platform)

@@ -46,75 +46,16 @@ std::shared_ptr<RecordStream> writer(int64_t h)
     return it == g_writers.end() ? nullptr : it->second;
 }
 
-bool writableFolder(const std::string &folder)
-{
-    struct stat st {};
-    return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-std::string joinPath(const std::string &folder, const std::string &name)
-{
-    return folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
 // A file name from a caller must stay inside its folder.
 bool safeName(const std::string &name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-std::string localTimeName(const char *format)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, format, &tm);
-    return buf;
-}
-
 std::string pathArg(const char *p)
 {
     return p ? std::string(p, strnlen(p, 4096)) : std::string();
 }
-
-// Manual recording of a live stream: "yyyyMMddHHmmss.mp4" files in a folder.
-class ManualRecording : public StreamTap {
-public:
-    ManualRecording(std::string folder, int fileSeconds) : m_folder(std::move(folder)), m_seconds(fileSeconds) {}
-    ~ManualRecording() override { stop(); }
-
-    void onHeader(const QX_StreamHeader &header) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stream)
-            return;  // a stream has one header
-        const std::string folder = m_folder;
-        m_stream = std::make_unique<RecordStream>(header, m_seconds, [folder] {
-            return joinPath(folder, localTimeName("%Y%m%d%H%M%S") + ".mp4");
-        });
-        m_stream->start();
-    }
-    void onMedia(bool video, int frameType, double ts, const uint8_t *data, size_t size) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stream)
-            m_stream->input(data, size, video, video && frameType != 0, ts);
-    }
-    void stop()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stream)
-            m_stream->stop();
-    }
-
-private:
-    const std::string m_folder;
-    const int m_seconds;
-    std::mutex m_mutex;
-    std::unique_ptr<RecordStream> m_stream;
-};
 
 std::shared_ptr<StreamSession> liveStream(int64_t handle)
 {
@@ -301,7 +242,7 @@ int32_t QX_Loc_StartRecord(int64_t streamHandle, const char *path, int32_t fileS
     }
     if (s->tap())
         return QX_ERR_BUSY;
-    s->setTap(std::make_shared<ManualRecording>(folder, fileSeconds));
+    s->setTap(std::make_shared<FolderRecording>(folder, fileSeconds));
     return QX_OK;
 }
 
@@ -314,7 +255,7 @@ int32_t QX_Loc_StopRecord(int64_t streamHandle)
     if (!tap)
         return QX_ERR_NOT_FOUND;
     s->setTap(nullptr);
-    if (auto m = std::dynamic_pointer_cast<ManualRecording>(tap))
+    if (auto m = std::dynamic_pointer_cast<FolderRecording>(tap))
         m->stop();
     return QX_OK;
 }

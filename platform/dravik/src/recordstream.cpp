@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <ctime>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dravik {
 
@@ -121,6 +125,69 @@ void RecordStream::write(const Item &item)
         logf(1, "record file %s: write failed", m_file->path().c_str());
         closeFile();
     }
+}
+
+bool writableFolder(const std::string &folder)
+{
+    struct stat st {};
+    return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string joinPath(const std::string &folder, const std::string &name)
+{
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string localTimeName(const char *format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
+}
+
+FolderRecording::FolderRecording(std::string folder, int fileSeconds)
+    : m_folder(std::move(folder)), m_seconds(fileSeconds)
+{
+}
+
+FolderRecording::~FolderRecording()
+{
+    stop();
+}
+
+void FolderRecording::onHeader(const QX_StreamHeader &header)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        return;  // a stream has one header
+    const std::string folder = m_folder;
+    m_stream = std::make_unique<RecordStream>(header, m_seconds, [folder] {
+        const std::string base = joinPath(folder, localTimeName("%Y%m%d%H%M%S"));
+        std::string path = base + ".mp4";
+        struct stat st {};
+        for (int i = 1; i < 100 && stat(path.c_str(), &st) == 0; ++i)
+            path = base + "-" + std::to_string(i) + ".mp4";
+        return path;
+    });
+    m_stream->start();
+}
+
+void FolderRecording::onMedia(bool video, int frameType, double ts, const uint8_t *data, size_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        m_stream->input(data, size, video, video && frameType != 0, ts);
+}
+
+void FolderRecording::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        m_stream->stop();
 }
 
 }  // namespace dravik

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "recordfile.h"
+#include "streamsession.h"
 
 #include <condition_variable>
 #include <deque>
@@ -67,5 +68,27 @@ private:
     double m_fileStartMs = 0;
     bool m_failed = false;
 };
+
+// Records a live stream or a replay into "yyyyMMddHHmmss.mp4" files in a
+// folder (a name already taken gets "-1", "-2", ...).
+class FolderRecording : public StreamTap {
+public:
+    FolderRecording(std::string folder, int fileSeconds);
+    ~FolderRecording() override;
+    void onHeader(const QX_StreamHeader &header) override;
+    void onMedia(bool video, int frameType, double timeStampMs, const uint8_t *data, size_t size) override;
+    void stop();
+
+private:
+    const std::string m_folder;
+    const int m_seconds;
+    std::mutex m_mutex;
+    std::unique_ptr<RecordStream> m_stream;
+};
+
+bool writableFolder(const std::string &folder);
+std::string joinPath(const std::string &folder, const std::string &name);
+// The local time now in strftime's format.
+std::string localTimeName(const char *format);
 
 }  // namespace dravik

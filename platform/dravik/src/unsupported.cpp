@@ -23,54 +23,19 @@ int32_t QX_StartRecord(const char *, const char *, int32_t) { return notSupporte
 int32_t QX_StopRecord(const char *) { return notSupported("QX_StopRecord"); }
 
 int32_t QX_ReplayByTime(const char *, const char *, int32_t, int32_t) { return notSupported("QX_ReplayByTime"); }
-int32_t QX_Loc_ReplayByTime(int64_t, int32_t, const char *, int32_t, int32_t)
-{
-    return notSupported("QX_Loc_ReplayByTime");
-}
-int32_t QX_ControlReplay(const char *, int32_t, int32_t, int32_t) { return notSupported("QX_ControlReplay"); }
-int32_t QX_Loc_ControlReplay(int64_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
-{
-    return notSupported("QX_Loc_ControlReplay");
-}
-int32_t QX_Loc_StartReplayRecord(int64_t, const char *) { return notSupported("QX_Loc_StartReplayRecord"); }
-int32_t QX_Loc_StopReplayRecord(int64_t) { return notSupported("QX_Loc_StopReplayRecord"); }
+int32_t QX_ControlReplay(const char *, int32_t, int32_t, int64_t) { return notSupported("QX_ControlReplay"); }
 
 int32_t QX_QueryRecordMonth(const char *, const char *) { return notSupported("QX_QueryRecordMonth"); }
 int32_t QX_QueryRecordMonthSec(const char *, const char *) { return notSupported("QX_QueryRecordMonthSec"); }
-int32_t QX_Loc_QueryRecordMonth(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryRecordMonth");
-}
 int32_t QX_QueryRecordDay(const char *, const char *, int32_t) { return notSupported("QX_QueryRecordDay"); }
-int32_t QX_Loc_QueryRecordDay(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryRecordDay");
-}
 int32_t QX_QueryDayRecords(const char *, const char *) { return notSupported("QX_QueryDayRecords"); }
 int32_t QX_QueryDayRecordsSec(const char *, const char *) { return notSupported("QX_QueryDayRecordsSec"); }
-int32_t QX_Loc_QueryDayRecords(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryDayRecords");
-}
-int32_t QX_Loc_QueryDayRecordsSec(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryDayRecordsSec");
-}
 int32_t QX_QueryMonthRecordDays(const char *, const char *, int32_t) { return notSupported("QX_QueryMonthRecordDays"); }
-int32_t QX_Loc_QueryMonthRecordDays(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryMonthRecordDays");
-}
 
-int32_t QX_Loc_DownloadByTime(int64_t, int32_t, const char *, const char *, const char *, int32_t)
-{
-    return notSupported("QX_Loc_DownloadByTime");
-}
 int32_t QX_DownloadByTime(const char *, const char *, const char *, const char *)
 {
     return notSupported("QX_DownloadByTime");
 }
-int32_t QX_Loc_StopDownload(int64_t, int32_t, int32_t) { return notSupported("QX_Loc_StopDownload"); }
 int32_t QX_StopDownload(const char *) { return notSupported("QX_StopDownload"); }
 
 int32_t QX_Loc_UpgradeFirmware(int64_t, const char *) { return notSupported("QX_Loc_UpgradeFirmware"); }
