@@ -132,6 +132,32 @@ void DeviceRecordings::setDay(int channel1, int lens, const QDate &date, const Q
     m_days.insert(key(s.channel1, s.lens, date), day);
 }
 
+QString DeviceRecordings::slices(const QByteArray &map)
+{
+    const auto hms = [](int minute) {
+        return QStringLiteral("%1%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(minute % 60, 2, 10, QLatin1Char('0'))
+               + QStringLiteral("00");
+    };
+    QStringList out;
+    for (int m = 0; m < map.size();) {
+        int e = m;
+        while (e < map.size() && map[e] == map[m])
+            ++e;
+        if (map[m] != 'C')
+            out << hms(m) + QLatin1Char('-') + hms(e) + QLatin1Char('-') + QLatin1Char(map[m]);
+        m = e;
+    }
+    return out.join(QLatin1Char(','));
+}
+
+QString DeviceRecordings::monthDays(int channel1, int lens, const QDate &first) const
+{
+    QString days;
+    for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
+        days += day(channel1, lens, d).count('C') == kMinutes ? QLatin1Char('0') : QLatin1Char('1');
+    return days;
+}
+
 bool DeviceRecordings::answer(const wire::Request &request, wire::Response *response) const
 {
     const int command = request.command;
@@ -163,22 +189,8 @@ bool DeviceRecordings::answer(const wire::Request &request, wire::Response *resp
                                        .arg(channelId).arg(time, QString::fromLatin1(map)));
             return true;
         }
-        QStringList slices;
-        for (int m = 0; m < kMinutes;) {
-            int e = m;
-            while (e < kMinutes && map[e] == map[m])
-                ++e;
-            if (map[m] != 'C') {
-                const auto hms = [](int minute) {
-                    return QStringLiteral("%1%2%3").arg(minute / 60, 2, 10, QLatin1Char('0'))
-                        .arg(minute % 60, 2, 10, QLatin1Char('0')).arg(QStringLiteral("00"));
-                };
-                slices << hms(m) + QLatin1Char('-') + hms(e) + QLatin1Char('-') + QLatin1Char(map[m]);
-            }
-            m = e;
-        }
         response->text = toStd(QStringLiteral("<RESPONSE_PARAM ChannelId=\"%1\" Time=\"%2\" TimeSliceInfo=\"%3\" />")
-                                   .arg(channelId).arg(time, slices.join(QLatin1Char(','))));
+                                   .arg(channelId).arg(time, slices(map)));
         return true;
     }
     if (command == 3016) {
@@ -188,11 +200,8 @@ bool DeviceRecordings::answer(const wire::Request &request, wire::Response *resp
             response->result = -2;
             return true;
         }
-        QString days;
-        for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
-            days += day(channel1, lens, d).count('C') == kMinutes ? QLatin1Char('0') : QLatin1Char('1');
         response->text = toStd(QStringLiteral("<RESPONSE_PARAM Time=\"%1\" ChannelId=\"%2\" RecordData=\"%3\" />")
-                                   .arg(first.toString(QStringLiteral("yyyyMM"))).arg(channelId).arg(days));
+                                   .arg(first.toString(QStringLiteral("yyyyMM"))).arg(channelId).arg(monthDays(channel1, lens, first)));
         return true;
     }
     // 1021: the files of a span, 30-minute files, kFilesPerPage a page.

@@ -48,6 +48,11 @@ public:
     QByteArray day(int channel1, int lens, const QDate &date) const;
     void setDay(int channel1, int lens, const QDate &date, const QByteArray &map);
 
+    // "hhmmss-hhmmss-L,..." of a day's map (recorded runs only).
+    static QString slices(const QByteArray &map);
+    // One '0' / '1' a day of the month of `first` (its first day).
+    QString monthDays(int channel1, int lens, const QDate &first) const;
+
     // Answers the record searches (3001, 3016, 3017, 1021) and the disk
     // query 3500; false for any other command.
     bool answer(const dravik::wire::Request &request, dravik::wire::Response *response) const;

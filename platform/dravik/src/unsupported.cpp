@@ -22,15 +22,7 @@ extern "C" {
 int32_t QX_StartRecord(const char *, const char *, int32_t) { return notSupported("QX_StartRecord"); }
 int32_t QX_StopRecord(const char *) { return notSupported("QX_StopRecord"); }
 
-int32_t QX_ReplayByTime(const char *, const char *, int32_t, int32_t) { return notSupported("QX_ReplayByTime"); }
-int32_t QX_ControlReplay(const char *, int32_t, int32_t, int64_t) { return notSupported("QX_ControlReplay"); }
 
-int32_t QX_QueryRecordMonth(const char *, const char *) { return notSupported("QX_QueryRecordMonth"); }
-int32_t QX_QueryRecordMonthSec(const char *, const char *) { return notSupported("QX_QueryRecordMonthSec"); }
-int32_t QX_QueryRecordDay(const char *, const char *, int32_t) { return notSupported("QX_QueryRecordDay"); }
-int32_t QX_QueryDayRecords(const char *, const char *) { return notSupported("QX_QueryDayRecords"); }
-int32_t QX_QueryDayRecordsSec(const char *, const char *) { return notSupported("QX_QueryDayRecordsSec"); }
-int32_t QX_QueryMonthRecordDays(const char *, const char *, int32_t) { return notSupported("QX_QueryMonthRecordDays"); }
 
 int32_t QX_DownloadByTime(const char *, const char *, const char *, const char *)
 {

@@ -145,6 +145,10 @@ private slots:
     void downloadOfAnEmptySpan();
     void manualRecordingOfALiveStream();
     void replayRecording();
+    void platformSearchesAndDisk();
+    void platformReplay();
+    void platformLayoutsAreChecked_data();
+    void platformLayoutsAreChecked();
 
 private:
     qint64 loginTo(const QString &id)
@@ -152,6 +156,13 @@ private:
         const qint64 h = m_sim.login(id);
         return h > 0 && m_sim.waitEvent(h, QX_EV_LOGGED_IN) ? h : 0;
     }
+    bool platformLogin()
+    {
+        const auto ep = m_sim.sim->platformEndpoint();
+        return QX_Login("demo@pavolen.test", "cloud-demo", ep.address.toLatin1().constData(), ep.port, "c", "",
+                        "") == QX_OK;
+    }
+    static QList<PlatformMessage> messages(quint32 type) { return Recorder::instance().platform(type); }
     Sim m_sim;
     std::unique_ptr<ReplaySink> m_sink;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -608,6 +619,113 @@ void TestE2eRecords::replayRecording()
     QVERIFY(r.firstIsKey);
     QVERIFY(r.video >= 25);
     QVERIFY(r.counterMatches);
+}
+
+void TestE2eRecords::platformSearchesAndDisk()
+{
+    // The platform serves "<id>-CH-n": the NVR's channel 3 here.
+    QVERIFY(platformLogin());
+    const QDate today = QDate::currentDate();
+    QByteArray map(1440, 'C');
+    map.replace(480, 60, QByteArray(60, 'A'));
+    m_sim.sim->setRecordingDay("nvr-1", 3, -1, today, map);
+    const QByteArray id = "100200300015-CH-3";
+    const QByteArray day = today.toString("yyyyMMdd").toLatin1();
+
+    QCOMPARE(QX_QueryRecordMonth(id.constData(), day.constData()), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8217).isEmpty(); }));
+    PlatformMessage m = messages(8217).first();
+    QCOMPARE(QByteArray(m.payload.constData()), id);
+    QCOMPARE(m.payload.mid(36), map);
+    QCOMPARE(m.length, 36u + 1440u);
+
+    QCOMPARE(QX_QueryDayRecordsSec(id.constData(), day.constData()), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8249).isEmpty(); }));
+    m = messages(8249).first();
+    QCOMPARE(QByteArray(m.payload.constData()), id);
+    QCOMPARE(m.payload.mid(296), QByteArray("080000-090000-A"));
+
+    QCOMPARE(QX_QueryMonthRecordDays(id.constData(), day.left(6).constData(), 1), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8229).isEmpty(); }));
+    const QByteArray month = messages(8229).first().payload.mid(36);
+    QVERIFY2(month.startsWith(day.left(6) + ":"), month.constData());
+    QCOMPARE(month.size(), 7 + today.daysInMonth());
+    QCOMPARE(month.at(6 + today.day()), '1');
+
+    QCOMPARE(QX_DVRSystemControl("100200300015", 3500, ""), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(3500).isEmpty(); }));
+    QCOMPARE(messages(3500).first().payload, QByteArray("<DevId DiskNum=\"1\">100200300015</DevId>"));
+    QCOMPARE(QX_QueryRecordMonth(id.constData(), "yesterday"), QX_ERR_INVALID_ARG);
+}
+
+void TestE2eRecords::platformReplay()
+{
+    QVERIFY(platformLogin());
+    const QByteArray id = "100200300015-CH-3";
+    QCOMPARE(QX_ReplayByTime(id.constData(), todayAt("080000").constData(), kAllTypes, 1), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8227).isEmpty() && !messages(8218).isEmpty(); }));
+    const QByteArray result = messages(8227).first().payload;
+    QCOMPARE(QByteArray(result.constData()), id);
+    int32_t code = -1;
+    std::memcpy(&code, result.constData() + 32, 4);
+    QCOMPARE(code, 0);
+    const PlatformMessage header = messages(8218).first();
+    QCOMPARE(header.length, 1884u);
+    QCOMPARE(QByteArray(header.payload.constData()), id);
+    QX_StreamHeader h{};
+    std::memcpy(reinterpret_cast<char *>(&h), header.payload.constData() + 1036, 848);
+    QCOMPARE(QByteArray(h.video.codec), QByteArray("H264"));
+    QCOMPARE(h.hasAudio, int16_t(1));
+    QVERIFY(waitFor([&] { return Recorder::instance().platformVideoCount() >= 10; }));
+    QVERIFY(Recorder::instance().platformDevIds.contains(id));
+
+    QCOMPARE(QX_ControlReplay(id.constData(), 2, 0, 0), QX_OK);
+    QCOMPARE(QX_ControlReplay(id.constData(), 3, 0, 0), QX_OK);
+    QVERIFY(waitFor([&] { return m_sim.sim->replayControls("nvr-1").size() == 2; }));
+    QCOMPARE(m_sim.sim->replayControls("nvr-1").last().command, 3);
+
+    // Nothing later than 20:00: the verdict -15.
+    QCOMPARE(QX_ReplayByTime(id.constData(), todayAt("220000").constData(), kAllTypes, 1), QX_OK);
+    QVERIFY(waitFor([&] { return messages(8227).size() == 2; }));
+    std::memcpy(&code, messages(8227).last().payload.constData() + 32, 4);
+    QCOMPARE(code, -15);
+}
+
+void TestE2eRecords::platformLayoutsAreChecked_data()
+{
+    // Fixed layouts the client reads at fixed offsets: a short one is
+    // dropped and logged, a whole one handed on.
+    QTest::addColumn<uint>("type");
+    QTest::addColumn<int>("shortSize");
+    QTest::addColumn<int>("wholeSize");
+    QTest::newRow("8217 minute map") << 8217u << 35 << 36 + 1440;
+    QTest::newRow("8218 replay header") << 8218u << 1883 << 1884;
+    QTest::newRow("8227 replay result") << 8227u << 20 << 36;
+    QTest::newRow("8229 month") << 8229u << 35 << 36 + 9;
+    QTest::newRow("8236 download result") << 8236u << 32 << 36;
+    QTest::newRow("8237 download progress") << 8237u << 0 << 60;
+    QTest::newRow("8249 slices") << 8249u << 295 << 296 + 15;
+}
+
+void TestE2eRecords::platformLayoutsAreChecked()
+{
+    QFETCH(uint, type);
+    QFETCH(int, shortSize);
+    QFETCH(int, wholeSize);
+    QVERIFY(platformLogin());
+    QByteArray whole(wholeSize, 'x');
+    std::memcpy(whole.data(), "dev-1\0", 6);
+    std::memset(whole.data() + 32, 0, 4);
+    m_sim.sim->injectPlatformMessage(type, whole.left(shortSize));
+    m_sim.sim->injectPlatformMessage(type, whole);
+    QVERIFY(waitFor([&] { return !messages(type).isEmpty(); }));
+    QCOMPARE(messages(type).size(), 1);
+    QCOMPARE(int(messages(type).first().length), wholeSize);
+    QCOMPARE(QByteArray(messages(type).first().payload.constData()), QByteArray("dev-1"));
+    bool logged = false;
+    for (const QByteArray &line : Recorder::instance().logs())
+        logged |= line.contains(QByteArray::number(type)) && line.contains("dropped");
+    QVERIFY(logged);
 }
 
 QTEST_GUILESS_MAIN(TestE2eRecords)
