@@ -559,6 +559,14 @@ bool parseContainer(const uint8_t *data, size_t begin, size_t end, int depth, Tr
     });
 }
 
+// Decode times beyond this (centuries at any time scale) are not ours.
+constexpr int64_t kMaxDecodeTime = int64_t(1) << 50;
+
+int64_t toMs(int64_t t, uint32_t timescale)
+{
+    return int64_t(__int128(t) * 1000 / timescale);
+}
+
 bool sampleIsKey(uint32_t flags)
 {
     return (flags & 0x10000) == 0;  // sample_is_non_sync_sample clear
@@ -619,7 +627,7 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
             }
             if (b.type == fourcc("tfdt")) {
                 decodeTime = int64_t(c.be((vf >> 24) == 1 ? 8 : 4) & 0x7fffffffffffffffull);
-                return c.ok;
+                return c.ok && decodeTime < kMaxDecodeTime;
             }
             if (b.type != fourcc("trun") || !track)
                 return true;
@@ -645,7 +653,7 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
                     sf = firstFlags;
                 if (!c.ok || sz > kMaxSampleSize || offset > fileSize || sz > fileSize - offset)
                     return ok = false;
-                const int64_t ms = decodeTime * 1000 / track->timescale;
+                const int64_t ms = toMs(decodeTime, track->timescale);
                 if (sz > 0) {
                     out.samples.push_back(Sample{offset, sz, track->video(), track->video() ? sampleIsKey(sf) : true, ms});
                     any = true;
@@ -654,7 +662,7 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
                     out.startMs = ms;
                 offset += sz;
                 decodeTime += dur;
-                out.endMs = std::max(out.endMs, decodeTime * 1000 / int64_t(track->timescale));
+                out.endMs = std::max(out.endMs, toMs(decodeTime, track->timescale));
             }
             nextData = offset;
             haveNext = true;
@@ -827,7 +835,7 @@ std::unique_ptr<Reader> Reader::open(const std::string &path, std::string *error
     if (videoCount > 1 && lastVideoMs > 0)
         vb.frameRate = int(std::lround((videoCount - 1) * 1000.0 / double(lastVideoMs)));
     vb.keyFrameInterval = keyInterval > 0 ? keyInterval : videoCount;
-    if (video->parameterSets.size() <= sizeof vb.extraData) {
+    if (!video->parameterSets.empty() && video->parameterSets.size() <= sizeof vb.extraData) {
         std::memcpy(vb.extraData, video->parameterSets.data(), video->parameterSets.size());
         vb.extraDataLength = int32_t(video->parameterSets.size());
     }
@@ -838,7 +846,9 @@ std::unique_ptr<Reader> Reader::open(const std::string &path, std::string *error
                            : audio->entry == fourcc("ulaw") ? "G711U"
                            : audio->entry == fourcc("sowt") ? "PCM"
                                                             : nullptr;
-        if (name) {
+        // Values a stream header can carry; anything else is not ours.
+        const bool sane = audio->timescale >= 1000 && audio->timescale <= 384000 && audio->channels <= 8;
+        if (name && sane) {
             copyName(ab.codec, name);
             ab.sampleRate = int(audio->timescale);
             ab.channels = std::max(1, audio->channels);

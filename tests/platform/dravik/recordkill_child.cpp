@@ -1,5 +1,6 @@
-// Writes seven seconds of the test loop into a record file, says so once
-// the first six fragments are on disk, then waits to be killed.
+// Writes seconds of the test loop into a record file, says so once all but
+// the open fragment are on disk, then waits to be killed (or, with a third
+// argument "close", closes the file and ends: fixture files).
 #include "recordfile.h"
 #include "recordtestutil.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
         return 4;
     // The fragments before the last key frame reach the file on the
     // writer's thread; wait for them (the test's own limit bounds this).
+    if (argc > 3 && std::string(argv[3]) == "close")
+        return QX_Loc_StopRecordStream(w) == QX_OK ? 0 : 5;
     const std::string file = folder + "/f0.mp4";
     while (dravik::recordfile::durationMs(file) < int64_t(seconds - 1) * 1000)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
