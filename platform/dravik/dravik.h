@@ -390,8 +390,8 @@ int32_t QX_InputSpeakData(const char *devId, const QX_SpeakPacket *packet);
 int32_t QX_StopSpeak(const char *devId, int32_t channel);
 
 /* ------------------------------------------------------------------------ */
-/* Declared for playback, recording and device management; these answer     */
-/* QX_ERR_NOT_SUPPORTED in this version.                                     */
+/* Playback, recording and device management. Record files: RECORDFILE.md; */
+/* firmware, configuration and audio files answer QX_ERR_NOT_SUPPORTED.      */
 /* ------------------------------------------------------------------------ */
 
 /* Manual recording of a live stream. */

@@ -60,9 +60,14 @@ private:
         QString deviceId;
         int channel = 0;
         std::unique_ptr<ReplayPump> pump;
+        bool download = false;
+        qint64 spanStartMs = 0;   // download span, ms after midnight
+        qint64 spanEndMs = 0;
+        int lastPercent = -1;
     };
     bool handleRecordRequest(uint32_t seq, const dravik::wire::PlatformRequest &request);
     void serviceReplays(qint64 nowMs);
+    void downloadProgress(Replay &r, qint64 positionMs);
     std::vector<std::unique_ptr<Replay>> m_replays;
 
     PlatformServer *m_server;

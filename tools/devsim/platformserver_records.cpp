@@ -17,6 +17,7 @@ namespace {
 constexpr int kNoAuthority = -12;
 constexpr int kNoVideo = -15;
 constexpr int kEndOfData = -16;
+constexpr int kNoRecord = -10;
 constexpr int kDiskQuery = 3500;
 constexpr qint64 kBacklogBytes = 2 * 1024 * 1024;
 
@@ -30,7 +31,7 @@ bool PlatformConnection::handleRecordRequest(uint32_t seq, const wire::PlatformR
 {
     const int op = request.op;
     const bool disk = op == int(wire::PlatformOp::DvrSystemControl) && request.a == kDiskQuery;
-    if (!disk && (op < int(PlatformRecordOp::Replay) || op > int(PlatformRecordOp::MonthDays)))
+    if (!disk && (op < int(PlatformRecordOp::Replay) || op > int(PlatformRecordOp::StopDownload)))
         return false;
     const QString devId = QString::fromStdString(request.devId);
     int channel = 0;
@@ -98,6 +99,45 @@ bool PlatformConnection::handleRecordRequest(uint32_t seq, const wire::PlatformR
         m_replays.push_back(std::move(r));
         return true;
     }
+    case PlatformRecordOp::Download: {
+        // text "start-end": the span's frames as fast as the connection
+        // takes them, progress 8237 at each whole percent, result 8236.
+        const QStringList span = text.split(QLatin1Char('-'));
+        const QDateTime start = QDateTime::fromString(span.value(0), QStringLiteral("yyyyMMddHHmmss"));
+        const QDateTime end = QDateTime::fromString(span.value(1), QStringLiteral("yyyyMMddHHmmss"));
+        SimCore *core = m_server->core();
+        auto r = std::make_unique<Replay>();
+        r->devId = devId;
+        r->deviceId = device->spec().id;
+        r->channel = suffixed ? channel : 0;
+        r->download = true;
+        r->spanStartMs = start.time().msecsSinceStartOfDay();
+        r->spanEndMs = end.date() == start.date() ? end.time().msecsSinceStartOfDay() : 24LL * 3600 * 1000;
+        int result = 0;
+        if (!start.isValid() || !end.isValid() || end <= start)
+            result = -2;
+        else if (rec.maxDownloads == 0)
+            result = rec.downloadLimitResult;
+        else
+            r->pump = std::make_unique<ReplayPump>(core->video(1), core->audio(), &rec, channel1, lens, start.date(),
+                                                   r->spanStartMs, -1, r->spanEndMs, core->nowMs());
+        if (result == 0 && !r->pump->hasData())
+            result = kNoRecord;
+        if (result != 0) {
+            sendMessage(wire::kMsgDownloadResult, bytes(wire::buildRecordAnswer(request.devId, result, {})));
+            return true;
+        }
+        ++rec.downloadsOpened;
+        const std::vector<uint8_t> header = buildStreamHeader(*core->video(1), *core->audio());
+        sendMessage(wire::kMsgReplayHeader, bytes(wire::buildStreamInfo(request.devId, {}, header.data())));
+        m_replays.push_back(std::move(r));
+        return true;
+    }
+    case PlatformRecordOp::StopDownload:
+        m_replays.erase(std::remove_if(m_replays.begin(), m_replays.end(),
+                                       [&](const std::unique_ptr<Replay> &r) { return r->devId == devId && r->download; }),
+                        m_replays.end());
+        return true;
     case PlatformRecordOp::ControlReplay: {
         ReplayControlRecord c;
         c.channel1 = channel1;
@@ -122,6 +162,17 @@ bool PlatformConnection::handleRecordRequest(uint32_t seq, const wire::PlatformR
     }
 }
 
+void PlatformConnection::downloadProgress(Replay &r, qint64 positionMs)
+{
+    const qint64 span = qMax<qint64>(1, r.spanEndMs - r.spanStartMs);
+    const int percent = int(qBound<qint64>(0, (positionMs - r.spanStartMs) * 100 / span, 100));
+    if (percent == r.lastPercent)
+        return;
+    r.lastPercent = percent;
+    const QString xml = QStringLiteral("<RESPONSE_PARAM DownloadPos=\"%1\" Timestamp=\"%2\"/>").arg(percent).arg(positionMs);
+    sendMessage(wire::kMsgDownloadProgress, bytes(wire::buildRecordAnswer(toStd(r.devId), 0, toStd(xml))));
+}
+
 void PlatformConnection::serviceReplays(qint64 nowMs)
 {
     for (size_t i = 0; i < m_replays.size() && isOpen();) {
@@ -140,11 +191,16 @@ void PlatformConnection::serviceReplays(qint64 nowMs)
                 media.size = uint32_t(p.size);
                 return send(media);
             });
+        if (r->download)
+            downloadProgress(*r, more ? r->pump->position() : r->spanEndMs);
         if (more) {
             ++i;
             continue;
         }
-        sendMessage(wire::kMsgReplayResult, bytes(wire::buildRecordAnswer(devId, kEndOfData, {})));
+        if (r->download)
+            sendMessage(wire::kMsgDownloadResult, bytes(wire::buildRecordAnswer(devId, 0, {})));
+        else
+            sendMessage(wire::kMsgReplayResult, bytes(wire::buildRecordAnswer(devId, kEndOfData, {})));
         m_replays.erase(m_replays.begin() + long(i));
     }
 }

@@ -35,6 +35,8 @@ public:
 
     // Whether anything plays at or after the start.
     bool hasData() const { return m_hasData; }
+    // Time of the next frame (ms after midnight).
+    qint64 position() const { return m_pos; }
     // Sends what is due; false once the data has ended.
     bool service(qint64 nowMs, const std::function<bool()> &congested, const Sink &sink);
     void control(int command, int value, int frameMode, qint64 position, qint64 nowMs);

@@ -7,6 +7,7 @@
 
 #include "dravik_wire_replay.h"
 #include "library.h"
+#include "platformrecording.h"
 #include "platformsession.h"
 
 #include <cstring>
@@ -107,6 +108,43 @@ int32_t QX_QueryRecordDay(const char *serialId, const char *day, int32_t /*type*
 int32_t QX_QueryMonthRecordDays(const char *serialId, const char *month, int32_t /*deviceType*/)
 {
     return query(PlatformRecordOp::MonthDays, serialId, month, 6);
+}
+
+int32_t QX_StartRecord(const char *devId, const char *path, int32_t fileMs)
+{
+    const std::string id = arg(devId, wire::kMaxShortText);
+    if (id.empty() || id.size() > wire::kMaxShortText)
+        return QX_ERR_INVALID_ARG;
+    if (!Library::get())
+        return QX_ERR_NOT_INITIALIZED;
+    return platformrecording::startRecord(id, arg(path, 4096), fileMs > 0 ? (fileMs + 999) / 1000 : 0);
+}
+
+int32_t QX_StopRecord(const char *devId)
+{
+    return platformrecording::stopRecord(arg(devId, wire::kMaxShortText));
+}
+
+int32_t QX_DownloadByTime(const char *serialId, const char *start, const char *end, const char *targetFile)
+{
+    const std::string from = arg(start, 14), to = arg(end, 14), target = arg(targetFile, 4096);
+    const std::string id = arg(serialId, wire::kMaxShortText);
+    if (!digits(from, 14, 14) || !digits(to, 14, 14) || target.empty() || target.size() > 4096 || id.empty())
+        return QX_ERR_INVALID_ARG;
+    const int r = platformrecording::startDownload(id, target);
+    if (r != QX_OK)
+        return r;
+    const int sent = send(PlatformRecordOp::Download, serialId, 0, 0, from + "-" + to);
+    if (sent != QX_OK)
+        platformrecording::stopDownload(id);
+    return sent;
+}
+
+int32_t QX_StopDownload(const char *serialId)
+{
+    const int r = platformrecording::stopDownload(arg(serialId, wire::kMaxShortText));
+    send(PlatformRecordOp::StopDownload, serialId, 0, 0, std::string());
+    return r;
 }
 
 }  // extern "C"

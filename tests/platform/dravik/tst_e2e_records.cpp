@@ -147,6 +147,8 @@ private slots:
     void replayRecording();
     void platformSearchesAndDisk();
     void platformReplay();
+    void platformDownload();
+    void platformManualRecording();
     void platformLayoutsAreChecked_data();
     void platformLayoutsAreChecked();
 
@@ -689,6 +691,66 @@ void TestE2eRecords::platformReplay()
     QVERIFY(waitFor([&] { return messages(8227).size() == 2; }));
     std::memcpy(&code, messages(8227).last().payload.constData() + 32, 4);
     QCOMPARE(code, -15);
+}
+
+void TestE2eRecords::platformDownload()
+{
+    QVERIFY(platformLogin());
+    const QByteArray id = "100200300015-CH-3";
+    const QString file = m_dir->filePath("cloud.mp4");
+    QCOMPARE(QX_DownloadByTime(id.constData(), todayAt("080000").constData(), todayAt("081000").constData(),
+                               file.toLocal8Bit().constData()),
+             QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8236).isEmpty(); }, 120000));
+    int32_t result = -1;
+    std::memcpy(&result, messages(8236).first().payload.constData() + 32, 4);
+    QCOMPARE(result, 0);
+    const QByteArray last = messages(8237).last().payload.mid(36);
+    QVERIFY2(last.contains("DownloadPos=\"100\""), last.constData());
+    QVERIFY(messages(8218).isEmpty());  // the download's header stays in the library
+    QCOMPARE(QX_StopDownload(id.constData()), QX_OK);
+    QCOMPARE(QX_Loc_GetRecordTimeFromFile(file.toLocal8Bit().constData()), 600);
+    const rectest::ReadResult r = rectest::readAll(file, devsim::TestVideo::get(320, 180)->frameCount());
+    QCOMPARE(r.video, 600 * 25);
+    QVERIFY(r.counterMatches);
+
+    // An empty span: "No record!" (-10), and no file.
+    const QString none = m_dir->filePath("none.mp4");
+    QCOMPARE(QX_DownloadByTime(id.constData(), todayAt("220000").constData(), todayAt("221000").constData(),
+                               none.toLocal8Bit().constData()),
+             QX_OK);
+    QVERIFY(waitFor([&] { return messages(8236).size() == 2; }));
+    std::memcpy(&result, messages(8236).last().payload.constData() + 32, 4);
+    QCOMPARE(result, -10);
+    QCOMPARE(QX_StopDownload(id.constData()), QX_OK);
+    QVERIFY(!QFileInfo::exists(none));
+}
+
+void TestE2eRecords::platformManualRecording()
+{
+    QVERIFY(platformLogin());
+    const QByteArray id = "100200300011";
+    QCOMPARE(QX_AddWatch(id.constData(), 1, 0, 1), QX_OK);
+    QVERIFY(waitFor([&] { return !messages(8196).isEmpty(); }));
+    const QString folder = m_dir->filePath("cloud-manual");
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(QX_StartRecord(id.constData(), folder.toLocal8Bit().constData(), 60000), QX_OK);
+    QCOMPARE(QX_StartRecord(id.constData(), folder.toLocal8Bit().constData(), 60000), QX_ERR_BUSY);
+    QVERIFY(waitFor([&] {
+        const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+        return files.size() == 1 &&
+               QX_Loc_GetRecordTimeFromFile(QDir(folder).filePath(files[0]).toLocal8Bit().constData()) >= 2;
+    }));
+    QCOMPARE(QX_StopRecord(id.constData()), QX_OK);
+    QCOMPARE(QX_StopRecord(id.constData()), QX_ERR_NOT_FOUND);
+    const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    const rectest::ReadResult r = rectest::readAll(QDir(folder).filePath(files.value(0)),
+                                                   devsim::TestVideo::get(320, 180)->frameCount());
+    QVERIFY(r.firstIsKey);
+    QCOMPARE(r.videoBlock.width, 320);
+    QCOMPARE(QByteArray(r.audioBlock.codec), QByteArray("G711A"));
+    QVERIFY(r.video >= 50);
+    QVERIFY(r.counterMatches);
 }
 
 void TestE2eRecords::platformLayoutsAreChecked_data()
