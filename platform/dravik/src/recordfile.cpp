@@ -119,10 +119,10 @@ struct Writer::Impl {
     bool write(AVStream *st, const uint8_t *data, size_t size, int64_t ts, int64_t duration, bool key)
     {
         av_packet_unref(packet);
-        // The muxer may keep the packet until its fragment is complete.
-        if (av_new_packet(packet, int(size)) < 0)
-            return false;
-        std::memcpy(packet->data, data, size);
+        // Not reference-counted: the muxer copies what it keeps into the
+        // fragment it builds, so the caller's bytes are not copied first.
+        packet->data = const_cast<uint8_t *>(data);
+        packet->size = int(size);
         packet->stream_index = st->index;
         packet->pts = packet->dts = ts;
         packet->duration = duration;
@@ -683,7 +683,37 @@ struct Layout {
     std::vector<std::pair<uint64_t, uint64_t>> moofs;  // offset, size
 };
 
-bool readLayout(FileSource &src, Layout &out, std::string *error)
+struct FileBox {
+    uint32_t type = 0;
+    uint64_t headerSize = 8;
+    uint64_t size = 0;
+};
+
+// The box header at pos; false when it is malformed or runs past the file.
+bool boxAt(FileSource &src, uint64_t pos, FileBox &b)
+{
+    if (pos > src.size || src.size - pos < 8)
+        return false;
+    uint8_t head[16];
+    const size_t n = size_t(std::min<uint64_t>(16, src.size - pos));
+    if (!src.readAt(pos, n, head))
+        return false;
+    Cursor c(head, n);
+    b.size = c.u32();
+    b.type = c.u32();
+    b.headerSize = 8;
+    if (b.size == 1) {
+        b.size = c.be(8);
+        b.headerSize = 16;
+    } else if (b.size == 0) {
+        b.size = src.size - pos;
+    }
+    return c.ok && b.size >= b.headerSize && b.size <= src.size - pos;
+}
+
+// Walks the top-level boxes: the tracks of the movie box and the fragments'
+// offsets. headOnly stops after the first fragment.
+bool readLayout(FileSource &src, Layout &out, std::string *error, bool headOnly = false)
 {
     auto fail = [&](const char *why) {
         if (error)
@@ -691,43 +721,28 @@ bool readLayout(FileSource &src, Layout &out, std::string *error)
         return false;
     };
     uint64_t pos = 0;
-    bool first = true;
     bool haveMoov = false;
     std::vector<Track> defaults;
-    while (pos + 8 <= src.size) {
-        uint8_t head[16];
-        const size_t n = size_t(std::min<uint64_t>(16, src.size - pos));
-        if (!src.readAt(pos, n, head))
-            break;
-        Cursor c(head, n);
-        uint64_t size = c.u32();
-        const uint32_t type = c.u32();
-        uint64_t headerSize = 8;
-        if (size == 1) {
-            size = c.be(8);
-            headerSize = 16;
-        } else if (size == 0) {
-            size = src.size - pos;
-        }
-        if (first && type != fourcc("ftyp"))
+    FileBox b;
+    while (!(headOnly && haveMoov && !out.moofs.empty())) {
+        const bool whole = boxAt(src, pos, b);
+        if (pos == 0 && (src.size < 8 || b.type != fourcc("ftyp")))
             return fail("not an ISO media file");
-        first = false;
-        if (!c.ok || size < headerSize || size > src.size - pos)
+        if (!whole)
             break;  // cut here: what came before stands
-        if (type == fourcc("moov")) {
-            if (size > kMaxBoxRead)
+        if (b.type == fourcc("moov")) {
+            if (b.size > kMaxBoxRead)
                 return fail("movie box too large");
-            std::vector<uint8_t> box(static_cast<size_t>(size));
+            std::vector<uint8_t> box(static_cast<size_t>(b.size));
             if (!src.readAt(pos, box.size(), box.data()))
                 return fail("read error");
-            if (!parseContainer(box.data(), size_t(headerSize), box.size(), 0, nullptr, out.tracks, defaults))
+            if (!parseContainer(box.data(), size_t(b.headerSize), box.size(), 0, nullptr, out.tracks, defaults))
                 return fail("malformed movie box");
             haveMoov = true;
-        } else if (type == fourcc("moof")) {
-            if (size <= kMaxBoxRead)
-                out.moofs.emplace_back(pos, size);
+        } else if (b.type == fourcc("moof") && b.size <= kMaxBoxRead) {
+            out.moofs.emplace_back(pos, b.size);
         }
-        pos += size;
+        pos += b.size;
     }
     if (!haveMoov)
         return fail("no movie box");
@@ -738,6 +753,51 @@ bool readLayout(FileSource &src, Layout &out, std::string *error)
                 t.defSize = d.defSize;
                 t.defFlags = d.defFlags;
             }
+    return true;
+}
+
+// A file closed normally ends with a fragment index (mfra, found through the
+// mfro box at the very end): the offset of its last fragment, read without
+// walking the file.
+bool lastMoofFromIndex(FileSource &src, std::pair<uint64_t, uint64_t> &moof)
+{
+    if (src.size < 16)
+        return false;
+    uint8_t tail[16];
+    if (!src.readAt(src.size - 16, 16, tail))
+        return false;
+    Cursor t(tail, 16);
+    if (t.u32() != 16 || t.u32() != fourcc("mfro"))
+        return false;
+    t.skip(4);
+    const uint64_t mfraSize = t.u32();
+    FileBox mfra;
+    if (mfraSize < 16 || mfraSize > src.size || mfraSize > kMaxBoxRead ||
+        !boxAt(src, src.size - mfraSize, mfra) || mfra.type != fourcc("mfra") || mfra.size != mfraSize)
+        return false;
+    std::vector<uint8_t> box(static_cast<size_t>(mfraSize));
+    if (!src.readAt(src.size - mfraSize, box.size(), box.data()))
+        return false;
+    uint64_t last = 0;
+    forEachBox(box.data(), size_t(mfra.headerSize), box.size(), [&](const Box &b) {
+        if (b.type != fourcc("tfra"))
+            return true;
+        Cursor c(box.data() + b.offset + b.headerSize, size_t(b.size - b.headerSize));
+        const int version = c.u8();
+        c.skip(3 + 4);
+        const uint32_t sizes = c.u32();
+        const uint32_t count = c.u32();
+        const size_t entry = (version == 1 ? 16 : 8) + ((sizes >> 4) & 3) + 1 + ((sizes >> 2) & 3) + 1 + (sizes & 3) + 1;
+        if (!c.ok || count == 0 || !c.has(size_t(count - 1) * entry + entry))
+            return true;
+        c.skip(size_t(count - 1) * entry + (version == 1 ? 8 : 4));
+        last = std::max<uint64_t>(last, c.be(version == 1 ? 8 : 4));
+        return true;
+    });
+    FileBox b;
+    if (last == 0 || !boxAt(src, last, b) || b.type != fourcc("moof") || b.size > kMaxBoxRead)
+        return false;
+    moof = {last, b.size};
     return true;
 }
 
@@ -952,30 +1012,45 @@ bool Reader::skipToKeyFrame()
     return false;
 }
 
+namespace {
+
+int64_t lengthMs(FileSource &src, const std::string &path)
+{
+    Layout layout;
+    Fragment first;
+    if (!src.open(path) || !readLayout(src, layout, nullptr, true) || !findTrack(layout.tracks, true))
+        return -1;
+    if (layout.moofs.empty() || !readFragment(src, layout, 0, first))
+        return 0;  // no whole fragment
+    // The last fragment: from the index of a closed file, else the last one
+    // that reads whole (a cut one is passed over).
+    std::pair<uint64_t, uint64_t> last;
+    if (lastMoofFromIndex(src, last)) {
+        layout.moofs.push_back(last);
+        Fragment f;
+        if (readFragment(src, layout, layout.moofs.size() - 1, f))
+            return f.endMs - first.startMs;
+    }
+    layout = Layout();
+    if (readLayout(src, layout, nullptr)) {
+        for (size_t i = layout.moofs.size(); i-- > 1;) {
+            Fragment f;  // a fresh one each time: a failed parse leaves half a fragment
+            if (readFragment(src, layout, i, f))
+                return f.endMs - first.startMs;
+        }
+    }
+    return first.endMs - first.startMs;
+}
+
+}  // namespace
+
 int64_t durationMs(const std::string &path, uint64_t *bytesRead)
 {
     FileSource src;
-    int64_t result = -1;
-    Layout layout;
-    if (src.open(path) && readLayout(src, layout, nullptr) && findTrack(layout.tracks, true)) {
-        Fragment first;
-        if (layout.moofs.empty() || !readFragment(src, layout, 0, first)) {
-            result = 0;  // no whole fragment
-        } else {
-            result = first.endMs - first.startMs;
-            // The last fragment that reads whole; a cut one is passed over.
-            for (size_t i = layout.moofs.size(); i-- > 1;) {
-                Fragment last;
-                if (readFragment(src, layout, i, last)) {
-                    result = last.endMs - first.startMs;
-                    break;
-                }
-            }
-        }
-    }
+    const int64_t ms = lengthMs(src, path);
     if (bytesRead)
         *bytesRead = src.bytes;
-    return result;
+    return ms;
 }
 
 }  // namespace dravik::recordfile

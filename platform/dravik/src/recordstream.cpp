@@ -34,11 +34,13 @@ int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stop)
         return QX_ERR_INVALID_HANDLE;
-    if (m_queuedBytes + size > kMaxQueuedBytes)
+    if (m_queue.bytes.size() + size > kMaxQueuedBytes)
         return QX_ERR_NO_RESOURCES;
-    m_queue.push_back(Item{std::vector<uint8_t>(data, data + size), video, key, ms});
-    m_queuedBytes += size;
-    if (m_queue.size() == 1)
+    m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
+    m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
+    // The muxer keeps a fragment until the next key frame anyway, so the
+    // writer wakes once a group of pictures (or a megabyte), not per packet.
+    if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
         m_wake.notify_one();
     return QX_OK;
 }
@@ -62,19 +64,19 @@ int RecordStream::filesOpened() const
 
 void RecordStream::run()
 {
-    std::deque<Item> batch;
+    Batch batch;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_queue.empty() && m_stop)
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.items.empty(); });
+            if (m_queue.items.empty() && m_stop)
                 break;
-            batch.swap(m_queue);
-            m_queuedBytes = 0;
+            std::swap(batch, m_queue);
         }
-        for (const Item &item : batch)
-            write(item);
-        batch.clear();
+        for (const Item &item : batch.items)
+            write(item, batch.bytes.data() + item.offset);
+        batch.items.clear();
+        batch.bytes.clear();
     }
     closeFile();
 }
@@ -92,7 +94,7 @@ void RecordStream::closeFile()
         m_closed(path, ok);
 }
 
-void RecordStream::write(const Item &item)
+void RecordStream::write(const Item &item, const uint8_t *data)
 {
     const bool newFile = item.video && item.key &&
                          (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
@@ -102,7 +104,7 @@ void RecordStream::write(const Item &item)
         if (path.empty())
             return;
         std::string why;
-        m_file = recordfile::Writer::create(path, m_header, item.data.data(), item.data.size(), &why);
+        m_file = recordfile::Writer::create(path, m_header, data, item.size, &why);
         if (!m_file) {
             if (!m_failed)
                 logf(1, "record file %s: %s", path.c_str(), why.c_str());
@@ -117,8 +119,8 @@ void RecordStream::write(const Item &item)
     if (!m_file)
         return;  // frames before the first key frame
     const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
-    const bool ok = item.video ? m_file->writeVideo(item.data.data(), item.data.size(), item.key, ms)
-                               : m_file->writeAudio(item.data.data(), item.data.size(), ms);
+    const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms)
+                               : m_file->writeAudio(data, item.size, ms);
     if (!ok) {
         // A full disk or a removed folder: give the file up; the next key
         // frame tries a new one.

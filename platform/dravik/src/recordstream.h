@@ -8,7 +8,7 @@
 #include "streamsession.h"
 
 #include <condition_variable>
-#include <deque>
+#include <vector>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -38,16 +38,25 @@ public:
     int filesOpened() const;
 
     static constexpr size_t kMaxQueuedBytes = 64u << 20;
+    static constexpr size_t kWakeBytes = 1u << 20;
 
 private:
+    // Queued packets: their bytes back to back in one buffer, so a packet
+    // costs no allocation; the writer swaps both with its own (emptied)
+    // pair and keeps their capacity.
     struct Item {
-        std::vector<uint8_t> data;
+        size_t offset;
+        size_t size;
         bool video;
         bool key;
         double ms;
     };
+    struct Batch {
+        std::vector<uint8_t> bytes;
+        std::vector<Item> items;
+    };
     void run();
-    void write(const Item &item);
+    void write(const Item &item, const uint8_t *data);
     void closeFile();
 
     QX_StreamHeader m_header;
@@ -57,8 +66,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Item> m_queue;
-    size_t m_queuedBytes = 0;
+    Batch m_queue;
     bool m_stop = false;
     int m_files = 0;
     std::thread m_thread;
