@@ -1,10 +1,9 @@
 #include "library.h"
 
-#include "replaysession.h"
-
 #include "lansearch.h"
 #include "loginsession.h"
 #include "platformsession.h"
+#include "replaysession.h"
 #include "streamsession.h"
 
 #include <algorithm>

@@ -65,6 +65,11 @@ void StreamSession::setTap(std::shared_ptr<StreamTap> tap)
 {
     std::lock_guard<std::mutex> lock(m_tapMutex);
     m_tap = std::move(tap);
+    headerToTap();
+}
+
+void StreamSession::headerToTap()
+{
     if (m_tap && m_header.size() == sizeof(QX_StreamHeader)) {
         QX_StreamHeader h;
         std::memcpy(&h, m_header.data(), sizeof h);
@@ -105,11 +110,7 @@ bool StreamSession::onFrame(const FrameView &f)
         {
             std::lock_guard<std::mutex> lock(m_tapMutex);
             m_header.assign(h.data, h.data + h.size);
-            if (m_tap && m_header.size() == sizeof(QX_StreamHeader)) {
-                QX_StreamHeader copy;
-                std::memcpy(&copy, m_header.data(), sizeof copy);
-                m_tap->onHeader(copy);
-            }
+            headerToTap();
         }
         deliverHeader();
         return true;

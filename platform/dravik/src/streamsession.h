@@ -40,6 +40,7 @@ private:
     void run();
     bool onFrame(const wire::FrameView &frame) override;
     void deliverHeader();
+    void headerToTap();  // under m_tapMutex
     static constexpr int kHeaderRetries = 100;
 
     const int64_t m_handle;
