@@ -52,6 +52,8 @@ extern "C" {
 #define QX_ERR_NO_RESOURCES (-22)        /* handle table, socket or thread exhausted */
 #define QX_ERR_DEVICE_REFUSED (-23)      /* the device answered the request with a failure */
 #define QX_ERR_NOT_FOUND (-24)           /* no such search result, device or stream */
+#define QX_ERR_END_OF_FILE (-25)         /* a record file has no further frame */
+#define QX_ERR_BAD_FILE (-26)            /* missing, foreign or damaged record file */
 
 /* Result codes of the cloud platform (QX_Login and the platform calls). */
 #define QX_PERR_OUT_OF_MEMORY (-100)
@@ -392,8 +394,8 @@ int32_t QX_InputSpeakData(const char *devId, const QX_SpeakPacket *packet);
 int32_t QX_StopSpeak(const char *devId, int32_t channel);
 
 /* ------------------------------------------------------------------------ */
-/* Declared for playback, recording and device management; these answer     */
-/* QX_ERR_NOT_SUPPORTED in this version.                                     */
+/* Playback, recording and device management. Record files: RECORDFILE.md; */
+/* firmware, configuration and audio files answer QX_ERR_NOT_SUPPORTED.      */
 /* ------------------------------------------------------------------------ */
 
 /* Manual recording of a live stream. */
@@ -406,9 +408,13 @@ int32_t QX_StopRecord(const char *devId);
 int32_t QX_ReplayByTime(const char *serialId, const char *time, int32_t mask, int32_t flag);
 int32_t QX_Loc_ReplayByTime(int64_t loginHandle, int32_t channel1, const char *time, int32_t mask,
                             int32_t trailingChannel);
-int32_t QX_ControlReplay(const char *serialId, int32_t command, int32_t value, int32_t position);
+/* Commands: 1 resume, 2 pause, 3 stop, 4 fast (value = speed, 0 normal),
+ * 5 slow (value = speed), 6 seek, 7 one frame; frameMode 1 = key frames only.
+ * A seek position of 14 digits is a local time yyyyMMddHHmmss, a shorter one
+ * seconds from the replay's start. */
+int32_t QX_ControlReplay(const char *serialId, int32_t command, int32_t value, int64_t position);
 int32_t QX_Loc_ControlReplay(int64_t loginHandle, int32_t channel1, int32_t command, int32_t value,
-                             int32_t frameMode, int32_t position, int32_t trailingChannel);
+                             int32_t frameMode, int64_t position, int32_t trailingChannel);
 int32_t QX_Loc_StartReplayRecord(int64_t loginHandle, const char *folder);
 int32_t QX_Loc_StopReplayRecord(int64_t loginHandle);
 

@@ -1,5 +1,6 @@
 #include "device.h"
 
+#include "dravik_wire_replay.h"
 #include "lumeno.h"
 #include "platformserver.h"
 #include "simcore.h"
@@ -45,6 +46,8 @@ QByteArray toBytes(const std::string &s)
     return QByteArray(s.data(), int(s.size()));
 }
 
+} // namespace
+
 std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio)
 {
     std::vector<uint8_t> header(wire::kStreamHeaderSize, 0);
@@ -61,8 +64,6 @@ std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &
     std::memcpy(header.data() + 572, &ab, sizeof ab);
     return header;
 }
-
-} // namespace
 
 // ---------------------------------------------------------------- connection
 
@@ -86,7 +87,11 @@ bool DeviceConnection::handleFrame(const wire::FrameView &frame)
             return handleLogin(frame);
         if (type == wire::MsgType::StreamOpen)
             return handleStreamOpen(frame);
+        if (frame.header.type == uint16_t(dravik::wire::ReplayOpen::kType))
+            return handleReplayOpen(frame);
         return false;
+    case Role::Replay:
+        return handleReplayFrame(frame);
     case Role::Session:
         return handleSessionFrame(frame);
     case Role::Stream:
@@ -116,6 +121,7 @@ bool DeviceConnection::handleLogin(const wire::FrameView &frame)
     if (ok) {
         const DeviceSpec &spec = m_device->spec();
         m_role = Role::Session;
+        m_user = QString::fromStdString(request.user);
         m_session = m_device->newSession();
         reply.serial = toStd(spec.serial);
         reply.model = toStd(spec.model);
@@ -225,6 +231,8 @@ bool DeviceConnection::handleStreamOpen(const wire::FrameView &frame)
 
 void DeviceConnection::serviceStream(qint64 nowMs)
 {
+    if (m_replay)
+        return serviceReplay(nowMs);
     if (!m_pump || !isOpen() || isMuted())
         return;
     m_pump->service(
@@ -313,6 +321,17 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         return;
     }
 
+    // Record searches and the disk query come from the device's recordings.
+    if (op == wire::Op::SystemControl && m_device->recordings().answer(request, &response)) {
+        if (m_device->recordings().refusedUsers.contains(m_user) && request.command != 3500) {
+            response.result = -12;
+            response.text.clear();
+        }
+        m_device->config().handle(CommandKind::SystemControl, request.command, request.channel, text);
+        send(response, seq);
+        return;
+    }
+
     CommandAnswer answer;
     bool reboot = false;
     switch (op) {
@@ -386,7 +405,8 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
 // ---------------------------------------------------------------- device
 
 Device::Device(const DeviceSpec &spec, SimCore *core)
-    : QObject(core), m_spec(spec), m_core(core)
+    : QObject(core), m_spec(spec), m_core(core),
+      m_recordings(std::make_unique<DeviceRecordings>(spec, core->scenario()))
 {
     m_upTimer.setSingleShot(true);
     connect(&m_upTimer, &QTimer::timeout, this, &Device::bringUp);
@@ -642,7 +662,9 @@ void Device::serviceStreams(qint64 nowMs)
         return;
     const auto connections = m_connections;
     for (DeviceConnection *c : connections) {
-        if (c->role() == DeviceConnection::Role::Stream) {
+        if (c->role() == DeviceConnection::Role::Replay) {
+            c->serviceStream(nowMs);
+        } else if (c->role() == DeviceConnection::Role::Stream) {
             const quint64 before = c->videoSent();
             c->serviceStream(nowMs);
             m_status.videoFramesSent += c->videoSent() - before;

@@ -6,6 +6,8 @@
 #include "devsim.h"
 #include "framedconnection.h"
 #include "mediapump.h"
+#include "recordings.h"
+#include "replaypump.h"
 
 #include <QHash>
 #include <QList>
@@ -19,11 +21,14 @@ namespace devsim {
 class SimCore;
 class Device;
 
+// The 1360-byte stream header of the test loop.
+std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio);
+
 class DeviceConnection : public FramedConnection
 {
     Q_OBJECT
 public:
-    enum class Role { New, Session, Stream };
+    enum class Role { New, Session, Stream, Replay };
 
     DeviceConnection(QTcpSocket *socket, Device *device);
 
@@ -35,6 +40,8 @@ public:
     int streamIndex() const { return m_streamIndex; }
     int streamChannel() const { return m_channel; }
     quint64 videoSent() const { return m_pump ? m_pump->videoSent() : 0; }
+    // Replays and downloads (deviceconnection_replay.cpp).
+    bool isDownload() const { return m_download; }
 
 protected:
     bool handleFrame(const dravik::wire::FrameView &frame) override;
@@ -45,6 +52,9 @@ private:
     bool handleSessionFrame(const dravik::wire::FrameView &frame);
     void handleRequest(uint32_t seq, const dravik::wire::Request &request);
     void sendEvent(int code, const QByteArray &data, int channel = -1);
+    bool handleReplayOpen(const dravik::wire::FrameView &frame);
+    bool handleReplayFrame(const dravik::wire::FrameView &frame);
+    void serviceReplay(qint64 nowMs);
 
     Device *m_device;
     Role m_role = Role::New;
@@ -53,6 +63,11 @@ private:
     int m_channel = -1;       // 0-based stream channel (NVR channel or lens)
     std::unique_ptr<MediaPump> m_pump;
     QTimer m_firstFrameTimer;
+    QString m_user;           // the log-in's account
+    std::unique_ptr<ReplayPump> m_replay;
+    bool m_download = false;
+    int m_replayChannel1 = 0;
+    int m_replayLens = -1;
 };
 
 class Device : public QObject
@@ -111,6 +126,9 @@ public:
     void announceChannelStates();
     void requestKeyFrame(int streamIndex, int channel);
     int streamCount() const;
+    DeviceRecordings &recordings() { return *m_recordings; }
+    int replayCount(bool downloads) const;
+    void breakReplays();
     static constexpr int kMaxStreams = 128;
 
 private:
@@ -132,6 +150,7 @@ private:
     DeviceStatus m_status;
     quint64 m_nextSession = 1;
     QTimer m_upTimer;
+    std::unique_ptr<DeviceRecordings> m_recordings;
 };
 
 } // namespace devsim

@@ -32,9 +32,11 @@
 #pragma once
 
 #include "deviceconfig.h"
+#include "recordings.h"
 #include "scenario.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -154,6 +156,27 @@ public:
     // The device's current answer document for a command code.
     QByteArray document(const QString &deviceId, int code) const;
     DeviceStatus status(const QString &deviceId) const;
+
+    // ---- recordings, replays and downloads (simulator_recordings.cpp)
+    // channel1: an NVR's 1-based channel, else 0; lens: a dual-lens camera's
+    // lens, else -1. The day's map holds one letter per minute ('C': none).
+    void setRecordingDay(const QString &deviceId, int channel1, int lens, const QDate &day,
+                         const QByteArray &minuteMap);
+    QByteArray recordingDay(const QString &deviceId, int channel1, int lens, const QDate &day) const;
+    // Replays, downloads and record searches of this account answer -12.
+    void setRecordsRefused(const QString &deviceId, const QString &user, bool refused);
+    // At most `max` replays (downloads) at once (-1: no limit); further ones
+    // answer `result` (-14, -8 or -7).
+    void setReplayLimit(const QString &deviceId, int max, int result = -14);
+    void setDownloadLimit(const QString &deviceId, int max, int result = -8);
+    // Running downloads send nothing while stalled.
+    void setDownloadsStalled(const QString &deviceId, bool stalled);
+    // Breaks every running replay and download (the client sees a lost replay).
+    void breakReplays(const QString &deviceId);
+    void setDiskCount(const QString &deviceId, int disks);
+    // Every replay control command received, in order.
+    QList<ReplayControlRecord> replayControls(const QString &deviceId) const;
+    int replaysRunning(const QString &deviceId, bool downloads = false) const;
 
     // ---- platform
     // Sends a platform message to every session (or to one account's).

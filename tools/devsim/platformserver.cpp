@@ -150,6 +150,8 @@ Device *PlatformConnection::resolve(const QString &devId, int *channel) const
 void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest &request)
 {
     m_server->countRequest(request.op);
+    if (handleRecordRequest(seq, request))
+        return;
     wire::PlatformReply reply;
     reply.op = request.op;
     const QString devId = QString::fromStdString(request.devId);
@@ -298,6 +300,7 @@ void PlatformConnection::serviceWatches(qint64 nowMs)
 {
     if (!isOpen() || isMuted())
         return;
+    serviceReplays(nowMs);
     for (size_t i = 0; i < m_watches.size() && isOpen(); ++i) {
         Watch *w = m_watches[i].get();
         const std::string devId = toStd(w->devId);

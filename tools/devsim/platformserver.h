@@ -5,6 +5,7 @@
 #include "devsim.h"
 #include "framedconnection.h"
 #include "mediapump.h"
+#include "replaypump.h"
 
 #include <QHash>
 #include <QList>
@@ -52,6 +53,22 @@ private:
     void addWatch(const dravik::wire::PlatformRequest &request);
     // Resolves "<cloud id>" or "<cloud id>-CH-<n>" to a device the account sees.
     Device *resolve(const QString &devId, int *channel) const;
+    // Replays and record searches (platformserver_records.cpp).
+    struct Replay
+    {
+        QString devId;
+        QString deviceId;
+        int channel = 0;
+        std::unique_ptr<ReplayPump> pump;
+        bool download = false;
+        qint64 spanStartMs = 0;   // download span, ms after midnight
+        qint64 spanEndMs = 0;
+        int lastPercent = -1;
+    };
+    bool handleRecordRequest(uint32_t seq, const dravik::wire::PlatformRequest &request);
+    void serviceReplays(qint64 nowMs);
+    void downloadProgress(Replay &r, qint64 positionMs);
+    std::vector<std::unique_ptr<Replay>> m_replays;
 
     PlatformServer *m_server;
     const PlatformAccount *m_account = nullptr;

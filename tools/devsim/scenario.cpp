@@ -1,5 +1,7 @@
 #include "scenario.h"
 
+#include "recordings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -275,6 +277,23 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
     return r.ok();
 }
 
+bool readRecordings(const QJsonValue &value, Scenario *s, QString *error)
+{
+    Reader r(value.toObject(), QStringLiteral("recordings"), error);
+    if (!value.isObject()) {
+        r.fail(QStringLiteral("must be an object"));
+        return false;
+    }
+    r.checkKeys({QStringLiteral("days"), QStringLiteral("segments")});
+    r.number("days", &s->recordingDays, 0, 366);
+    r.textList("segments", &s->recordingSegments);
+    QString why;
+    if (r.ok() && !s->recordingSegments.isEmpty()
+        && DeviceRecordings::dayFromSegments(s->recordingSegments, &why).isEmpty())
+        r.fail(why);
+    return r.ok();
+}
+
 bool readPlatform(const QJsonValue &value, PlatformSpec *p, QString *error)
 {
     Reader r(value.toObject(), QStringLiteral("platform"), error);
@@ -485,7 +504,8 @@ bool Scenario::fromJson(const QByteArray &json, Scenario *out, QString *error, c
     const QJsonObject root = doc.object();
     Reader r(root, QStringLiteral("scenario"), error);
     r.checkKeys({QStringLiteral("devices"), QStringLiteral("platform"), QStringLiteral("fixtures"),
-                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("comment")});
+                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("comment"),
+                 QStringLiteral("recordings")});
     Scenario s;
     r.flag("ephemeralPorts", &s.ephemeralPorts);
     QString fixtures;
@@ -517,7 +537,9 @@ bool Scenario::fromJson(const QByteArray &json, Scenario *out, QString *error, c
         d.number("port", &port, 0, 65535);
         s.discovery.port = static_cast<quint16>(port);
     }
-    if (!r.ok())
+    if (r.ok() && root.contains(QLatin1String("recordings")))
+        readRecordings(root.value(QLatin1String("recordings")), &s, error);
+    if (!r.ok() || (error && !error->isEmpty()))
         return false;
     if (!s.validate(error))
         return false;

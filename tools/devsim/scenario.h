@@ -105,6 +105,11 @@ struct Scenario
     // (tests that run side by side).
     bool ephemeralPorts = false;
     QString fixtureDir;         // empty = the fixtures shipped beside the sources
+    // Recordings of every device, channel and lens: the last recordingDays
+    // days (today included) each hold these "HH:MM-HH:MM:L" segments
+    // (letters A to M; empty: the built-in day).
+    int recordingDays = 7;
+    QStringList recordingSegments;
 
     const DeviceSpec *device(const QString &id) const;
     const DeviceSpec *deviceByCloudId(const QString &cloudId) const;

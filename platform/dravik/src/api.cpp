@@ -6,6 +6,7 @@
 #include "library.h"
 #include "loginsession.h"
 #include "platformsession.h"
+#include "replaysession.h"
 #include "streamsession.h"
 
 #include <cstring>
@@ -236,6 +237,7 @@ int32_t QX_Loc_Logout(int64_t loginHandle)
         return QX_ERR_INVALID_HANDLE;
     for (auto &st : lib->takeStreamsOf(loginHandle))
         st->stop();
+    replays::stopAll(loginHandle);
     s->logout();
     return QX_OK;
 }

@@ -3,6 +3,7 @@
 #include "lansearch.h"
 #include "loginsession.h"
 #include "platformsession.h"
+#include "replaysession.h"
 #include "streamsession.h"
 
 #include <algorithm>
@@ -132,6 +133,7 @@ void Library::shutdown()
     }
     for (auto &s : streams)
         s.second->stop();
+    replays::stopAll(0);
     for (auto &l : logins)
         l.second->logout();
     if (platform)

@@ -1,6 +1,7 @@
 #include "platformsession.h"
 
 #include "library.h"
+#include "platformrecording.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ void PlatformSession::logout()
     m_online = false;
     closeSocket();
     m_pending.failAll(QX_PERR_SOCKET);
+    platformrecording::stopAll();
 }
 
 void PlatformSession::accountInfo(std::string &name, std::string &id, std::string &key)
@@ -166,6 +168,8 @@ bool PlatformSession::onFrame(const FrameView &f)
             logf(1, "platform message %u with a wrong layout (%zu bytes) dropped", m.msgType, m.payload.size());
             return true;
         }
+        if (platformrecording::onMessage(m.msgType, m.payload))
+            return true;
         const auto cb = callbacks().platformMessage;
         if (cb)
             cb(m.msgType, m.payload.c_str(), uint32_t(m.payload.size()));
@@ -177,6 +181,8 @@ bool PlatformSession::onFrame(const FrameView &f)
             m_reason = "malformed platform media packet";
             return false;
         }
+        if (platformrecording::onMedia(m))
+            return true;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (!m_watched.count(m.devId))

@@ -2,6 +2,8 @@
 
 #include "library.h"
 
+#include <cstring>
+
 namespace dravik {
 
 using namespace wire;
@@ -59,6 +61,28 @@ void StreamSession::run()
                m_reason);
 }
 
+void StreamSession::setTap(std::shared_ptr<StreamTap> tap)
+{
+    std::lock_guard<std::mutex> lock(m_tapMutex);
+    m_tap = std::move(tap);
+    headerToTap();
+}
+
+void StreamSession::headerToTap()
+{
+    if (m_tap && m_header.size() == sizeof(QX_StreamHeader)) {
+        QX_StreamHeader h;
+        std::memcpy(&h, m_header.data(), sizeof h);
+        m_tap->onHeader(h);
+    }
+}
+
+std::shared_ptr<StreamTap> StreamSession::tap() const
+{
+    std::lock_guard<std::mutex> lock(m_tapMutex);
+    return m_tap;
+}
+
 void StreamSession::deliverHeader()
 {
     QX_FrameInfo info{};
@@ -83,7 +107,11 @@ bool StreamSession::onFrame(const FrameView &f)
             return false;
         }
         m_haveHeader = true;
-        m_header.assign(h.data, h.data + h.size);
+        {
+            std::lock_guard<std::mutex> lock(m_tapMutex);
+            m_header.assign(h.data, h.data + h.size);
+            headerToTap();
+        }
         deliverHeader();
         return true;
     }
@@ -108,6 +136,8 @@ bool StreamSession::onFrame(const FrameView &f)
         info.channel = m.channel;
         if (m_callBack)
             m_callBack(m_handle, m.dataType == 0 ? QX_DATA_VIDEO : QX_DATA_AUDIO, m.data, m.size, &info);
+        if (auto t = tap())
+            t->onMedia(m.dataType == 0, m.frameType, m.timeStampMs, m.data, m.size);
         return true;
     }
     case MsgType::Event: {

@@ -6,9 +6,19 @@
 #include "dravik.h"
 
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace dravik {
+
+// Sees a stream's header and packets on the stream's thread (manual
+// recording).
+class StreamTap {
+public:
+    virtual ~StreamTap() = default;
+    virtual void onHeader(const QX_StreamHeader &header) = 0;
+    virtual void onMedia(bool video, int frameType, double timeStampMs, const uint8_t *data, size_t size) = 0;
+};
 
 class StreamSession : public Connection, public std::enable_shared_from_this<StreamSession> {
 public:
@@ -21,11 +31,16 @@ public:
     void start();
     int64_t handle() const { return m_handle; }
     int64_t loginHandle() const { return m_loginHandle; }
+    // Installs (null: removes) the tap; a header already received is handed
+    // to the new tap at once.
+    void setTap(std::shared_ptr<StreamTap> tap);
+    std::shared_ptr<StreamTap> tap() const;
 
 private:
     void run();
     bool onFrame(const wire::FrameView &frame) override;
     void deliverHeader();
+    void headerToTap();  // under m_tapMutex
     static constexpr int kHeaderRetries = 100;
 
     const int64_t m_handle;
@@ -41,6 +56,8 @@ private:
     int m_headerRetries = 0;
     std::vector<uint8_t> m_header;
     bool m_peerClosed = false;
+    mutable std::mutex m_tapMutex;
+    std::shared_ptr<StreamTap> m_tap;
     int m_silenceMs = 10000;
 };
 

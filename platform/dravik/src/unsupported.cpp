@@ -1,11 +1,9 @@
-// Calls of playback, record search and download, record files, the record
-// writer, firmware and configuration files. They come with the subsystems
-// that use them; until then each answers QX_ERR_NOT_SUPPORTED (or the
-// failure value its callers test for) and logs the call once.
+// Calls of firmware, configuration files and audio files. They come with
+// the subsystems that use them; until then each answers
+// QX_ERR_NOT_SUPPORTED and logs the call.
 #include "dravik.h"
 
 #include "library.h"
-
 
 namespace {
 
@@ -18,89 +16,6 @@ int32_t notSupported(const char *name)
 }  // namespace
 
 extern "C" {
-
-int32_t QX_Loc_StartRecord(int64_t, const char *, int32_t, int32_t) { return notSupported("QX_Loc_StartRecord"); }
-int32_t QX_Loc_StopRecord(int64_t) { return notSupported("QX_Loc_StopRecord"); }
-int32_t QX_StartRecord(const char *, const char *, int32_t) { return notSupported("QX_StartRecord"); }
-int32_t QX_StopRecord(const char *) { return notSupported("QX_StopRecord"); }
-
-int32_t QX_ReplayByTime(const char *, const char *, int32_t, int32_t) { return notSupported("QX_ReplayByTime"); }
-int32_t QX_Loc_ReplayByTime(int64_t, int32_t, const char *, int32_t, int32_t)
-{
-    return notSupported("QX_Loc_ReplayByTime");
-}
-int32_t QX_ControlReplay(const char *, int32_t, int32_t, int32_t) { return notSupported("QX_ControlReplay"); }
-int32_t QX_Loc_ControlReplay(int64_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
-{
-    return notSupported("QX_Loc_ControlReplay");
-}
-int32_t QX_Loc_StartReplayRecord(int64_t, const char *) { return notSupported("QX_Loc_StartReplayRecord"); }
-int32_t QX_Loc_StopReplayRecord(int64_t) { return notSupported("QX_Loc_StopReplayRecord"); }
-
-int32_t QX_QueryRecordMonth(const char *, const char *) { return notSupported("QX_QueryRecordMonth"); }
-int32_t QX_QueryRecordMonthSec(const char *, const char *) { return notSupported("QX_QueryRecordMonthSec"); }
-int32_t QX_Loc_QueryRecordMonth(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryRecordMonth");
-}
-int32_t QX_QueryRecordDay(const char *, const char *, int32_t) { return notSupported("QX_QueryRecordDay"); }
-int32_t QX_Loc_QueryRecordDay(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryRecordDay");
-}
-int32_t QX_QueryDayRecords(const char *, const char *) { return notSupported("QX_QueryDayRecords"); }
-int32_t QX_QueryDayRecordsSec(const char *, const char *) { return notSupported("QX_QueryDayRecordsSec"); }
-int32_t QX_Loc_QueryDayRecords(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryDayRecords");
-}
-int32_t QX_Loc_QueryDayRecordsSec(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryDayRecordsSec");
-}
-int32_t QX_QueryMonthRecordDays(const char *, const char *, int32_t) { return notSupported("QX_QueryMonthRecordDays"); }
-int32_t QX_Loc_QueryMonthRecordDays(int64_t, int32_t, const char *, int32_t)
-{
-    return notSupported("QX_Loc_QueryMonthRecordDays");
-}
-
-int32_t QX_Loc_DownloadByTime(int64_t, int32_t, const char *, const char *, const char *, int32_t)
-{
-    return notSupported("QX_Loc_DownloadByTime");
-}
-int32_t QX_DownloadByTime(const char *, const char *, const char *, const char *)
-{
-    return notSupported("QX_DownloadByTime");
-}
-int32_t QX_Loc_StopDownload(int64_t, int32_t, int32_t) { return notSupported("QX_Loc_StopDownload"); }
-int32_t QX_StopDownload(const char *) { return notSupported("QX_StopDownload"); }
-
-// Callers test the file and writer handles against 0.
-int64_t QX_Loc_OpenRecordFile(const char *, uint8_t *, uint8_t *)
-{
-    notSupported("QX_Loc_OpenRecordFile");
-    return 0;
-}
-int32_t QX_Loc_ReadRecordFrame(int64_t, int32_t *, const uint8_t **, int32_t *, int64_t *, int64_t *, int32_t *)
-{
-    return notSupported("QX_Loc_ReadRecordFrame");
-}
-int32_t QX_Loc_SeekRecordFile(int64_t, int64_t) { return notSupported("QX_Loc_SeekRecordFile"); }
-int32_t QX_Loc_SkipToKeyFrame(int64_t) { return notSupported("QX_Loc_SkipToKeyFrame"); }
-int32_t QX_Loc_CloseRecordFile(int64_t) { return notSupported("QX_Loc_CloseRecordFile"); }
-int32_t QX_Loc_GetRecordTimeFromFile(const char *) { return notSupported("QX_Loc_GetRecordTimeFromFile"); }
-
-int64_t QX_Loc_StartRecordStream(const uint8_t *, const char *, int32_t, int32_t, int32_t, QX_RecordFileNameCallBack,
-                                 void *)
-{
-    notSupported("QX_Loc_StartRecordStream");
-    return 0;
-}
-int32_t QX_Loc_InputRecordStream(int64_t, const uint8_t *, int32_t, int32_t, int32_t, double)
-{
-    return notSupported("QX_Loc_InputRecordStream");
-}
-int32_t QX_Loc_StopRecordStream(int64_t) { return notSupported("QX_Loc_StopRecordStream"); }
 
 int32_t QX_Loc_UpgradeFirmware(int64_t, const char *) { return notSupported("QX_Loc_UpgradeFirmware"); }
 int32_t QX_Loc_GetUpgradeProgress(int64_t) { return notSupported("QX_Loc_GetUpgradeProgress"); }

@@ -1,4 +1,5 @@
 #include "dravik_wire.h"
+#include "dravik_wire_replay.h"
 
 #include <algorithm>
 #include <cstring>
@@ -657,6 +658,8 @@ std::string buildComboInfo(std::string_view devSn, std::string_view xml)
 
 bool sanitizePlatformPayload(uint32_t msgType, std::string &payload)
 {
+    if (isRecordMessage(msgType))
+        return sanitizeRecordPayload(msgType, payload);
     switch (msgType) {
     case 8196:
         if (payload.size() != kStreamAnswerSize)

@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes as a TCP stream and as a datagram through the
 // frame decoder and every message decoder.
 #include "dravik_wire.h"
+#include "dravik_wire_replay.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,10 @@ void decodeAll(const FrameView &f)
     tryDecode<PlatformReply>(f);
     tryDecode<PlatformMedia>(f);
     tryDecode<PlatformTalkData>(f);
+    tryDecode<ReplayOpen>(f);
+    tryDecode<ReplayReply>(f);
+    tryDecode<ReplayControl>(f);
+    tryDecode<ReplayEnd>(f);
     PlatformMessage pm;
     if (decodeFrame(f, pm))
         sanitizePlatformPayload(pm.msgType, pm.payload);

@@ -205,7 +205,7 @@ void TestE2eConfig::badArguments()
     QCOMPARE(QX_Loc_SetDVRConfig(h, 1003, 0, "x", -1, -1), QX_ERR_INVALID_ARG);
     QCOMPARE(QX_Loc_PTZControlEx(h, nullptr), QX_ERR_INVALID_ARG);
     // Declared calls of later versions answer clearly.
-    QCOMPARE(QX_Loc_ReplayByTime(h, 1, "20260101000000", 0x17CD, -1), QX_ERR_NOT_SUPPORTED);
+    QCOMPARE(QX_Loc_ReplayByTime(h, 0, "2026-01-01", 0x17CD, -1), QX_ERR_INVALID_ARG);
     QCOMPARE(QX_Loc_OpenRecordFile("/nonexistent", nullptr, nullptr), int64_t(0));
     QCOMPARE(QX_Loc_UpgradeFirmware(h, "/x.bin"), QX_ERR_NOT_SUPPORTED);
 }

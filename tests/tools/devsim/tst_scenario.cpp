@@ -1,5 +1,6 @@
 // Scenario files: the shipped default, and bad files that must be refused
 // with a message naming what is wrong.
+#include "recordings.h"
 #include "scenario.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@ class TestScenario : public QObject
     Q_OBJECT
 private slots:
     void defaultScenario();
+    void recordings();
     void badScenario_data();
     void badScenario();
     void missingFile();
@@ -53,6 +55,21 @@ void TestScenario::defaultScenario()
     QCOMPARE(s.platform.port, quint16(18080));
     QCOMPARE(s.platform.accounts.size(), 1);
     QCOMPARE(s.platform.accounts.first().owned.size(), 2);
+}
+
+void TestScenario::recordings()
+{
+    Scenario s;
+    QString error;
+    QVERIFY2(Scenario::fromJson(R"({"devices":[],"recordings":{"days":3,"segments":["01:00-02:00:K","01:30-24:00:M"]}})",
+                                &s, &error),
+             qPrintable(error));
+    QCOMPARE(s.recordingDays, 3);
+    const QByteArray day = DeviceRecordings::dayFromSegments(s.recordingSegments);
+    QCOMPARE(day.size(), 1440);
+    QCOMPARE(day.count('K'), 30);
+    QCOMPARE(day.count('M'), 1440 - 90);
+    QCOMPARE(day.left(60), QByteArray(60, 'C'));
 }
 
 void TestScenario::badScenario_data()
@@ -120,6 +137,12 @@ void TestScenario::badScenario_data()
         << "has no cloud id";
     QTest::newRow("platform off loopback")
         << QByteArray(R"({"devices":[],"platform":{"address":"10.0.0.1"}})") << "not a loopback endpoint";
+    QTest::newRow("recordings not an object") << QByteArray(R"({"devices":[],"recordings":[]})") << "must be an object";
+    QTest::newRow("recording segment")
+        << QByteArray(R"({"devices":[],"recordings":{"segments":["08:00-07:00:A"]}})") << "bad recording segment";
+    QTest::newRow("recording letter")
+        << QByteArray(R"({"devices":[],"recordings":{"segments":["08:00-09:00:Z"]}})") << "letters A to M";
+    QTest::newRow("recording days") << QByteArray(R"({"devices":[],"recordings":{"days":-1}})") << "\"days\"";
     QTest::newRow("platform account twice")
         << QByteArray(R"({"devices":[],"platform":{"accounts":[{"user":"u","password":"p"},{"user":"u","password":"q"}]}})")
         << "used twice";

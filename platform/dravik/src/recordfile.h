@@ -1,0 +1,109 @@
+// The record-file container: fragmented ISO BMFF (RECORDFILE.md beside the
+// library). Files are written through libavformat and read back by a small box
+// parser of our own that only trusts what it has checked against the file's
+// size, so a file cut by a crash reads to its last whole fragment.
+#pragma once
+
+#include "dravik.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dravik::recordfile {
+
+struct FileSource;
+
+// Video codec and audio kind of a stream header, as the container stores them.
+enum class AudioKind { None, G711A, G711U, Pcm };
+AudioKind audioKind(const QX_StreamHeader &header);
+// True when the header names H.264 or H.265 video.
+bool videoSupported(const QX_StreamHeader &header);
+
+// One open file being written. Frames must come with non-decreasing times;
+// the first one must be a video key frame.
+class Writer {
+public:
+    // Creates the file for a stream header; `keyFrame` (Annex B) supplies the
+    // parameter sets when the header carries none. Null and `error` on failure.
+    static std::unique_ptr<Writer> create(const std::string &path, const QX_StreamHeader &header,
+                                          const uint8_t *keyFrame, size_t keySize, std::string *error);
+    ~Writer();
+    // ms: milliseconds from the file's first frame.
+    bool writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms);
+    bool writeAudio(const uint8_t *data, size_t size, int64_t ms);
+    // Writes the last fragment and closes the file; false when that failed.
+    bool close();
+    const std::string &path() const { return m_path; }
+
+private:
+    struct Impl;
+    explicit Writer(std::string path);
+    std::string m_path;
+    std::unique_ptr<Impl> m_impl;
+};
+
+struct Frame {
+    bool video = true;
+    bool key = false;
+    const uint8_t *data = nullptr;  // valid until the next read
+    size_t size = 0;
+    int64_t timeMs = 0;             // from the file's first frame
+    int64_t gapMs = 0;              // to the next video frame
+};
+
+class Reader {
+public:
+    enum class Result { Frame, End, Error };
+
+    // Null and `error` for a missing, foreign or damaged file.
+    static std::unique_ptr<Reader> open(const std::string &path, std::string *error);
+    ~Reader();
+
+    // The stream blocks of the file (codec empty when the file has none).
+    const QX_VideoBlock &videoBlock() const { return m_video; }
+    const QX_AudioBlock &audioBlock() const { return m_audio; }
+    int64_t durationMs() const { return m_durationMs; }
+
+    Result read(Frame &out);
+    // Positions at the last video key frame at or before ms; false when the
+    // file has none.
+    bool seekMs(int64_t ms);
+    // Positions at the next video key frame from the current one on.
+    bool skipToKeyFrame();
+
+    // Bytes read from the file so far (tests and the benchmark count them).
+    uint64_t bytesRead() const;
+
+    struct Sample {
+        uint64_t offset;
+        uint32_t size;
+        bool video;
+        bool key;
+        int64_t timeMs;
+    };
+    struct Track;
+
+private:
+    Reader();
+    bool toAnnexB(const Sample &s);
+
+    std::unique_ptr<FileSource> m_src;
+    std::vector<Sample> m_samples;
+    size_t m_next = 0;
+    std::vector<uint8_t> m_buffer;
+    std::vector<uint8_t> m_frame;
+    int m_nalLength = 4;
+    bool m_hevc = false;
+    QX_VideoBlock m_video{};
+    QX_AudioBlock m_audio{};
+    int64_t m_durationMs = 0;
+};
+
+// Length of a record file in ms from its fragment headers only (never the
+// media data); negative for a missing, foreign or damaged file. bytesRead
+// (optional) gets the bytes read.
+int64_t durationMs(const std::string &path, uint64_t *bytesRead = nullptr);
+
+}  // namespace dravik::recordfile

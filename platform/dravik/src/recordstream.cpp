@@ -1,0 +1,195 @@
+#include "recordstream.h"
+
+#include "library.h"
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dravik {
+
+RecordStream::RecordStream(const QX_StreamHeader &header, int fileSeconds, Namer namer, Closed closed)
+    : m_header(header), m_fileMs(fileSeconds > 0 ? int64_t(fileSeconds) * 1000 : 0), m_namer(std::move(namer)),
+      m_closed(std::move(closed))
+{
+}
+
+RecordStream::~RecordStream()
+{
+    stop();
+}
+
+void RecordStream::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, double ms)
+{
+    if (!data || size == 0 || size > (16u << 20) || !std::isfinite(ms))
+        return QX_ERR_INVALID_ARG;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stop)
+        return QX_ERR_INVALID_HANDLE;
+    if (m_queue.bytes.size() + size > kMaxQueuedBytes)
+        return QX_ERR_NO_RESOURCES;
+    m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
+    m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
+    // The muxer keeps a fragment until the next key frame anyway, so the
+    // writer wakes once a group of pictures (or a megabyte), not per packet.
+    if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
+        m_wake.notify_one();
+    return QX_OK;
+}
+
+void RecordStream::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_wake.notify_one();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+int RecordStream::filesOpened() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_files;
+}
+
+void RecordStream::run()
+{
+    Batch batch;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.items.empty(); });
+            if (m_queue.items.empty() && m_stop)
+                break;
+            std::swap(batch, m_queue);
+        }
+        for (const Item &item : batch.items)
+            write(item, batch.bytes.data() + item.offset);
+        batch.items.clear();
+        batch.bytes.clear();
+    }
+    closeFile();
+}
+
+void RecordStream::closeFile()
+{
+    if (!m_file)
+        return;
+    const std::string path = m_file->path();
+    const bool ok = m_file->close();
+    m_file.reset();
+    if (!ok)
+        logf(1, "record file %s: closing failed", path.c_str());
+    if (m_closed)
+        m_closed(path, ok);
+}
+
+void RecordStream::write(const Item &item, const uint8_t *data)
+{
+    const bool newFile = item.video && item.key &&
+                         (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
+    if (newFile) {
+        closeFile();
+        const std::string path = m_namer ? m_namer() : std::string();
+        if (path.empty())
+            return;
+        std::string why;
+        m_file = recordfile::Writer::create(path, m_header, data, item.size, &why);
+        if (!m_file) {
+            if (!m_failed)
+                logf(1, "record file %s: %s", path.c_str(), why.c_str());
+            m_failed = true;
+            return;
+        }
+        m_failed = false;
+        m_fileStartMs = item.ms;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_files;
+    }
+    if (!m_file)
+        return;  // frames before the first key frame
+    const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
+    const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms)
+                               : m_file->writeAudio(data, item.size, ms);
+    if (!ok) {
+        // A full disk or a removed folder: give the file up; the next key
+        // frame tries a new one.
+        logf(1, "record file %s: write failed", m_file->path().c_str());
+        closeFile();
+    }
+}
+
+bool writableFolder(const std::string &folder)
+{
+    struct stat st {};
+    return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string joinPath(const std::string &folder, const std::string &name)
+{
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string localTimeName(const char *format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
+}
+
+FolderRecording::FolderRecording(std::string folder, int fileSeconds)
+    : m_folder(std::move(folder)), m_seconds(fileSeconds)
+{
+}
+
+FolderRecording::~FolderRecording()
+{
+    stop();
+}
+
+void FolderRecording::onHeader(const QX_StreamHeader &header)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        return;  // a stream has one header
+    const std::string folder = m_folder;
+    m_stream = std::make_unique<RecordStream>(header, m_seconds, [folder] {
+        const std::string base = joinPath(folder, localTimeName("%Y%m%d%H%M%S"));
+        std::string path = base + ".mp4";
+        struct stat st {};
+        for (int i = 1; i < 100 && stat(path.c_str(), &st) == 0; ++i)
+            path = base + "-" + std::to_string(i) + ".mp4";
+        return path;
+    });
+    m_stream->start();
+}
+
+void FolderRecording::onMedia(bool video, int frameType, double ts, const uint8_t *data, size_t size)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        m_stream->input(data, size, video, video && frameType != 0, ts);
+}
+
+void FolderRecording::stop()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_stream)
+        m_stream->stop();
+}
+
+}  // namespace dravik

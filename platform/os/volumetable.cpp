@@ -1,0 +1,117 @@
+#include "volumetable.h"
+
+#include "diskspace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+VolumeTable &table()
+{
+    static VolumeTable t;
+    return t;
+}
+} // namespace
+
+int VolumeTable::index(QChar letter)
+{
+    const QChar up = letter.toUpper();
+    return up >= QLatin1Char('A') && up <= QLatin1Char('Z') ? up.unicode() - 'A' : -1;
+}
+
+VolumeTable VolumeTable::fromSettings(QSettings &settings, const QString &defaultRoot)
+{
+    VolumeTable t;
+    settings.beginGroup(QStringLiteral("Volumes"));
+    const QStringList keys = settings.childKeys();
+    for (const QString &key : keys) {
+        if (key.size() != 1 || index(key[0]) < 0)
+            continue;
+        const QString folder = settings.value(key).toString();
+        const QString type = settings.value(key + QStringLiteral("_Type"),
+                                            settings.value(key.toUpper() + QStringLiteral("_Type"),
+                                                           QStringLiteral("fixed")))
+                                 .toString();
+        if (!folder.isEmpty())
+            t.setVolume(key[0], folder, type.compare(QLatin1String("removable"), Qt::CaseInsensitive) != 0);
+    }
+    settings.endGroup();
+    if (keys.isEmpty()) {
+        const QString root = defaultRoot.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                                 : defaultRoot;
+        t.setVolume(QLatin1Char('D'), QDir(root).filePath(QStringLiteral("D")));
+    }
+    return t;
+}
+
+VolumeTable &VolumeTable::instance()
+{
+    return table();
+}
+
+void VolumeTable::load(const QString &iniPath)
+{
+    QSettings settings(iniPath, QSettings::IniFormat);
+    table() = fromSettings(settings);
+}
+
+void VolumeTable::setVolume(QChar letter, const QString &folder, bool fixed)
+{
+    const int i = index(letter);
+    if (i >= 0)
+        m_volumes.insert(i, Volume{QDir::cleanPath(folder), fixed});
+}
+
+QList<QChar> VolumeTable::letters() const
+{
+    QList<QChar> out;
+    for (auto it = m_volumes.cbegin(); it != m_volumes.cend(); ++it)
+        out << QChar('A' + it.key());
+    return out;
+}
+
+QString VolumeTable::folder(QChar letter) const
+{
+    return m_volumes.value(index(letter)).folder;
+}
+
+bool VolumeTable::exists(QChar letter) const
+{
+    const QString f = folder(letter);
+    return !f.isEmpty() && QFileInfo(f).isDir();
+}
+
+bool VolumeTable::isFixed(QChar letter) const
+{
+    const int i = index(letter);
+    return m_volumes.contains(i) && m_volumes.value(i).fixed;
+}
+
+bool VolumeTable::freeBytes(QChar letter, quint64 *bytes) const
+{
+    return exists(letter) && DiskSpace::freeBytes(folder(letter), bytes);
+}
+
+QString VolumeTable::toLocal(const QString &path) const
+{
+    if (path.size() < 2 || path[1] != QLatin1Char(':') || index(path[0]) < 0)
+        return path;
+    const QString root = folder(path[0]);
+    if (root.isEmpty())
+        return QString();
+    QString rest = path.mid(2);
+    rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Resolve "." and ".." inside the letter's own tree only.
+    QStringList parts;
+    for (const QString &part : rest.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (part != QLatin1String("."))
+            parts << part;
+    }
+    return parts.isEmpty() ? root : root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}

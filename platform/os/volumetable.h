@@ -1,0 +1,58 @@
+// Drive letters on Linux: each letter A..Z the client offers as a save root
+// ("D:/record/...") maps to a folder, read from the [Volumes] section of
+// pavolen.ini:
+//
+//     [Volumes]
+//     D=/srv/pavolen/D
+//     E=/media/usb0
+//     E_Type=removable        ; "fixed" (default) or "removable"
+//
+// Without a [Volumes] section, D maps to "D" under the application's data
+// folder. Free space comes from statvfs.
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QSettings;
+
+class VolumeTable
+{
+public:
+    struct Volume
+    {
+        QString folder;
+        bool fixed = true;
+    };
+
+    VolumeTable() = default;
+    // The table of a settings file (pavolen.ini).
+    static VolumeTable fromSettings(QSettings &settings, const QString &defaultRoot = QString());
+    // The process-wide table; load() replaces it (the client calls it at
+    // start-up with its pavolen.ini).
+    static VolumeTable &instance();
+    static void load(const QString &iniPath);
+
+    void setVolume(QChar letter, const QString &folder, bool fixed = true);
+    // Mapped letters, A to Z.
+    QList<QChar> letters() const;
+    // The folder of a letter; empty when it is not mapped.
+    QString folder(QChar letter) const;
+    // Mapped and its folder exists (the "X:\" of a letter).
+    bool exists(QChar letter) const;
+    // A fixed disk (false for removable or unmapped letters).
+    bool isFixed(QChar letter) const;
+    // Bytes free for this user on the letter's volume; false when unmapped
+    // or the folder cannot be queried.
+    bool freeBytes(QChar letter, quint64 *bytes) const;
+    // "D:/record/x" or "D:\record\x" -> "<folder of D>/record/x". A path
+    // without a drive letter is returned unchanged; an unmapped letter
+    // gives an empty text. ".." never leaves the letter's folder.
+    QString toLocal(const QString &path) const;
+
+private:
+    static int index(QChar letter);
+    QMap<int, Volume> m_volumes;
+};

@@ -1,0 +1,36 @@
+// Fuzz target: arbitrary bytes as a record file through the reader: open,
+// read every frame, seek, skip and the length from the fragment headers.
+#include "recordfile.h"
+
+#include <cstdio>
+#include <string>
+
+#include <unistd.h>
+
+using namespace dravik::recordfile;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const std::string path = "/tmp/pavolen-fuzz-record-" + std::to_string(getpid()) + ".mp4";
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return 0;
+    if (size > 0)
+        std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    durationMs(path);
+    std::string why;
+    if (auto r = Reader::open(path, &why)) {
+        Frame frame;
+        int n = 0;
+        while (r->read(frame) == Reader::Result::Frame && ++n < 100000) {
+            if (frame.size > 0 && frame.data[frame.size - 1] == 0xFF && frame.data[0] == 0xFF)
+                (void)frame;  // touch both ends: the view must be valid
+        }
+        r->seekMs(1000);
+        r->skipToKeyFrame();
+        r->read(frame);
+    }
+    std::remove(path.c_str());
+    return 0;
+}

@@ -1,0 +1,430 @@
+// The record-file container through the library's calls: the writer's files,
+// read back by our reader and decoded, judged by FFmpeg's own demuxer; cut,
+// damaged and foreign files; a writer process killed mid-file.
+#include "recordfile.h"
+#include "recordtestutil.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace rectest;
+
+namespace {
+
+std::shared_ptr<const devsim::TestVideo> loop(bool hevc = false)
+{
+    return devsim::TestVideo::get(320, 180, hevc ? devsim::TestVideo::Codec::H265 : devsim::TestVideo::Codec::H264);
+}
+
+// Writes `seconds` of the loop into files of fileSeconds; returns the files.
+QStringList writeStream(const QString &folder, const devsim::TestVideo &v, bool audio, int seconds, int fileSeconds,
+                        Names &names, int firstFrame = 0)
+{
+    const QX_StreamHeader h = header(v, audio);
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), fileSeconds,
+                                               -1, 0, &Names::callback, &names);
+    if (w <= 0)
+        return {};
+    const bool fed = feed(w, v, seconds, audio, 1000.0, firstFrame);
+    if (QX_Loc_StopRecordStream(w) != QX_OK || !fed)
+        return {};
+    QStringList files;
+    std::lock_guard<std::mutex> lock(names.mutex);
+    for (const QString &n : names.given)
+        files << folder + "/" + n + ".mp4";
+    return files;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Offsets of the top-level boxes of type `type`.
+QList<qint64> boxes(const QByteArray &file, const char *type)
+{
+    QList<qint64> out;
+    qint64 pos = 0;
+    while (pos + 8 <= file.size()) {
+        const auto *p = reinterpret_cast<const uchar *>(file.constData() + pos);
+        const qint64 size = qint64(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3];
+        if (size < 8)
+            break;
+        if (std::memcmp(p + 4, type, 4) == 0)
+            out << pos;
+        pos += size;
+    }
+    return out;
+}
+
+}  // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writesReadableFiles_data();
+    void writesReadableFiles();
+    void cutsFilesAtKeyFrames();
+    void dropsFramesBeforeTheFirstKeyFrame();
+    void refusesBadHeaderOrFolder_data();
+    void refusesBadHeaderOrFolder();
+    void refusesUnsafeFileNames();
+    void seeksAndSkipsToKeyFrames();
+    void cutFilesReadToTheirLastWholeFragment();
+    void damagedAndForeignFiles_data();
+    void damagedAndForeignFiles();
+    void killedWriterLeavesReadableFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestRecordFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (qEnvironmentVariableIsSet("PAVOLEN_KEEP_TEST_FILES"))
+        m_dir.setAutoRemove(false);
+    QX_SetLogCallBack([](int32_t, const char *text) { qDebug("dravik: %s", text); }, 3);
+    QVERIFY(loop());
+    QVERIFY(loop(true));
+}
+
+void TestRecordFile::writesReadableFiles_data()
+{
+    QTest::addColumn<bool>("hevc");
+    QTest::addColumn<bool>("audio");
+    QTest::newRow("H.264 with G.711") << false << true;
+    QTest::newRow("H.264 video only") << false << false;
+    QTest::newRow("H.265 video only") << true << false;
+    QTest::newRow("H.265 with G.711") << true << true;
+}
+
+void TestRecordFile::writesReadableFiles()
+{
+    QFETCH(bool, hevc);
+    QFETCH(bool, audio);
+    const auto v = loop(hevc);
+    const QString folder = m_dir.filePath(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QStringList files = writeStream(folder, *v, audio, 10, 600, names);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QFile::exists(files[0]));
+
+    const ReadResult r = readAll(files[0], v->frameCount());
+    QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+    QCOMPARE(QByteArray(r.videoBlock.codec), QByteArray(hevc ? "H265" : "H264"));
+    QCOMPARE(r.videoBlock.width, 320);
+    QCOMPARE(r.videoBlock.height, 180);
+    QCOMPARE(r.videoBlock.frameRate, 25);
+    QCOMPARE(r.videoBlock.keyFrameInterval, 25);
+    QVERIFY(r.videoBlock.extraDataLength > 0);
+    QCOMPARE(QByteArray(r.audioBlock.codec), QByteArray(audio ? "G711A" : ""));
+    if (audio) {
+        QCOMPARE(r.audioBlock.sampleRate, 8000);
+        QCOMPARE(r.audioBlock.channels, 1);
+        QCOMPARE(r.audioBlock.samplesPerFrame, 320);
+    }
+    QCOMPARE(r.video, 250);
+    QCOMPARE(r.audio, audio ? 250 : 0);
+    QCOMPARE(r.keys, 10);
+    QVERIFY(r.firstIsKey);
+    QCOMPARE(r.firstMs, qint64(0));
+    QCOMPARE(r.lastVideoMs, qint64(9960));
+    QVERIFY(r.timesRise);
+    QCOMPARE(r.decoded, 250);
+    QVERIFY(r.counterMatches);
+
+    const QByteArray path = files[0].toLocal8Bit();
+    QCOMPARE(QX_Loc_GetRecordTimeFromFile(path.constData()), 10);
+
+    const Probe p = probe(files[0]);
+    QVERIFY(p.opened);
+    QCOMPARE(p.video, hevc ? AV_CODEC_ID_HEVC : AV_CODEC_ID_H264);
+    QCOMPARE(p.audio, audio ? AV_CODEC_ID_PCM_ALAW : AV_CODEC_ID_NONE);
+    QCOMPARE(p.width, 320);
+    QCOMPARE(p.height, 180);
+    QCOMPARE(p.videoPackets, 250);
+    QVERIFY2(qAbs(p.seconds - 10.0) <= 1.0, qPrintable(QString::number(p.seconds)));
+
+    // ffprobe itself, where it is installed.
+    const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
+    if (!ffprobe.isEmpty()) {
+        QProcess proc;
+        proc.start(ffprobe, {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", files[0]});
+        QVERIFY(proc.waitForFinished(60000));
+        QCOMPARE(proc.exitCode(), 0);
+        QVERIFY(proc.readAllStandardOutput().contains(hevc ? "hevc" : "h264"));
+    }
+}
+
+void TestRecordFile::cutsFilesAtKeyFrames()
+{
+    // 150 s of stream into 60-s files: 60, 60 and 30 s, each named through
+    // the callback and opening on a key frame.
+    const auto v = loop();
+    const QString folder = m_dir.filePath("cut");
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QStringList files = writeStream(folder, *v, true, 150, 60, names);
+    QCOMPARE(names.given, QStringList({"f0", "f1", "f2"}));
+    const QList<int> seconds{60, 60, 30};
+    for (int i = 0; i < files.size(); ++i) {
+        const ReadResult r = readAll(files[i]);
+        QVERIFY2(r.firstIsKey, qPrintable(files[i]));
+        QCOMPARE(r.firstMs, qint64(0));
+        const QByteArray path = files[i].toLocal8Bit();
+        QVERIFY(qAbs(QX_Loc_GetRecordTimeFromFile(path.constData()) - seconds[i]) <= 1);
+        const Probe p = probe(files[i]);
+        QVERIFY(p.opened);
+        QVERIFY2(qAbs(p.seconds - seconds[i]) <= 1.0, qPrintable(QString::number(p.seconds)));
+
+        // The length comes from the fragment headers, never the media data.
+        uint64_t bytes = 0;
+        QVERIFY(dravik::recordfile::durationMs(files[i].toStdString(), &bytes) > 0);
+        QVERIFY2(bytes * 100 <= uint64_t(QFileInfo(files[i]).size()),
+                 qPrintable(QString("%1 of %2 bytes read").arg(bytes).arg(QFileInfo(files[i]).size())));
+    }
+}
+
+void TestRecordFile::dropsFramesBeforeTheFirstKeyFrame()
+{
+    // The stream joins mid-group: the file starts at the next key frame.
+    const auto v = loop();
+    const QString folder = m_dir.filePath("late");
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QStringList files = writeStream(folder, *v, false, 4, 600, names, 10);
+    QCOMPARE(files.size(), 1);
+    const ReadResult r = readAll(files[0], v->frameCount());
+    QVERIFY(r.firstIsKey);
+    QCOMPARE(r.video, 100 - 15);
+    QVERIFY(r.counterMatches);
+}
+
+void TestRecordFile::refusesBadHeaderOrFolder_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<int>("hasVideo");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("good") << QByteArray("H264") << 1 << QString("ok");
+    QTest::newRow("no video") << QByteArray("H264") << 0 << QString("ok");
+    QTest::newRow("other codec") << QByteArray("MJPEG") << 1 << QString("ok");
+    QTest::newRow("missing folder") << QByteArray("H264") << 1 << QString("missing/deeper");
+    QTest::newRow("a file as folder") << QByteArray("H264") << 1 << QString("plainfile");
+}
+
+void TestRecordFile::refusesBadHeaderOrFolder()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(int, hasVideo);
+    QFETCH(QString, folder);
+    QVERIFY(QDir().mkpath(m_dir.filePath("ok")));
+    QVERIFY(writeFile(m_dir.filePath("plainfile"), "x"));
+    QX_StreamHeader h = header(*loop(), false);
+    h.hasVideo = int16_t(hasVideo);
+    std::memset(h.video.codec, 0, sizeof h.video.codec);
+    qstrncpy(h.video.codec, codec.constData(), sizeof h.video.codec);
+    const QByteArray dir = m_dir.filePath(folder).toLocal8Bit();
+    Names names;
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 60, -1, 0,
+                                               &Names::callback, &names);
+    const bool good = QByteArray(QTest::currentDataTag()) == "good";
+    QCOMPARE(w > 0, good);
+    if (w > 0)
+        QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+    QCOMPARE(QX_Loc_StartRecordStream(nullptr, dir.constData(), 60, -1, 0, &Names::callback, &names), int64_t(0));
+    QCOMPARE(QX_Loc_InputRecordStream(w > 0 ? w : 12345, reinterpret_cast<const uint8_t *>("x"), 1, 1, 1, 0),
+             QX_ERR_INVALID_HANDLE);
+}
+
+void TestRecordFile::refusesUnsafeFileNames()
+{
+    // A name from the callback never leaves the folder.
+    const auto v = loop();
+    const QString folder = m_dir.filePath("unsafe/inner");
+    QVERIFY(QDir().mkpath(folder));
+    const QX_StreamHeader h = header(*v, false);
+    const QByteArray dir = folder.toLocal8Bit();
+    auto escape = [](int64_t, char *buffer, int32_t size, void *) {
+        qstrncpy(buffer, "../escaped", uint(size));
+        return 0;
+    };
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 60, -1, 0,
+                                               escape, nullptr);
+    QVERIFY(w > 0);
+    QVERIFY(feed(w, *v, 2, false));
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+    QVERIFY(!QFile::exists(m_dir.filePath("unsafe/escaped.mp4")));
+    QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+void TestRecordFile::seeksAndSkipsToKeyFrames()
+{
+    const auto v = loop();
+    const QString folder = m_dir.filePath("seek");
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QStringList files = writeStream(folder, *v, true, 20, 600, names);
+    QCOMPARE(files.size(), 1);
+    const QByteArray path = files[0].toLocal8Bit();
+    const int64_t h = QX_Loc_OpenRecordFile(path.constData(), nullptr, nullptr);
+    QVERIFY(h > 0);
+    int32_t isVideo = 0, length = 0, key = 0;
+    const uint8_t *data = nullptr;
+    int64_t ts = 0, gap = 0;
+
+    // Seconds -> the key frame at or before; key frames come every second.
+    for (int64_t second : {5, 0, 19, 12}) {
+        QCOMPARE(QX_Loc_SeekRecordFile(h, second), QX_OK);
+        QCOMPARE(QX_Loc_ReadRecordFrame(h, &isVideo, &data, &length, &ts, &gap, &key), QX_OK);
+        QCOMPARE(isVideo, 1);
+        QCOMPARE(key, 1);
+        QCOMPARE(ts, second * 1000);
+        QCOMPARE(gap, qint64(40));
+    }
+    // Beyond the end: the last key frame.
+    QCOMPARE(QX_Loc_SeekRecordFile(h, 3600), QX_OK);
+    QCOMPARE(QX_Loc_ReadRecordFrame(h, &isVideo, &data, &length, &ts, &gap, &key), QX_OK);
+    QCOMPARE(ts, qint64(19000));
+    QCOMPARE(QX_Loc_SeekRecordFile(h, -1), QX_ERR_INVALID_ARG);
+
+    // Skip: from mid-group to the next key frame.
+    QCOMPARE(QX_Loc_SeekRecordFile(h, 3), QX_OK);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(QX_Loc_ReadRecordFrame(h, &isVideo, &data, &length, &ts, &gap, &key), QX_OK);
+    QCOMPARE(QX_Loc_SkipToKeyFrame(h), QX_OK);
+    QCOMPARE(QX_Loc_ReadRecordFrame(h, &isVideo, &data, &length, &ts, &gap, &key), QX_OK);
+    QCOMPARE(key, 1);
+    QCOMPARE(ts, qint64(4000));
+
+    QCOMPARE(QX_Loc_CloseRecordFile(h), QX_OK);
+    QCOMPARE(QX_Loc_ReadRecordFrame(h, &isVideo, &data, &length, &ts, &gap, &key), QX_ERR_INVALID_HANDLE);
+    QCOMPARE(QX_Loc_CloseRecordFile(h), QX_ERR_INVALID_HANDLE);
+}
+
+void TestRecordFile::cutFilesReadToTheirLastWholeFragment()
+{
+    // A file cut anywhere (a crash, a full disk) reads to the last fragment
+    // that is whole, in our reader and in FFmpeg's.
+    const auto v = loop();
+    const QString folder = m_dir.filePath("whole");
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QStringList files = writeStream(folder, *v, true, 6, 600, names);
+    QCOMPARE(files.size(), 1);
+    const QByteArray full = readFile(files[0]);
+    const QList<qint64> moofs = boxes(full, "moof");
+    QCOMPARE(moofs.size(), 6);
+
+    // FFmpeg's reader gives up on a file whose last fragment header is cut
+    // (only a full disk leaves one: each fragment leaves in one write from
+    // a fresh buffer), so it judges the other cuts only.
+    struct Cut {
+        qint64 at;
+        int wholeSeconds;
+        bool ffmpegToo;
+    };
+    const QList<Cut> cuts{
+        {moofs[3], 3, true},             // at a fragment's start
+        {moofs[3] + 20, 3, false},       // inside a fragment header
+        {moofs[4] - 1, 3, true},         // one byte short of the fourth fragment's end
+        {moofs[4], 4, true},
+        {moofs[1] + 2000, 1, true},      // inside the second fragment's data
+        {moofs[0], 0, false},            // the file header only
+    };
+    for (const Cut &cut : cuts) {
+        const QString path = folder + QString("/cut-%1.mp4").arg(cut.at);
+        QVERIFY(writeFile(path, full.left(int(cut.at))));
+        const ReadResult r = readAll(path, v->frameCount());
+        QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+        QCOMPARE(r.video, cut.wholeSeconds * 25);
+        QVERIFY(r.counterMatches);
+        const QByteArray p = path.toLocal8Bit();
+        QCOMPARE(QX_Loc_GetRecordTimeFromFile(p.constData()), cut.wholeSeconds);
+        if (cut.ffmpegToo) {
+            const Probe pr = probe(path);
+            QVERIFY2(pr.opened, qPrintable(QString::number(cut.at - moofs[0])));
+            QVERIFY(pr.videoPackets >= cut.wholeSeconds * 25);
+        }
+    }
+}
+
+void TestRecordFile::damagedAndForeignFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("text named .mp4") << QByteArray("just some notes\nnot a video\n") << false;
+    QTest::newRow("box larger than the file") << QByteArray("\x00\x00\x10\x00" "ftypisom", 12) << false;
+    QTest::newRow("box size below its header") << QByteArray("\x00\x00\x00\x04" "ftypisom", 12) << false;
+    QTest::newRow("ftyp without a movie") << QByteArray("\x00\x00\x00\x10" "ftypisom\x00\x00\x02\x00", 16) << false;
+}
+
+void TestRecordFile::damagedAndForeignFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, opens);
+    const QString path = m_dir.filePath(QString("bad-%1.mp4").arg(QTest::currentDataTag()).replace(' ', '-'));
+    if (!bytes.isNull())
+        QVERIFY(writeFile(path, bytes));
+    const QByteArray p = path.toLocal8Bit();
+    QCOMPARE(QX_Loc_OpenRecordFile(p.constData(), nullptr, nullptr) > 0, opens);
+    QVERIFY(QX_Loc_GetRecordTimeFromFile(p.constData()) < 0);
+    QCOMPARE(QX_Loc_GetRecordTimeFromFile(nullptr), QX_ERR_INVALID_ARG);
+    QCOMPARE(QX_Loc_OpenRecordFile(nullptr, nullptr, nullptr), int64_t(0));
+}
+
+void TestRecordFile::killedWriterLeavesReadableFile()
+{
+    // A writer process killed with SIGKILL while a file is open: the file
+    // reads to its last whole fragment, here and in FFmpeg's reader.
+    const QString folder = m_dir.filePath("killed");
+    QVERIFY(QDir().mkpath(folder));
+    QProcess child;
+    child.start(QStringLiteral(RECORD_KILL_CHILD), {folder, "7"});
+    QVERIFY(child.waitForStarted(60000));
+    QByteArray out;
+    while (!out.contains('\n')) {
+        QVERIFY2(child.waitForReadyRead(120000), "the writer never reported");
+        out += child.readAllStandardOutput();
+    }
+    QVERIFY2(out.startsWith("written"), out.constData());
+    ::kill(pid_t(child.processId()), SIGKILL);
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    const QString file = folder + "/f0.mp4";
+    const ReadResult r = readAll(file, loop()->frameCount());
+    QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+    // Seven seconds fed: the seventh fragment was still open.
+    QCOMPARE(r.video, 6 * 25);
+    QVERIFY(r.firstIsKey);
+    QVERIFY(r.counterMatches);
+    const QByteArray p = file.toLocal8Bit();
+    QCOMPARE(QX_Loc_GetRecordTimeFromFile(p.constData()), 6);
+    const Probe pr = probe(file);
+    QVERIFY(pr.opened);
+    QCOMPARE(pr.video, AV_CODEC_ID_H264);
+    QCOMPARE(pr.videoPackets, 6 * 25);
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
