@@ -205,6 +205,12 @@ public:
     // ---- answer 1050: Wi-Fi scan
     QList<WifiApEntry> m_WifiApList;
 
+    // ---- answer 1520: the IoT light's defaults (-1: the device gave none;
+    // the answer itself is not read yet)
+    int m_DefIotLightMode_rp = -1;
+    int m_DefIotLightOnSensitivity_rp = -1;
+    int m_DefIotLightOffSensitivity_rp = -1;
+
     // Member groups, each reset as a whole when another device's answer is
     // about to write it.
     enum MemberGroup {

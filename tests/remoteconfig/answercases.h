@@ -183,6 +183,9 @@ inline Snapshot snapshot(const RemoteConfigStore &store)
     s.insert(QStringLiteral("vcap.CapListV2"), valueText(store.m_CapListV2_rp_vcap));
     s.insert(QStringLiteral("vcap.Has"), valueText(store.m_HasCapListV2_rp_vcap));
     s.insert(QStringLiteral("acap.CapList"), valueText(store.m_CapList_rp_acap));
+    s.insert(QStringLiteral("iot.DefIotLightMode"), valueText(store.m_DefIotLightMode_rp));
+    s.insert(QStringLiteral("iot.DefIotLightOnSensitivity"), valueText(store.m_DefIotLightOnSensitivity_rp));
+    s.insert(QStringLiteral("iot.DefIotLightOffSensitivity"), valueText(store.m_DefIotLightOffSensitivity_rp));
     s.insert(QStringLiteral("ap.count"), valueText(int(store.m_WifiApList.size())));
     for (int i = 0; i < store.m_WifiApList.size(); ++i) {
         const WifiApEntry &ap = store.m_WifiApList.at(i);

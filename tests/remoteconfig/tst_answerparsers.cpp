@@ -114,6 +114,8 @@ void TestAnswerParsers::startValues()
             expected = QStringLiteral("101");
         else if (it.key() == QLatin1String("type.DevMType"))
             expected = QStringLiteral("100");
+        else if (it.key().startsWith(QLatin1String("iot.")))
+            expected = QStringLiteral("-1");
         else if (it.key().endsWith(QLatin1String(".Present")) || it.key() == QLatin1String("vcap.Has")
                  || it.key() == QLatin1String("ap.count"))
             expected = QStringLiteral("0");

@@ -345,8 +345,11 @@ void TestE2eRemoteConfig::setsChangeNextGet()
     QCOMPARE(m_router->storeResults.back(), 0);
     QVERIFY(current() != value);
 
+    // The set's acknowledgement comes first (for PPTP under the get's code).
+    const int acks = m_router->count(handle, setCommand);
     QCOMPARE(RemoteConfigHelper::instance().setQXLocDVRConfig(handle, unsigned(setCommand), text.constData(), -1),
              int64_t(0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->count(handle, setCommand) > acks, kWaitMs);
     QVERIFY(getAndWait(handle, getCommand));
     QCOMPARE(m_router->storeResults.back(), 0);
     QCOMPARE(current(), value);
