@@ -6,18 +6,6 @@
 
 using namespace storefields;
 
-namespace {
-
-constexpr uint64_t bit(RemoteConfigStore::MemberGroup group)
-{
-    return uint64_t(1) << unsigned(group);
-}
-
-constexpr uint64_t kWifiGroups = bit(S::GroupWifi) | bit(S::GroupWifiEncrypt) | bit(S::GroupWifiWep)
-    | bit(S::GroupWifiWpa);
-
-} // namespace
-
 // Every answer the store knows: its parser and the member groups it can
 // write. The media, smart-analysis, record and alarm families are listed
 // with their codes; they answer -1 until their formats are read here.
@@ -25,34 +13,34 @@ const RemoteConfigStore::Route *RemoteConfigStore::findRoute(int command)
 {
     static const Route kRoutes[] = {
         {300, &S::parseNetworkConfig,
-         bit(GroupLan) | kWifiGroups | bit(GroupAdsl) | bit(GroupDdns) | bit(GroupUpnp) | bit(GroupG3)
-             | bit(GroupPptp) | bit(GroupP2p)},
-        {305, &S::parseLANConfig, bit(GroupLan)},
-        {306, &S::parseWIFIConfig, kWifiGroups | bit(GroupWifiPingWatch)},
-        {311, &S::parseDDNSConfig, bit(GroupDdns)},
-        {314, &S::parsePPTPConfig, bit(GroupPptp)},
-        {315, &S::parseP2PConfig, bit(GroupP2p)},
-        {316, &S::parseGB28181Config, bit(GroupGb28181)},
-        {500, nullptr, 0},   // MediaConfig
-        {501, nullptr, 0},   // Video
-        {600, &S::parseMediaStreamConfig, bit(GroupStreamAccess)},
-        {650, &S::parsePlatformConfig, bit(GroupPlatform)},
-        {700, nullptr, 0},   // RecordConfig
-        {800, nullptr, 0},   // AlarmConfig, AlarmConfig1
-        {1026, &S::parseNetworkStatus, bit(GroupLan) | bit(GroupWirelessStatus) | bit(GroupCloudStatus)},
-        {1030, &S::parseIpcType, bit(GroupDeviceType)},
-        {1031, &S::parseVideoCapList, bit(GroupVideoCap) | bit(GroupAudioCap)},
-        {1050, &S::parseWifiApList, bit(GroupWifiApList)},
-        {1201, nullptr, 0},  // HardwareConfig
-        {1300, nullptr, 0},  // LightConfig
-        {1402, nullptr, 0},  // SmartConfig: region detection
-        {1404, nullptr, 0},  // VehicleAnalysis
-        {1407, nullptr, 0},  // HumanFaceRecognition
-        {1412, nullptr, 0},  // SmartConfig: vehicle shape
-        {1417, nullptr, 0},  // SmartConfig: human form
-        {1429, nullptr, 0},  // config: high-altitude parabola
-        {1520, nullptr, 0},  // RESPONSE_PARAM: IoT light
-        {1522, nullptr, 0},  // HumanAlarmConfig
+         {GroupLan, GroupWifi, GroupWifiEncrypt, GroupWifiWep, GroupWifiWpa, GroupAdsl, GroupDdns, GroupUpnp, GroupG3,
+          GroupPptp, GroupP2p}},
+        {305, &S::parseLANConfig, {GroupLan}},
+        {306, &S::parseWIFIConfig, {GroupWifi, GroupWifiEncrypt, GroupWifiWep, GroupWifiWpa, GroupWifiPingWatch}},
+        {311, &S::parseDDNSConfig, {GroupDdns}},
+        {314, &S::parsePPTPConfig, {GroupPptp}},
+        {315, &S::parseP2PConfig, {GroupP2p}},
+        {316, &S::parseGB28181Config, {GroupGb28181}},
+        {500, nullptr, {}},   // MediaConfig
+        {501, nullptr, {}},   // Video
+        {600, &S::parseMediaStreamConfig, {GroupStreamAccess}},
+        {650, &S::parsePlatformConfig, {GroupPlatform}},
+        {700, nullptr, {}},   // RecordConfig
+        {800, nullptr, {}},   // AlarmConfig, AlarmConfig1
+        {1026, &S::parseNetworkStatus, {GroupLan, GroupWirelessStatus, GroupCloudStatus}},
+        {1030, &S::parseIpcType, {GroupDeviceType}},
+        {1031, &S::parseVideoCapList, {GroupVideoCap, GroupAudioCap}},
+        {1050, &S::parseWifiApList, {GroupWifiApList}},
+        {1201, nullptr, {}},  // HardwareConfig
+        {1300, nullptr, {}},  // LightConfig
+        {1402, nullptr, {}},  // SmartConfig: region detection
+        {1404, nullptr, {}},  // VehicleAnalysis
+        {1407, nullptr, {}},  // HumanFaceRecognition
+        {1412, nullptr, {}},  // SmartConfig: vehicle shape
+        {1417, nullptr, {}},  // SmartConfig: human form
+        {1429, nullptr, {}},  // config: high-altitude parabola
+        {1520, nullptr, {}},  // RESPONSE_PARAM: IoT light
+        {1522, nullptr, {}},  // HumanAlarmConfig
     };
     for (const Route &route : kRoutes) {
         if (route.command == command)
@@ -76,22 +64,22 @@ RemoteConfigStore::RemoteConfigStore()
 
 int RemoteConfigStore::parseResponse(const char *text, int command, int64_t loginHandle)
 {
-    const Route *route = findRoute(command);
+    const Route *route = findRoute(command & 0xFFFFFF);
     if (!route || !route->parser)
         return -1;
     claimGroups(route->groups, loginHandle);
     return (this->*(route->parser))(text);
 }
 
-void RemoteConfigStore::claimGroups(uint64_t groups, int64_t loginHandle)
+void RemoteConfigStore::claimGroups(const std::vector<MemberGroup> &groups, int64_t loginHandle)
 {
-    for (int g = 0; g < GroupCount; ++g) {
-        const auto group = MemberGroup(g);
-        if (!(groups & bit(group)) || m_groupOwner[size_t(g)] == loginHandle)
+    for (const MemberGroup group : groups) {
+        int64_t &owner = m_groupOwner[size_t(group)];
+        if (owner == loginHandle)
             continue;
-        if (m_groupOwner[size_t(g)] != kNoOwner)
+        if (owner != kNoOwner)
             resetGroup(group);
-        m_groupOwner[size_t(g)] = loginHandle;
+        owner = loginHandle;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One access point of a camera's Wi-Fi scan (answer 1050).
 struct WifiApEntry
@@ -52,8 +53,9 @@ public:
 
     // Routes the answer of a command to its parser and returns the parser's
     // result: 0 stored, -1 wrong root or not XML, -2 as each format states;
-    // -1 for a command without a parser. Does not look at the answer's
-    // result byte.
+    // -1 for a command without a parser. The command is taken from the low
+    // 24 bits, so a whole answer code may be passed; its result byte is not
+    // looked at. loginHandle is the sender's (event 1010 carries it).
     int parseResponse(const char *text, int command, int64_t loginHandle);
     int parseResponse(const QByteArray &text, int command, int64_t loginHandle)
     {
@@ -246,12 +248,12 @@ private:
     struct Route
     {
         int command;
-        Parser parser;       // null: answered -1 (its format is not read yet)
-        uint64_t groups;     // bit per MemberGroup the parser can write
+        Parser parser;                    // null: answered -1 (its format is not read yet)
+        std::vector<MemberGroup> groups;  // what the parser can write
     };
     static const Route *findRoute(int command);
 
-    void claimGroups(uint64_t groups, int64_t loginHandle);
+    void claimGroups(const std::vector<MemberGroup> &groups, int64_t loginHandle);
     void resetGroup(MemberGroup group);
 
     int parseNetworkConfig(const char *text);

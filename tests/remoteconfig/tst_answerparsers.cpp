@@ -168,6 +168,10 @@ void TestAnswerParsers::routing()
     QCOMPARE(snapshot(store).value(member), value);
     QCOMPARE(store.groupOwner(RemoteConfigStore::GroupLan) == kDeviceA,
              command == 300 || command == 305 || command == 1026);
+    // A whole answer code routes by its command; the result byte is not read.
+    RemoteConfigStore other;
+    QCOMPARE(other.parseResponse(answer, int(0xFE000000u) | command, kDeviceA), 0);
+    QCOMPARE(snapshot(other), snapshot(store));
 }
 
 void TestAnswerParsers::unroutedCommandsChangeNothing_data()
