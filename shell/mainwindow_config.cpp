@@ -95,7 +95,7 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         showInformation(tr("Hint"), tr(ConfigAnswers::agingText(ConfigAnswers::agingTimeQuery(text))), this);
         break;
     case 300:
-        RemoteConfigStore::instance().parseResponse(text, 300);
+        RemoteConfigStore::instance().parseResponse(text, 300, handle);
         if (record)
             openRemoteConfig(record->loginHandle, m_remoteConfigChannel);
         break;

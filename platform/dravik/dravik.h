@@ -340,12 +340,16 @@ int32_t QX_Loc_StopRealPlay(int64_t streamHandle);
 int32_t QX_Loc_RequestKeyFrame(int64_t loginHandle, int32_t stream, int32_t channel, int32_t reserved);
 
 /* Configuration. Gets, system controls, extended and hardware configuration
- * answer later through the message callback; a set answers at once. */
+ * answer later through the message callback. A set (QX_Loc_SetDVRConfig, and
+ * the extended sets 1521 and 1523 and the hardware set 1200) waits for the
+ * device and returns its result; its answer reaches the message callback as
+ * well, code (result << 24) | command with the device's text. The system
+ * control's third argument travels to the device with the command. */
 int32_t QX_Loc_GetDVRConfig(int64_t loginHandle, int32_t command, int32_t reserved, const char *request,
                             int32_t length, int32_t *out, int32_t channel);
 int32_t QX_Loc_SetDVRConfig(int64_t loginHandle, int32_t command, int32_t reserved, const char *text,
                             int32_t length, int32_t channel);
-int32_t QX_Loc_DVRSystemControl(int64_t loginHandle, int32_t command, int32_t reserved, const char *text,
+int32_t QX_Loc_DVRSystemControl(int64_t loginHandle, int32_t command, int32_t argument, const char *text,
                                 int32_t channel);
 int32_t QX_Loc_DVRConfigEx(int64_t loginHandle, int32_t command, int32_t reserved, const char *text,
                            int32_t channel);

@@ -312,9 +312,13 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
     Device::Override forced;
     const bool isConfigOp = request.op >= int(wire::Op::GetConfig) && request.op <= int(wire::Op::RestoreDefault);
     if (isConfigOp && m_device->takeOverride(request.command, &forced)) {
-        // Recorded like any other request, answered as the test asked.
+        // Recorded like any other request, answered as the test asked; a
+        // refused set changes nothing.
         CommandKind kind = op == wire::Op::SetConfig ? CommandKind::Set : CommandKind::SystemControl;
-        m_device->config().handle(kind, request.command, request.channel, text);
+        if (kind == CommandKind::Set && forced.result < 0)
+            m_device->config().record(kind, request.command, request.channel, text, forced.result);
+        else
+            m_device->config().handle(kind, request.command, request.channel, text);
         response.result = forced.result;
         response.text = toStd(forced.text);
         send(response, seq);

@@ -52,6 +52,9 @@ public:
     bool hasDocument(int code) const { return m_docs.contains(code) || isGenerated(code); }
     void setDocument(int code, const QByteArray &text) { m_docs.insert(code, text); }
 
+    // Records a text without acting on it (a command answered as a test forced).
+    void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
+
     const QList<ReceivedText> &received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
 

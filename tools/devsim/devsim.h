@@ -138,6 +138,7 @@ public:
     void injectStreamEvent(const QString &deviceId, int code, const QByteArray &data);
     // Answers the next `times` requests of `command` (-1: all) with this
     // result and text, whatever the fixtures say; the text may be malformed.
+    // A set answered with a negative result is recorded and changes nothing.
     void setAnswer(const QString &deviceId, int command, int result, const QByteArray &text,
                    int times = -1);
     void clearAnswers(const QString &deviceId);

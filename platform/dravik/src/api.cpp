@@ -67,6 +67,15 @@ bool validPacket(const QX_SpeakPacket *p)
     return p && p->length >= 0 && p->length <= 64 * 1024 && (p->length == 0 || p->data);
 }
 
+// The sets among the extended and hardware configuration commands: like
+// QX_Loc_SetDVRConfig they wait for the device and return its result.
+bool isSetCommand(Op op, int32_t command)
+{
+    if (op == Op::ConfigEx)
+        return command == 1521 || command == 1523;
+    return op == Op::HardwareConfig && command == 1200;
+}
+
 }  // namespace
 
 extern "C" {
@@ -339,22 +348,26 @@ int32_t QX_Loc_SetDVRConfig(int64_t loginHandle, int32_t command, int32_t, const
     return onLogin(loginHandle, [&](LoginSession &s) { return s.request(Op::SetConfig, command, channel, 0, t, true); });
 }
 
-int32_t QX_Loc_DVRSystemControl(int64_t loginHandle, int32_t command, int32_t, const char *t, int32_t channel)
+int32_t QX_Loc_DVRSystemControl(int64_t loginHandle, int32_t command, int32_t argument, const char *t,
+                                int32_t channel)
 {
-    return onLogin(loginHandle,
-                   [&](LoginSession &s) { return s.request(Op::SystemControl, command, channel, 0, text(t), false); });
+    return onLogin(loginHandle, [&](LoginSession &s) {
+        return s.request(Op::SystemControl, command, channel, argument, text(t), false);
+    });
 }
 
 int32_t QX_Loc_DVRConfigEx(int64_t loginHandle, int32_t command, int32_t, const char *t, int32_t channel)
 {
+    const bool set = isSetCommand(Op::ConfigEx, command);
     return onLogin(loginHandle,
-                   [&](LoginSession &s) { return s.request(Op::ConfigEx, command, channel, 0, text(t), false); });
+                   [&](LoginSession &s) { return s.request(Op::ConfigEx, command, channel, 0, text(t), set); });
 }
 
 int32_t QX_Loc_HardwareConfig(int64_t loginHandle, int32_t command, int32_t, const char *t)
 {
+    const bool set = isSetCommand(Op::HardwareConfig, command);
     return onLogin(loginHandle,
-                   [&](LoginSession &s) { return s.request(Op::HardwareConfig, command, -1, 0, text(t), false); });
+                   [&](LoginSession &s) { return s.request(Op::HardwareConfig, command, -1, 0, text(t), set); });
 }
 
 int32_t QX_Loc_RebootDevice(int64_t loginHandle)

@@ -16,9 +16,12 @@ int clampAnswerResult(int r)
     return std::clamp(r, -128, 127);
 }
 
+// Configuration answers reach the message callback, sets' too: the caller
+// of a set also gets the result, the callback the device's text.
 bool answersThroughCallback(Op op)
 {
-    return op == Op::GetConfig || op == Op::SystemControl || op == Op::ConfigEx || op == Op::HardwareConfig;
+    return op == Op::GetConfig || op == Op::SetConfig || op == Op::SystemControl || op == Op::ConfigEx
+        || op == Op::HardwareConfig;
 }
 
 int utcOffsetMinutes()
@@ -173,7 +176,6 @@ bool LoginSession::onFrame(const FrameView &f)
             logf(2, "login %lld: answer %u matches no request", static_cast<long long>(m_handle), f.header.seq);
             return true;
         case PendingRequests<Pending>::Answer::Waiter:
-            return true;
         case PendingRequests<Pending>::Answer::Deliver:
             break;
         }

@@ -38,15 +38,16 @@ public:
 
     enum class Answer { Unknown, Waiter, Deliver };
 
-    // Records the answer to seq. A blocked caller is woken (Waiter);
-    // otherwise the request is taken out and its info returned in *info for
-    // the caller to deliver (Deliver).
+    // Records the answer to seq and returns the request's info in *info. A
+    // blocked caller is woken (Waiter); otherwise the request is taken out
+    // for the caller to deliver (Deliver).
     Answer answer(uint32_t seq, int result, Info *info)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         auto it = m_entries.find(seq);
         if (it == m_entries.end())
             return Answer::Unknown;
+        *info = it->second.info;
         if (it->second.wait) {
             it->second.done = true;
             it->second.result = result;
@@ -54,7 +55,6 @@ public:
             m_cond.notify_all();
             return Answer::Waiter;
         }
-        *info = it->second.info;
         m_entries.erase(it);
         return Answer::Deliver;
     }

@@ -1,6 +1,6 @@
 // Configuration over the log-in connection: gets and system controls answer
-// through the message callback, sets answer at once and reach the device
-// verbatim; PTZ and talk requests and their events.
+// through the message callback, sets answer at once (and through the
+// callback too) and reach the device verbatim; PTZ and talk requests and their events.
 #include "e2e_support.h"
 
 using namespace e2e;
@@ -15,6 +15,8 @@ private slots:
     void answerCarriesDeviceResult();
     void setIsRecordedVerbatim();
     void setOnStalledDeviceTimesOut();
+    void setsReturnAndAcknowledge_data();
+    void setsReturnAndAcknowledge();
     void rebootAndRestoreAnswerAtOnce();
     void ptzReplyArrivesAsEvent21();
     void talkOpensSendsAndCloses();
@@ -138,6 +140,47 @@ void TestE2eConfig::setOnStalledDeviceTimesOut()
     t.start();
     QCOMPARE(QX_Loc_SetDVRConfig(h, 1003, 0, "<a/>", 4, -1), QX_ERR_TIMEOUT);
     QVERIFY(t.elapsed() < 5000);
+}
+
+void TestE2eConfig::setsReturnAndAcknowledge_data()
+{
+    QTest::addColumn<int>("call");  // 0 set, 1 config ex, 2 hardware
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("deviceResult");
+    QTest::addColumn<int>("callResult");
+    QTest::newRow("set accepted") << 0 << 1003 << 0 << 0;
+    QTest::newRow("set refused") << 0 << 1003 << -3 << -3;
+    QTest::newRow("IoT light set 1521") << 1 << 1521 << -4 << -4;
+    QTest::newRow("humanoid alarm set 1523") << 1 << 1523 << 0 << 0;
+    QTest::newRow("hardware set 1200") << 2 << 1200 << -5 << -5;
+    // Gets of the same calls still return once sent; the result comes later.
+    QTest::newRow("IoT light get 1520") << 1 << 1520 << -6 << 0;
+    QTest::newRow("hardware get 1201") << 2 << 1201 << -7 << 0;
+}
+
+void TestE2eConfig::setsReturnAndAcknowledge()
+{
+    QFETCH(int, call);
+    QFETCH(int, command);
+    QFETCH(int, deviceResult);
+    QFETCH(int, callResult);
+    const qint64 h = loggedIn("cam-1");
+    QVERIFY(h > 0);
+    const QByteArray doc = "<REQUEST_PARAM Enable=\"1\"/>";
+    m_sim.sim->setAnswer("cam-1", command, deviceResult, "<RESPONSE_PARAM Ack=\"1\"/>", 1);
+    int rc = 0;
+    switch (call) {
+    case 0: rc = QX_Loc_SetDVRConfig(h, command, 0, doc.constData(), doc.size(), -1); break;
+    case 1: rc = QX_Loc_DVRConfigEx(h, command, 0, doc.constData(), -1); break;
+    default: rc = QX_Loc_HardwareConfig(h, command, 0, doc.constData()); break;
+    }
+    QCOMPARE(rc, callResult);
+    // Every answer, a set's too, reaches the message callback with the
+    // device's result and text.
+    QTRY_VERIFY_WITH_TIMEOUT(Recorder::instance().hasAnswer(h, command), 10000);
+    const Answer a = Recorder::instance().answersFor(h, command).first();
+    QCOMPARE(a.code, int32_t(QX_ANSWER_CODE(deviceResult, command)));
+    QCOMPARE(a.text, QByteArray("<RESPONSE_PARAM Ack=\"1\"/>"));
 }
 
 void TestE2eConfig::rebootAndRestoreAnswerAtOnce()

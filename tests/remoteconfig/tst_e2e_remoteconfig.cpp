@@ -1,0 +1,391 @@
+// The configuration helper and the answer store against simulated cameras:
+// requests reach the device through the real device library, answers come
+// back as posted event 1010 through the SDK core and go into the store the
+// way the main window's answer handler hands them on.
+#include "logcapture.h"
+#include "remoteconfighelper.h"
+#include "remoteconfigstore.h"
+
+#include "devinfo.h"
+#include "pavolenevent.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+const QString kCam1 = QStringLiteral("cam-1");
+const QString kCam2 = QStringLiteral("cam-2");
+
+// Stands in for the main window: every device answer (event 1010) goes to
+// the store with the answer's command and the sender's log-in handle.
+class AnswerRouter : public QObject
+{
+public:
+    RemoteConfigStore *store = nullptr;
+    std::vector<std::unique_ptr<DeviceResponseMsg>> answers;
+    std::vector<std::unique_ptr<DeviceEventMsg>> events;
+    std::vector<int> storeResults;
+
+    const DeviceResponseMsg *answer(int64_t handle, int command) const
+    {
+        for (const auto &a : answers) {
+            if (a->handle == handle && a->command() == command)
+                return a.get();
+        }
+        return nullptr;
+    }
+    int count(int64_t handle, int command) const
+    {
+        int n = 0;
+        for (const auto &a : answers)
+            n += a->handle == handle && a->command() == command;
+        return n;
+    }
+    bool loggedIn(int64_t handle) const
+    {
+        for (const auto &e : events) {
+            if (e->handle == handle && e->type == QX_EV_LOGGED_IN)
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_DeviceEvent) {
+            events.push_back(e->takePayload<DeviceEventMsg>());
+        } else if (e->eventType() == PE_DeviceResponse) {
+            std::unique_ptr<DeviceResponseMsg> message = e->takePayload<DeviceResponseMsg>();
+            storeResults.push_back(store->parseResponse(message->text, message->command(), message->handle));
+            answers.push_back(std::move(message));
+        }
+    }
+};
+
+} // namespace
+
+class TestE2eRemoteConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void refusedHandlesSendNothing();
+    void nullRequestAndSystemControl();
+    void networkAnswerReachesStore();
+    void lanSetChangesNextGetAndIsAcknowledged();
+    void refusedSetReturnsAndAcknowledgesItsResult();
+    void setsChangeNextGet_data();
+    void setsChangeNextGet();
+    void twoCamerasDoNotMix();
+
+private:
+    int64_t login(const QString &id);
+    // Sends a get and waits until its answer is in the store.
+    bool getAndWait(int64_t handle, int command);
+
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<AnswerRouter> m_router;
+    std::unique_ptr<SdkCore> m_core;
+    std::unique_ptr<RemoteConfigStore> m_store;
+    std::vector<std::unique_ptr<DRV_DEV_INFO>> m_records;
+};
+
+void TestE2eRemoteConfig::initTestCase()
+{
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+}
+
+void TestE2eRemoteConfig::cleanupTestCase()
+{
+    m_sim.reset();
+}
+
+void TestE2eRemoteConfig::init()
+{
+    // Every test starts from the fixtures: a restart reloads the documents.
+    m_sim->stop();
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_store = std::make_unique<RemoteConfigStore>();
+    m_owner = std::make_unique<QObject>();
+    m_router = std::make_unique<AnswerRouter>();
+    m_router->store = m_store.get();
+    SdkCore::setEventReceiver(m_router.get());
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+}
+
+void TestE2eRemoteConfig::cleanup()
+{
+    for (const auto &record : m_records)
+        m_core->logout(record.get());
+    m_core->uninit();
+    m_core.reset();
+    m_records.clear();
+    SdkCore::setEventReceiver(nullptr);
+    m_router.reset();
+    m_owner.reset();
+    m_store.reset();
+}
+
+int64_t TestE2eRemoteConfig::login(const QString &id)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    auto record = std::make_unique<DRV_DEV_INFO>();
+    record->reset();
+    record->kind = DeviceKindIpc;
+    setFieldText(record->devId, ep.address.toLatin1());
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->login(record.get()) != 0 || record->loginHandle <= 0)
+        return -1;
+    const int64_t handle = record->loginHandle;
+    m_records.push_back(std::move(record));
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_router->loggedIn(handle)) {
+        if (timer.elapsed() > kWaitMs)
+            return -1;
+        QTest::qWait(10);
+    }
+    return handle;
+}
+
+bool TestE2eRemoteConfig::getAndWait(int64_t handle, int command)
+{
+    const int before = m_router->count(handle, command);
+    if (RemoteConfigHelper::instance().getQXLocDVRConfig(handle, unsigned(command), nullptr, -1) != 0)
+        return false;
+    return QTest::qWaitFor([&] { return m_router->count(handle, command) > before; }, kWaitMs);
+}
+
+void TestE2eRemoteConfig::refusedHandlesSendNothing()
+{
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    m_sim->clearReceived(kCam1);
+    RemoteConfigHelper &helper = RemoteConfigHelper::instance();
+    const QByteArray setText = "<LANConfig MacAddress=\"m\" Gateway=\"g\" Password=\"dummy-set-secret\"/>";
+    {
+        LogCapture log;
+        LogCapture::clear();
+        QCOMPARE(helper.getQXLocDVRConfig(-1, 305, "<REQUEST_PARAM/>", -1), int64_t(-1));
+        QCOMPARE(helper.setQXLocDVRConfig(-1, 325, setText.constData(), -1), int64_t(-1));
+        QCOMPARE(helper.getNetDVRSystemControl(-7, 1026, 0, "dummy-sysctl-secret", -1), -1);
+        QCOMPARE(LogCapture::lines(), QStringList({QStringLiteral("qvd getQXLocDVRConfig failed (cmd = 305)"),
+                                                   QStringLiteral("qvd setQXLocDVRConfig failed (cmd = 325)"),
+                                                   QStringLiteral("qvd getNetDVRSystemControl failed (cmd = 1026)")}));
+        // An accepted set logs nothing either.
+        QCOMPARE(helper.setQXLocDVRConfig(handle, 325, setText.constData(), -1), int64_t(0));
+        QCOMPARE(LogCapture::lines().size(), 3);
+        QCOMPARE(LogCapture::containing(QStringLiteral("secret")), QStringList());
+    }
+    // The device saw only the accepted set.
+    const QList<devsim::ReceivedText> received = m_sim->received(kCam1);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().code, 325);
+    QCOMPARE(received.first().text, setText);
+}
+
+void TestE2eRemoteConfig::nullRequestAndSystemControl()
+{
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    m_sim->clearReceived(kCam1);
+    RemoteConfigHelper &helper = RemoteConfigHelper::instance();
+    QCOMPARE(helper.getQXLocDVRConfig(handle, 305, nullptr, 1), int64_t(0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(handle, 305), kWaitMs);
+    const QList<devsim::ReceivedText> received = m_sim->received(kCam1);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(int(received.first().kind), int(devsim::CommandKind::Get));
+    QCOMPARE(received.first().code, 305);
+    QCOMPARE(received.first().channel, 1);
+    QCOMPARE(received.first().text, QByteArray());
+
+    // Handle 0 is not the helper's to refuse: the library answers it.
+    LogCapture log;
+    LogCapture::clear();
+    QCOMPARE(helper.getNetDVRSystemControl(0, 1026, 0, nullptr, -1),
+             QX_Loc_DVRSystemControl(0, 1026, 0, nullptr, -1));
+    QVERIFY(helper.getNetDVRSystemControl(0, 1026, 0, nullptr, -1) != -1);
+    QCOMPARE(LogCapture::lines(), QStringList());
+
+    // A system control with data answers like a get.
+    QCOMPARE(helper.getNetDVRSystemControl(handle, 1026, 0, nullptr, -1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(handle, 1026), kWaitMs);
+    QCOMPARE(m_store->m_IPAddress_lanc, std::string("127.0.0.11"));
+    QVERIFY(m_store->m_Present_rp_cloud);
+    QCOMPARE(m_store->m_ID_rp_cloud, std::string("100200300011"));
+}
+
+void TestE2eRemoteConfig::networkAnswerReachesStore()
+{
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    QVERIFY(getAndWait(handle, 300));
+    QCOMPARE(m_router->storeResults.back(), 0);
+    QCOMPARE(m_store->m_IPAddress_lanc, std::string("127.0.0.11"));
+    QCOMPARE(m_store->m_MacAddress_lanc, std::string("00:1A:2B:00:00:11"));
+    QCOMPARE(m_store->m_Version_wific, std::string("1"));
+    QCOMPARE(m_store->m_EncryptType_wific_we, std::string("0"));
+    QCOMPARE(m_store->m_Domain_ddnsc, std::string("camera.pavolen.test"));
+    QCOMPARE(m_store->m_Password_pptpc, std::string("dummy-pptp-secret"));
+    QCOMPARE(m_store->m_SyncTime_p2pc, std::string("1"));
+    QCOMPARE(m_store->groupOwner(RemoteConfigStore::GroupLan), handle);
+}
+
+void TestE2eRemoteConfig::lanSetChangesNextGetAndIsAcknowledged()
+{
+    const int64_t handle = login(kCam2);
+    QVERIFY(handle > 0);
+    QVERIFY(getAndWait(handle, 305));
+    QCOMPARE(m_store->m_DNS1_lanc, std::string("127.0.0.1"));
+
+    const QByteArray set = "<LANConfig MacAddress=\"00:1A:2B:00:00:12\" DHCP=\"0\" IPAddress=\"127.0.0.12\" "
+                           "Netmask=\"255.0.0.0\" Gateway=\"127.0.0.1\" DNS1=\"127.0.0.53\" DNS2=\"127.0.0.54\" "
+                           "MTU=\"1400\" AllNetConnectEnable=\"0\"/>";
+    QCOMPARE(RemoteConfigHelper::instance().setQXLocDVRConfig(handle, 325, set.constData(), -1), int64_t(0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(handle, 325), kWaitMs);
+    QCOMPARE(m_router->answer(handle, 325)->code, 325);   // result 0 in the high byte
+    QCOMPARE(m_router->storeResults.back(), -1);          // an acknowledgement is no stored answer
+
+    QVERIFY(getAndWait(handle, 305));
+    QCOMPARE(m_store->m_DNS1_lanc, std::string("127.0.0.53"));
+    QCOMPARE(m_store->m_MTU_lanc, std::string("1400"));
+}
+
+void TestE2eRemoteConfig::refusedSetReturnsAndAcknowledgesItsResult()
+{
+    const int64_t handle = login(kCam2);
+    QVERIFY(handle > 0);
+    m_sim->setAnswer(kCam2, 325, -2, "", 1);
+    const QByteArray set = "<LANConfig MacAddress=\"m\" Gateway=\"g\" DNS1=\"127.0.0.99\"/>";
+    QCOMPARE(RemoteConfigHelper::instance().setQXLocDVRConfig(handle, 325, set.constData(), -1), int64_t(-2));
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(handle, 325), kWaitMs);
+    const DeviceResponseMsg *ack = m_router->answer(handle, 325);
+    QCOMPARE(ack->result(), -2);
+    QCOMPARE(ack->command(), 325);
+    // The refused values never reached the device's state.
+    QVERIFY(getAndWait(handle, 305));
+    QCOMPARE(m_store->m_DNS1_lanc, std::string("127.0.0.1"));
+}
+
+void TestE2eRemoteConfig::setsChangeNextGet_data()
+{
+    QTest::addColumn<int>("setCommand");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("getCommand");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("326 Wi-Fi") << 326
+                               << QByteArray("<WIFIConfig ESSID=\"new-net\"><WirelessEncrypt Enable=\"0\"/></WIFIConfig>")
+                               << 306 << "ESSID" << "new-net";
+    QTest::newRow("331 DDNS") << 331 << QByteArray("<DDNSConfig Domain=\"new.pavolen.test\"/>") << 311 << "Domain"
+                              << "new.pavolen.test";
+    QTest::newRow("314 PPTP") << 314 << QByteArray("<PPTPConfig Server=\"127.0.0.3\"/>") << 314 << "Server"
+                              << "127.0.0.3";
+    QTest::newRow("335 P2P") << 335 << QByteArray("<P2PConfig Enable=\"0\" Passwd=\"dummy-new-secret\"/>") << 315
+                             << "Passwd" << "dummy-new-secret";
+    QTest::newRow("336 GB28181") << 336 << QByteArray("<GB28181 Enable=\"1\" ServerIP=\"127.0.0.4\"/>") << 316
+                                 << "ServerIP" << "127.0.0.4";
+    QTest::newRow("620 media stream")
+        << 620 << QByteArray("<MediaStreamConfig><StreamAccess RTPPacketSize=\"1200\"/></MediaStreamConfig>") << 600
+        << "RTPPacketSize" << "1200";
+    QTest::newRow("670 platform")
+        << 670 << QByteArray("<PlatformConfig><HarluxConfig Server=\"127.0.0.5\"/></PlatformConfig>") << 650
+        << "Server" << "127.0.0.5";
+}
+
+void TestE2eRemoteConfig::setsChangeNextGet()
+{
+    QFETCH(int, setCommand);
+    QFETCH(QByteArray, text);
+    QFETCH(int, getCommand);
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    const auto current = [&]() -> QString {
+        const RemoteConfigStore &s = *m_store;
+        const std::map<QString, QString> members = {
+            {"ESSID", QString::fromStdString(s.m_ESSID_wific)},
+            {"Domain", QString::fromStdString(s.m_Domain_ddnsc)},
+            {"Server", QString::fromStdString(getCommand == 314 ? s.m_Server_pptpc : s.m_Server_pc_hc)},
+            {"Passwd", QString::fromStdString(s.m_PasswdConfirm_p2pc)},
+            {"ServerIP", s.m_ServerIP_gb28181},
+            {"RTPPacketSize", QString::fromStdString(s.m_RTPPacketSize_msc_sa)},
+        };
+        return members.at(member);
+    };
+    QVERIFY(getAndWait(handle, getCommand));
+    QCOMPARE(m_router->storeResults.back(), 0);
+    QVERIFY(current() != value);
+
+    // The set's acknowledgement comes first (for PPTP under the get's code).
+    const int acks = m_router->count(handle, setCommand);
+    QCOMPARE(RemoteConfigHelper::instance().setQXLocDVRConfig(handle, unsigned(setCommand), text.constData(), -1),
+             int64_t(0));
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->count(handle, setCommand) > acks, kWaitMs);
+    QVERIFY(getAndWait(handle, getCommand));
+    QCOMPARE(m_router->storeResults.back(), 0);
+    QCOMPARE(current(), value);
+}
+
+void TestE2eRemoteConfig::twoCamerasDoNotMix()
+{
+    const int64_t a = login(kCam1);
+    const int64_t b = login(kCam2);
+    QVERIFY(a > 0 && b > 0);
+    m_sim->setAnswer(kCam1, 300, 0,
+                     "<NetworkConfig><WIFIConfig Version=\"1\" ESSID=\"net-a\"><WirelessEncrypt Enable=\"1\" "
+                     "EncryptType=\"1\"><WEPEncrypt KeyIndex=\"1\" KeyValue=\"dummy-wep-secret\"/></WirelessEncrypt>"
+                     "</WIFIConfig></NetworkConfig>");
+    m_sim->setAnswer(kCam1, 1031, 0, "<RESPONSE_PARAM><VideoCap CapList=\"a\" CapListV2=\"a2\"/></RESPONSE_PARAM>");
+    m_sim->setAnswer(kCam2, 1031, 0, "<RESPONSE_PARAM><VideoCap CapList=\"b\"/></RESPONSE_PARAM>");
+
+    QVERIFY(getAndWait(a, 300));
+    QCOMPARE(m_store->m_KeyValue_wific_we_wepe, std::string("dummy-wep-secret"));
+    // B's Wi-Fi answer (WPA only, from its fixture) leaves no WEP key of A's.
+    QVERIFY(getAndWait(b, 306));
+    QCOMPARE(m_store->m_KeyValue_wific_we_wepe, std::string());
+    QCOMPARE(m_store->m_KeyIndex_wific_we_wepe, std::string());
+    QCOMPARE(m_store->m_KeyValue_wific_we_wpae, std::string("dummy-wpa-secret"));
+    QCOMPARE(m_store->m_ESSID_wific, std::string("pavolen-test"));
+
+    RemoteConfigHelper &helper = RemoteConfigHelper::instance();
+    QCOMPARE(helper.getNetDVRSystemControl(a, 1031, 0, nullptr, -1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(a, 1031), kWaitMs);
+    QVERIFY(m_store->m_HasCapListV2_rp_vcap);
+    QCOMPARE(helper.getNetDVRSystemControl(b, 1031, 0, nullptr, -1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(b, 1031), kWaitMs);
+    QVERIFY(!m_store->m_HasCapListV2_rp_vcap);
+    QCOMPARE(m_store->m_CapListV2_rp_vcap, std::string());
+    QCOMPARE(m_store->m_CapList_rp_vcap, std::string("b"));
+}
+
+QTEST_MAIN(TestE2eRemoteConfig)
+#include "tst_e2e_remoteconfig.moc"
