@@ -26,6 +26,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QSize>
 
 #include <atomic>
 #include <memory>
@@ -113,9 +114,14 @@ protected:
     QPoint m_dragEnd;
 
 private:
-    void renderNextFrame();
-    void renderFrame(FrameBuffer &buffer);
-    void saveSnapshot(const FrameBuffer &buffer);
+    // Draws the oldest waiting picture; tells whether the silence time-out
+    // fell due and whether a snapshot was saved (signals go out later).
+    void renderNextFrame(bool *timedOut, bool *saved);
+    bool renderFrame(FrameBuffer &buffer);
+    bool saveSnapshot(const FrameBuffer &buffer);
+    void uploadPlane(int unit, GLenum format, int w, int h, const uint8_t *pixels);
+    void drawQuad();
+    void paintOverlays();
     bool setupGraphics(int w, int h);
     GLuint createProgram(const char *vertexSource, const char *fragmentSource);
     GLuint loadShader(GLenum type, const char *source);
@@ -127,7 +133,9 @@ private:
 
     std::vector<std::shared_ptr<FrameBuffer>> m_frameQueue;
     QMutex m_frameMutex;
-    FrameBuffer m_staging; // the decode thread's packing buffer
+    QMutex m_stagingMutex;  // a pane moved between streams may briefly have two feeders
+    FrameBuffer m_staging;  // the decode thread's packing buffer
+    bool m_hasPicture = false; // the textures hold a picture (guarded by m_frameMutex)
     std::atomic<bool> m_glReady{false};
 
     int m_surfaceWidth = 0;
@@ -145,6 +153,8 @@ private:
     GLint m_uLocation = -1;
     GLint m_vLocation = -1;
     GLuint m_textures[3] = {0, 0, 0};
+    QSize m_textureSizes[3];
+    GLenum m_textureFormats[3] = {0, 0, 0};
 
     bool m_snapshotPending = false;
     std::string m_snapshotPath;

@@ -40,7 +40,6 @@
 MainWindow *mainWindowInstance = nullptr;
 char platformAccountKey[256] = {};
 QString appFolder;
-int renderMode = 0;
 
 namespace {
 

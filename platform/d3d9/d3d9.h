@@ -129,7 +129,8 @@ class IDirect3DDevice9;
 
 // An off-screen plain surface of one picture in YV12 (Y, V, U planes) or NV12
 // (Y, then U,V pairs). The pitch is the width rounded up to 64 bytes; the
-// chroma planes of YV12 have half of it.
+// chroma planes of YV12 have half of it. Chroma planes have (height + 1) / 2
+// rows, each plane following the previous one.
 class IDirect3DSurface9
 {
 public:
