@@ -36,6 +36,11 @@ int main(int argc, char **argv)
                                       QStringLiteral("Scenario file (JSON)."), QStringLiteral("FILE"),
                                       devsim::defaultScenarioPath());
     parser.addOption(scenarioOption);
+    QCommandLineOption realisticOption(
+        QStringLiteral("realistic"),
+        QStringLiteral("Stream camera-like video (moving texture, sub-stream 640x360 near 512 kbit/s, main "
+                       "stream 1920x1080 near 4 Mbit/s) instead of the light test loop."));
+    parser.addOption(realisticOption);
     parser.process(app);
 
     devsim::Scenario scenario;
@@ -44,6 +49,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         return 2;
     }
+    if (parser.isSet(realisticOption))
+        scenario.realisticVideo = true;
 
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) {
         std::perror("devsim: socketpair");

@@ -485,9 +485,11 @@ bool Scenario::fromJson(const QByteArray &json, Scenario *out, QString *error, c
     const QJsonObject root = doc.object();
     Reader r(root, QStringLiteral("scenario"), error);
     r.checkKeys({QStringLiteral("devices"), QStringLiteral("platform"), QStringLiteral("fixtures"),
-                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("comment")});
+                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("realisticVideo"),
+                 QStringLiteral("comment")});
     Scenario s;
     r.flag("ephemeralPorts", &s.ephemeralPorts);
+    r.flag("realisticVideo", &s.realisticVideo);
     QString fixtures;
     r.text("fixtures", &fixtures);
     if (!fixtures.isEmpty())
