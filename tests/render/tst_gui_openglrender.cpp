@@ -2,14 +2,13 @@
 // pictures decoded by the player library on its decode thread.
 
 #include "decodedvideo.h"
+#include "gltestsupport.h"
 #include "openglrender.h"
 #include "renderclock.h"
 
 #include <QtTest>
 
 #include <memory>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -319,10 +318,7 @@ int main(int argc, char **argv)
     // OpenGL needs a display (the suite runs under Xvfb).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // Keep Mesa's driver loaded to the end, so that the leak report can name
-    // (and the suppressions skip) what it keeps.
-    dlopen("swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    keepGlDriverLoaded();
     QApplication app(argc, argv);
     TestOpenglRender test;
     return QTest::qExec(&test, argc, argv);
