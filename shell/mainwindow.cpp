@@ -511,6 +511,9 @@ void MainWindow::customEvent(QEvent *event)
     case PE_SwitchPage:
         switchPage(int(e->intData()));
         break;
+    case PE_PlayerEvent:
+        handlePlayerEvent(e);
+        break;
     default:
         // Payload events free their copy when the event goes; the device and
         // platform handlers join here.

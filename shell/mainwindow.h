@@ -112,6 +112,9 @@ private slots:
     void slotSearchTimeout();
 
 private:
+    // Live view (mainwindow_liveview.cpp)
+    void handlePlayerEvent(class PavolenEvent *event);
+
     void buildForm();
     void createMenu();
     void createTabs();

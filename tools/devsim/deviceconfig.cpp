@@ -280,17 +280,22 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
     } else {
         answer.result = kUnknownCommand;
     }
+    record(kind, code, channel, text, answer.result);
+    return answer;
+}
+
+void DeviceConfig::record(CommandKind kind, int code, int channel, const QByteArray &text, int result)
+{
     ReceivedText r;
     r.kind = kind;
     r.code = code;
     r.channel = channel;
     r.text = text;
-    r.result = answer.result;
+    r.result = result;
     m_received.append(r);
     // A device running for days keeps the most recent texts only.
     if (m_received.size() > kMaxReceived)
         m_received.erase(m_received.begin(), m_received.begin() + (m_received.size() - kMaxReceived));
-    return answer;
 }
 
 CommandAnswer DeviceConfig::applySet(int code, const QByteArray &text)
