@@ -6,9 +6,7 @@
 #include "renderclock.h"
 #include "renderwait.h"
 
-#include <QLabel>
 #include <QMouseEvent>
-#include <QMovie>
 #include <QPainter>
 #include <QTimer>
 
@@ -37,10 +35,9 @@ void copyRows(uint8_t *dst, int pitch, const uint8_t *src, int lineSize, int wid
 
 } // namespace
 
-D3DRender::D3DRender(QWidget *parent) : QWidget(parent), m_hwnd(this)
+D3DRender::D3DRender(QWidget *parent) : QWidget(parent), m_hwnd(this), m_wait(this)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
-    createWaitSpinner(this, &m_waitLabel, &m_waitMovie);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, Qt::black);
@@ -194,7 +191,7 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     if (!dest.isEmpty())
         m_device->StretchRect(m_surface.get(), &dest, D3DTEXTUREFILTERTYPE::LINEAR);
     drawBorder(w, h);
-    if (m_dragRectEnabled && !m_dragStart.isNull() && !m_dragEnd.isNull())
+    if (dragRectShown())
         drawDragRect(w, h);
     m_device->EndScene();
 
@@ -262,7 +259,7 @@ void D3DRender::setStop(bool stop)
     QMutexLocker lock(&m_d3dLock);
     m_stopped = stop;
     if (stop) {
-        stopSpinner();
+        m_wait.stop();
         m_frameWidth = 0;
         m_frameHeight = 0;
         m_firstFrameShown = false;
@@ -277,21 +274,21 @@ void D3DRender::setStop(bool stop)
 void D3DRender::setChecked(bool checked)
 {
     m_checked = checked ? 1 : 0;
-    if (m_stopped || !m_waitLabel->isHidden())
+    if (m_stopped || !m_wait.isHidden())
         update();
 }
 
 void D3DRender::showWaiting()
 {
-    if (m_waitLabel->isHidden()) {
-        startSpinner();
+    if (m_wait.isHidden()) {
+        m_wait.start();
         update();
     }
 }
 
 bool D3DRender::isWaitingHidden() const
 {
-    return m_waitLabel->isHidden();
+    return m_wait.isHidden();
 }
 
 bool D3DRender::capturePicture(const char *path)
@@ -324,58 +321,25 @@ QImage D3DRender::presentedImage() const
     return m_target->frontImage();
 }
 
-int D3DRender::setDragRectEnabled(int enabled)
-{
-    m_dragRectEnabled = enabled != 0;
-    return 0;
-}
 
-void D3DRender::setDragRectStart(QMouseEvent *event)
-{
-    m_dragStart = event->pos();
-}
-
-void D3DRender::updateDragRectEnd(QMouseEvent *event)
-{
-    if (m_dragRectEnabled)
-        m_dragEnd = event->pos();
-}
-
-void D3DRender::clearDragRect()
-{
-    m_dragStart = QPoint();
-    m_dragEnd = QPoint();
-}
-
-void D3DRender::startSpinner()
-{
-    m_waitMovie->start();
-    m_waitLabel->show();
-}
-
-void D3DRender::stopSpinner()
-{
-    m_waitMovie->stop();
-    m_waitLabel->hide();
-}
 
 void D3DRender::onCheckWiatTimer()
 {
     if (m_stopped) {
-        stopSpinner();
+        m_wait.stop();
         return;
     }
     const qint64 last = m_lastFrameTime;
     if (last != 0 && renderclock::nowMs() - last > kSpinnerSilenceMs) {
         m_lastFrameTime = 1; // stays silent until a picture comes
-        if (m_waitLabel->isHidden()) {
-            startSpinner();
+        if (m_wait.isHidden()) {
+            m_wait.start();
             update();
         }
         return;
     }
-    if (!m_waitLabel->isHidden())
-        stopSpinner();
+    if (!m_wait.isHidden())
+        m_wait.stop();
 }
 
 void D3DRender::paintEvent(QPaintEvent *)
@@ -414,7 +378,7 @@ void D3DRender::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_checked = 1;
-        if (m_stopped || !m_waitLabel->isHidden())
+        if (m_stopped || !m_wait.isHidden())
             update();
     }
 }

@@ -21,8 +21,10 @@
 // while drawing; a change shows from the next picture on.
 
 #include "d3d9.h"
+#include "dragrect.h"
 #include "framesink.h"
 #include "renderlayout.h"
+#include "renderwait.h"
 
 #include <QPoint>
 #include <QRecursiveMutex>
@@ -32,11 +34,9 @@
 #include <memory>
 #include <string>
 
-class QLabel;
-class QMovie;
 class QTimer;
 
-class D3DRender : public QWidget, public FrameSink
+class D3DRender : public QWidget, public FrameSink, public DragRectOverlay
 {
     Q_OBJECT
 public:
@@ -63,12 +63,6 @@ public:
     bool capturePicture(const char *path);
     void setDisplayRect(int left, int top, int right, int bottom);
 
-    // Drag rectangle (PTZ positioning from the live pane), in widget pixels;
-    // (0, 0) is "not set".
-    int setDragRectEnabled(int enabled);
-    void setDragRectStart(QMouseEvent *event);
-    void updateDragRectEnd(QMouseEvent *event);
-    void clearDragRect();
 
     // True while presented pictures are shown instead of the Qt painting
     // (from the first picture of a run until the stop).
@@ -110,9 +104,6 @@ protected:
     std::atomic<bool> m_firstFrameShown{false};
     std::atomic<int> m_widgetWidth{0};
     std::atomic<int> m_widgetHeight{0};
-    bool m_dragRectEnabled = false;
-    QPoint m_dragStart;
-    QPoint m_dragEnd;
 
 private slots:
     void onCheckWiatTimer();
@@ -120,8 +111,6 @@ private slots:
 private:
     void drawBorder(int width, int height);
     void drawDragRect(int width, int height);
-    void startSpinner();
-    void stopSpinner();
 
     mutable QRecursiveMutex m_d3dLock;
     bool m_deviceMade = false;
@@ -139,8 +128,7 @@ private:
     bool m_snapshotPending = false;
     std::string m_snapshotPath;
 
-    QLabel *m_waitLabel = nullptr;
-    QMovie *m_waitMovie = nullptr;
+    WaitSpinner m_wait;
     QTimer *m_waitTimer = nullptr;
 
     int m_lockFailBudget = 125;

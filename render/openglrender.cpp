@@ -7,9 +7,7 @@
 #include "renderwait.h"
 
 #include <QImage>
-#include <QLabel>
 #include <QMouseEvent>
-#include <QMovie>
 #include <QOpenGLContext>
 #include <QPainter>
 
@@ -64,10 +62,9 @@ const GLfloat kTexCoords[] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
 
 } // namespace
 
-OpenglRender::OpenglRender(QWidget *parent) : QOpenGLWidget(parent)
+OpenglRender::OpenglRender(QWidget *parent) : QOpenGLWidget(parent), m_wait(this)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
-    createWaitSpinner(this, &m_waitLabel, &m_waitMovie);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
     setAttribute(Qt::WA_MouseTracking);
     setAutoFillBackground(true);
@@ -135,7 +132,7 @@ void OpenglRender::setStop(bool stop)
 {
     m_stopped = stop;
     if (stop) {
-        stopSpinner();
+        m_wait.stop();
         m_frameWidth = 0;
         m_frameHeight = 0;
     }
@@ -156,13 +153,13 @@ void OpenglRender::setChecked(bool checked)
 
 void OpenglRender::showWaiting()
 {
-    if (m_waitLabel->isHidden())
-        startSpinner();
+    if (m_wait.isHidden())
+        m_wait.start();
 }
 
 bool OpenglRender::isWaitingHidden() const
 {
-    return m_waitLabel->isHidden();
+    return m_wait.isHidden();
 }
 
 bool OpenglRender::capturePicture(const char *path)
@@ -186,28 +183,6 @@ void OpenglRender::setDisplayViewport(int frameWidth, int frameHeight, int mode)
         setViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
 }
 
-int OpenglRender::setDragRectEnabled(int enabled)
-{
-    m_dragRectEnabled = enabled != 0;
-    return 0;
-}
-
-void OpenglRender::setDragRectStart(QMouseEvent *event)
-{
-    m_dragStart = event->pos();
-}
-
-void OpenglRender::updateDragRectEnd(QMouseEvent *event)
-{
-    if (m_dragRectEnabled)
-        m_dragEnd = event->pos();
-}
-
-void OpenglRender::clearDragRect()
-{
-    m_dragStart = QPoint();
-    m_dragEnd = QPoint();
-}
 
 void OpenglRender::onUpdate()
 {
@@ -215,17 +190,6 @@ void OpenglRender::onUpdate()
         update();
 }
 
-void OpenglRender::startSpinner()
-{
-    m_waitMovie->start();
-    m_waitLabel->show();
-}
-
-void OpenglRender::stopSpinner()
-{
-    m_waitMovie->stop();
-    m_waitLabel->hide();
-}
 
 // ---- GL setup ----
 
@@ -405,8 +369,8 @@ void OpenglRender::renderNextFrame(bool *timedOut, bool *saved)
     QMutexLocker lock(&m_frameMutex);
     const std::shared_ptr<FrameBuffer> front = m_frameQueue.front();
     if (front->free) {
-        if (m_waitLabel->isHidden() && elapsed > kSilenceMs)
-            startSpinner();
+        if (m_wait.isHidden() && elapsed > kSilenceMs)
+            m_wait.start();
         if (m_lastFrameTime != 0 && elapsed > kSilenceMs) {
             m_lastFrameTime = 0;
             *timedOut = true;
@@ -417,8 +381,8 @@ void OpenglRender::renderNextFrame(bool *timedOut, bool *saved)
             drawQuad();
         return;
     }
-    if (!m_waitLabel->isHidden())
-        stopSpinner();
+    if (!m_wait.isHidden())
+        m_wait.stop();
     m_lastFrameTime = now;
     *saved = renderFrame(*front);
     front->free = true;
@@ -493,7 +457,7 @@ void OpenglRender::drawQuad()
 
 void OpenglRender::paintOverlays()
 {
-    const bool dragRect = m_dragRectEnabled && !m_dragStart.isNull() && !m_dragEnd.isNull();
+    const bool dragRect = dragRectShown();
     if (!m_checked && !dragRect)
         return;
     // QPainter draws over the whole widget.

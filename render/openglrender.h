@@ -20,7 +20,9 @@
 // lock), so a picture is never drawn or saved while it is being written.
 
 #include "framebuffer.h"
+#include "dragrect.h"
 #include "framesink.h"
+#include "renderwait.h"
 
 #include <QMutex>
 #include <QOpenGLFunctions>
@@ -33,10 +35,8 @@
 #include <string>
 #include <vector>
 
-class QLabel;
-class QMovie;
 
-class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink
+class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
 {
     Q_OBJECT
 public:
@@ -64,12 +64,6 @@ public:
     void setViewport(int x, int y, int w, int h);
     void setDisplayViewport(int frameWidth, int frameHeight, int mode);
 
-    // Drag rectangle (PTZ positioning from the live pane), in widget pixels;
-    // (0, 0) is "not set".
-    int setDragRectEnabled(int enabled);
-    void setDragRectStart(QMouseEvent *event);
-    void updateDragRectEnd(QMouseEvent *event);
-    void clearDragRect();
 
     // Size of the picture drawn last (0 when stopped).
     int frameWidth() const { return m_frameWidth; }
@@ -109,9 +103,6 @@ protected:
     // Read by the pane classes.
     std::atomic<bool> m_stopped{true};
     int m_checked = 0;
-    bool m_dragRectEnabled = false;
-    QPoint m_dragStart;
-    QPoint m_dragEnd;
 
 private:
     // Draws the oldest waiting picture; tells whether the silence time-out
@@ -128,8 +119,6 @@ private:
     void checkGlError(const char *name);
     // The buffer a new picture goes to; call with m_frameMutex held.
     std::shared_ptr<FrameBuffer> freeFrameBuffer() const;
-    void startSpinner();
-    void stopSpinner();
 
     std::vector<std::shared_ptr<FrameBuffer>> m_frameQueue;
     QMutex m_frameMutex;
@@ -159,8 +148,7 @@ private:
     bool m_snapshotPending = false;
     std::string m_snapshotPath;
 
-    QLabel *m_waitLabel = nullptr;
-    QMovie *m_waitMovie = nullptr;
+    WaitSpinner m_wait;
 
     qint64 m_lastFrameTime = 0;
     int m_frameWidth = 0;

@@ -9,11 +9,14 @@
 #include "lumeno.h"
 #include "testvideo.h"
 
+#include <QColor>
 #include <QMutex>
 #include <QVector>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 class DecodedVideo
 {
@@ -93,6 +96,56 @@ private:
     QVector<int> m_counters;
     std::atomic<int> m_lineSizes[4] = {{0}, {0}, {0}, {0}};
 };
+
+// One picture of the test video painted directly (no decoder), with the
+// line sizes given: rows padded with 0xEE beyond the width; two planes (Y and
+// U,V pairs, chroma line size >= width) or three.
+struct TestPicture {
+    std::vector<uint8_t> y, u, v;
+    YuvFrame frame{};
+    TestPicture(int index, int w, int h, int ly, int lc, bool twoPlanes = false)
+    {
+        std::vector<uint8_t> py(size_t(w) * h), pu(size_t(w / 2) * (h / 2)), pv(pu.size());
+        devsim::TestVideo::paint(index, w, h, py.data(), pu.data(), pv.data());
+        y.assign(size_t(ly) * h, 0xEE);
+        u.assign(size_t(lc) * (h / 2), 0xEE);
+        v.assign(u.size(), 0xEE);
+        for (int r = 0; r < h; ++r)
+            std::memcpy(&y[size_t(r) * ly], &py[size_t(r) * w], size_t(w));
+        for (int r = 0; r < h / 2; ++r) {
+            for (int c = 0; c < w / 2; ++c) {
+                const size_t from = size_t(r) * (w / 2) + c;
+                if (twoPlanes) {
+                    u[size_t(r) * lc + 2 * c] = pu[from];
+                    u[size_t(r) * lc + 2 * c + 1] = pv[from];
+                } else {
+                    u[size_t(r) * lc + c] = pu[from];
+                    v[size_t(r) * lc + c] = pv[from];
+                }
+            }
+        }
+        frame.width = w;
+        frame.height = h;
+        frame.kind = LM_FRAME_YUV420;
+        frame.lineSize[0] = ly;
+        frame.lineSize[1] = lc;
+        frame.lineSize[2] = twoPlanes ? 0 : lc;
+        frame.data[0] = y.data();
+        frame.data[1] = u.data();
+        frame.data[2] = twoPlanes ? nullptr : v.data();
+    }
+    // Packed rows.
+    static TestPicture packed(int index, int w, int h, bool twoPlanes = false)
+    {
+        return TestPicture(index, w, h, w, twoPlanes ? w : w / 2, twoPlanes);
+    }
+};
+
+// The test video's marker colour as the renderers show it.
+inline bool isMarkerRed(const QColor &c)
+{
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
 
 // A fake clock for the renderers' time-outs, stepped by the tests.
 struct FakeRenderClock {

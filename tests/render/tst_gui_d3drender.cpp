@@ -19,10 +19,6 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-bool isRed(const QColor &c)
-{
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
 
 // The program log's lines, read where writeLog sends them (127.0.0.1:3000).
 class LogListener
@@ -59,33 +55,6 @@ private:
     bool m_bound = false;
 };
 
-// One still picture of the test video with packed planes.
-struct StillPicture {
-    std::vector<uint8_t> y, u, v, uv;
-    YuvFrame frame{};
-    StillPicture(int index, int w, int h, bool twoPlanes = false)
-        : y(size_t(w) * h), u(size_t(w / 2) * (h / 2)), v(u.size())
-    {
-        devsim::TestVideo::paint(index, w, h, y.data(), u.data(), v.data());
-        frame.width = w;
-        frame.height = h;
-        frame.kind = LM_FRAME_YUV420;
-        frame.lineSize[0] = w;
-        frame.data[0] = y.data();
-        if (twoPlanes) {
-            for (size_t i = 0; i < u.size(); ++i) {
-                uv.push_back(u[i]);
-                uv.push_back(v[i]);
-            }
-            frame.lineSize[1] = w;
-            frame.data[1] = uv.data();
-        } else {
-            frame.lineSize[1] = frame.lineSize[2] = w / 2;
-            frame.data[1] = u.data();
-            frame.data[2] = v.data();
-        }
-    }
-};
 
 const QByteArray kLockLog("D3DRender::DisplayYuvBuffer() lock buffer return error, hResult=-2005532132");
 const QByteArray kLostLog("D3DRender::DisplayYuvBuffer() present return error, hResult=-2005530520");
@@ -147,7 +116,7 @@ void TestD3DRender::firstPictureSwitchesToPaintOnScreen()
 {
     DecodedVideo source(kWidth, kHeight, m_render.get());
     QVERIFY(source.isValid());
-    StillPicture still(0, kWidth, kHeight);
+    TestPicture still = TestPicture::packed(0, kWidth, kHeight);
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::Stopped));
     m_render->setStop(false);
     QVERIFY(!m_render->isPaintOnScreen());
@@ -161,9 +130,9 @@ void TestD3DRender::firstPictureSwitchesToPaintOnScreen()
     QCOMPARE(presented.size(), QSize(400, 300));
     const devsim::MarkerRect marker = source.video().marker(0);
     const QPoint onScreen(marker.centreX() * 400 / kWidth, marker.centreY() * 300 / kHeight);
-    QVERIFY2(isRed(presented.pixelColor(onScreen)), qPrintable(presented.pixelColor(onScreen).name()));
+    QVERIFY2(isMarkerRed(presented.pixelColor(onScreen)), qPrintable(presented.pixelColor(onScreen).name()));
     // The widget shows the presented picture.
-    QTRY_VERIFY(isRed(m_render->grab().toImage().pixelColor(onScreen)));
+    QTRY_VERIFY(isMarkerRed(m_render->grab().toImage().pixelColor(onScreen)));
 
     // Stopping returns to Qt's painting: black, with the border.
     m_render->setChecked(true);
@@ -179,7 +148,8 @@ void TestD3DRender::firstPictureSwitchesToPaintOnScreen()
 void TestD3DRender::sizeOrLayoutChangeRebuildsDevice()
 {
     m_render->setStop(false);
-    StillPicture big(0, kWidth, kHeight), small(0, 320, 180), nv12(0, 320, 180, true);
+    TestPicture big = TestPicture::packed(0, kWidth, kHeight), small = TestPicture::packed(0, 320, 180),
+                nv12 = TestPicture::packed(0, 320, 180, true);
     QCOMPARE(m_render->DisplayYuvBuffer(&big.frame, 1, nullptr), 0);
     QCOMPARE(m_render->DisplayYuvBuffer(&big.frame, 1, nullptr), 0);
     QCOMPARE(FaultInjection::devicesCreated(), 1);
@@ -191,7 +161,7 @@ void TestD3DRender::sizeOrLayoutChangeRebuildsDevice()
     // The two-plane picture converts to the same colours.
     const devsim::MarkerRect marker = devsim::TestVideo::markerFor(0, 320, 180);
     const QPoint onScreen(marker.centreX() * 400 / 320, marker.centreY() * 300 / 180);
-    QVERIFY(isRed(m_render->presentedImage().pixelColor(onScreen)));
+    QVERIFY(isMarkerRed(m_render->presentedImage().pixelColor(onScreen)));
     // A stop forgets the size: the next picture makes new objects.
     m_render->setStop(true);
     m_render->setStop(false);
@@ -203,7 +173,7 @@ void TestD3DRender::lockFailuresFollowTheGrowingBudget()
 {
     LogListener log;
     m_render->setStop(false);
-    StillPicture still(0, 320, 180);
+    TestPicture still = TestPicture::packed(0, 320, 180);
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
     QCOMPARE(FaultInjection::devicesCreated(), 1);
 
@@ -234,7 +204,7 @@ void TestD3DRender::lostDeviceReleasedAfter125()
 {
     LogListener log;
     m_render->setStop(false);
-    StillPicture still(0, 320, 180);
+    TestPicture still = TestPicture::packed(0, 320, 180);
     FaultInjection::loseDevice(125);
     for (int i = 0; i < 125; ++i)
         QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::DeviceLost));
@@ -258,7 +228,7 @@ void TestD3DRender::lostDeviceReleasedAfter125()
 void TestD3DRender::creationFailureRetriesWithNextPicture()
 {
     m_render->setStop(false);
-    StillPicture still(0, 320, 180);
+    TestPicture still = TestPicture::packed(0, 320, 180);
     // A failed creation leaves nothing made; the picture says what is missing.
     FaultInjection::failCreation(1, 2); // CreateDevice: the change attempt and the retry
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::NoSurface));
@@ -286,15 +256,15 @@ void TestD3DRender::zoomPresentsOnlyTheZoomRectangle()
     QFETCH(bool, markerFillsWindow);
     m_render->setStop(false);
     m_render->m_bEelectZoom = zoomOn;
-    StillPicture still(0, kWidth, kHeight);
+    TestPicture still = TestPicture::packed(0, kWidth, kHeight);
     const devsim::MarkerRect marker = devsim::TestVideo::markerFor(0, kWidth, kHeight);
     ZoomState zoom;
     zoom.scaleRadio = scale;
     zoom.disRect = QRectF(marker.x + 4, marker.y + 4, marker.size - 8, marker.size - 8);
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, &zoom), 0);
     const QImage presented = m_render->presentedImage();
-    QCOMPARE(isRed(presented.pixelColor(20, 280)), markerFillsWindow);
-    QCOMPARE(isRed(presented.pixelColor(380, 20)), markerFillsWindow);
+    QCOMPARE(isMarkerRed(presented.pixelColor(20, 280)), markerFillsWindow);
+    QCOMPARE(isMarkerRed(presented.pixelColor(380, 20)), markerFillsWindow);
 }
 
 void TestD3DRender::spinnerAfterSixSilentSeconds()
@@ -305,7 +275,7 @@ void TestD3DRender::spinnerAfterSixSilentSeconds()
     QTest::qWait(1500); // one tick of the one-second timer
     QVERIFY(m_render->isWaitingHidden());
 
-    StillPicture still(0, 320, 180);
+    TestPicture still = TestPicture::packed(0, 320, 180);
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
     FakeRenderClock::now() += 6001;
     QTRY_VERIFY_WITH_TIMEOUT(!m_render->isWaitingHidden(), 10000);

@@ -23,10 +23,6 @@ QColor pictureColor(const QImage &image, int x, int y)
     return image.pixelColor(x, y + 1);
 }
 
-bool isRed(const QColor &c)
-{
-    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
-}
 
 // The frame index drawn in the picture, read back from the screen.
 int counterOnScreen(const QImage &image)
@@ -38,34 +34,6 @@ int counterOnScreen(const QImage &image)
     return devsim::TestVideo::readCounter(luma.data(), kWidth, kWidth, kHeight);
 }
 
-// A three-plane picture painted by the test video's painter, with the line
-// sizes given (rows padded with 0xEE beyond the width).
-struct PaddedPicture {
-    std::vector<uint8_t> y, u, v;
-    YuvFrame frame{};
-    PaddedPicture(int index, int w, int h, int ly, int lc)
-    {
-        std::vector<uint8_t> py(size_t(w) * h), pu(size_t(w / 2) * (h / 2)), pv(pu.size());
-        devsim::TestVideo::paint(index, w, h, py.data(), pu.data(), pv.data());
-        y.assign(size_t(ly) * h, 0xEE);
-        u.assign(size_t(lc) * (h / 2), 0xEE);
-        v.assign(u.size(), 0xEE);
-        for (int r = 0; r < h; ++r)
-            std::memcpy(&y[size_t(r) * ly], &py[size_t(r) * w], size_t(w));
-        for (int r = 0; r < h / 2; ++r) {
-            std::memcpy(&u[size_t(r) * lc], &pu[size_t(r) * (w / 2)], size_t(w / 2));
-            std::memcpy(&v[size_t(r) * lc], &pv[size_t(r) * (w / 2)], size_t(w / 2));
-        }
-        frame.width = w;
-        frame.height = h;
-        frame.kind = LM_FRAME_YUV420;
-        frame.lineSize[0] = ly;
-        frame.lineSize[1] = frame.lineSize[2] = lc;
-        frame.data[0] = y.data();
-        frame.data[1] = u.data();
-        frame.data[2] = v.data();
-    }
-};
 
 } // namespace
 
@@ -135,7 +103,7 @@ void TestOpenglRender::showsDecodedPictures()
     QCOMPARE(counterOnScreen(image), 0);
     const devsim::MarkerRect marker = source.video().marker(0);
     const QColor atMarker = pictureColor(image, marker.centreX(), marker.centreY());
-    QVERIFY2(isRed(atMarker), qPrintable(atMarker.name()));
+    QVERIFY2(isMarkerRed(atMarker), qPrintable(atMarker.name()));
     // Left of the marker lies the dark band.
     const QColor band = pictureColor(image, marker.x + marker.size + 20, marker.centreY());
     QVERIFY2(band.red() < 80 && band.green() < 80, qPrintable(band.name()));
@@ -163,7 +131,7 @@ void TestOpenglRender::ignoresPicturesWhileStoppedOrBeforeSetup()
     // Before the GL setup: a renderer never shown.
     OpenglRender hidden;
     hidden.setStop(false);
-    PaddedPicture picture(0, kWidth, kHeight, kWidth, kWidth / 2);
+    TestPicture picture = TestPicture::packed(0, kWidth, kHeight);
     hidden.pushYuvFrame(&picture.frame, 1);
     QVERIFY(!hidden.isGlReady());
 
@@ -266,7 +234,7 @@ void TestOpenglRender::snapshot()
     connect(m_render.get(), &OpenglRender::captured, this,
             [&captured](char *saved) { captured.append(QString::fromLocal8Bit(saved)); });
     m_render->setStop(false);
-    PaddedPicture picture(30, width, height, lineY, lineC);
+    TestPicture picture(30, width, height, lineY, lineC);
     QVERIFY(m_render->capturePicture(path.toLocal8Bit().constData()));
     m_render->pushYuvFrame(&picture.frame, 1);
     m_render->grabFramebuffer();
@@ -286,7 +254,7 @@ void TestOpenglRender::snapshot()
     const QImage image(path);
     QCOMPARE(image.size(), QSize(width, height));
     const devsim::MarkerRect marker = devsim::TestVideo::markerFor(30, width, height);
-    QVERIFY2(isRed(image.pixelColor(marker.centreX(), marker.centreY())),
+    QVERIFY2(isMarkerRed(image.pixelColor(marker.centreX(), marker.centreY())),
              qPrintable(image.pixelColor(marker.centreX(), marker.centreY()).name()));
     // The last column is the picture's, not padding read as pixels.
     const QColor edge = image.pixelColor(width - 1, height - 2);
