@@ -379,8 +379,11 @@ void MainviewVideoWidget::keyPressEvent(QKeyEvent *event)
         QCoreApplication::postEvent(m_page, PavolenEvent::withInt(PE_FullScreen, 0));
 }
 
+// A new size (the page's layout, full screen) moves the panes; which panes
+// show and their streams change only with the layout.
 void MainviewVideoWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    relayout();
+    placePanes();
+    updatePaneOverlays();
 }

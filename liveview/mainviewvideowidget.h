@@ -12,6 +12,8 @@
 // shows and hides them, and hidden panes keep their streams.
 
 #include <QList>
+#include <QRect>
+#include <QVector>
 #include <QString>
 #include <QWidget>
 
@@ -124,6 +126,9 @@ private:
     // visible panes, or -1.
     int visiblePaneShowing(const DRV_DEV_INFO *device) const;
     void showPane(int slot, bool show);
+    // Places the panes of the current layout for the grid's size; returns
+    // the rectangles of the shown panes.
+    QVector<QRect> placePanes();
     int relay(int64_t handle, const char *replyText);
 
     int32_t m_paneCount = 9;

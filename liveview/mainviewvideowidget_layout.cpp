@@ -22,22 +22,19 @@ int MainviewVideoWidget::setSplitCount(int n)
 
     const int loginType = liveLoginType();
     const bool layoutOnly = m_page && m_page->takeLayoutOnly();
-    const QVector<QRect> rects = GridLayout::paneRects(n, width(), height(), loginType);
+    const QVector<QRect> rects = placePanes();
 
     if (n == 1) {
         for (int i = 0; i < kPaneSlots; ++i) {
             if (i != m_selectedPane)
                 showPane(i, false);
         }
-        paneWidget(m_selectedPane)->setGeometry(rects[0]);
         showPane(m_selectedPane, true);
         if (!layoutOnly)
             pane(m_selectedPane)->selectStream(GridLayout::kMain);
         return 0;
     }
 
-    for (int i = 0; i < rects.size(); ++i)
-        paneWidget(i)->setGeometry(rects[i]);
     for (int i = 0; i < kPaneSlots; ++i) {
         showPane(i, i < rects.size());
         // Entering or leaving full screen moves panes but switches no
@@ -49,6 +46,19 @@ int MainviewVideoWidget::setSplitCount(int n)
             pane(i)->selectStream(stream);
     }
     return 0;
+}
+
+QVector<QRect> MainviewVideoWidget::placePanes()
+{
+    const QVector<QRect> rects = GridLayout::paneRects(m_layoutNumber, width(), height(), liveLoginType());
+    if (m_singlePane) {
+        if (!rects.isEmpty())
+            paneWidget(m_selectedPane)->setGeometry(rects[0]);
+        return rects;
+    }
+    for (int i = 0; i < rects.size(); ++i)
+        paneWidget(i)->setGeometry(rects[i]);
+    return rects;
 }
 
 void MainviewVideoWidget::showPane(int slot, bool show)

@@ -19,6 +19,7 @@
 #include "sdkcore.h"
 #include "systemconfigstore.h"
 #include "videoform.h"
+#include "videoform_d3d.h"
 
 #include <devsim.h>
 #include <tessaro.h>
@@ -93,6 +94,7 @@ private slots:
     void cleanup();
 
     void droppedCameraPlaysAndStops();
+    void direct3DPanePlaysAndStops();
     void dropsThatDoNothing();
     void layoutsKeepPanesPlaying();
     void fullScreenKeepsStreams();
@@ -301,6 +303,39 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QCOMPARE(cam->streams[kSubStream].playPort, 0);
     QVERIFY(!cam->streams[kSubStream].previewing);
     QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-1")), 0, kWaitMs);
+}
+
+// The same road in render mode 1: the pane draws through the software
+// surface device on the decode thread.
+void TestE2eLiveView::direct3DPanePlaysAndStops()
+{
+    m_page.reset();
+    renderMode = RenderModeD3D9;
+    m_page = std::make_unique<MainView>();
+    renderMode = RenderModeOpenGL;
+    m_page->resize(1229, 640);
+    m_page->show();
+    m_page->relayout();
+    QVERIFY(grid()->usesDirect3D());
+    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-2"));
+    QVERIFY(cam);
+    QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
+    QCoreApplication::sendPostedEvents(m_page.get());
+    drop(cam, 1);
+    auto *pane = static_cast<VideoForm_D3D *>(grid()->paneWidget(1));
+    QCOMPARE(grid()->pane(1)->stream(), int(kMainStream)); // four panes: main stream
+    QTRY_VERIFY_WITH_TIMEOUT(pane->framesDrawn() >= 3, kWaitMs);
+    QVERIFY(pane->isPaintOnScreen());
+    QVERIFY(pane->isIdleImageHidden());
+    int firstX = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((firstX = markerX(pane->presentedImage(), 640, 360)) >= 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(markerX(pane->presentedImage(), 640, 360) != firstX, kWaitMs);
+
+    QCOMPARE(grid()->pane(1)->stopPreview(), 0);
+    QVERIFY(!pane->isPaintOnScreen());
+    pane->repaint();
+    QVERIFY(!pane->isIdleImageHidden()); // the idle picture is painted
+    QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-2")), 0, kWaitMs);
 }
 
 void TestE2eLiveView::dropsThatDoNothing()

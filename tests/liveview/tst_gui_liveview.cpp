@@ -5,6 +5,8 @@
 #include "gltestsupport.h"
 #include "gridlayout.h"
 #include "livepane.h"
+#include "liveviewaccess.h"
+#include "devinfo.h"
 #include "videoform.h"
 #include "mainview.h"
 #include "mainviewconsoleform.h"
@@ -59,6 +61,8 @@ private slots:
     void escapeAsksToLeaveFullScreen();
     void menuByLoginType_data();
     void menuByLoginType();
+    void previewRight_data();
+    void previewRight();
 
 private:
     std::unique_ptr<MainView> m_page;
@@ -298,6 +302,42 @@ void TestGuiLiveView::menuByLoginType()
     QCOMPARE(pane->stopPreview(), -1); // an idle pane has nothing to stop
     QCOMPARE(pane->toggleStream(), -1);
     m_page.reset();
+    g_sdkCore = nullptr;
+    core.uninit();
+}
+
+void TestGuiLiveView::previewRight_data()
+{
+    QTest::addColumn<int>("loginType");
+    QTest::addColumn<QByteArray>("permissions");
+    QTest::addColumn<int>("isBinder");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("local: no check") << 0 << QByteArray() << 0 << true;
+    QTest::newRow("platform: owner") << 1 << QByteArray() << 1 << true;
+    QTest::newRow("platform: shared with preview") << 1 << QByteArray("005,001") << 0 << true;
+    QTest::newRow("platform: shared, PTZ only") << 1 << QByteArray("005") << 0 << false;
+    QTest::newRow("platform: shared, nothing") << 1 << QByteArray() << 0 << false;
+}
+
+// Under the platform log-in a shared device without the preview right is
+// neither opened by a drop nor restored.
+void TestGuiLiveView::previewRight()
+{
+    QFETCH(int, loginType);
+    QFETCH(QByteArray, permissions);
+    QFETCH(int, isBinder);
+    QFETCH(bool, allowed);
+    QObject owner;
+    SdkCore core(&owner);
+    QCOMPARE(core.init(loginType), 0);
+    g_sdkCore = &core;
+    DRV_DEV_INFO record;
+    record.reset();
+    record.kind = loginType == 1 ? DeviceKindPlatformCamera : DeviceKindIpc;
+    setFieldText(record.sharePermissions, permissions);
+    record.isBinder = isBinder;
+    QCOMPARE(mayPreview(&record), allowed);
+    QVERIFY(!mayPreview(nullptr));
     g_sdkCore = nullptr;
     core.uninit();
 }
