@@ -96,6 +96,9 @@ int LivePane::startPreview(DRV_DEV_INFO *record, int stream)
 {
     if (!record || (stream != kMainStream && stream != kSubStream))
         return -1;
+    // A pane shows one stream: what it showed before leaves its viewer list.
+    if (m_playing && m_device)
+        stopPreview();
     renderStop(false);
     hideLogo();
     m_device = record;

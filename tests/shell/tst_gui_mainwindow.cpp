@@ -1,7 +1,6 @@
 // The main window: pages and tabs of a local log-in after the real log-in
 // dialog, header layout for several screens, page switching through the
 // tabs, factory mode at start-up, and the orderly stop of "Change user".
-#include "gltestsupport.h"
 #include "loginfixture.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
@@ -38,7 +37,6 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    keepGlDriverLoaded(); // the live view's panes draw with OpenGL
     QVERIFY(m_dir.isValid());
     useFolder(m_dir);
 }
