@@ -238,7 +238,7 @@ bool OpenglRender::setupGraphics(int w, int h)
     m_yLocation = glGetUniformLocation(m_program, "yTexture");
     m_uLocation = glGetUniformLocation(m_program, "uTexture");
     m_vLocation = glGetUniformLocation(m_program, "vTexture");
-    glGenTextures(3, m_textures);
+    glGenTextures(kTextureSets * 3, m_textures);
     for (GLuint texture : m_textures) {
         glBindTexture(GL_TEXTURE_2D, texture);
         checkGlError("glBindTexture");
@@ -321,7 +321,7 @@ void OpenglRender::cleanup()
         return;
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    glDeleteTextures(3, m_textures);
+    glDeleteTextures(kTextureSets * 3, m_textures);
     std::fill(std::begin(m_textures), std::end(m_textures), 0u);
     m_glReady = false;
     for (GLuint *name : {&m_vertexShader, &m_pixelShader}) {
@@ -401,6 +401,7 @@ bool OpenglRender::renderFrame(FrameBuffer &buffer)
     const int w = buffer.width, h = buffer.height;
     const uint8_t *data = buffer.data.data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_textureSet = (m_textureSet + 1) % kTextureSets;
     uploadPlane(0, GL_LUMINANCE, w, h, data);
     if (m_yuvStyle == 0) {
         uploadPlane(1, GL_LUMINANCE_ALPHA, w / 2, h / 2, data + size_t(w) * h);
@@ -416,16 +417,17 @@ bool OpenglRender::renderFrame(FrameBuffer &buffer)
 
 void OpenglRender::uploadPlane(int unit, GLenum format, int w, int h, const uint8_t *pixels)
 {
+    const int index = m_textureSet * 3 + unit;
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, m_textures[unit]);
+    glBindTexture(GL_TEXTURE_2D, m_textures[index]);
     // The same size and format again: replace the pixels, keep the storage.
     const QSize size(w, h);
-    if (m_textureSizes[unit] == size && m_textureFormats[unit] == format) {
+    if (m_textureSizes[index] == size && m_textureFormats[index] == format) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, format, GL_UNSIGNED_BYTE, pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-        m_textureSizes[unit] = size;
-        m_textureFormats[unit] = format;
+        m_textureSizes[index] = size;
+        m_textureFormats[index] = format;
     }
 }
 
@@ -443,7 +445,7 @@ void OpenglRender::drawQuad()
     glUniform1i(m_styleLocation, m_yuvStyle);
     for (int unit = 0; unit < 3; ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        glBindTexture(GL_TEXTURE_2D, m_textures[unit]);
+        glBindTexture(GL_TEXTURE_2D, m_textures[m_textureSet * 3 + unit]);
     }
     glUniform1i(m_yLocation, 0);
     glUniform1i(m_uLocation, 1);

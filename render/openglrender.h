@@ -141,9 +141,14 @@ private:
     GLint m_yLocation = -1;
     GLint m_uLocation = -1;
     GLint m_vLocation = -1;
-    GLuint m_textures[3] = {0, 0, 0};
-    QSize m_textureSizes[3];
-    GLenum m_textureFormats[3] = {0, 0, 0};
+    // Two sets of the Y, U and V textures, used in turn: a picture is never
+    // uploaded into textures that the previous draw may still be reading,
+    // so an upload never waits for the GL to finish that draw.
+    static constexpr int kTextureSets = 2;
+    GLuint m_textures[kTextureSets * 3] = {};
+    QSize m_textureSizes[kTextureSets * 3];
+    GLenum m_textureFormats[kTextureSets * 3] = {};
+    int m_textureSet = 0; // the set holding the picture drawn last
 
     bool m_snapshotPending = false;
     std::string m_snapshotPath;

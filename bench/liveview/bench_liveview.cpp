@@ -9,7 +9,8 @@
 // software mode presents from the decode threads. Run it under an X server
 // (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
 //
-//   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both] [--devsim PATH]
+//   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both] [--size 1920x1080]
+//                  [--devsim PATH]
 //
 // Reported per mode: pictures shown per second per pane (lowest, median),
 // this process's CPU per pane (and per shown picture), resident memory per
@@ -137,7 +138,7 @@ struct Pane {
     std::function<void(bool)> setStop;
 };
 
-Result runPanes(bool opengl, int streams, int seconds)
+Result runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
 {
     Result result;
     OnlineCounter receiver;
@@ -186,7 +187,7 @@ Result runPanes(bool opengl, int streams, int seconds)
         grid->addWidget(pane.widget, i / side, i % side);
         panes.push_back(pane);
     }
-    window.resize(1920, 1080);
+    window.resize(windowSize);
     window.show();
     runEventsFor(1000);
     for (size_t i = 0; i < panes.size(); ++i) {
@@ -321,6 +322,7 @@ int main(int argc, char **argv)
     int streams = 64;
     int seconds = 60;
     QString mode = QStringLiteral("both");
+    QSize windowSize(1920, 1080);
     QString devsimPath = QCoreApplication::applicationDirPath() + QStringLiteral("/devsim");
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -332,6 +334,11 @@ int main(int argc, char **argv)
             mode = args[i + 1];
         else if (args[i] == QLatin1String("--devsim"))
             devsimPath = args[i + 1];
+        else if (args[i] == QLatin1String("--size")) {
+            const QStringList wh = args[i + 1].split(QLatin1Char('x'));
+            if (wh.size() == 2)
+                windowSize = QSize(qBound(64, wh[0].toInt(), 7680), qBound(64, wh[1].toInt(), 4320));
+        }
     }
     // One decoding thread per port, as the plain decoders use.
     BasicConfig basic{};
@@ -369,9 +376,9 @@ int main(int argc, char **argv)
 
     std::vector<std::pair<QString, Result>> results;
     if (mode == QLatin1String("opengl") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, streams, seconds));
+        results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, streams, seconds, windowSize));
     if (mode == QLatin1String("software") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("software"), runPanes(false, streams, seconds));
+        results.emplace_back(QStringLiteral("software"), runPanes(false, streams, seconds, windowSize));
     const Result plain = runPlainDecoding(streams, seconds);
     devsimProcess.terminate();
     devsimProcess.waitForFinished(10000);
