@@ -98,6 +98,7 @@ private slots:
     void dropsThatDoNothing();
     void layoutsKeepPanesPlaying();
     void fullScreenKeepsStreams();
+    void stopByGroupAndByDevice();
     void swapAndMoveByDrag();
     void nvrChannelSharesOneDecoder();
     void decoderFailureReopensPanes();
@@ -295,14 +296,24 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QTRY_VERIFY_WITH_TIMEOUT((firstX = markerX(glPane(3)->grabFramebuffer(), 320, 180)) >= 0, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(markerX(glPane(3)->grabFramebuffer(), 320, 180) > firstX + 2, kWaitMs);
 
+    // The pane's menu moves it to the main stream; the sub stream closes.
+    QCOMPARE(pane->selectStream(kSubStream), -1); // already shown: nothing
+    QCOMPARE(pane->toggleStream(), 0);
+    QCOMPARE(pane->stream(), int(kMainStream));
+    QCOMPARE(cam->streams[kSubStream].handle, int64_t(0));
+    QVERIFY(cam->streams[kMainStream].previewing);
+    QTRY_COMPARE_WITH_TIMEOUT(glPane(3)->frameWidth(), 640, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-1")), 1, kWaitMs);
+
     // Stopping shows the idle picture and closes the stream.
     QCOMPARE(pane->stopPreview(), 0);
     QVERIFY(!pane->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!glPane(3)->logoLabel()->isHidden(), kWaitMs);
-    QCOMPARE(cam->streams[kSubStream].handle, int64_t(0));
-    QCOMPARE(cam->streams[kSubStream].playPort, 0);
-    QVERIFY(!cam->streams[kSubStream].previewing);
+    QCOMPARE(cam->streams[kMainStream].handle, int64_t(0));
+    QCOMPARE(cam->streams[kMainStream].playPort, 0);
+    QVERIFY(!cam->streams[kMainStream].previewing);
     QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-1")), 0, kWaitMs);
+    QCOMPARE(pane->stopPreview(), -1);
 }
 
 // The same road in render mode 1: the pane draws through the software
@@ -441,6 +452,35 @@ void TestE2eLiveView::fullScreenKeepsStreams()
     QVERIFY(showsPictures(0));
     QCOMPARE(grid()->pane(0)->stream(), int(kSubStream));
     QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).size(), requests);
+}
+
+// Stopping a group stops its panes, hidden ones too; stopping a device
+// stops the first pane that shows it.
+void TestE2eLiveView::stopByGroupAndByDevice()
+{
+    DRV_DEV_INFO *a = onlineCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *b = onlineCamera(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *c = onlineCamera(QStringLiteral("cam-4"));
+    QVERIFY(a && b && c);
+    setFieldText(a->groupName, "Gate");
+    setFieldText(c->groupName, "Gate");
+    drop(a, 0);
+    drop(b, 1);
+    drop(c, 8);
+    QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4)); // pane 8 hidden
+    QCoreApplication::sendPostedEvents(m_page.get());
+    QVERIFY(grid()->pane(8)->isPlaying());
+
+    grid()->stopPreview(QStringLiteral("Gate"));
+    QVERIFY(!grid()->pane(0)->isPlaying());
+    QVERIFY(!grid()->pane(8)->isPlaying());
+    QVERIFY(grid()->pane(1)->isPlaying());
+    QCOMPARE(grid()->stopDevicePreview(a), -2);
+    QCOMPARE(grid()->stopDevicePreview(nullptr), -1);
+    QCOMPARE(grid()->stopDevicePreview(b), 0);
+    QVERIFY(!grid()->pane(1)->isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-2")), 0, kWaitMs);
+    QCOMPARE(grid()->onChannelListReply(1, nullptr), -1);
 }
 
 void TestE2eLiveView::swapAndMoveByDrag()

@@ -235,6 +235,9 @@ void TestGuiLiveView::doubleClickMaximisesAndRestores()
     // In full screen a double click leaves full screen instead.
     post(m_page.get(), PE_FullScreen, 1);
     QVERIFY(m_page->isFullScreen());
+    // ... and a right press opens no menu.
+    QTest::mousePress(pane, Qt::RightButton);
+    QVERIFY(!grid()->pane(5)->menu()->menu()->isVisible());
     QTest::mouseDClick(pane, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(m_page.get());
     QVERIFY(!m_page->isFullScreen());
