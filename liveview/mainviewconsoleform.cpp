@@ -28,9 +28,19 @@ void MainViewConsoleForm::on_m_btnStop_clicked()
         grid->stopPreview(QString());
 }
 
+// The devices to patrol come from the device tree, which lists none yet.
 void MainViewConsoleForm::on_m_btnPatrol_clicked()
 {
+    MainviewVideoWidget *grid = m_page->videoWidget();
     patrolOn = !patrolOn;
+    if (!grid)
+        return;
+    if (patrolOn) {
+        QVector<DRV_DEV_INFO *> devices;
+        grid->startPatrol(devices);
+    } else {
+        grid->stopPatrol();
+    }
 }
 
 void MainViewConsoleForm::on_m_btnDisplayMode_clicked()

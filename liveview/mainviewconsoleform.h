@@ -11,8 +11,7 @@ class MainView;
 //
 // This build has the bar's state and the three toggles other code calls
 // (stop all, patrol, display mode); its buttons, images and layout are not
-// in yet, and patrol itself is not built, so the patrol toggle only keeps
-// its flag.
+// in yet.
 class MainViewConsoleForm : public QWidget
 {
     Q_OBJECT

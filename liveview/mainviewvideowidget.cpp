@@ -280,13 +280,43 @@ void MainviewVideoWidget::saveViewState()
         setSysConfig(CfgLiveView, &now);
 }
 
+void MainviewVideoWidget::startPatrol(QVector<DRV_DEV_INFO *> &devices)
+{
+    m_patrolRunning = true;
+    m_lastPatrolled = nullptr;
+    patrolNext(devices);
+    BasicConfig basic{};
+    if (getSysConfig(CfgBasic, &basic) == 0) {
+        if (m_patrolTimerId)
+            killTimer(m_patrolTimerId);
+        const int seconds = basic[BasicPatrolInterval] > 0 ? basic[BasicPatrolInterval] : 10;
+        m_patrolTimerId = startTimer(seconds * 1000, Qt::CoarseTimer);
+    }
+    saveViewState();
+}
+
+void MainviewVideoWidget::patrolNext(QVector<DRV_DEV_INFO *> &)
+{
+}
+
 void MainviewVideoWidget::stopPatrol()
 {
+    if (!m_patrolRunning)
+        return;
+    m_patrolRunning = false;
     if (m_patrolTimerId) {
         killTimer(m_patrolTimerId);
         m_patrolTimerId = 0;
     }
-    m_patrolRunning = false;
+    saveViewState();
+}
+
+void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+{
+}
+
+void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *)
+{
 }
 
 // ---- Flags and messages ----

@@ -23,10 +23,13 @@
 class LivePane;
 class MainView;
 class MainviewDeviceList;
+class QDialog;
 class QMessageBox;
 class VideoForm;
 class VideoForm_D3D;
 struct DRV_DEV_INFO;
+struct DeviceEventMsg;
+struct PlatformMsg;
 
 class MainviewVideoWidget : public QWidget
 {
@@ -85,10 +88,20 @@ public:
     int RecoverRecentlyPlayStatus_Cloud(int force);
     void ClearRecentlyPlayStatus(int mode, const QString &group);
 
-    // ---- Patrol (the patrol itself is not in this build: the grid keeps
-    // the flag the saved view state reads).
-    bool isPatrolRunning() const { return m_patrolRunning; }
+    // ---- Patrol: the grid cycles through the online devices. This build
+    // runs the patrol state and timer; the step that picks the next devices
+    // (patrolNext) is not in yet and changes no pane.
+    void startPatrol(QVector<DRV_DEV_INFO *> &devices);
+    void patrolNext(QVector<DRV_DEV_INFO *> &devices);
     void stopPatrol();
+    bool isPatrolRunning() const { return m_patrolRunning; }
+    void resetPatrolPosition() { m_lastPatrolled = nullptr; }
+
+    // ---- Talkback and stream notices from devices (event types 6, 7, 8,
+    // 9, 24, 76) and from the platform (8198, 8199). Not in this build:
+    // the calls take the notices and change nothing.
+    void onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg);
+    void onTalkbackNotify(PlatformMsg *msg);
 
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
@@ -143,6 +156,8 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
+    QDialog *m_nvrConfig = nullptr;      // NVR configuration window (not in this build)
+    QDialog *m_channelManager = nullptr; // NVR channel manager (not in this build)
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;
     int m_repaintTimerId = 0;

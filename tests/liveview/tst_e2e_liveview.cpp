@@ -10,6 +10,7 @@
 #include "gridlayout.h"
 #include "livepane.h"
 #include "mainview.h"
+#include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
 #include "pavolenevent.h"
@@ -583,6 +584,8 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     drop(a, 0);
     drop(b, 3);
     grid()->setDisplayMode(true); // paved, saved in the view state
+    m_page->consoleForm()->on_m_btnPatrol_clicked(); // patrol on, saved too
+    QVERIFY(grid()->isPatrolRunning());
     QVERIFY(showsPictures(0) && showsPictures(3));
     const int portBefore = a->streams[kMainStream].playPort;
     QVERIFY(portBefore > 0);
@@ -599,6 +602,8 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QVERIFY(a->streams[kMainStream].handle > 0);
     QVERIFY(showsPictures(0) && showsPictures(3));
     QVERIFY(grid()->isPavedDisplay());
+    QVERIFY(grid()->isPatrolRunning());
+    QVERIFY(m_page->consoleForm()->patrolOn);
     QVERIFY(m_page->deviceList()->isEnabled());
     QCOMPARE(QNvrWebMessageBox::testNotices().last(),
              QStringLiteral("The current graphics card performance may be too low, hardware acceleration has been "
