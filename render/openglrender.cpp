@@ -83,9 +83,7 @@ OpenglRender::~OpenglRender()
     // is gone: release the GL objects now and stop listening to it.
     if (QOpenGLContext *ctx = context()) {
         disconnect(ctx, nullptr, this, nullptr);
-        makeCurrent();
         cleanup();
-        doneCurrent();
     }
 }
 
@@ -207,10 +205,12 @@ void OpenglRender::initializeGL()
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &OpenglRender::cleanup, Qt::DirectConnection);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    m_setupPending = true;
 }
 
 void OpenglRender::resizeGL(int w, int h)
 {
+    m_setupPending = false;
     m_surfaceWidth = w - 1;
     m_surfaceHeight = h - 1;
     setupGraphics(w, h);
@@ -319,6 +319,9 @@ void OpenglRender::cleanup()
     m_frameHeight = 0;
     if (!m_glReady)
         return;
+    // The context is going away (destruction, or a new top-level window):
+    // it is not current by itself when it says so.
+    makeCurrent();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glDeleteTextures(kTextureSets * 3, m_textures);
@@ -333,12 +336,20 @@ void OpenglRender::cleanup()
         glDeleteProgram(m_program);
     m_program = 0;
     m_hasPicture = false;
+    doneCurrent();
 }
 
 // ---- Painting ----
 
 void OpenglRender::paintEvent(QPaintEvent *event)
 {
+    // A new context of the same size (the pane moved into another window)
+    // gets no resize: set it up here.
+    if (m_setupPending && context()) {
+        makeCurrent();
+        const qreal ratio = devicePixelRatioF();
+        resizeGL(int(width() * ratio), int(height() * ratio));
+    }
     if (!m_glReady)
         return;
     QOpenGLWidget::paintEvent(event);

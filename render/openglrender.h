@@ -127,6 +127,7 @@ private:
     bool m_hasPicture = false; // the textures hold a picture (guarded by m_frameMutex)
     std::atomic<bool> m_glReady{false};
 
+    bool m_setupPending = false; // a new context waits for its first resizeGL
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
     int m_setupWidth = 0;

@@ -55,6 +55,7 @@ private slots:
     void snapshot_data();
     void snapshot();
     void selectionBorder();
+    void newTopLevelWindowRebuildsGl();
 
 private:
     std::unique_ptr<OpenglRender> m_render;
@@ -279,6 +280,40 @@ void TestOpenglRender::selectionBorder()
     // Unchecked: gone at the next paint, also without a new picture.
     m_render->setChecked(false);
     QVERIFY(!leftEdgeGreen(m_render->grabFramebuffer()));
+}
+
+void TestOpenglRender::newTopLevelWindowRebuildsGl()
+{
+    // Full screen moves a pane into another window: its GL context goes,
+    // the pane stops, and the owner starts it again in the new one.
+    QWidget first, second;
+    // The windows must not delete the pane the fixture owns.
+    const auto giveBack = qScopeGuard([this] { m_render->setParent(nullptr); });
+    first.resize(700, 400);
+    m_render->setParent(&first);
+    m_render->show();
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QTRY_VERIFY_WITH_TIMEOUT(m_render->isGlReady(), 20000);
+    m_render->setStop(false);
+    TestPicture picture = TestPicture::packed(12, kWidth, kHeight);
+    m_render->pushYuvFrame(&picture.frame, 1);
+    m_render->grabFramebuffer();
+    QCOMPARE(m_render->framesDrawn(), quint64(1));
+
+    second.resize(700, 400);
+    m_render->setParent(&second);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    m_render->show();
+    QTRY_VERIFY_WITH_TIMEOUT(m_render->isGlReady(), 20000);
+    QVERIFY(m_render->isStopped());
+    m_render->setStop(false);
+    m_render->pushYuvFrame(&picture.frame, 1);
+    const QImage image = m_render->grabFramebuffer();
+    QCOMPARE(m_render->framesDrawn(), quint64(2));
+    const devsim::MarkerRect marker = devsim::TestVideo::markerFor(12, kWidth, kHeight);
+    QVERIFY(isMarkerRed(pictureColor(image, marker.centreX(), marker.centreY())));
 }
 
 int main(int argc, char **argv)
