@@ -378,7 +378,11 @@ void LivePane::startSound()
 {
     if (!m_device)
         return;
+    // One pane plays audio at a time.
+    if (!m_soundOn)
+        m_grid->stopSound();
     m_soundOn = true;
+    m_grid->m_soundPlaying = true;
     slot()->audioOn = 1;
     if (g_sdkCore) {
         g_sdkCore->setAudioFormat(m_device);

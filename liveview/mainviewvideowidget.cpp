@@ -319,6 +319,19 @@ void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *)
 {
 }
 
+void MainviewVideoWidget::stopSound()
+{
+    for (LivePane *p : m_panes) {
+        if (p->soundState() == 0)
+            continue;
+        if (p->device()) {
+            p->stopSound();
+            m_soundPlaying = false;
+        }
+        return;
+    }
+}
+
 // ---- Flags and messages ----
 
 void MainviewVideoWidget::setPaneDragging(bool dragging)

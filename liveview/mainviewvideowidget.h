@@ -101,6 +101,9 @@ public:
     // 9, 24, 76) and from the platform (8198, 8199). Not in this build:
     // the calls take the notices and change nothing.
     void onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg);
+    // Ends the sound of the pane that plays its device's audio (at most one
+    // pane does).
+    void stopSound();
     void onTalkbackNotify(PlatformMsg *msg);
 
     // ---- Dialog flag, drag flag, messages

@@ -492,6 +492,12 @@ void TestE2eLiveView::swapAndMoveByDrag()
     drop(a, 0);
     drop(b, 1);
     QVERIFY(showsPictures(0) && showsPictures(1));
+    // One pane plays its device's sound at a time.
+    grid()->pane(1)->startSound();
+    grid()->pane(0)->startSound();
+    QCOMPARE(grid()->pane(1)->soundState(), 0);
+    QVERIFY(!b->streams[kSubStream].audioOn);
+    QVERIFY(a->streams[kSubStream].audioOn);
     const int requestsA = m_sim->streamRequests(QStringLiteral("cam-1")).size();
     const int requestsB = m_sim->streamRequests(QStringLiteral("cam-2")).size();
 
@@ -507,6 +513,10 @@ void TestE2eLiveView::swapAndMoveByDrag()
     QVERIFY(!a->streams[kSubStream].hasViewer(grid()->pane(0)->viewer()));
     QVERIFY(b->streams[kSubStream].hasViewer(grid()->pane(0)->viewer()));
     QVERIFY(showsPictures(0) && showsPictures(1));
+    // The sound went with its device.
+    QCOMPARE(grid()->pane(1)->soundState(), 1);
+    QCOMPARE(grid()->pane(0)->soundState(), 0);
+    QVERIFY(a->streams[kSubStream].audioOn);
 
     // Pane 1 onto the empty pane 5: the content moves, pane 1 goes idle.
     QWidget *p1 = grid()->paneWidget(1);
