@@ -593,6 +593,17 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QCoreApplication::sendPostedEvents(m_page.get());
     drop(a, 0);
     drop(b, 3);
+    DRV_DEV_INFO *nvr = addDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    QVERIFY(nvr);
+    nvr->channelCount = 8;
+    QVERIFY(login(nvr));
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    DRV_DEV_INFO *ch2 = nullptr;
+    m_core->registry()->findDevice(channelKey(nvr, 2), &ch2);
+    QVERIFY(ch2);
+    ch2->loginHandle = nvr->loginHandle;
+    ch2->online = 1;
+    drop(ch2, 2);
     grid()->setDisplayMode(true); // paved, saved in the view state
     m_page->consoleForm()->on_m_btnPatrol_clicked(); // patrol on, saved too
     QVERIFY(grid()->isPatrolRunning());
@@ -608,6 +619,7 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QCOMPARE(grid()->getLayoutNumber(), 4);
     QCOMPARE(grid()->pane(0)->device(), a);
     QCOMPARE(grid()->pane(3)->device(), b);
+    QCOMPARE(grid()->pane(2)->device(), ch2);
     QCOMPARE(grid()->pane(0)->stream(), int(kMainStream));
     QVERIFY(a->streams[kMainStream].handle > 0);
     QVERIFY(showsPictures(0) && showsPictures(3));
@@ -623,6 +635,8 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QCOMPARE(fieldText(a->recentPlayText), QByteArray("4"));
     QCOMPARE(a->recentPlayCode, (2 << 16) | 0);
     QCOMPARE(b->recentPlayCode, (2 << 16) | 3);
+    QCOMPARE(nvr->recentPlayCode, 4);
+    QCOMPARE(fieldText(nvr->recentPlayText), QByteArray("01:2,2,0-"));
 
     // Another code is not a decode failure.
     failure.type = 5;
