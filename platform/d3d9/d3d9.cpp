@@ -306,11 +306,19 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
                                          flags, nullptr, nullptr, nullptr);
     if (!t_stretch.ctx)
         return D3DERR_INVALIDCALL;
-    uint8_t *dst[4] = {m_backBuffer.bits() + size_t(dest.y()) * size_t(m_backBuffer.bytesPerLine())
-                           + size_t(dest.x()) * 4,
-                       nullptr, nullptr, nullptr};
-    const int dstStride[4] = {int(m_backBuffer.bytesPerLine()), 0, 0, 0};
+    // The scaler's vector code may write a few pixels past the end of a row:
+    // scale into a picture with room for that (rows rounded up to 32 pixels,
+    // one spare row), then copy the rectangle's rows into the back buffer.
+    const QSize scratch(((dest.width() + 31) & ~31), dest.height() + 1);
+    if (m_stretchScratch.size() != scratch)
+        m_stretchScratch = QImage(scratch, QImage::Format_RGB32);
+    uint8_t *dst[4] = {m_stretchScratch.bits(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {int(m_stretchScratch.bytesPerLine()), 0, 0, 0};
     sws_scale(t_stretch.ctx, planes, strides, 0, h, dst, dstStride);
+    const size_t rowBytes = size_t(dest.width()) * 4;
+    for (int row = 0; row < dest.height(); ++row)
+        std::memcpy(m_backBuffer.scanLine(dest.y() + row) + size_t(dest.x()) * 4, m_stretchScratch.constScanLine(row),
+                    rowBytes);
     return D3D_OK;
 }
 

@@ -205,6 +205,7 @@ public:
 private:
     D3DPRESENT_PARAMETERS m_params;
     QImage m_backBuffer;
+    QImage m_stretchScratch;
     std::shared_ptr<PresentTarget> m_target;
     bool m_inScene = false;
 };
