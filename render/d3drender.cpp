@@ -44,6 +44,7 @@ D3DRender::D3DRender(QWidget *parent) : QWidget(parent), m_hwnd(this), m_wait(th
     setPalette(palette);
     m_target = presentTargetFor(m_hwnd);
     m_waitTimer = new QTimer(this);
+    m_waitTimer->setObjectName(QStringLiteral("waitTimer"));
     connect(m_waitTimer, &QTimer::timeout, this, &D3DRender::onCheckWiatTimer);
     m_waitTimer->start(1000);
     setAttribute(Qt::WA_MouseTracking);

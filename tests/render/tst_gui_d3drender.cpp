@@ -272,7 +272,10 @@ void TestD3DRender::spinnerAfterSixSilentSeconds()
     m_render->setStop(false);
     // Never before the first picture since construction.
     FakeRenderClock::now() += 60000;
-    QTest::qWait(1500); // one tick of the one-second timer
+    auto *timer = m_render->findChild<QTimer *>(QStringLiteral("waitTimer"));
+    QVERIFY(timer);
+    QSignalSpy tick(timer, &QTimer::timeout); // connected after the renderer's own slot
+    QVERIFY(tick.wait(10000));
     QVERIFY(m_render->isWaitingHidden());
 
     TestPicture still = TestPicture::packed(0, 320, 180);
