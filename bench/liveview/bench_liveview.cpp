@@ -11,6 +11,7 @@
 //
 //   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both] [--size 1920x1080]
 //                  [--devsim PATH]
+//   bench_liveview --micro     (the software renderer's cost per picture alone)
 //
 // Reported per mode: pictures shown per second per pane (lowest, median),
 // this process's CPU per pane (and per shown picture), resident memory per
@@ -301,6 +302,39 @@ Result runPlainDecoding(int streams, int seconds)
     return result;
 }
 
+// The software renderer's own cost per picture, on this thread: one pane of
+// grid size (240x135) drawing a 640x360 picture, no decoding.
+void runMicro()
+{
+    const int w = devsim::TestVideo::kRealisticSubWidth, h = devsim::TestVideo::kRealisticSubHeight;
+    std::vector<uint8_t> y(size_t(w) * h), u(size_t(w / 2) * (h / 2)), v(u.size());
+    devsim::TestVideo::paintTextured(3, w, h, y.data(), u.data(), v.data());
+    YuvFrame frame{};
+    frame.width = w;
+    frame.height = h;
+    frame.kind = LM_FRAME_YUV420;
+    frame.lineSize[0] = w;
+    frame.lineSize[1] = frame.lineSize[2] = w / 2;
+    frame.data[0] = y.data();
+    frame.data[1] = u.data();
+    frame.data[2] = v.data();
+    for (int mode : {3, 4}) {
+        D3DRender pane;
+        pane.resize(240, 135);
+        pane.show();
+        runEventsFor(300);
+        pane.m_aspectMode = mode;
+        pane.setStop(false);
+        const int n = 2000;
+        const double before = cpuSeconds();
+        for (int i = 0; i < n; ++i)
+            pane.DisplayYuvBuffer(&frame, 1, nullptr);
+        std::printf("software renderer, aspect mode %d: %.1f us of CPU per picture\n", mode,
+                    (cpuSeconds() - before) * 1e6 / n);
+        pane.setStop(true);
+    }
+}
+
 void print(const char *name, Result r, int streams)
 {
     std::sort(r.fps.begin(), r.fps.end());
@@ -339,6 +373,10 @@ int main(int argc, char **argv)
             if (wh.size() == 2)
                 windowSize = QSize(qBound(64, wh[0].toInt(), 7680), qBound(64, wh[1].toInt(), 4320));
         }
+    }
+    if (args.contains(QStringLiteral("--micro"))) {
+        runMicro();
+        return 0;
     }
     // One decoding thread per port, as the plain decoders use.
     BasicConfig basic{};

@@ -90,17 +90,26 @@ bool PresentTarget::present(const QImage &source, const QRect &sourceRect)
     QSize size = this->size();
     if (size.isEmpty())
         size = sourceRect.size();
-    // Scale outside the lock: the GUI thread may be painting the old image.
-    QImage front(size, QImage::Format_RGB32);
+    // Scale into the spare image outside the lock (the GUI thread may be
+    // painting the front one), then swap the two. The spare is reused from
+    // picture to picture; one the GUI thread still holds is copied on write.
+    QImage back;
     {
-        QPainter painter(&front);
+        QMutexLocker lock(&m_mutex);
+        back.swap(m_spare);
+    }
+    if (back.size() != size)
+        back = QImage(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&back);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(QRect(QPoint(0, 0), size), source, sourceRect);
     }
     QPointer<QWidget> window;
     {
         QMutexLocker lock(&m_mutex);
-        m_front = std::move(front);
+        m_spare.swap(m_front);
+        m_front.swap(back);
         ++m_presentCount;
         window = m_window;
     }
@@ -120,6 +129,7 @@ void PresentTarget::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_front = QImage();
+    m_spare = QImage();
 }
 
 quint64 PresentTarget::presentCount() const
@@ -213,7 +223,24 @@ HRESULT ID3DXLine::Draw(const QPointF *vertices, int count, D3DCOLOR color)
     QImage &target = m_device->backBuffer();
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, m_antialias);
-    QPen pen(QColor::fromRgba(color));
+    const QColor colour = QColor::fromRgba(color);
+    const qreal half = qreal(m_width) / 2;
+    bool axisAligned = true;
+    for (int i = 1; i < count && axisAligned; ++i)
+        axisAligned = vertices[i].x() == vertices[i - 1].x() || vertices[i].y() == vertices[i - 1].y();
+    if (axisAligned) {
+        // Borders and rectangles: each segment is a rectangle of the line's
+        // width, reaching half a width past its ends so corners close, filled
+        // on whole pixels (an axis-aligned edge gains nothing from
+        // antialiasing but its cost).
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 1; i < count; ++i) {
+            const QRectF segment = QRectF(vertices[i - 1], vertices[i]).normalized();
+            painter.fillRect(segment.adjusted(-half, -half, half, half).toRect(), colour);
+        }
+        return D3D_OK;
+    }
+    QPen pen(colour);
     pen.setWidthF(qreal(m_width));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -243,8 +270,20 @@ IDirect3DDevice9::~IDirect3DDevice9() = default;
 
 HRESULT IDirect3DDevice9::Clear(D3DCOLOR color)
 {
-    m_backBuffer.fill(QColor::fromRgba(color));
+    // Filled when the back buffer is next read or drawn on in part; a
+    // stretch over all of it makes the fill needless.
+    m_clearPending = true;
+    m_clearColor = color;
     return D3D_OK;
+}
+
+QImage &IDirect3DDevice9::backBuffer()
+{
+    if (m_clearPending) {
+        m_clearPending = false;
+        m_backBuffer.fill(QColor::fromRgba(m_clearColor));
+    }
+    return m_backBuffer;
 }
 
 HRESULT IDirect3DDevice9::BeginScene()
@@ -312,12 +351,15 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
     const QSize scratch(((dest.width() + 31) & ~31), dest.height() + 1);
     if (m_stretchScratch.size() != scratch)
         m_stretchScratch = QImage(scratch, QImage::Format_RGB32);
+    if (dest == bounds)
+        m_clearPending = false; // every pixel is written below
+    QImage &target = backBuffer();
     uint8_t *dst[4] = {m_stretchScratch.bits(), nullptr, nullptr, nullptr};
     const int dstStride[4] = {int(m_stretchScratch.bytesPerLine()), 0, 0, 0};
     sws_scale(t_stretch.ctx, planes, strides, 0, h, dst, dstStride);
     const size_t rowBytes = size_t(dest.width()) * 4;
     for (int row = 0; row < dest.height(); ++row)
-        std::memcpy(m_backBuffer.scanLine(dest.y() + row) + size_t(dest.x()) * 4, m_stretchScratch.constScanLine(row),
+        std::memcpy(target.scanLine(dest.y() + row) + size_t(dest.x()) * 4, m_stretchScratch.constScanLine(row),
                     rowBytes);
     return D3D_OK;
 }
@@ -333,7 +375,7 @@ HRESULT IDirect3DDevice9::Present(const QRect *sourceRect)
     QRect source = sourceRect ? sourceRect->intersected(bounds) : bounds;
     if (source.isEmpty())
         source = bounds;
-    if (!m_target->present(m_backBuffer, source))
+    if (!m_target->present(backBuffer(), source))
         return D3DERR_DEVICELOST;
     return D3D_OK;
 }

@@ -122,6 +122,7 @@ private:
     mutable QMutex m_mutex;
     QSize m_size;
     QImage m_front;
+    QImage m_spare; // the image the next present scales into
     quint64 m_presentCount = 0;
 };
 
@@ -198,7 +199,7 @@ public:
     // window. D3DERR_DEVICELOST when the device was lost.
     HRESULT Present(const QRect *sourceRect);
 
-    QImage &backBuffer() { return m_backBuffer; }
+    QImage &backBuffer();
     const D3DPRESENT_PARAMETERS &presentParameters() const { return m_params; }
     std::shared_ptr<PresentTarget> target() const { return m_target; }
 
@@ -206,6 +207,8 @@ private:
     D3DPRESENT_PARAMETERS m_params;
     QImage m_backBuffer;
     QImage m_stretchScratch;
+    bool m_clearPending = false;
+    D3DCOLOR m_clearColor = 0xff000000;
     std::shared_ptr<PresentTarget> m_target;
     bool m_inScene = false;
 };
