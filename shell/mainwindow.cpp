@@ -43,7 +43,6 @@
 MainWindow *mainWindowInstance = nullptr;
 char platformAccountKey[256] = {};
 QString appFolder;
-int renderMode = 0;
 
 namespace {
 

@@ -416,8 +416,11 @@ int LM_ConvertPlanesToRGB(int width, int height, const int lineSizes[4], const v
         return LM_ERR_PARAM;
     const int chromaWidth = (width + 1) / 2;
     const int chromaHeight = (height + 1) / 2;
-    const int ls[4] = {std::max(lineSizes[0], width), std::max(lineSizes[1], chromaWidth),
-                       std::max(lineSizes[2], chromaWidth), 0};
+    // The line sizes describe the buffer handed over: a row shorter than its
+    // plane's width cannot be, and reading on would leave the buffer.
+    if (lineSizes[0] < width || lineSizes[1] < chromaWidth || lineSizes[2] < chromaWidth)
+        return LM_ERR_PARAM;
+    const int ls[4] = {lineSizes[0], lineSizes[1], lineSizes[2], 0};
     const uint8_t* y = static_cast<const uint8_t*>(planes);
     const uint8_t* v = y + size_t(ls[0]) * size_t(height);
     const uint8_t* u = v + size_t(ls[2]) * size_t(chromaHeight);

@@ -291,8 +291,10 @@ int LM_ConvertToRGB(int width, int height, const void* nv12, void* rgb);
 
 // Three-plane picture in one buffer: the Y plane (lineSizes[0] * height
 // bytes), then the V plane (lineSizes[2] * height/2 bytes), then the U
-// plane (lineSizes[1] * height/2 bytes) - the order of a YV12 copy. Line
-// sizes below width, width/2, width/2 are raised to those. bits must be 24.
+// plane (lineSizes[1] * height/2 bytes) - the order of a YV12 copy; the
+// halves are rounded up. The line sizes must be those of this buffer (a
+// packed copy has width, width/2, width/2); line sizes below the planes'
+// widths are refused with LM_ERR_PARAM. bits must be 24.
 int LM_ConvertPlanesToRGB(int width, int height, const int lineSizes[4], const void* planes,
                           void* rgb, int bits);
 

@@ -233,7 +233,7 @@ void DeviceConnection::serviceStream(qint64 nowMs)
 {
     if (m_replay)
         return serviceReplay(nowMs);
-    if (!m_pump || !isOpen() || isMuted())
+    if (!m_pump || !isOpen() || isMuted() || m_device->isMediaHeld())
         return;
     m_pump->service(
         nowMs, [this] { return pendingBytes() > kStreamBacklogBytes; },
@@ -361,6 +361,8 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
     case wire::Op::PtzText:
     case wire::Op::PtzCommand:
     case wire::Op::PtzAux:
+        if (op == wire::Op::PtzText)
+            m_device->config().record(CommandKind::Ptz, 0, request.channel, text, 0);
         send(response, seq);
         sendEvent(kEvPtzAnswer,
                   op == wire::Op::PtzText

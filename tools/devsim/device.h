@@ -92,6 +92,8 @@ public:
     void setRefuseLogins(bool refuse, int result);
     void dropConnections();
     void setStalled(bool stalled);
+    void setMediaHeld(bool held) { m_mediaHeld = held; }
+    bool isMediaHeld() const { return m_mediaHeld; }
     void restart(int downMs);
     void bringUp();
     void injectEvent(int code, const QByteArray &data, int channel, bool onStreams = false);
@@ -144,6 +146,7 @@ private:
     bool m_refuse = false;
     int m_refuseResult = -10;
     bool m_stalled = false;
+    bool m_mediaHeld = false;
     QList<DeviceConnection *> m_connections;
     QHash<int, Override> m_answers;
     QList<StreamRequest> m_streamRequests;

@@ -14,7 +14,8 @@
 namespace devsim {
 
 // How a command reached the device.
-enum class CommandKind { Get, Set, SystemControl, HardwareConfig };
+// Ptz: a PTZ command text (code 0).
+enum class CommandKind { Get, Set, SystemControl, HardwareConfig, Ptz };
 
 // One text the device received, in arrival order.
 struct ReceivedText
@@ -56,6 +57,8 @@ public:
     void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
 
     const QList<ReceivedText> &received() const { return m_received; }
+    // Keeps a text the device received.
+    void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
     void clearReceived() { m_received.clear(); }
 
     const QList<ChannelSpec> &channels() const { return m_channels; }

@@ -126,6 +126,10 @@ public:
     void dropConnections(const QString &deviceId);
     // A stalled device reads and discards its input and sends nothing.
     void setStalled(const QString &deviceId, bool stalled);
+    // A device that holds its media opens streams and sends their header but
+    // no packet until released (tests of what a pane shows before its first
+    // picture).
+    void holdMedia(const QString &deviceId, bool hold);
     // Drops every connection and stops listening; after downMs it listens
     // again (downMs < 0: until bringUp()). The platform reports the device
     // offline meanwhile.

@@ -45,6 +45,11 @@ int main(int argc, char **argv)
     QCommandLineOption userOption(QStringLiteral("seed-user"), QStringLiteral("Local user to seed (admin)."),
                                   QStringLiteral("USER"), QStringLiteral("admin"));
     parser.addOption(userOption);
+    QCommandLineOption realisticOption(
+        QStringLiteral("realistic"),
+        QStringLiteral("Stream camera-like video (moving texture, sub-stream 640x360 near 512 kbit/s, main "
+                       "stream 1920x1080 near 4 Mbit/s) instead of the light test loop."));
+    parser.addOption(realisticOption);
     parser.process(app);
 
     devsim::Scenario scenario;
@@ -53,6 +58,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
         return 2;
     }
+    if (parser.isSet(realisticOption))
+        scenario.realisticVideo = true;
 
     if (parser.isSet(seedOption)) {
         QString message;

@@ -504,10 +504,11 @@ bool Scenario::fromJson(const QByteArray &json, Scenario *out, QString *error, c
     const QJsonObject root = doc.object();
     Reader r(root, QStringLiteral("scenario"), error);
     r.checkKeys({QStringLiteral("devices"), QStringLiteral("platform"), QStringLiteral("fixtures"),
-                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("comment"),
-                 QStringLiteral("recordings")});
+                 QStringLiteral("discovery"), QStringLiteral("ephemeralPorts"), QStringLiteral("realisticVideo"),
+                 QStringLiteral("comment"), QStringLiteral("recordings")});
     Scenario s;
     r.flag("ephemeralPorts", &s.ephemeralPorts);
+    r.flag("realisticVideo", &s.realisticVideo);
     QString fixtures;
     r.text("fixtures", &fixtures);
     if (!fixtures.isEmpty())

@@ -104,6 +104,10 @@ struct Scenario
     // Every listener binds port 0 and the simulator reports the real ports
     // (tests that run side by side).
     bool ephemeralPorts = false;
+    // Stream the realistic loops (moving texture; sub-stream 640x360 near
+    // 512 kbit/s, main stream 1920x1080 near 4 Mbit/s) instead of the light
+    // test loops (640x360 and 320x180, nearly static). For benchmarks.
+    bool realisticVideo = false;
     QString fixtureDir;         // empty = the fixtures shipped beside the sources
     // Recordings of every device, channel and lens: the last recordingDays
     // days (today included) each hold these "HH:MM-HH:MM:L" segments

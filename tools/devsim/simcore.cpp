@@ -47,8 +47,15 @@ bool SimCore::start(QString *error)
             return false;
     }
     // The loops are encoded once per process; do it before the first client.
-    m_main = TestVideo::get(kMainWidth, kMainHeight);
-    m_sub = TestVideo::get(kSubWidth, kSubHeight);
+    if (m_scenario.realisticVideo) {
+        m_main = TestVideo::get(TestVideo::kRealisticMainWidth, TestVideo::kRealisticMainHeight,
+                                TestVideo::Codec::H264, TestVideo::kRealisticMainKbps);
+        m_sub = TestVideo::get(TestVideo::kRealisticSubWidth, TestVideo::kRealisticSubHeight, TestVideo::Codec::H264,
+                               TestVideo::kRealisticSubKbps);
+    } else {
+        m_main = TestVideo::get(kMainWidth, kMainHeight);
+        m_sub = TestVideo::get(kSubWidth, kSubHeight);
+    }
     m_audio = TestAudio::get(kAudioPacketMs);
     if (!m_main || !m_sub || !m_audio) {
         *error = QStringLiteral("the test video could not be encoded (is the H.264 encoder installed?)");

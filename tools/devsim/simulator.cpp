@@ -174,6 +174,11 @@ void Simulator::setStalled(const QString &deviceId, bool stalled)
     DEVSIM_ON_DEVICE(deviceId, d->setStalled(stalled));
 }
 
+void Simulator::holdMedia(const QString &deviceId, bool hold)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setMediaHeld(hold));
+}
+
 void Simulator::restartDevice(const QString &deviceId, int downMs)
 {
     DEVSIM_ON_DEVICE(deviceId, d->restart(downMs));

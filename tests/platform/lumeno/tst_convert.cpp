@@ -98,7 +98,7 @@ void TestLumenoConvert::threePlanes_data()
     QTest::addColumn<bool>("zeroLineSizes");
     QTest::newRow("packed") << 0 << 0 << false;
     QTest::newRow("padded rows") << 32 << 16 << false;
-    QTest::newRow("line sizes 0 read as packed") << 0 << 0 << true;
+    QTest::newRow("line sizes 0 refused") << 0 << 0 << true;
 }
 
 void TestLumenoConvert::threePlanes()
@@ -120,6 +120,12 @@ void TestLumenoConvert::threePlanes()
     }
     const int lineSizes[4] = {zeroLineSizes ? 0 : ly, zeroLineSizes ? 0 : lc, zeroLineSizes ? 0 : lc, 0};
     std::vector<uint8_t> rgb(size_t(pic.width) * pic.height * 3);
+    if (zeroLineSizes) {
+        // Line sizes must describe the buffer: shorter rows than the planes
+        // are refused instead of guessed.
+        QCOMPARE(LM_ConvertPlanesToRGB(pic.width, pic.height, lineSizes, buf.data(), rgb.data(), 24), LM_ERR_PARAM);
+        return;
+    }
     QCOMPARE(LM_ConvertPlanesToRGB(pic.width, pic.height, lineSizes, buf.data(), rgb.data(), 24), LM_OK);
     const QString error = checkBars(rgb, pic.width, pic.height);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -192,6 +198,11 @@ void TestLumenoConvert::refusesBadArguments()
     QCOMPARE(LM_ConvertPlanesToRGB(64, 64, ls, in.data(), out.data(), 32), LM_ERR_PARAM);
     QCOMPARE(LM_ConvertPlanesToRGB(64, 64, nullptr, in.data(), out.data(), 24), LM_ERR_PARAM);
     QCOMPARE(LM_ConvertPlanesToRGB(100000, 64, ls, in.data(), out.data(), 24), LM_ERR_PARAM);
+    // A line size below its plane's width (Y 64, chroma 32) would read past
+    // the buffer: refused, one plane at a time.
+    const int shortLines[3][4] = {{63, 32, 32, 0}, {64, 31, 32, 0}, {64, 32, 31, 0}};
+    for (const auto &lines : shortLines)
+        QCOMPARE(LM_ConvertPlanesToRGB(64, 64, lines, in.data(), out.data(), 24), LM_ERR_PARAM);
     QCOMPARE(LM_ConvertFrameToRGB(nullptr, out.data()), LM_ERR_PARAM);
 }
 

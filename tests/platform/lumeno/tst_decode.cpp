@@ -84,9 +84,11 @@ void TestLumenoDecode::decodesLoop_data()
     QTest::addColumn<int>("headerSize");
     QTest::addColumn<int>("threads");
     QTest::addColumn<bool>("hevc");
-    QTest::newRow("640x360 LAN block, one thread") << 640 << 360 << 536 << 1 << false;
-    QTest::newRow("640x360 platform header, several threads") << 640 << 360 << 316 << 2 << false;
-    QTest::newRow("1920x1080 LAN block, several threads") << 1920 << 1080 << 536 << 2 << false;
+    QTest::addColumn<int>("kbps"); // 0 the light loop, else the realistic loop at that rate
+    QTest::newRow("640x360 LAN block, one thread") << 640 << 360 << 536 << 1 << false << 0;
+    QTest::newRow("640x360 platform header, several threads") << 640 << 360 << 316 << 2 << false << 0;
+    QTest::newRow("1920x1080 LAN block, several threads") << 1920 << 1080 << 536 << 2 << false << 0;
+    QTest::newRow("realistic sub-stream") << 640 << 360 << 536 << 1 << false << 512;
 }
 
 void TestLumenoDecode::decodesLoop()
@@ -96,8 +98,15 @@ void TestLumenoDecode::decodesLoop()
     QFETCH(int, headerSize);
     QFETCH(int, threads);
     QFETCH(bool, hevc);
-    auto video = devsim::TestVideo::get(width, height, hevc ? devsim::TestVideo::Codec::H265 : devsim::TestVideo::Codec::H264);
+    QFETCH(int, kbps);
+    auto video = devsim::TestVideo::get(width, height, hevc ? devsim::TestVideo::Codec::H265 : devsim::TestVideo::Codec::H264,
+                                        kbps);
     QVERIFY(video);
+    if (kbps > 0) {
+        // A camera's rate, not the light loop's handful of kilobits.
+        const double rate = double(video->measuredBitRate()) / 1000.0;
+        QVERIFY2(rate > kbps * 0.7 && rate < kbps * 1.3, qPrintable(QString::number(rate)));
+    }
     Recorder rec;
     const int port = openVideoPort(*video, headerSize, 40, &rec);
     QVERIFY(port >= 1);

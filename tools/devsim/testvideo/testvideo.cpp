@@ -90,8 +90,9 @@ std::vector<uint8_t> parameterSets(const uint8_t* data, size_t size, bool hevc)
 
 // Builds one loop; a struct so it can reach the private members.
 struct TestVideoEncoder {
-    static std::shared_ptr<TestVideo> encode(int width, int height, TestVideo::Codec which)
+    static std::shared_ptr<TestVideo> encode(int width, int height, TestVideo::Codec which, int bitRateKbps)
     {
+        const bool realistic = bitRateKbps > 0;
         const bool hevc = which == TestVideo::Codec::H265;
         const char* encoderName = hevc ? "libx265" : "libx264";
         const AVCodec* codec = avcodec_find_encoder_by_name(encoderName);
@@ -108,6 +109,7 @@ struct TestVideoEncoder {
         video->m_height = height;
         video->m_fps = kFps;
         video->m_gop = kGop;
+        video->m_bitRateKbps = bitRateKbps;
         bool ok = ctx && frame && pkt;
         if (ok) {
             ctx->width = width;
@@ -119,9 +121,22 @@ struct TestVideoEncoder {
             ctx->keyint_min = kGop;
             ctx->max_b_frames = 0;
             ctx->thread_count = 4;
-            av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
-            av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
-            av_opt_set(ctx->priv_data, "crf", "20", 0);
+            if (realistic) {
+                // A camera's encoder: CABAC and deblocking on (what the
+                // decoder pays for), constant bit rate over one second.
+                const int64_t rate = int64_t(bitRateKbps) * 1000;
+                ctx->bit_rate = rate;
+                ctx->rc_max_rate = rate;
+                ctx->rc_min_rate = rate;
+                ctx->rc_buffer_size = int(rate);
+                av_opt_set(ctx->priv_data, "preset", "veryfast", 0);
+                av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
+                av_opt_set(ctx->priv_data, "nal-hrd", "cbr", 0);
+            } else {
+                av_opt_set(ctx->priv_data, "preset", "ultrafast", 0);
+                av_opt_set(ctx->priv_data, "tune", "zerolatency", 0);
+                av_opt_set(ctx->priv_data, "crf", "20", 0);
+            }
             // One slice per picture, fixed key-frame cadence, headers before
             // every key frame so a receiver can start at any second.
             if (hevc)
@@ -163,7 +178,10 @@ struct TestVideoEncoder {
             }
         };
         for (int i = 0; ok && i < kLoopFrames; ++i) {
-            TestVideo::paint(i, width, height, y.data(), u.data(), v.data());
+            if (realistic)
+                TestVideo::paintTextured(i, width, height, y.data(), u.data(), v.data());
+            else
+                TestVideo::paint(i, width, height, y.data(), u.data(), v.data());
             ok = av_frame_make_writable(frame) >= 0;
             if (!ok)
                 break;
@@ -294,6 +312,63 @@ void TestVideo::paint(int index, int width, int height, uint8_t* y, uint8_t* u, 
     }
 }
 
+namespace {
+
+// A fixed pseudo-random value per position: the texture's grain.
+inline uint32_t grain(uint32_t x, uint32_t y)
+{
+    uint32_t h = x * 73856093u ^ y * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+} // namespace
+
+void TestVideo::paintTextured(int index, int width, int height, uint8_t* y, uint8_t* u, uint8_t* v)
+{
+    paint(index, width, height, y, u, v);
+    const int frameIndex = ((index % kLoopFrames) + kLoopFrames) % kLoopFrames;
+    const int cw = width / 2;
+    const int cell = cellSize(height);
+    // The texture moves 3 pixels right and 1 down a frame over the
+    // background between the counter row and the band, and between the
+    // band and the bars.
+    const int dx = frameIndex * 3, dy = frameIndex;
+    auto texture = [&](int row0, int row1) {
+        for (int row = row0; row < row1; ++row) {
+            uint8_t* line = y + size_t(row) * width;
+            for (int x = 0; x < width; ++x) {
+                const uint32_t g = grain(uint32_t(x - dx) / 2, uint32_t(row - dy) / 2);
+                line[x] = uint8_t(std::clamp(int(line[x]) + int(g % 81) - 40, 16, 235));
+            }
+        }
+        for (int row = row0 / 2; row < row1 / 2; ++row) {
+            for (int x = 0; x < cw; ++x) {
+                const uint32_t g = grain(uint32_t(x * 2 - dx) / 4 + 7919u, uint32_t(row * 2 - dy) / 4);
+                u[size_t(row) * cw + x] = uint8_t(128 + int(g % 33) - 16);
+                v[size_t(row) * cw + x] = uint8_t(128 + int((g >> 8) % 33) - 16);
+            }
+        }
+    };
+    texture(3 * cell, bandTop(height));
+    texture(bandBottom(height), barsTop(height));
+    // Sensor noise, new every frame, over the whole luma plane.
+    uint32_t seed = 0x9e3779b9u * uint32_t(frameIndex + 1);
+    for (size_t i = 0, n = size_t(width) * height; i < n; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        y[i] = uint8_t(std::clamp(int(y[i]) + int((seed >> 24) % 7) - 3, 16, 235));
+    }
+}
+
+int64_t TestVideo::measuredBitRate() const
+{
+    int64_t bytes = 0;
+    for (const TestPacket& p : m_packets)
+        bytes += int64_t(p.data.size());
+    return m_packets.empty() ? 0 : bytes * 8 * m_fps / int64_t(m_packets.size());
+}
+
 int TestVideo::readCounter(const uint8_t* luma, int lineSize, int width, int height)
 {
     if (!luma || width < 64 || height < 64 || lineSize < width)
@@ -347,18 +422,19 @@ void TestVideo::fillPlayerHeader(PlayerVideoHeader* header) const
     header->extraDataLength = int32_t(n);
 }
 
-std::shared_ptr<const TestVideo> TestVideo::get(int width, int height, Codec codec)
+std::shared_ptr<const TestVideo> TestVideo::get(int width, int height, Codec codec, int bitRateKbps)
 {
-    if (width < 64 || height < 64 || width > 4096 || height > 4096 || (width & 1) || (height & 1))
+    if (width < 64 || height < 64 || width > 4096 || height > 4096 || (width & 1) || (height & 1)
+        || bitRateKbps < 0 || bitRateKbps > 100000)
         return nullptr;
     static std::mutex mutex;
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<const TestVideo>> cache;
+    static std::map<std::tuple<int, int, int, int>, std::shared_ptr<const TestVideo>> cache;
     // Encoding holds the lock: a second caller for the same loop waits for
     // the first instead of encoding twice.
     std::lock_guard<std::mutex> lock(mutex);
-    auto& slot = cache[{width, height, int(codec)}];
+    auto& slot = cache[{width, height, int(codec), bitRateKbps}];
     if (!slot)
-        slot = TestVideoEncoder::encode(width, height, codec);
+        slot = TestVideoEncoder::encode(width, height, codec, bitRateKbps);
     return slot;
 }
 

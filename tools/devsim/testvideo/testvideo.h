@@ -48,9 +48,21 @@ public:
     enum class Codec { H264, H265 };
 
     // The loop for one picture size (both even, 64 .. 4096) and codec.
-    // Encoded on the first call for that size and codec, then shared; safe
-    // from any thread. Null when the size is refused or the encoder is missing.
-    static std::shared_ptr<const TestVideo> get(int width, int height, Codec codec = Codec::H264);
+    // Encoded on the first call for that size, codec and rate, then shared;
+    // safe from any thread. Null when the size is refused or the encoder is
+    // missing.
+    //   bitRateKbps 0: the light loop for tests - a nearly static picture
+    //     at constant quality (P frames under 1 KiB).
+    //   bitRateKbps > 0: the realistic loop for benchmarks - the same picture
+    //     over a moving texture with sensor noise, encoded like a camera does
+    //     (CABAC, deblocking, constant bit rate near the given rate).
+    static std::shared_ptr<const TestVideo> get(int width, int height, Codec codec = Codec::H264,
+                                                int bitRateKbps = 0);
+
+    // The realistic loop's sizes and rates: a camera's sub-stream and main
+    // stream.
+    static constexpr int kRealisticSubWidth = 640, kRealisticSubHeight = 360, kRealisticSubKbps = 512;
+    static constexpr int kRealisticMainWidth = 1920, kRealisticMainHeight = 1080, kRealisticMainKbps = 4096;
 
     Codec codec() const { return m_codec; }
     const char* codecName() const { return m_codec == Codec::H265 ? "H265" : "H264"; }
@@ -58,6 +70,9 @@ public:
     int height() const { return m_height; }
     int fps() const { return m_fps; }                 // 25
     int keyFrameInterval() const { return m_gop; }    // 25 (one key frame a second)
+    int bitRateKbps() const { return m_bitRateKbps; } // 0 for the light loop
+    // Bits per second the loop sends when played in real time.
+    int64_t measuredBitRate() const;
     int frameCount() const { return int(m_packets.size()); }
     int durationMs() const { return frameCount() * 1000 / m_fps; }
     const std::vector<TestPacket>& packets() const { return m_packets; }
@@ -77,6 +92,10 @@ public:
     // Paints frame `index` into three planes (used by the encoder; tests may
     // use it for reference pictures). Line sizes are width and width / 2.
     static void paint(int index, int width, int height, uint8_t* y, uint8_t* u, uint8_t* v);
+    // The realistic loop's picture: paint() with a texture moving across the
+    // background and noise over the whole frame; the counter cells, marker
+    // and bars stay readable.
+    static void paintTextured(int index, int width, int height, uint8_t* y, uint8_t* u, uint8_t* v);
 
     // The stream header blocks of this loop (codec name, A..D, extra data).
     void fillVideoBlock(StreamVideoBlock* block) const;
@@ -89,7 +108,7 @@ public:
 private:
     friend struct TestVideoEncoder;
     Codec m_codec = Codec::H264;
-    int m_width = 0, m_height = 0, m_fps = 25, m_gop = 25;
+    int m_width = 0, m_height = 0, m_fps = 25, m_gop = 25, m_bitRateKbps = 0;
     std::vector<TestPacket> m_packets;
     std::vector<uint8_t> m_extraData;
 };

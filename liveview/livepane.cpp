@@ -1,0 +1,527 @@
+#include "livepane.h"
+
+#include "liveviewaccess.h"
+
+#include "devinfo.h"
+#include "errortext.h"
+#include "framesink.h"
+#include "logger.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewvideowidget.h"
+#include "panemenu.h"
+#include "pavolenevent.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+#include "skinhelper.h"
+
+#include <dravik.h>
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kRetryMs = 10000;
+constexpr int kTalkCooldownMs = 3000;
+
+bool isPreviewsFull(int code)
+{
+    return code == -101 || code == -14 || code == -8 || code == -7;
+}
+
+// Hands a PTZ command text to the device of the record (an NVR channel
+// through its NVR). 0 when the library took it.
+int sendPtzText(const DRV_DEV_INFO *record, const char *text)
+{
+    const QByteArray devId = fieldText(record->devId);
+    if (isPlatformDevice(record)) {
+        if (isNvrDevice(record) && record->channel > 0)
+            return QX_PTZChannelControlEx(devId.constData(), text, record->channel - 1);
+        return QX_PTZControlEx(devId.constData(), text);
+    }
+    return QX_Loc_PTZControlEx(record->loginHandle, text);
+}
+
+} // namespace
+
+LivePane::LivePane(MainviewVideoWidget *grid, int index)
+    : m_index(index)
+    , m_grid(grid)
+{
+}
+
+LivePane::~LivePane() = default;
+
+void LivePane::initPane()
+{
+    QWidget *self = paneWidget();
+    m_messageBox = new QNvrWebMessageBox(self);
+    m_menu = new PaneMenu(this, liveLoginType(), self);
+    m_retryTimer = new QTimer(self);
+    m_retryTimer->setSingleShot(true);
+    QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
+    m_talkCooldownTimer = new QTimer(self);
+    m_talkCooldownTimer->setSingleShot(true);
+    m_talkCooldownTimer->setInterval(kTalkCooldownMs);
+    setIdleImage(QStringLiteral("video_logo.png"));
+}
+
+MainView *LivePane::page() const
+{
+    return m_grid ? m_grid->page() : nullptr;
+}
+
+DevStreamSlot *LivePane::slot() const
+{
+    return m_device ? &m_device->streams[m_stream] : nullptr;
+}
+
+void *LivePane::viewer()
+{
+    return viewerKey(frameSink());
+}
+
+void LivePane::updateDeviceItem()
+{
+    if (MainviewDeviceList *tree = m_grid ? m_grid->deviceList() : nullptr)
+        tree->updateDeviceItem(m_device);
+}
+
+// ---- Opening and stopping ----
+
+int LivePane::startPreview(DRV_DEV_INFO *record, int stream)
+{
+    if (!record || (stream != kMainStream && stream != kSubStream))
+        return -1;
+    // A pane shows one stream: what it showed before leaves its viewer list.
+    if (m_playing && m_device)
+        stopPreview();
+    renderStop(false);
+    hideLogo();
+    m_device = record;
+    m_stream = stream;
+
+    int result;
+    if (checkDataPlan()) {
+        slot()->previewing = 1;
+        result = -1;
+    } else {
+        slot()->streamError = 0;
+        result = g_sdkCore ? g_sdkCore->startRealPlay(record, viewer(), stream) : -1;
+    }
+    // The answer tells the PTZ panel whether 3D positioning is on.
+    if (record->ptzOrbitLocusLocate) {
+        result = sendPtzText(record, "<xml>\n<cmd>GetLocateCfg</cmd>\n</xml>");
+        if (result != 0)
+            writeLog(0, "ptzControlEx return error code=%d,", result);
+    }
+    m_playing = true;
+    if (isPlatformDevice(record) && result == 0)
+        renderShowWaiting();
+    if (MainviewDeviceList *tree = m_grid ? m_grid->deviceList() : nullptr) {
+        tree->refreshPtzPanel();
+        tree->queryPtzLists(record);
+    }
+    updateDeviceItem();
+    return result;
+}
+
+int LivePane::stopPreview()
+{
+    if (!m_playing || !m_device)
+        return -1;
+    endActivities();
+    setIdleImage(QStringLiteral("video_logo.png"));
+    slot()->streamError = 0;
+    m_retryTimer->stop();
+    if (g_sdkCore)
+        g_sdkCore->stopRealPlay(m_device, viewer(), m_stream);
+    updateDeviceItem();
+    m_playing = false;
+    m_device = nullptr;
+    renderStop(true);
+    return 0;
+}
+
+bool LivePane::stopManualRecording()
+{
+    DevStreamSlot *s = slot();
+    return s && s->manualRecording && g_sdkCore && g_sdkCore->stopManualRecord(m_device, m_stream) == 0;
+}
+
+void LivePane::endActivities()
+{
+    if (stopManualRecording())
+        m_menu->setRecordingChecked(false);
+    if (m_soundOn) {
+        stopSound();
+        m_grid->m_soundPlaying = false;
+    }
+    // A talk still waiting for the device's answer is closed too, so no
+    // request outlives the stream.
+    stopTalk();
+    if (m_statusBar)
+        m_statusBar->hide();
+}
+
+int LivePane::toggleStream()
+{
+    if (!m_device)
+        return -1;
+    endActivities();
+    if (checkDataPlan())
+        return 0;
+    const int next = m_stream != kSubStream ? kSubStream : kMainStream;
+    if (g_sdkCore)
+        g_sdkCore->switchStream(m_device, viewer(), next);
+    m_menu->setStreamChecked(next);
+    m_stream = next;
+    updateDeviceItem();
+    return 0;
+}
+
+int LivePane::selectStream(int stream)
+{
+    if (!m_device || stream == m_stream || (stream != kMainStream && stream != kSubStream))
+        return -1;
+    endActivities();
+    if (checkDataPlan())
+        return 0;
+    renderStop(false);
+    hideLogo();
+    m_stream = stream;
+    m_playing = true;
+    if (g_sdkCore)
+        g_sdkCore->switchStream(m_device, viewer(), stream);
+    updateDeviceItem();
+    return 0;
+}
+
+// ---- Data plan, refusals and idle display ----
+
+bool LivePane::checkDataPlan()
+{
+    if (liveLoginType() != 1 || !m_device || (m_device->devSubType != 3 && m_device->devSubType != 6))
+        return false;
+    const DRV_DEV_INFO &d = *m_device;
+    const bool blocked = d.comboType == 1
+        ? (d.tstcard != 0 && d.netWorkMode == 2)
+        : (d.tstcard != 0 && isDataPlanBlocked(d.remind) && (d.online == 0 || d.netWorkMode == 2));
+    if (blocked) {
+        if (m_playing && !renderStopped()) {
+            renderStop(true);
+            suspend(true);
+            slot()->previewing = 1;
+        }
+        return true;
+    }
+    if (slot()->streamError == 0 && m_playing && renderStopped()) {
+        renderStop(false);
+        if (g_sdkCore)
+            g_sdkCore->startRealPlay(m_device, viewer(), m_stream);
+    }
+    return false;
+}
+
+void LivePane::suspend(bool detach)
+{
+    if (!m_device)
+        return;
+    endActivities();
+    if (m_console)
+        m_console->hide();
+    if (detach) {
+        slot()->streamError = 0;
+        m_retryTimer->stop();
+        if (g_sdkCore)
+            g_sdkCore->stopRealPlay(m_device, viewer(), m_stream);
+    }
+}
+
+int LivePane::checkStreamStatus()
+{
+    if (!m_playing || !m_device) {
+        m_retryTimer->stop();
+        return 0;
+    }
+    const int status = slot()->streamError;
+    if (status == 0) {
+        m_retryTimer->stop();
+        if (renderStopped())
+            renderStop(false);
+        return 0;
+    }
+    if (!m_retryTimer->isActive())
+        m_retryTimer->start(kRetryMs);
+    if (isPreviewsFull(status)) {
+        if (!renderStopped()) {
+            renderStop(true);
+            suspend(false);
+        }
+        return status;
+    }
+    if (renderStopped())
+        renderStop(false);
+    return 0;
+}
+
+void LivePane::setStreamStatus(int code)
+{
+    if (m_device)
+        slot()->streamError = code;
+    if (code == -12) {
+        renderStop(true);
+        setIdleImage(QStringLiteral("No_Authority.png"));
+    }
+    paneWidget()->update();
+}
+
+void LivePane::resumeDisplay()
+{
+    setIdleImage(QStringLiteral("video_logo.png"));
+    paneWidget()->update();
+    renderStop(false);
+    hideLogo();
+}
+
+LivePane::IdleDisplay LivePane::idleDisplay(const QSize &size)
+{
+    IdleDisplay display;
+    const bool blocked = checkDataPlan();
+    const int code = blocked ? 0 : checkStreamStatus();
+    const int w = size.width();
+    const int h = size.height();
+    if (!renderStopped()) {
+        display.video = true;
+    } else if (blocked || code != 0) {
+        display.message = code != 0 || !m_device
+            ? previewFullText(code)
+            : dataPlanStatusText(m_device->remind, m_device->isBinder, m_device->comboType);
+        display.rect = QRect(0, (h - 3 * h / 4) / 2, w, 3 * h / 4);
+    } else if (!m_idleImage.isNull() && h > 0) {
+        display.picture = float(w) / float(h) > m_idleAspect
+            ? m_idleImage.scaledToHeight(h / 3, Qt::SmoothTransformation)
+            : m_idleImage.scaledToWidth(w / 3, Qt::SmoothTransformation);
+        display.rect = QRect((w - w / 3) / 2, (h - h / 3) / 2, w / 3, h / 3);
+    }
+    return display;
+}
+
+void LivePane::retryPreview()
+{
+    DRV_DEV_INFO *record = m_device;
+    const int stream = m_stream;
+    stopPreview();
+    startPreview(record, stream);
+}
+
+// ---- Swapping ----
+
+int LivePane::handOverStream(LivePane *other)
+{
+    if (!m_device || !other)
+        return -1;
+    if (!other->isPlaying()) {
+        renderStop(true);
+        m_playing = false;
+        other->renderStop(false);
+    }
+    if (g_sdkCore)
+        g_sdkCore->replaceViewer(m_device, viewer(), other->viewer(), m_stream);
+    return 0;
+}
+
+void LivePane::restoreSoundState(bool soundOn)
+{
+    m_soundOn = soundOn;
+    if (soundOn)
+        m_grid->m_soundPlaying = true;
+    if (m_device) {
+        const bool recording = slot()->manualRecording != 0;
+        m_menu->setRecordingChecked(recording);
+        m_menu->setSoundChecked(m_soundOn);
+        if (m_statusBar)
+            m_statusBar->setVisible(recording);
+    } else {
+        m_grid->m_soundPlaying = soundOn;
+        m_menu->setRecordingChecked(false);
+        m_menu->setSoundChecked(false);
+        if (m_statusBar)
+            m_statusBar->hide();
+    }
+}
+
+void LivePane::setTalkStateValue(int state)
+{
+    m_talkState = state;
+    if (state == 0)
+        setTalking(false);
+    else if (state == 3)
+        setTalking(true);
+}
+
+void LivePane::setIdleImage(const QString &fileName)
+{
+    m_idleImage = QPixmap(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/") + fileName);
+    m_idleAspect = m_idleImage.height() > 0 ? float(m_idleImage.width()) / float(m_idleImage.height()) : 1.0f;
+    idleImageChanged();
+}
+
+// ---- Talkback and sound: the pane's share of the grid's one audio
+// activity. Capture and the device talk requests come with the talkback
+// work; here they only end what is running.
+
+void LivePane::startSound()
+{
+    if (!m_device)
+        return;
+    // One pane plays audio at a time.
+    if (!m_soundOn)
+        m_grid->stopSound();
+    m_soundOn = true;
+    m_grid->m_soundPlaying = true;
+    slot()->audioOn = 1;
+    if (g_sdkCore) {
+        g_sdkCore->setAudioFormat(m_device);
+        g_sdkCore->startAudio();
+    }
+    m_menu->setSoundChecked(true);
+}
+
+void LivePane::stopSound()
+{
+    if (m_device)
+        slot()->audioOn = 0;
+    if (m_soundOn && g_sdkCore)
+        g_sdkCore->stopAudio();
+    m_soundOn = false;
+    m_menu->setSoundChecked(false);
+}
+
+void LivePane::stopTalk()
+{
+    if (m_talkState == 0)
+        return;
+    if (m_device && g_sdkCore) {
+        if (isPlatformDevice(m_device))
+            QX_StopSpeak(fieldText(m_device->devId).constData(), 0);
+        else
+            QX_Loc_StopSpeak(m_device->loginHandle, 0);
+    }
+    m_talkChannel = -1;
+    setTalkStateValue(0);
+}
+
+void LivePane::setTalking(bool talking)
+{
+    m_menu->setTalkChecked(talking);
+}
+
+// ---- Accessors ----
+
+int LivePane::getDevice(DRV_DEV_INFO **out) const
+{
+    if (out)
+        *out = m_device;
+    return 0;
+}
+
+int LivePane::getGroupName(QString *out) const
+{
+    if (!m_device)
+        return -1;
+    if (out)
+        *out = QString::fromUtf8(fieldText(m_device->groupName));
+    return 0;
+}
+
+int LivePane::getStreamNo(int *out) const
+{
+    if (out)
+        *out = m_stream;
+    return 0;
+}
+
+int LivePane::getSoundState(bool *out) const
+{
+    if (out)
+        *out = m_soundOn;
+    return 0;
+}
+
+int LivePane::setDevice(DRV_DEV_INFO *record)
+{
+    m_device = record;
+    return 0;
+}
+
+int LivePane::setPlaying(bool playing)
+{
+    m_playing = playing;
+    return 0;
+}
+
+int LivePane::setStreamNo(int stream)
+{
+    if (stream == kMainStream || stream == kSubStream)
+        m_stream = stream;
+    return 0;
+}
+
+// ---- Mouse ----
+
+bool LivePane::paneLeftPressed()
+{
+    m_grid->setPaneDragging(true);
+    QCoreApplication::postEvent(m_grid, PavolenEvent::withInt(PE_SelectPane, m_index));
+    return true;
+}
+
+bool LivePane::paneRightPressed(const QPoint &globalPos)
+{
+    if (page() && page()->isFullScreen())
+        return false;
+    const bool hasRecord = m_device != nullptr;
+    m_menu->setStreamChecked(hasRecord ? m_stream : -1);
+    m_menu->setRecordingChecked(hasRecord && slot()->manualRecording);
+    m_menu->setTalkChecked(m_talkState != 0);
+    m_menu->setSoundChecked(m_soundOn);
+    m_menu->setChannelManageVisible(isNvrDevice(m_device));
+    m_menu->popupAt(globalPos);
+    return true;
+}
+
+bool LivePane::paneDoubleClicked()
+{
+    m_grid->setPaneDragging(false);
+    MainView *view = page();
+    if (!view)
+        return true;
+    if (view->isFullScreen()) {
+        QCoreApplication::postEvent(view, PavolenEvent::withInt(PE_FullScreen, 0));
+        return false;
+    }
+    if (!m_grid->isSinglePane()) {
+        m_grid->m_savedSplitCount = m_grid->getLayoutNumber();
+        QCoreApplication::postEvent(view, PavolenEvent::withInt(PE_GridLayout, 1));
+    } else if (m_grid->m_savedSplitCount > 0) {
+        QCoreApplication::postEvent(view, PavolenEvent::withInt(PE_GridLayout, m_grid->m_savedSplitCount));
+        m_grid->m_savedSplitCount = 0;
+    }
+    return true;
+}
+
+void LivePane::paneEntered()
+{
+    if (m_console && m_playing && !checkDataPlan() && checkStreamStatus() == 0)
+        m_console->show();
+}
+
+void LivePane::paneLeft()
+{
+    if (m_console)
+        m_console->hide();
+}

@@ -1,0 +1,171 @@
+#ifndef PAVOLEN_LIVEVIEW_LIVEPANE_H
+#define PAVOLEN_LIVEVIEW_LIVEPANE_H
+
+// What a live pane of the video grid does, whatever draws its pictures.
+//
+// A pane shows one stream (main or sub) of one device record. It never
+// decodes: it joins the record's stream slot as a viewer through the SDK
+// core, whose decode callback hands every picture to the pane's renderer.
+// The two pane classes, VideoForm (OpenGL) and VideoForm_D3D (Direct3D 9 on
+// the software surface device), derive from their renderer and from this
+// class, and implement the renderer hooks at the end.
+//
+// Everything here runs on the GUI thread.
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class FrameSink;
+class MainView;
+class MainviewVideoWidget;
+class PaneMenu;
+class QNvrWebMessageBox;
+class QPoint;
+class QTimer;
+class QWidget;
+struct DRV_DEV_INFO;
+struct DevStreamSlot;
+
+class LivePane
+{
+public:
+    LivePane(MainviewVideoWidget *grid, int index);
+    virtual ~LivePane();
+    LivePane(const LivePane &) = delete;
+    LivePane &operator=(const LivePane &) = delete;
+
+    // ---- Opening, stopping and streams. -1: nothing was done.
+    // Joins the record's stream (0 main, 1 sub) and shows it.
+    int startPreview(DRV_DEV_INFO *record, int stream);
+    // Leaves the stream and shows the idle picture; -1 when not playing.
+    int stopPreview();
+    // Switches between the main and the sub stream.
+    int toggleStream();
+    // Moves to the given stream (layouts); -1 when already on it.
+    int selectStream(int stream);
+
+    // ---- Data plan, refusals and idle display.
+    // True when the 4G data plan of a platform device forbids live video;
+    // also suspends the pane or lets it resume.
+    bool checkDataPlan();
+    // The slot's refusal code when it is a previews-full code, else 0; runs
+    // the 10 s retry of a refused stream.
+    int checkStreamStatus();
+    // A refusal code the device reported for this pane's stream (message 76).
+    void setStreamStatus(int code);
+    // The stream is back (message 24).
+    void resumeDisplay();
+    // The retry timer: stop, then open the same record and stream again.
+    void retryPreview();
+
+    // ---- Swapping panes (the page moves a stream between panes).
+    // Gives this pane's place in the stream's viewer list to other: the
+    // stream stays open. -1 without a record.
+    int handOverStream(LivePane *other);
+    void restoreSoundState(bool soundOn);
+    void setTalkStateValue(int state);
+    // Loads the idle picture from the main window's skin folder.
+    void setIdleImage(const QString &fileName);
+
+    // ---- Talkback and sound (each ends the activity it names).
+    void startSound();
+    void stopSound();
+    void stopTalk();
+    void setTalking(bool talking);
+
+    // ---- Accessors (0 unless said) and plain setters.
+    int getDevice(DRV_DEV_INFO **out) const;
+    int getGroupName(QString *out) const; // -1 when idle
+    int getStreamNo(int *out) const;
+    int getTalkState() const { return m_talkState; }
+    bool isTalkActive() const { return m_talkState != 0; }
+    int getSoundState(bool *out) const;
+    int soundState() const { return m_soundOn ? 1 : 0; }
+    bool isPlaying() const { return m_playing; }
+    int setDevice(DRV_DEV_INFO *record);
+    int setPlaying(bool playing);
+    int setStreamNo(int stream);
+    int paneIndex() const { return m_index; }
+    MainviewVideoWidget *grid() const { return m_grid; }
+    DRV_DEV_INFO *device() const { return m_device; }
+    int stream() const { return m_stream; }
+    // The slot of the shown stream (null when idle).
+    DevStreamSlot *slot() const;
+    // The viewer-list entry of this pane.
+    void *viewer();
+    PaneMenu *menu() const { return m_menu; }
+    const QPixmap &idleImage() const { return m_idleImage; }
+
+    // Whether the idle picture is not shown.
+    virtual bool isIdleImageHidden() const = 0;
+    // Places the button bar and the status icons for the pane's size.
+    virtual void layoutOverlays() = 0;
+
+    // ---- Renderer hooks.
+    virtual QWidget *paneWidget() = 0;
+    virtual FrameSink *frameSink() = 0;
+    virtual void renderStop(bool stop) = 0;
+    virtual bool renderStopped() const = 0;
+    virtual void renderShowWaiting() = 0;
+    virtual bool renderWaitingHidden() const = 0;
+    virtual void renderSetChecked(bool checked) = 0;
+
+    // What a pane shows after its renderer painted: video, or while the
+    // renderer is stopped a message (data plan, previews full) or the idle
+    // picture, in `rect`. Runs the data-plan and refusal checks.
+    struct IdleDisplay {
+        bool video = false;
+        QString message;
+        QPixmap picture;
+        QRect rect;
+    };
+    IdleDisplay idleDisplay(const QSize &size);
+
+protected:
+    // Builds the timers, the message box and the menu with the pane widget
+    // as their parent; the pane classes call it from their constructors.
+    void initPane();
+    // The pane's share of the mouse handlers; each returns whether the
+    // renderer's own handler should run.
+    bool paneLeftPressed();
+    bool paneRightPressed(const QPoint &globalPos);
+    bool paneDoubleClicked();
+    void paneEntered();
+    void paneLeft();
+    // The idle picture's label or painting follows the renderer state.
+    virtual void idleImageChanged() {}
+    // The OpenGL class hides its logo label when the picture comes back.
+    virtual void hideLogo() {}
+
+    MainView *page() const;
+    void updateDeviceItem();
+    // Stops the manual recording of the shown stream; true when stopped.
+    bool stopManualRecording();
+    // Ends talk, sound and manual recording and clears the status icons
+    // (before a stop, a stream switch or a suspend).
+    void endActivities();
+    void suspend(bool detach);
+
+    int32_t m_talkChannel = 0;
+    int32_t m_index;
+    MainviewVideoWidget *m_grid;
+    DRV_DEV_INFO *m_device = nullptr;
+    bool m_playing = false;
+    int32_t m_stream = 0;
+    bool m_soundOn = false;
+    int32_t m_talkState = 0;
+    QWidget *m_console = nullptr;   // button bar (not in this build)
+    QWidget *m_statusBar = nullptr; // status icons (not in this build)
+    QNvrWebMessageBox *m_messageBox = nullptr;
+    PaneMenu *m_menu = nullptr;
+    QPixmap m_idleImage;
+    float m_idleAspect = 1.0f;
+    int64_t m_recordStartMs = 0;
+    QTimer *m_retryTimer = nullptr;
+    QTimer *m_talkCooldownTimer = nullptr;
+};
+
+#endif // PAVOLEN_LIVEVIEW_LIVEPANE_H

@@ -1,0 +1,14 @@
+#ifndef PAVOLEN_LIVEVIEW_LIVEVIEWACCESS_H
+#define PAVOLEN_LIVEVIEW_LIVEVIEWACCESS_H
+
+struct DRV_DEV_INFO;
+
+// The log-in type of the SDK core (0 local, 1 platform); 0 before log-in.
+int liveLoginType();
+
+// Under the platform log-in a device may be previewed when the account owns
+// it or its share permissions hold the preview code "001"; under the local
+// log-in always. False for a null record.
+bool mayPreview(const DRV_DEV_INFO *record);
+
+#endif // PAVOLEN_LIVEVIEW_LIVEVIEWACCESS_H

@@ -1,0 +1,173 @@
+#ifndef PAVOLEN_LIVEVIEW_MAINVIEWVIDEOWIDGET_H
+#define PAVOLEN_LIVEVIEW_MAINVIEWVIDEOWIDGET_H
+
+// The grid of the live-view page: 64 live panes of one renderer kind (read
+// once from renderMode), shown 1 to 64 at a time in one of the fourteen
+// layouts of GridLayout. It keeps the selected pane, opens devices into
+// panes, stops them, turns Esc into "leave full screen", relays NVR replies
+// to the channel manager and runs the OpenGL repaint tick (40 ms) and the
+// once-a-second save tick of the recently played layout.
+//
+// The panes exist for the grid's whole life: a layout change only moves,
+// shows and hides them, and hidden panes keep their streams.
+
+#include <QList>
+#include <QRect>
+#include <QVector>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class LivePane;
+class MainView;
+class MainviewDeviceList;
+class QDialog;
+class QMessageBox;
+class VideoForm;
+class VideoForm_D3D;
+struct DRV_DEV_INFO;
+struct DeviceEventMsg;
+struct PlatformMsg;
+
+class MainviewVideoWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kPaneSlots = 64;
+
+    explicit MainviewVideoWidget(QWidget *parent = nullptr);
+    ~MainviewVideoWidget() override;
+
+    // ---- Layouts
+    // Applies layout n; a value outside the fourteen layouts is refused and
+    // the current layout stays. The returned value is 0, or -1 when refused.
+    int setSplitCount(int n);
+    void relayout();
+    void updatePaneOverlays();
+    int getPaneCount() const { return m_paneCount; }
+    int getLayoutNumber() const { return m_layoutNumber; }
+    int getActiveCount() const { return m_activeCount; }
+    bool isSinglePane() const { return m_singlePane; }
+
+    // ---- Panes and selection
+    int getSelectedIndex() const { return m_selectedPane; }
+    // Selects a pane (a pane's left press posts PavolenEvent 1004 for it):
+    // the old one is marked unselected, the device tree follows.
+    void selectPane(int index);
+    int getSelectedPane(LivePane **pane, int *index) const;
+    // Pane of a slot (0..63) of the filled array; null outside.
+    LivePane *pane(int slot) const;
+    QWidget *paneWidget(int slot) const;
+    // Shows a device or channel in a pane; -1 for a null record.
+    int openDevice(DRV_DEV_INFO *device);
+    int selectPaneByDevice(DRV_DEV_INFO *device);
+    // Stops the panes of a group, or every pane for an empty name.
+    void stopPreview(const QString &group);
+    // 0 stopped, -2 no pane plays it, -1 null record.
+    int stopDevicePreview(DRV_DEV_INFO *device);
+    void updatePaneByDeviceId(const char *devId);
+    void repaintPanes();
+    void onWindowMoved();
+    void enableElectronicZoom();
+    void disableElectronicZoom();
+
+    // ---- Display mode, saved view state and play state
+    void setDisplayMode(bool paved);
+    bool isPavedDisplay() const { return m_pavedDisplay; }
+    void saveViewState();
+    void markPlayStateDirty() { m_playStateDirty = true; }
+    bool isPlayStateDirty() const { return m_playStateDirty; }
+
+    // ---- Recently played layout: the panes that play are written into the
+    // device records and restored from them.
+    int SaveRecentlyPlayStatus();
+    int SaveRecentlyPlayStatus_Cloud();
+    int RecoverRecentlyPlayStatus();
+    int RecoverRecentlyPlayStatus_Cloud(int force);
+    void ClearRecentlyPlayStatus(int mode, const QString &group);
+
+    // ---- Patrol: the grid cycles through the online devices. This build
+    // runs the patrol state and timer; the step that picks the next devices
+    // (patrolNext) is not in yet and changes no pane.
+    void startPatrol(QVector<DRV_DEV_INFO *> &devices);
+    void patrolNext(QVector<DRV_DEV_INFO *> &devices);
+    void stopPatrol();
+    bool isPatrolRunning() const { return m_patrolRunning; }
+    void resetPatrolPosition() { m_lastPatrolled = nullptr; }
+
+    // ---- Talkback and stream notices from devices (event types 6, 7, 8,
+    // 9, 24, 76) and from the platform (8198, 8199). Not in this build:
+    // the calls take the notices and change nothing.
+    void onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg);
+    // Ends the sound of the pane that plays its device's audio (at most one
+    // pane does).
+    void stopSound();
+    void onTalkbackNotify(PlatformMsg *msg);
+
+    // ---- Dialog flag, drag flag, messages
+    void setPaneDragging(bool dragging);
+    void setDialogOpen(bool open) { m_dialogOpen = open; }
+    bool isDialogOpen() const { return m_dialogOpen; }
+    void showMessage(const QString &text);
+
+    // ---- NVR replies for the channel manager; -1 for a null text.
+    int onChannelSearchReply(int64_t handle, const char *replyText);
+    int onChannelListReply(int64_t handle, const char *replyText);
+    int onModifyIpReply(int64_t handle, const char *replyText);
+    int onBatchModifyIpReply(int64_t handle, const char *replyText);
+    int onChannelOsdReply(int64_t handle, const char *replyText);
+
+    MainView *page() const { return m_page; }
+    MainviewDeviceList *deviceList() const;
+    bool usesDirect3D() const { return m_d3d; }
+
+    // Written by the panes (double click, sound).
+    int32_t m_savedSplitCount = 0;
+    bool m_soundPlaying = false;
+    QObject *m_audioInput = nullptr; // talkback capture (not in this build)
+
+signals:
+    void sig_stop_all_preview();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void customEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The pane showing this record (same devId and channel) among the
+    // visible panes, or -1.
+    int visiblePaneShowing(const DRV_DEV_INFO *device) const;
+    void showPane(int slot, bool show);
+    // Places the panes of the current layout for the grid's size; returns
+    // the rectangles of the shown panes.
+    QVector<QRect> placePanes();
+    int relay(int64_t handle, const char *replyText);
+
+    int32_t m_paneCount = 9;
+    int32_t m_layoutNumber = 9;
+    int32_t m_activeCount = 9;
+    int32_t m_selectedPane = 0;
+    bool m_singlePane = false;
+    bool m_dialogOpen = false;
+    MainView *m_page = nullptr;
+    bool m_d3d = false;
+    std::array<VideoForm *, kPaneSlots> m_glPanes{};
+    std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
+    std::array<LivePane *, kPaneSlots> m_panes{};
+    DRV_DEV_INFO *m_lastPatrolled = nullptr;
+    QDialog *m_nvrConfig = nullptr;      // NVR configuration window (not in this build)
+    QDialog *m_channelManager = nullptr; // NVR channel manager (not in this build)
+    QMessageBox *m_messageBox = nullptr;
+    bool m_playStateDirty = false;
+    int m_repaintTimerId = 0;
+    int m_saveTimerId = 0;
+    int m_patrolTimerId = 0;
+    bool m_patrolRunning = false;
+    bool m_pavedDisplay = false;
+};
+
+#endif // PAVOLEN_LIVEVIEW_MAINVIEWVIDEOWIDGET_H

@@ -1,0 +1,176 @@
+#include "panemenu.h"
+
+#include "livepane.h"
+#include "mainviewvideowidget.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMenu>
+
+namespace {
+
+QString paneText(const char *text)
+{
+    return QCoreApplication::translate("VideoForm", text);
+}
+
+} // namespace
+
+PaneMenu::PaneMenu(LivePane *pane, int loginType, QWidget *parent)
+    : QObject(parent)
+    , m_pane(pane)
+    , m_menu(new QMenu(parent))
+{
+    m_stream = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Stream"), QT_TRANSLATE_NOOP("VideoForm", "Mainstream"),
+                        QT_TRANSLATE_NOOP("VideoForm", "Substream"), &PaneMenu::onMenuActMainStream,
+                        &PaneMenu::onMenuActSubStream);
+    addAction(QT_TRANSLATE_NOOP("VideoForm", "Stop preview"), &PaneMenu::onMenuActStop);
+    addAction(QT_TRANSLATE_NOOP("VideoForm", "Stop all preview"), &PaneMenu::onMenuActStopAllPreview);
+    m_record = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Manual recording"), QT_TRANSLATE_NOOP("VideoForm", "Open"),
+                        QT_TRANSLATE_NOOP("VideoForm", "Close"), &PaneMenu::onMenuActRecordOpen,
+                        &PaneMenu::onMenuActRecordClose);
+    addAction(QT_TRANSLATE_NOOP("VideoForm", "Capture"), &PaneMenu::onMenuActSnap);
+    m_talk = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Intercom"), QT_TRANSLATE_NOOP("VideoForm", "Open"),
+                      QT_TRANSLATE_NOOP("VideoForm", "Close"), &PaneMenu::onMenuActTalkOpen,
+                      &PaneMenu::onMenuActTalkClose);
+    m_sound = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Sound"), QT_TRANSLATE_NOOP("VideoForm", "Open"),
+                       QT_TRANSLATE_NOOP("VideoForm", "Close"), &PaneMenu::onMenuActVoiceOpen,
+                       &PaneMenu::onMenuActVoiceClose);
+    if (loginType != 1) {
+        addAction(QT_TRANSLATE_NOOP("VideoForm", "Remote Setting"), &PaneMenu::onMenuActRemote);
+        addAction(QT_TRANSLATE_NOOP("VideoForm", "Sync.time"), &PaneMenu::onMenuSysTime);
+        m_actChannel = addAction(QT_TRANSLATE_NOOP("VideoForm", "Video Manage"), &PaneMenu::onMenuChannel);
+    }
+}
+
+PaneMenu::~PaneMenu() = default;
+
+QAction *PaneMenu::addAction(const char *text, void (PaneMenu::*slot)())
+{
+    QAction *action = m_menu->addAction(paneText(text));
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+PaneMenu::OnOff PaneMenu::addOnOff(const char *title, const char *openText, const char *closeText,
+                                   void (PaneMenu::*onOpen)(), void (PaneMenu::*onClose)())
+{
+    QMenu *sub = m_menu->addMenu(paneText(title));
+    OnOff pair;
+    pair.open = sub->addAction(paneText(openText));
+    pair.close = sub->addAction(paneText(closeText));
+    pair.open->setCheckable(true);
+    pair.close->setCheckable(true);
+    connect(pair.open, &QAction::triggered, this, onOpen);
+    connect(pair.close, &QAction::triggered, this, onClose);
+    return pair;
+}
+
+void PaneMenu::setPair(const OnOff &pair, bool on)
+{
+    pair.open->setChecked(on);
+    pair.close->setChecked(false);
+}
+
+void PaneMenu::setStreamChecked(int stream)
+{
+    m_stream.open->setChecked(stream == 0);
+    m_stream.close->setChecked(stream == 1);
+}
+
+void PaneMenu::setRecordingChecked(bool on)
+{
+    setPair(m_record, on);
+}
+
+void PaneMenu::setTalkChecked(bool on)
+{
+    setPair(m_talk, on);
+}
+
+void PaneMenu::setSoundChecked(bool on)
+{
+    setPair(m_sound, on);
+}
+
+void PaneMenu::setChannelManageVisible(bool visible)
+{
+    if (m_actChannel)
+        m_actChannel->setVisible(visible);
+}
+
+void PaneMenu::popupAt(const QPoint &globalPos)
+{
+    m_menu->popup(globalPos);
+}
+
+void PaneMenu::onMenuActStop()
+{
+    qDebug() << m_pane->paneIndex() << " on Menu onStop";
+    m_pane->stopPreview();
+}
+
+void PaneMenu::onMenuActStopAllPreview()
+{
+    if (MainviewVideoWidget *grid = m_pane->grid())
+        emit grid->sig_stop_all_preview();
+}
+
+void PaneMenu::onMenuActMainStream()
+{
+    qDebug() << m_pane->paneIndex() << " on Menu onStream";
+    if (m_pane->stream() != 0)
+        m_pane->toggleStream();
+}
+
+void PaneMenu::onMenuActSubStream()
+{
+    qDebug() << m_pane->paneIndex() << " on Menu onStream";
+    if (m_pane->stream() != 1)
+        m_pane->toggleStream();
+}
+
+// Manual recording, snapshot, talk, remote setting, time sync and channel
+// management come with the pane's device commands.
+void PaneMenu::onMenuActRecordOpen()
+{
+}
+
+void PaneMenu::onMenuActRecordClose()
+{
+}
+
+void PaneMenu::onMenuActTalkOpen()
+{
+}
+
+void PaneMenu::onMenuActTalkClose()
+{
+    m_pane->stopTalk();
+}
+
+void PaneMenu::onMenuActVoiceOpen()
+{
+    m_pane->startSound();
+}
+
+void PaneMenu::onMenuActVoiceClose()
+{
+    m_pane->stopSound();
+}
+
+void PaneMenu::onMenuActSnap()
+{
+}
+
+void PaneMenu::onMenuActRemote()
+{
+}
+
+void PaneMenu::onMenuSysTime()
+{
+}
+
+void PaneMenu::onMenuChannel()
+{
+}

@@ -1,0 +1,480 @@
+#include "d3d9.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include <atomic>
+#include <cstring>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+namespace d3d9 {
+
+namespace {
+
+struct Faults {
+    std::atomic<int> lockFailures{0};
+    std::atomic<int> lostPresents{0};
+    std::atomic<int> creation[4] = {{0}, {0}, {0}, {0}};
+    std::atomic<int> devicesCreated{0};
+    std::atomic<int> lockCalls{0};
+    std::atomic<int> presentCalls{0};
+};
+
+Faults &faults()
+{
+    static Faults f;
+    return f;
+}
+
+// Uses up one pending fault of the counter; true when there was one.
+bool takeFault(std::atomic<int> &counter)
+{
+    int n = counter.load();
+    while (n > 0) {
+        if (counter.compare_exchange_weak(n, n - 1))
+            return true;
+    }
+    return false;
+}
+
+enum CreationStep { CreateD3D = 0, CreateDeviceStep = 1, CreateLineStep = 2, CreateSurfaceStep = 3 };
+
+int alignedPitch(int width)
+{
+    return (width + 63) & ~63;
+}
+
+// One scaler per thread for the YUV to RGB stretch, reused while the sizes
+// stay the same.
+struct ScalerCache {
+    SwsContext *ctx = nullptr;
+    ~ScalerCache() { sws_freeContext(ctx); }
+};
+thread_local ScalerCache t_stretch;
+
+} // namespace
+
+bool IsWindow(HWND window)
+{
+    return window != nullptr;
+}
+
+// ---- PresentTarget ----
+
+PresentTarget::PresentTarget(HWND window) : m_window(window)
+{
+    if (window)
+        m_size = window->size();
+}
+
+void PresentTarget::setSize(const QSize &size)
+{
+    QMutexLocker lock(&m_mutex);
+    m_size = size;
+}
+
+QSize PresentTarget::size() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_size;
+}
+
+bool PresentTarget::present(const QImage &source, const QRect &sourceRect)
+{
+    QSize size = this->size();
+    if (size.isEmpty())
+        size = sourceRect.size();
+    // Scale into the spare image outside the lock (the GUI thread may be
+    // painting the front one), then swap the two. The spare is reused from
+    // picture to picture; one the GUI thread still holds is copied on write.
+    QImage back;
+    {
+        QMutexLocker lock(&m_mutex);
+        back.swap(m_spare);
+    }
+    if (back.size() != size)
+        back = QImage(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&back);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRect(QPoint(0, 0), size), source, sourceRect);
+    }
+    QPointer<QWidget> window;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_spare.swap(m_front);
+        m_front.swap(back);
+        ++m_presentCount;
+        window = m_window;
+    }
+    if (!window)
+        return false;
+    QMetaObject::invokeMethod(window.data(), "update", Qt::QueuedConnection);
+    return true;
+}
+
+QImage PresentTarget::frontImage() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_front;
+}
+
+void PresentTarget::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_front = QImage();
+    m_spare = QImage();
+}
+
+quint64 PresentTarget::presentCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_presentCount;
+}
+
+std::shared_ptr<PresentTarget> presentTargetFor(HWND window)
+{
+    static QMutex mutex;
+    static QHash<QWidget *, std::weak_ptr<PresentTarget>> targets;
+    QMutexLocker lock(&mutex);
+    // Forget targets of windows that went away (their addresses may be reused).
+    for (auto it = targets.begin(); it != targets.end();) {
+        const auto target = it.value().lock();
+        if (!target || !target->window())
+            it = targets.erase(it);
+        else
+            ++it;
+    }
+    if (auto existing = targets.value(window).lock())
+        return existing;
+    auto target = std::make_shared<PresentTarget>(window);
+    targets.insert(window, target);
+    return target;
+}
+
+// ---- IDirect3DSurface9 ----
+
+IDirect3DSurface9::IDirect3DSurface9(int width, int height, D3DFORMAT format)
+    : m_width(width), m_height(height), m_format(format), m_pitch(alignedPitch(width))
+{
+    // YV12 and NV12 both take pitch x height of luma and half as much chroma.
+    m_bytes.assign(size_t(m_pitch) * size_t(height) * 3 / 2 + size_t(m_pitch), 0);
+}
+
+HRESULT IDirect3DSurface9::LockRect(D3DLOCKED_RECT *locked, const QRect *rect, unsigned flags)
+{
+    ++faults().lockCalls;
+    if (!locked || rect)
+        return D3DERR_INVALIDCALL;
+    if (m_locked)
+        return (flags & D3DLOCK_DONOTWAIT) ? D3DERR_WASSTILLDRAWING : D3DERR_INVALIDCALL;
+    if (takeFault(faults().lockFailures))
+        return D3DERR_WASSTILLDRAWING;
+    m_locked = true;
+    locked->pitch = m_pitch;
+    locked->bits = m_bytes.data();
+    return D3D_OK;
+}
+
+HRESULT IDirect3DSurface9::UnlockRect()
+{
+    if (!m_locked)
+        return D3DERR_INVALIDCALL;
+    m_locked = false;
+    return D3D_OK;
+}
+
+// ---- ID3DXLine ----
+
+ID3DXLine::ID3DXLine(IDirect3DDevice9 *device) : m_device(device) {}
+
+HRESULT ID3DXLine::SetWidth(float width)
+{
+    if (!(width > 0.0f))
+        return D3DERR_INVALIDCALL;
+    m_width = width;
+    return D3D_OK;
+}
+
+HRESULT ID3DXLine::SetAntialias(bool on)
+{
+    m_antialias = on;
+    return D3D_OK;
+}
+
+HRESULT ID3DXLine::Begin()
+{
+    if (m_begun)
+        return D3DERR_INVALIDCALL;
+    m_begun = true;
+    return D3D_OK;
+}
+
+HRESULT ID3DXLine::Draw(const QPointF *vertices, int count, D3DCOLOR color)
+{
+    if (!vertices || count < 2)
+        return D3DERR_INVALIDCALL;
+    QImage &target = m_device->backBuffer();
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing, m_antialias);
+    const QColor colour = QColor::fromRgba(color);
+    const qreal half = qreal(m_width) / 2;
+    bool axisAligned = true;
+    for (int i = 1; i < count && axisAligned; ++i)
+        axisAligned = vertices[i].x() == vertices[i - 1].x() || vertices[i].y() == vertices[i - 1].y();
+    if (axisAligned) {
+        // Borders and rectangles: each segment is a rectangle of the line's
+        // width, reaching half a width past its ends so corners close, filled
+        // on whole pixels (an axis-aligned edge gains nothing from
+        // antialiasing but its cost).
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 1; i < count; ++i) {
+            const QRectF segment = QRectF(vertices[i - 1], vertices[i]).normalized();
+            painter.fillRect(segment.adjusted(-half, -half, half, half).toRect(), colour);
+        }
+        return D3D_OK;
+    }
+    QPen pen(colour);
+    pen.setWidthF(qreal(m_width));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(vertices, count);
+    return D3D_OK;
+}
+
+HRESULT ID3DXLine::End()
+{
+    if (!m_begun)
+        return D3DERR_INVALIDCALL;
+    m_begun = false;
+    return D3D_OK;
+}
+
+// ---- IDirect3DDevice9 ----
+
+IDirect3DDevice9::IDirect3DDevice9(HWND focusWindow, const D3DPRESENT_PARAMETERS &params)
+    : m_params(params),
+      m_backBuffer(params.backBufferWidth, params.backBufferHeight, QImage::Format_RGB32),
+      m_target(presentTargetFor(params.deviceWindow ? params.deviceWindow : focusWindow))
+{
+    m_backBuffer.fill(Qt::black);
+}
+
+IDirect3DDevice9::~IDirect3DDevice9() = default;
+
+HRESULT IDirect3DDevice9::Clear(D3DCOLOR color)
+{
+    // Filled when the back buffer is next read or drawn on in part; a
+    // stretch over all of it makes the fill needless.
+    m_clearPending = true;
+    m_clearColor = color;
+    return D3D_OK;
+}
+
+QImage &IDirect3DDevice9::backBuffer()
+{
+    if (m_clearPending) {
+        m_clearPending = false;
+        m_backBuffer.fill(QColor::fromRgba(m_clearColor));
+    }
+    return m_backBuffer;
+}
+
+HRESULT IDirect3DDevice9::BeginScene()
+{
+    if (m_inScene)
+        return D3DERR_INVALIDCALL;
+    m_inScene = true;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::EndScene()
+{
+    if (!m_inScene)
+        return D3DERR_INVALIDCALL;
+    m_inScene = false;
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::CreateOffscreenPlainSurface(int width, int height, D3DFORMAT format,
+                                                      std::unique_ptr<IDirect3DSurface9> *surface)
+{
+    if (!surface || width <= 0 || height <= 0 || width > 16384 || height > 16384
+        || (format != D3DFORMAT::YV12 && format != D3DFORMAT::NV12))
+        return D3DERR_INVALIDCALL;
+    if (takeFault(faults().creation[CreateSurfaceStep]))
+        return D3DERR_NOTAVAILABLE;
+    surface->reset(new IDirect3DSurface9(width, height, format));
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
+{
+    if (!source || source->isLocked())
+        return D3DERR_INVALIDCALL;
+    const QRect bounds = m_backBuffer.rect();
+    const QRect dest = destRect ? *destRect : bounds;
+    if (dest.isEmpty() || !bounds.contains(dest))
+        return D3DERR_INVALIDCALL;
+    const int w = source->width(), h = source->height(), pitch = source->pitch();
+    const uint8_t *base = source->bytes().data();
+    const uint8_t *planes[4] = {base, nullptr, nullptr, nullptr};
+    int strides[4] = {pitch, 0, 0, 0};
+    AVPixelFormat format;
+    if (source->format() == D3DFORMAT::YV12) {
+        // Y, then V, then U, the chroma planes at half the pitch.
+        const uint8_t *v = base + size_t(pitch) * size_t(h);
+        const uint8_t *u = v + size_t(pitch / 2) * size_t((h + 1) / 2);
+        planes[1] = u;
+        planes[2] = v;
+        strides[1] = strides[2] = pitch / 2;
+        format = AV_PIX_FMT_YUV420P;
+    } else {
+        planes[1] = base + size_t(pitch) * size_t(h);
+        strides[1] = pitch;
+        format = AV_PIX_FMT_NV12;
+    }
+    const int flags = filter == D3DTEXTUREFILTERTYPE::LINEAR ? SWS_BILINEAR : SWS_POINT;
+    t_stretch.ctx = sws_getCachedContext(t_stretch.ctx, w, h, format, dest.width(), dest.height(), AV_PIX_FMT_BGRA,
+                                         flags, nullptr, nullptr, nullptr);
+    if (!t_stretch.ctx)
+        return D3DERR_INVALIDCALL;
+    // The scaler's vector code may write a few pixels past the end of a row:
+    // scale into a picture with room for that (rows rounded up to 32 pixels,
+    // one spare row), then copy the rectangle's rows into the back buffer.
+    const QSize scratch(((dest.width() + 31) & ~31), dest.height() + 1);
+    if (m_stretchScratch.size() != scratch)
+        m_stretchScratch = QImage(scratch, QImage::Format_RGB32);
+    if (dest == bounds)
+        m_clearPending = false; // every pixel is written below
+    QImage &target = backBuffer();
+    uint8_t *dst[4] = {m_stretchScratch.bits(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {int(m_stretchScratch.bytesPerLine()), 0, 0, 0};
+    sws_scale(t_stretch.ctx, planes, strides, 0, h, dst, dstStride);
+    const size_t rowBytes = size_t(dest.width()) * 4;
+    for (int row = 0; row < dest.height(); ++row)
+        std::memcpy(target.scanLine(dest.y() + row) + size_t(dest.x()) * 4, m_stretchScratch.constScanLine(row),
+                    rowBytes);
+    return D3D_OK;
+}
+
+HRESULT IDirect3DDevice9::Present(const QRect *sourceRect)
+{
+    ++faults().presentCalls;
+    if (m_inScene)
+        return D3DERR_INVALIDCALL;
+    if (takeFault(faults().lostPresents))
+        return D3DERR_DEVICELOST;
+    const QRect bounds = m_backBuffer.rect();
+    QRect source = sourceRect ? sourceRect->intersected(bounds) : bounds;
+    if (source.isEmpty())
+        source = bounds;
+    if (!m_target->present(backBuffer(), source))
+        return D3DERR_DEVICELOST;
+    return D3D_OK;
+}
+
+// ---- IDirect3D9 ----
+
+HRESULT IDirect3D9::GetAdapterDisplayMode(int adapter, D3DDISPLAYMODE *mode) const
+{
+    if (adapter != 0 || !mode)
+        return D3DERR_INVALIDCALL;
+    mode->width = 1920;
+    mode->height = 1080;
+    mode->refreshRate = 60;
+    mode->format = D3DFORMAT::X8R8G8B8;
+    return D3D_OK;
+}
+
+HRESULT IDirect3D9::GetDeviceCaps(int adapter, D3DCAPS9 *caps) const
+{
+    if (adapter != 0 || !caps)
+        return D3DERR_INVALIDCALL;
+    caps->devCaps = 0; // no transform and lighting in software
+    return D3D_OK;
+}
+
+HRESULT IDirect3D9::CreateDevice(int adapter, HWND focusWindow, unsigned behaviour, D3DPRESENT_PARAMETERS *params,
+                                 std::unique_ptr<IDirect3DDevice9> *device)
+{
+    if (adapter != 0 || !params || !device || !IsWindow(focusWindow) || params->backBufferWidth <= 0
+        || params->backBufferHeight <= 0 || params->backBufferWidth > 16384 || params->backBufferHeight > 16384
+        || !(behaviour & (D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_HARDWARE_VERTEXPROCESSING)))
+        return D3DERR_INVALIDCALL;
+    if (takeFault(faults().creation[CreateDeviceStep]))
+        return D3DERR_NOTAVAILABLE;
+    device->reset(new IDirect3DDevice9(focusWindow, *params));
+    ++faults().devicesCreated;
+    return D3D_OK;
+}
+
+std::unique_ptr<IDirect3D9> Direct3DCreate9(int sdkVersion)
+{
+    if (sdkVersion != D3D_SDK_VERSION || takeFault(faults().creation[CreateD3D]))
+        return nullptr;
+    return std::unique_ptr<IDirect3D9>(new IDirect3D9);
+}
+
+HRESULT D3DXCreateLine(IDirect3DDevice9 *device, std::unique_ptr<ID3DXLine> *line)
+{
+    if (!device || !line)
+        return D3DERR_INVALIDCALL;
+    if (takeFault(faults().creation[CreateLineStep]))
+        return E_OUTOFMEMORY;
+    line->reset(new ID3DXLine(device));
+    return D3D_OK;
+}
+
+// ---- FaultInjection ----
+
+void FaultInjection::failLocks(int n)
+{
+    faults().lockFailures = n;
+}
+
+void FaultInjection::loseDevice(int n)
+{
+    faults().lostPresents = n;
+}
+
+void FaultInjection::failCreation(int which, int n)
+{
+    if (which >= 0 && which < 4)
+        faults().creation[which] = n;
+}
+
+void FaultInjection::reset()
+{
+    Faults &f = faults();
+    f.lockFailures = 0;
+    f.lostPresents = 0;
+    for (auto &c : f.creation)
+        c = 0;
+    f.devicesCreated = 0;
+    f.lockCalls = 0;
+    f.presentCalls = 0;
+}
+
+int FaultInjection::devicesCreated()
+{
+    return faults().devicesCreated;
+}
+
+int FaultInjection::lockCalls()
+{
+    return faults().lockCalls;
+}
+
+int FaultInjection::presentCalls()
+{
+    return faults().presentCalls;
+}
+
+} // namespace d3d9

@@ -1,0 +1,541 @@
+#include "openglrender.h"
+
+#include "logger.h"
+#include "lumeno.h"
+#include "renderclock.h"
+#include "renderlayout.h"
+#include "renderwait.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kQueueLength = 3;
+constexpr quint64 kSilenceMs = 10000;
+
+const char kVertexShader[] = "attribute vec4 vPosition;\n"
+                             "attribute vec2 textureCoords;\n"
+                             "varying vec2 tc;\n"
+                             "void main()\n"
+                             "{\n"
+                             "    gl_Position = vPosition;\n"
+                             "    tc = textureCoords;\n"
+                             "}\n";
+
+const char kFragmentShader[] = "#ifdef GL_ES\n"
+                               "precision highp float;\n"
+                               "#else\n"
+                               "#define highp\n"
+                               "#define mediump\n"
+                               "#define lowp\n"
+                               "#endif\n"
+                               "varying vec2 tc;\n"
+                               "uniform sampler2D yTexture;\n"
+                               "uniform sampler2D uTexture;\n"
+                               "uniform sampler2D vTexture;\n"
+                               "uniform int iYuvStyle;\n"
+                               "void main()\n"
+                               "{\n"
+                               "    vec3 yuv;\n"
+                               "    yuv.x = texture2D(yTexture, tc).r;\n"
+                               "    if (iYuvStyle == 0) {\n"
+                               "        yuv.y = texture2D(uTexture, tc).r - 0.5;\n"
+                               "        yuv.z = texture2D(uTexture, tc).a - 0.5;\n"
+                               "    } else {\n"
+                               "        yuv.y = texture2D(uTexture, tc).r - 0.5;\n"
+                               "        yuv.z = texture2D(vTexture, tc).r - 0.5;\n"
+                               "    }\n"
+                               "    vec3 rgb = mat3(1.0, 1.0, 1.0,\n"
+                               "                    -0.001, -0.3441, 1.772,\n"
+                               "                    1.402, -0.7141, 0.001) * yuv;\n"
+                               "    gl_FragColor = vec4(rgb, 1.0);\n"
+                               "}\n";
+
+const GLfloat kVertices[] = {-1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f, -1.0f};
+const GLfloat kTexCoords[] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
+
+} // namespace
+
+OpenglRender::OpenglRender(QWidget *parent) : QOpenGLWidget(parent), m_wait(this)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_MouseTracking);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setStyleSheet(QStringLiteral("QOpenGLWidget {border:0px solid red}"));
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    for (int i = 0; i < kQueueLength; ++i)
+        m_frameQueue.push_back(std::make_shared<FrameBuffer>());
+}
+
+OpenglRender::~OpenglRender()
+{
+    // The context goes away in the base destructor, after this object's part
+    // is gone: release the GL objects now and stop listening to it.
+    if (QOpenGLContext *ctx = context()) {
+        disconnect(ctx, nullptr, this, nullptr);
+        cleanup();
+    }
+}
+
+// ---- Decode thread ----
+
+void OpenglRender::pushYuvFrame(const YuvFrame *frame, int yuvStyle)
+{
+    if (!m_glReady || m_stopped || !frame)
+        return;
+    QMutexLocker staging(&m_stagingMutex);
+    // Pack into the thread's own buffer, then swap it into the queue under
+    // the queue lock: the queued buffers are only touched under that lock.
+    if (!packYuvFrame(frame, yuvStyle, m_staging))
+        return;
+    QMutexLocker lock(&m_frameMutex);
+    if (m_stopped)
+        return;
+    const std::shared_ptr<FrameBuffer> target = freeFrameBuffer();
+    target->data.swap(m_staging.data);
+    target->yuvStyle = m_staging.yuvStyle;
+    target->width = m_staging.width;
+    target->height = m_staging.height;
+    std::copy(std::begin(m_staging.lineSize), std::end(m_staging.lineSize), std::begin(target->lineSize));
+    target->free = false;
+}
+
+void OpenglRender::pushYuvFrame(const YuvFrame *frame, int planeLayout, const ZoomState *)
+{
+    pushYuvFrame(frame, planeLayout);
+}
+
+std::shared_ptr<FrameBuffer> OpenglRender::freeFrameBuffer() const
+{
+    for (const auto &buffer : m_frameQueue) {
+        if (buffer->free)
+            return buffer;
+    }
+    return m_frameQueue.back(); // every slot waits: the newest picture is replaced
+}
+
+// ---- GUI thread ----
+
+void OpenglRender::setStop(bool stop)
+{
+    m_stopped = stop;
+    if (stop) {
+        m_wait.stop();
+        m_frameWidth = 0;
+        m_frameHeight = 0;
+    }
+    {
+        QMutexLocker lock(&m_frameMutex);
+        for (const auto &buffer : m_frameQueue)
+            buffer->free = true;
+        m_hasPicture = false;
+    }
+    update();
+}
+
+void OpenglRender::setChecked(bool checked)
+{
+    m_checked = checked ? 1 : 0;
+    update();
+}
+
+void OpenglRender::showWaiting()
+{
+    if (m_wait.isHidden())
+        m_wait.start();
+}
+
+bool OpenglRender::isWaitingHidden() const
+{
+    return m_wait.isHidden();
+}
+
+bool OpenglRender::capturePicture(const char *path)
+{
+    m_snapshotPath = path ? path : "";
+    m_snapshotPending = true;
+    return true;
+}
+
+void OpenglRender::setViewport(int x, int y, int w, int h)
+{
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+void OpenglRender::setDisplayViewport(int frameWidth, int frameHeight, int mode)
+{
+    QRect viewport;
+    if (renderlayout::glViewport(m_surfaceWidth, m_surfaceHeight, frameWidth, frameHeight, mode, m_zoomFactor,
+                                 &viewport))
+        setViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+}
+
+
+void OpenglRender::onUpdate()
+{
+    if (!m_stopped)
+        update();
+}
+
+
+// ---- GL setup ----
+
+void OpenglRender::initializeGL()
+{
+    initializeOpenGLFunctions();
+    const struct {
+        GLenum name;
+        const char *format;
+    } strings[] = {{GL_VERSION, "GL_VERSION:%s."}, {GL_VENDOR, "GL_VENDOR:%s."}, {GL_RENDERER, "GL_RENDERER:%s."}};
+    for (const auto &s : strings) {
+        if (const GLubyte *text = glGetString(s.name))
+            writeLog(3, s.format, reinterpret_cast<const char *>(text));
+    }
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &OpenglRender::cleanup, Qt::DirectConnection);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_setupPending = true;
+}
+
+void OpenglRender::resizeGL(int w, int h)
+{
+    m_setupPending = false;
+    m_surfaceWidth = w - 1;
+    m_surfaceHeight = h - 1;
+    setupGraphics(w, h);
+    if (!m_glReady)
+        glViewport(0, 0, w, h);
+}
+
+bool OpenglRender::setupGraphics(int w, int h)
+{
+    if (m_program) {
+        writeLog(3, "setupGraphics:m_program already exists");
+        return true;
+    }
+    m_setupWidth = w;
+    m_setupHeight = h;
+    m_program = createProgram(kVertexShader, kFragmentShader);
+    if (!m_program) {
+        writeLog(3, "setupGraphics:m_program createProgram failed");
+        return false;
+    }
+    m_positionLocation = glGetAttribLocation(m_program, "vPosition");
+    m_texCoordLocation = glGetAttribLocation(m_program, "textureCoords");
+    checkGlError("glGetAttribLocation");
+    m_styleLocation = glGetUniformLocation(m_program, "iYuvStyle");
+    m_yLocation = glGetUniformLocation(m_program, "yTexture");
+    m_uLocation = glGetUniformLocation(m_program, "uTexture");
+    m_vLocation = glGetUniformLocation(m_program, "vTexture");
+    glGenTextures(kTextureSets * 3, m_textures);
+    for (GLuint texture : m_textures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        checkGlError("glBindTexture");
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        checkGlError("glTexParameteri-1");
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        checkGlError("glTexParameteri-2");
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        checkGlError("glTexParameteri-3");
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        checkGlError("glTexParameteri-4");
+    }
+    for (QSize &size : m_textureSizes)
+        size = QSize();
+    m_glReady = true;
+    return true;
+}
+
+GLuint OpenglRender::createProgram(const char *vertexSource, const char *fragmentSource)
+{
+    m_vertexShader = loadShader(GL_VERTEX_SHADER, vertexSource);
+    if (!m_vertexShader) {
+        writeLog(3, "createProgram:loadShader m_vertexShader GL_VERTEX_SHADER failed");
+        return 0;
+    }
+    m_pixelShader = loadShader(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!m_pixelShader) {
+        writeLog(3, "createProgram:loadShader m_pixelShader GL_FRAGMENT_SHADER failed");
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    if (!program) {
+        writeLog(3, "createProgram:glCreateProgram program failed");
+        return 0;
+    }
+    glAttachShader(program, m_vertexShader);
+    checkGlError("glAttachShader");
+    glAttachShader(program, m_pixelShader);
+    checkGlError("glAttachShader");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        glDeleteProgram(program);
+        program = 0;
+    }
+    return program;
+}
+
+GLuint OpenglRender::loadShader(GLenum type, const char *source)
+{
+    GLuint shader = glCreateShader(type);
+    if (!shader) {
+        writeLog(3, "glCreateShader:loadShader shaderType %d failed", int(type));
+        return 0;
+    }
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+void OpenglRender::checkGlError(const char *name)
+{
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
+        qDebug("after %s() glError (0x%x)", name, error);
+}
+
+void OpenglRender::cleanup()
+{
+    m_stopped = true;
+    m_frameWidth = 0;
+    m_frameHeight = 0;
+    if (!m_glReady)
+        return;
+    // The context is going away (destruction, or a new top-level window):
+    // it is not current by itself when it says so.
+    makeCurrent();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDeleteTextures(kTextureSets * 3, m_textures);
+    std::fill(std::begin(m_textures), std::end(m_textures), 0u);
+    m_glReady = false;
+    for (GLuint *name : {&m_vertexShader, &m_pixelShader}) {
+        if (*name)
+            glDeleteShader(*name);
+        *name = 0;
+    }
+    if (m_program)
+        glDeleteProgram(m_program);
+    m_program = 0;
+    m_hasPicture = false;
+    doneCurrent();
+}
+
+// ---- Painting ----
+
+void OpenglRender::paintEvent(QPaintEvent *event)
+{
+    // A new context of the same size (the pane moved into another window)
+    // gets no resize: set it up here.
+    if (m_setupPending && context()) {
+        makeCurrent();
+        const qreal ratio = devicePixelRatioF();
+        resizeGL(int(width() * ratio), int(height() * ratio));
+    }
+    if (!m_glReady)
+        return;
+    QOpenGLWidget::paintEvent(event);
+}
+
+void OpenglRender::paintGL()
+{
+    bool timedOut = false;
+    bool saved = false;
+    if (m_stopped) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        renderNextFrame(&timedOut, &saved);
+    }
+    paintOverlays();
+    // Signals go out after the queue lock is released: a slot may stop the pane.
+    if (saved)
+        emit captured(&m_snapshotPath[0]);
+    if (timedOut)
+        emit renderTimeout(m_paneIndex);
+}
+
+void OpenglRender::renderNextFrame(bool *timedOut, bool *saved)
+{
+    const qint64 now = renderclock::nowMs();
+    const quint64 elapsed = quint64(now - m_lastFrameTime);
+    QMutexLocker lock(&m_frameMutex);
+    const std::shared_ptr<FrameBuffer> front = m_frameQueue.front();
+    if (front->free) {
+        if (m_wait.isHidden() && elapsed > kSilenceMs)
+            m_wait.start();
+        if (m_lastFrameTime != 0 && elapsed > kSilenceMs) {
+            m_lastFrameTime = 0;
+            *timedOut = true;
+        }
+        // PartialUpdate keeps the picture, but overlays painted over it must
+        // not pile up: draw the last picture again from its textures.
+        if (m_hasPicture)
+            drawQuad();
+        return;
+    }
+    if (!m_wait.isHidden())
+        m_wait.stop();
+    m_lastFrameTime = now;
+    *saved = renderFrame(*front);
+    front->free = true;
+    std::rotate(m_frameQueue.begin(), m_frameQueue.begin() + 1, m_frameQueue.end());
+}
+
+bool OpenglRender::renderFrame(FrameBuffer &buffer)
+{
+    setDisplayViewport(buffer.width, buffer.height, m_aspectMode);
+    const bool saved = m_snapshotPending && saveSnapshot(buffer);
+    if (!m_glReady)
+        return saved;
+    m_yuvStyle = buffer.yuvStyle;
+    m_frameWidth = buffer.width;
+    m_frameHeight = buffer.height;
+    const int w = buffer.width, h = buffer.height;
+    const uint8_t *data = buffer.data.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    m_textureSet = (m_textureSet + 1) % kTextureSets;
+    uploadPlane(0, GL_LUMINANCE, w, h, data);
+    if (m_yuvStyle == 0) {
+        uploadPlane(1, GL_LUMINANCE_ALPHA, w / 2, h / 2, data + size_t(w) * h);
+    } else if (m_yuvStyle == 1 || m_yuvStyle == 2) {
+        uploadPlane(1, GL_LUMINANCE, w / 2, h / 2, data + size_t(w) * h * 5 / 4);
+        uploadPlane(2, GL_LUMINANCE, w / 2, h / 2, data + size_t(w) * h);
+    }
+    m_hasPicture = true;
+    drawQuad();
+    ++m_framesDrawn;
+    return saved;
+}
+
+void OpenglRender::uploadPlane(int unit, GLenum format, int w, int h, const uint8_t *pixels)
+{
+    const int index = m_textureSet * 3 + unit;
+    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, m_textures[index]);
+    // The same size and format again: replace the pixels, keep the storage.
+    const QSize size(w, h);
+    if (m_textureSizes[index] == size && m_textureFormats[index] == format) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, format, GL_UNSIGNED_BYTE, pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
+        m_textureSizes[index] = size;
+        m_textureFormats[index] = format;
+    }
+}
+
+void OpenglRender::drawQuad()
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (m_frameWidth > 0)
+        setDisplayViewport(m_frameWidth, m_frameHeight, m_aspectMode);
+    glUseProgram(m_program);
+    glVertexAttribPointer(GLuint(m_positionLocation), 2, GL_FLOAT, GL_FALSE, 0, kVertices);
+    glEnableVertexAttribArray(GLuint(m_positionLocation));
+    glVertexAttribPointer(GLuint(m_texCoordLocation), 2, GL_FLOAT, GL_FALSE, 0, kTexCoords);
+    glEnableVertexAttribArray(GLuint(m_texCoordLocation));
+    glUniform1i(m_styleLocation, m_yuvStyle);
+    for (int unit = 0; unit < 3; ++unit) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, m_textures[m_textureSet * 3 + unit]);
+    }
+    glUniform1i(m_yLocation, 0);
+    glUniform1i(m_uLocation, 1);
+    glUniform1i(m_vLocation, 2);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDisableVertexAttribArray(GLuint(m_positionLocation));
+    glDisableVertexAttribArray(GLuint(m_texCoordLocation));
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(0);
+}
+
+void OpenglRender::paintOverlays()
+{
+    const bool dragRect = dragRectShown();
+    if (!m_checked && !dragRect)
+        return;
+    // QPainter draws over the whole widget.
+    glViewport(0, 0, width(), height());
+    QPainter painter(this);
+    if (m_checked) {
+        painter.setPen(Qt::green);
+        painter.drawRect(1, 0, width() - 2, height() - 1);
+    }
+    if (dragRect) {
+        painter.setPen(Qt::green);
+        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
+    }
+}
+
+bool OpenglRender::saveSnapshot(const FrameBuffer &buffer)
+{
+    m_snapshotPending = false;
+    if (buffer.free)
+        return false;
+    if (m_snapshotPath.find("yuv") != std::string::npos) {
+        if (FILE *file = std::fopen(m_snapshotPath.c_str(), "wb+")) {
+            std::fwrite(buffer.data.data(), 1, buffer.data.size(), file);
+            std::fclose(file);
+        }
+        return false;
+    }
+    const int w = buffer.width, h = buffer.height;
+    // The packed halves are rounded down; the conversion reads rounded-up
+    // chroma planes, which an odd size does not have.
+    if ((w | h) & 1)
+        return false;
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    int rc;
+    if (buffer.yuvStyle != 0) {
+        // The line sizes of the packed copy handed over, not those of the
+        // decoder's picture it was made from.
+        int lineSizes[4];
+        buffer.packedLineSizes(lineSizes);
+        rc = LM_ConvertPlanesToRGB(w, h, lineSizes, buffer.data.data(), rgb.data(), 24);
+    } else {
+        rc = LM_ConvertToRGB(w, h, buffer.data.data(), rgb.data());
+    }
+    if (rc != LM_OK)
+        return false;
+    const QImage image(rgb.data(), w, h, w * 3, QImage::Format_RGB888);
+    return image.save(QString::fromLocal8Bit(m_snapshotPath.c_str()));
+}
+
+// ---- Input ----
+
+void OpenglRender::timerEvent(QTimerEvent *)
+{
+    update();
+}
+
+void OpenglRender::keyPressEvent(QKeyEvent *) {}
+
+void OpenglRender::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_checked = 1;
+        update();
+        emit checked();
+    }
+}
+
+void OpenglRender::mouseDoubleClickEvent(QMouseEvent *) {}

@@ -1,0 +1,165 @@
+#ifndef PAVOLEN_RENDER_OPENGLRENDER_H
+#define PAVOLEN_RENDER_OPENGLRENDER_H
+
+// The OpenGL video surface of a live pane (render mode 0).
+//
+// Decoded pictures arrive on the player's decode thread (pushYuvFrame, also
+// reached through FrameSink) and are copied into a queue of three
+// FrameBuffers; every paint draws the oldest waiting picture with a
+// three-texture YUV shader. The owner paces painting by calling update()
+// (the live grid every 40 ms); one paint draws at most one picture.
+//
+// A started pane shows the wait spinner until its first picture, and again
+// when no picture was drawn for more than 10 s; the first such silence after
+// a picture emits renderTimeout(m_paneIndex) once.
+//
+// Threads: pushYuvFrame runs on a decode thread; everything else, including
+// the public members, belongs to the GUI thread. m_frameMutex guards the
+// queue: every read or write of a queued buffer happens under it (the decode
+// thread packs into a buffer of its own first and swaps it in under the
+// lock), so a picture is never drawn or saved while it is being written.
+
+#include "framebuffer.h"
+#include "dragrect.h"
+#include "framesink.h"
+#include "renderwait.h"
+
+#include <QMutex>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+#include <QPoint>
+#include <QSize>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
+{
+    Q_OBJECT
+public:
+    explicit OpenglRender(QWidget *parent = nullptr);
+    ~OpenglRender() override;
+
+    // Decode thread: queues a copy of the picture. Ignored while stopped,
+    // before the GL setup, for a null frame or a Y line size below the width.
+    void pushYuvFrame(const YuvFrame *frame, int yuvStyle);
+    // FrameSink: the same (the zoom state is not used by this renderer).
+    void pushYuvFrame(const YuvFrame *frame, int planeLayout, const ZoomState *zoom) override;
+
+    // Stop: hides the spinner, forgets the picture size, discards waiting
+    // pictures and paints black. Start: pictures are accepted again.
+    void setStop(bool stop);
+    bool isStopped() const { return m_stopped; }
+    void setChecked(bool checked);
+    int isChecked() const { return m_checked; }
+    void showWaiting();
+    bool isWaitingHidden() const;
+    // The next drawn picture is saved to `path`: raw packed YUV when the path
+    // contains "yuv", else an image (format from the file name), followed by
+    // captured(path). Always true.
+    bool capturePicture(const char *path);
+    void setViewport(int x, int y, int w, int h);
+    void setDisplayViewport(int frameWidth, int frameHeight, int mode);
+
+
+    // Size of the picture drawn last (0 when stopped).
+    int frameWidth() const { return m_frameWidth; }
+    int frameHeight() const { return m_frameHeight; }
+    // True once the shader program and textures exist.
+    bool isGlReady() const { return m_glReady; }
+    // Pictures drawn since construction (diagnostics and benchmarks).
+    quint64 framesDrawn() const { return m_framesDrawn; }
+
+    // Written directly by the owner.
+    int m_paneIndex = -1;    // carried by renderTimeout
+    int m_aspectMode = 3;    // 3 fill the pane, 4 keep the proportions (see renderlayout.h)
+    float m_zoomFactor = 1.0f;
+
+signals:
+    void updateSurface();
+    void checked();
+    void captured(char *path);
+    void renderTimeout(int index);
+
+public slots:
+    void cleanup();
+    void onUpdate();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // A left press selects the pane (checked()); the pane classes call these
+    // from their own handlers.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+    // Read by the pane classes.
+    std::atomic<bool> m_stopped{true};
+    int m_checked = 0;
+
+private:
+    // Draws the oldest waiting picture; tells whether the silence time-out
+    // fell due and whether a snapshot was saved (signals go out later).
+    void renderNextFrame(bool *timedOut, bool *saved);
+    bool renderFrame(FrameBuffer &buffer);
+    bool saveSnapshot(const FrameBuffer &buffer);
+    void uploadPlane(int unit, GLenum format, int w, int h, const uint8_t *pixels);
+    void drawQuad();
+    void paintOverlays();
+    bool setupGraphics(int w, int h);
+    GLuint createProgram(const char *vertexSource, const char *fragmentSource);
+    GLuint loadShader(GLenum type, const char *source);
+    void checkGlError(const char *name);
+    // The buffer a new picture goes to; call with m_frameMutex held.
+    std::shared_ptr<FrameBuffer> freeFrameBuffer() const;
+
+    std::vector<std::shared_ptr<FrameBuffer>> m_frameQueue;
+    QMutex m_frameMutex;
+    QMutex m_stagingMutex;  // a pane moved between streams may briefly have two feeders
+    FrameBuffer m_staging;  // the decode thread's packing buffer
+    bool m_hasPicture = false; // the textures hold a picture (guarded by m_frameMutex)
+    std::atomic<bool> m_glReady{false};
+
+    bool m_setupPending = false; // a new context waits for its first resizeGL
+    int m_surfaceWidth = 0;
+    int m_surfaceHeight = 0;
+    int m_setupWidth = 0;
+    int m_setupHeight = 0;
+    int m_yuvStyle = 1;
+    GLuint m_program = 0;
+    GLuint m_vertexShader = 0;
+    GLuint m_pixelShader = 0;
+    GLint m_positionLocation = -1;
+    GLint m_texCoordLocation = -1;
+    GLint m_styleLocation = -1;
+    GLint m_yLocation = -1;
+    GLint m_uLocation = -1;
+    GLint m_vLocation = -1;
+    // Two sets of the Y, U and V textures, used in turn: a picture is never
+    // uploaded into textures that the previous draw may still be reading,
+    // so an upload never waits for the GL to finish that draw.
+    static constexpr int kTextureSets = 2;
+    GLuint m_textures[kTextureSets * 3] = {};
+    QSize m_textureSizes[kTextureSets * 3];
+    GLenum m_textureFormats[kTextureSets * 3] = {};
+    int m_textureSet = 0; // the set holding the picture drawn last
+
+    bool m_snapshotPending = false;
+    std::string m_snapshotPath;
+
+    WaitSpinner m_wait;
+
+    qint64 m_lastFrameTime = 0;
+    int m_frameWidth = 0;
+    int m_frameHeight = 0;
+    quint64 m_framesDrawn = 0;
+};
+
+#endif // PAVOLEN_RENDER_OPENGLRENDER_H

@@ -1,0 +1,24 @@
+#include "renderclock.h"
+
+#include <QDateTime>
+
+#include <atomic>
+
+namespace renderclock {
+
+namespace {
+std::atomic<NowFunction> s_now{nullptr};
+}
+
+qint64 nowMs()
+{
+    const NowFunction now = s_now.load();
+    return now ? now() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void setNowFunction(NowFunction now)
+{
+    s_now.store(now);
+}
+
+} // namespace renderclock

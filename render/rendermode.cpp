@@ -1,0 +1,3 @@
+#include "rendermode.h"
+
+int renderMode = RenderModeOpenGL;

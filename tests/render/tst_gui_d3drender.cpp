@@ -1,0 +1,319 @@
+// The Direct3D live renderer on the software surface device, fed with
+// pictures decoded by the player library; faults injected into the device.
+
+#include "d3drender.h"
+#include "decodedvideo.h"
+#include "renderclock.h"
+
+#include <QtTest>
+#include <QNetworkDatagram>
+#include <QUdpSocket>
+
+#include <memory>
+#include <thread>
+
+using d3d9::FaultInjection;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+
+// The program log's lines, read where writeLog sends them (127.0.0.1:3000).
+class LogListener
+{
+public:
+    LogListener() { m_bound = m_socket.bind(QHostAddress::LocalHost, 3000); }
+    bool isBound() const { return m_bound; }
+    // Waits for a line holding `text`; false when none came.
+    bool waitFor(const QByteArray &text, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            while (m_socket.hasPendingDatagrams()) {
+                if (m_socket.receiveDatagram().data().contains(text))
+                    return true;
+            }
+            m_socket.waitForReadyRead(100);
+        }
+        return false;
+    }
+    int count(const QByteArray &text)
+    {
+        int n = 0;
+        while (m_socket.waitForReadyRead(200) || m_socket.hasPendingDatagrams()) {
+            while (m_socket.hasPendingDatagrams())
+                n += m_socket.receiveDatagram().data().contains(text) ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    QUdpSocket m_socket;
+    bool m_bound = false;
+};
+
+
+const QByteArray kLockLog("D3DRender::DisplayYuvBuffer() lock buffer return error, hResult=-2005532132");
+const QByteArray kLostLog("D3DRender::DisplayYuvBuffer() present return error, hResult=-2005530520");
+
+} // namespace
+
+class TestD3DRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstPictureSwitchesToPaintOnScreen();
+    void sizeOrLayoutChangeRebuildsDevice();
+    void lockFailuresFollowTheGrowingBudget();
+    void lostDeviceReleasedAfter125();
+    void creationFailureRetriesWithNextPicture();
+    void zoomPresentsOnlyTheZoomRectangle_data();
+    void zoomPresentsOnlyTheZoomRectangle();
+    void spinnerAfterSixSilentSeconds();
+    void stopWhileDecodeThreadDraws();
+
+private:
+    std::unique_ptr<D3DRender> m_render;
+};
+
+void TestD3DRender::initTestCase()
+{
+    QCOMPARE(LM_Init(), LM_OK);
+    renderclock::setNowFunction(&FakeRenderClock::read);
+}
+
+void TestD3DRender::cleanupTestCase()
+{
+    renderclock::setNowFunction(nullptr);
+    LM_Cleanup();
+}
+
+void TestD3DRender::init()
+{
+    FaultInjection::reset();
+    m_render = std::make_unique<D3DRender>();
+    m_render->resize(400, 300);
+    m_render->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_render.get()));
+}
+
+void TestD3DRender::cleanup()
+{
+    m_render.reset();
+    FaultInjection::reset();
+}
+
+void TestD3DRender::firstPictureSwitchesToPaintOnScreen()
+{
+    DecodedVideo source(kWidth, kHeight, m_render.get());
+    QVERIFY(source.isValid());
+    TestPicture still = TestPicture::packed(0, kWidth, kHeight);
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::Stopped));
+    m_render->setStop(false);
+    QVERIFY(!m_render->isPaintOnScreen());
+
+    QVERIFY(source.decode(0, 1));
+    QVERIFY(m_render->isPaintOnScreen());
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+    QCOMPARE(m_render->framesDrawn(), quint64(1));
+    // Presented onto the whole window; fill mode scales the picture to it.
+    const QImage presented = m_render->presentedImage();
+    QCOMPARE(presented.size(), QSize(400, 300));
+    const devsim::MarkerRect marker = source.video().marker(0);
+    const QPoint onScreen(marker.centreX() * 400 / kWidth, marker.centreY() * 300 / kHeight);
+    QVERIFY2(isMarkerRed(presented.pixelColor(onScreen)), qPrintable(presented.pixelColor(onScreen).name()));
+    // The widget shows the presented picture.
+    QTRY_VERIFY(isMarkerRed(m_render->grab().toImage().pixelColor(onScreen)));
+
+    // Stopping returns to Qt's painting: black, with the border.
+    m_render->setChecked(true);
+    m_render->setStop(true);
+    QVERIFY(!m_render->isPaintOnScreen());
+    QVERIFY(m_render->presentedImage().isNull());
+    const QImage stopped = m_render->grab().toImage();
+    QCOMPARE(stopped.pixelColor(onScreen), QColor(Qt::black));
+    QCOMPARE(stopped.pixelColor(1, 150), QColor(Qt::green));
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::Stopped));
+}
+
+void TestD3DRender::sizeOrLayoutChangeRebuildsDevice()
+{
+    m_render->setStop(false);
+    TestPicture big = TestPicture::packed(0, kWidth, kHeight), small = TestPicture::packed(0, 320, 180),
+                nv12 = TestPicture::packed(0, 320, 180, true);
+    QCOMPARE(m_render->DisplayYuvBuffer(&big.frame, 1, nullptr), 0);
+    QCOMPARE(m_render->DisplayYuvBuffer(&big.frame, 1, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+    QCOMPARE(m_render->DisplayYuvBuffer(&small.frame, 1, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 2);
+    QCOMPARE(m_render->displayRect().toQRect(), QRect(0, 0, 320, 180));
+    QCOMPARE(m_render->DisplayYuvBuffer(&nv12.frame, 0, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 3);
+    // The two-plane picture converts to the same colours.
+    const devsim::MarkerRect marker = devsim::TestVideo::markerFor(0, 320, 180);
+    const QPoint onScreen(marker.centreX() * 400 / 320, marker.centreY() * 300 / 180);
+    QVERIFY(isMarkerRed(m_render->presentedImage().pixelColor(onScreen)));
+    // A stop forgets the size: the next picture makes new objects.
+    m_render->setStop(true);
+    m_render->setStop(false);
+    QCOMPARE(m_render->DisplayYuvBuffer(&nv12.frame, 0, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 4);
+}
+
+void TestD3DRender::lockFailuresFollowTheGrowingBudget()
+{
+    LogListener log;
+    m_render->setStop(false);
+    TestPicture still = TestPicture::packed(0, 320, 180);
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+
+    int budget = 125;
+    for (int round = 0; round < 2; ++round) {
+        // Each picture tries the lock 11 times before it gives up.
+        FaultInjection::failLocks(11 * budget);
+        for (int i = 0; i < budget; ++i)
+            QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::LockFailed));
+        QCOMPARE(FaultInjection::devicesCreated(), 1 + round); // kept while within the budget
+        QCOMPARE(m_render->lockFailBudget(), budget);
+        // One failure more: the objects are released, the budget grows by 50.
+        FaultInjection::failLocks(11);
+        QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::LockFailed));
+        budget += 50;
+        QCOMPARE(m_render->lockFailBudget(), budget);
+        if (log.isBound())
+            QVERIFY(log.waitFor(kLockLog));
+        // The next picture makes them again and draws.
+        QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+        QCOMPARE(FaultInjection::devicesCreated(), 2 + round);
+    }
+    if (!log.isBound())
+        qWarning("log port busy: the log lines were not checked");
+}
+
+void TestD3DRender::lostDeviceReleasedAfter125()
+{
+    LogListener log;
+    m_render->setStop(false);
+    TestPicture still = TestPicture::packed(0, 320, 180);
+    FaultInjection::loseDevice(125);
+    for (int i = 0; i < 125; ++i)
+        QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::DeviceLost));
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+    // Any other result resets the count: 125 more are tolerated again.
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    FaultInjection::loseDevice(126);
+    for (int i = 0; i < 125; ++i)
+        QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::DeviceLost));
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+    if (log.isBound())
+        QCOMPARE(log.count(kLostLog), 0);
+    // The 126th in a row releases the objects and logs.
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::DeviceLost));
+    if (log.isBound())
+        QVERIFY(log.waitFor(kLostLog));
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 2);
+}
+
+void TestD3DRender::creationFailureRetriesWithNextPicture()
+{
+    m_render->setStop(false);
+    TestPicture still = TestPicture::packed(0, 320, 180);
+    // A failed creation leaves nothing made; the picture says what is missing.
+    FaultInjection::failCreation(1, 2); // CreateDevice: the change attempt and the retry
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::NoSurface));
+    FaultInjection::failCreation(3, 1); // the surface, once
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), int(D3DRender::NoSurface));
+    QCOMPARE(FaultInjection::devicesCreated(), 1);
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    QCOMPARE(FaultInjection::devicesCreated(), 2);
+}
+
+void TestD3DRender::zoomPresentsOnlyTheZoomRectangle_data()
+{
+    QTest::addColumn<bool>("zoomOn");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("markerFillsWindow");
+    QTest::newRow("zoomed in on the marker") << true << 4.0 << true;
+    QTest::newRow("zoom on, scale exactly 1") << true << 1.0 << false;
+    QTest::newRow("zoom off") << false << 4.0 << false;
+}
+
+void TestD3DRender::zoomPresentsOnlyTheZoomRectangle()
+{
+    QFETCH(bool, zoomOn);
+    QFETCH(double, scale);
+    QFETCH(bool, markerFillsWindow);
+    m_render->setStop(false);
+    m_render->m_bEelectZoom = zoomOn;
+    TestPicture still = TestPicture::packed(0, kWidth, kHeight);
+    const devsim::MarkerRect marker = devsim::TestVideo::markerFor(0, kWidth, kHeight);
+    ZoomState zoom;
+    zoom.scaleRadio = scale;
+    zoom.disRect = QRectF(marker.x + 4, marker.y + 4, marker.size - 8, marker.size - 8);
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, &zoom), 0);
+    const QImage presented = m_render->presentedImage();
+    QCOMPARE(isMarkerRed(presented.pixelColor(20, 280)), markerFillsWindow);
+    QCOMPARE(isMarkerRed(presented.pixelColor(380, 20)), markerFillsWindow);
+}
+
+void TestD3DRender::spinnerAfterSixSilentSeconds()
+{
+    m_render->setStop(false);
+    // Never before the first picture since construction.
+    FakeRenderClock::now() += 60000;
+    auto *timer = m_render->findChild<QTimer *>(QStringLiteral("waitTimer"));
+    QVERIFY(timer);
+    QSignalSpy tick(timer, &QTimer::timeout); // connected after the renderer's own slot
+    QVERIFY(tick.wait(10000));
+    QVERIFY(m_render->isWaitingHidden());
+
+    TestPicture still = TestPicture::packed(0, 320, 180);
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    FakeRenderClock::now() += 6001;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_render->isWaitingHidden(), 10000);
+    // A picture hides it at the next tick.
+    QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_render->isWaitingHidden(), 10000);
+    // A stop hides it at once and keeps it hidden.
+    FakeRenderClock::now() += 6001;
+    QTRY_VERIFY_WITH_TIMEOUT(!m_render->isWaitingHidden(), 10000);
+    m_render->setStop(true);
+    QVERIFY(m_render->isWaitingHidden());
+}
+
+void TestD3DRender::stopWhileDecodeThreadDraws()
+{
+    // The decode thread draws while the GUI thread stops and starts the pane:
+    // the device is used by one thread at a time, and no picture shows while
+    // stopped.
+    DecodedVideo source(320, 180, m_render.get());
+    QVERIFY(source.isValid());
+    std::atomic<bool> done{false};
+    std::thread feeder([&] {
+        for (int i = 0; i < 150 && !done; ++i)
+            source.decode(i, 1);
+    });
+    for (int i = 0; i < 200; ++i) {
+        m_render->setStop(i % 2 == 1);
+        QCoreApplication::processEvents();
+    }
+    m_render->setStop(true);
+    done = true;
+    feeder.join();
+    QVERIFY(!m_render->isPaintOnScreen());
+    QVERIFY(m_render->presentedImage().isNull());
+}
+
+QTEST_MAIN(TestD3DRender)
+#include "tst_gui_d3drender.moc"
