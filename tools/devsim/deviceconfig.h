@@ -53,11 +53,8 @@ public:
     bool hasDocument(int code) const { return m_docs.contains(code) || isGenerated(code); }
     void setDocument(int code, const QByteArray &text) { m_docs.insert(code, text); }
 
-    // Records a text without acting on it (a command answered as a test forced).
-    void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
-
     const QList<ReceivedText> &received() const { return m_received; }
-    // Keeps a text the device received.
+    // Keeps a text the device received, without acting on it.
     void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
     void clearReceived() { m_received.clear(); }
 
