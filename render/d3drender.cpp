@@ -134,7 +134,9 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
         return NoSurface;
     const int w = frame->width, h = frame->height;
     const bool threePlanes = yuvStyle != 0;
-    if (threePlanes && !frame->data[2])
+    // Rows shorter than the picture would leave the planes: nothing to draw.
+    const int *ls = frame->lineSize;
+    if (ls[0] < w || (threePlanes ? (!frame->data[2] || ls[1] < (w + 1) / 2 || ls[2] < (w + 1) / 2) : ls[1] < w))
         return NoSurface;
 
     m_firstFrameShown = true;

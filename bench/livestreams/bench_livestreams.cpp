@@ -16,57 +16,21 @@
 // By default the player decodes each port on one thread, as the plain
 // decoders do; --multithread uses the setting's "several threads".
 
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "benchsupport.h"
 #include "framesink.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
 #include "systemconfigstore.h"
 
-#include <testvideo.h>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
-#include <QEventLoop>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
+using namespace bench;
+
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double rssMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
 
 std::atomic<uint64_t> g_touch{0};
 
@@ -91,53 +55,6 @@ public:
     std::atomic<uint64_t> frames{0};
 };
 
-class OnlineCounter : public QObject
-{
-public:
-    std::atomic<int> online{0};
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            auto message = e->takePayload<DeviceEventMsg>();
-            if (message && message->type == QX_EV_LOGGED_IN)
-                ++online;
-        }
-    }
-};
-
-// Runs the event loop (blocking, not spinning) for ms milliseconds.
-void runEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QByteArray scenarioJson(int streams, int port)
-{
-    QByteArray json = "{\"devices\": [";
-    for (int i = 0; i < streams; ++i) {
-        if (i)
-            json += ",";
-        json += QStringLiteral("{\"id\": \"b-%1\", \"kind\": \"camera\", \"address\": \"127.0.1.%2\", \"port\": %3,"
-                               " \"accounts\": [{\"user\": \"admin\", \"password\": \"724063\"}],"
-                               " \"serial\": \"HXBENCH%4\", \"name\": \"Bench %1\", \"model\": \"HX-IPC-C2\","
-                               " \"capabilities\": \"stream_on_hrx\", \"funcCodes\": \"1\"}")
-                    .arg(i + 1)
-                    .arg(i + 1)
-                    .arg(port)
-                    .arg(i + 1, 4, 10, QLatin1Char('0'))
-                    .toLatin1();
-    }
-    json += "], \"platform\": {\"enabled\": false}, \"discovery\": {\"enabled\": false}}";
-    return json;
-}
-
 struct PhaseResult
 {
     double cpu = 0;
@@ -155,24 +72,7 @@ PhaseResult runSdkCore(int streams, int seconds, int port)
     auto core = std::make_unique<SdkCore>(&owner);
     core->init(0);
 
-    std::vector<DRV_DEV_INFO *> records;
-    for (int i = 0; i < streams; ++i) {
-        auto *record = new DRV_DEV_INFO;
-        record->reset();
-        record->kind = DeviceKindIpc;
-        setFieldText(record->devId, QStringLiteral("127.0.1.%1").arg(i + 1).toLatin1());
-        record->devicePort = port;
-        setFieldText(record->userName, "admin");
-        setFieldText(record->password, "724063");
-        core->registry()->addDevice(deviceKey(record), record);
-        core->login(record);
-        records.push_back(record);
-    }
-    QElapsedTimer wait;
-    wait.start();
-    while (receiver.online < streams && wait.elapsed() < 30000)
-        runEventsFor(50);
-    std::fprintf(stderr, "sdkcore: %d of %d cameras online\n", receiver.online.load(), streams);
+    const std::vector<DRV_DEV_INFO *> records = loginCameras(core.get(), receiver, streams, port);
 
     const double rssBefore = rssMiB();
     std::vector<std::unique_ptr<TouchRenderer>> panes;
@@ -212,59 +112,13 @@ PhaseResult runPlainDecoding(int streams, int seconds)
     const auto video = devsim::TestVideo::get(640, 360);
     if (!video)
         return result;
-    const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    std::atomic<bool> measuring{false};
-    std::atomic<bool> stop{false};
-    std::atomic<uint64_t> frames{0};
-    const double rssBefore = rssMiB();
-
-    std::vector<std::thread> threads;
-    for (int s = 0; s < streams; ++s) {
-        threads.emplace_back([&, s] {
-            AVCodecContext *context = avcodec_alloc_context3(codec);
-            context->thread_count = 1;
-            if (avcodec_open2(context, codec, nullptr) < 0) {
-                avcodec_free_context(&context);
-                return;
-            }
-            AVPacket *packet = av_packet_alloc();
-            AVFrame *frame = av_frame_alloc();
-            const auto &packets = video->packets();
-            const auto period = std::chrono::microseconds(1000000 / video->fps());
-            auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(s % 40);
-            for (size_t i = 0; !stop; ++i) {
-                const auto &p = packets[i % packets.size()];
-                av_new_packet(packet, int(p.data.size()));
-                std::memcpy(packet->data, p.data.data(), p.data.size());
-                if (avcodec_send_packet(context, packet) == 0) {
-                    while (avcodec_receive_frame(context, frame) == 0) {
-                        touch(frame->data[0], frame->linesize[0], frame->height);
-                        if (measuring)
-                            frames.fetch_add(1, std::memory_order_relaxed);
-                    }
-                }
-                av_packet_unref(packet);
-                next += period;
-                std::this_thread::sleep_until(next); // real-time pacing, as a device sends
-            }
-            av_frame_free(&frame);
-            av_packet_free(&packet);
-            avcodec_free_context(&context);
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    measuring = true;
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer timer;
-    timer.start();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    result.cpu = cpuSeconds() - cpuBefore;
-    result.wall = timer.elapsed() / 1000.0;
-    result.frames = frames;
-    result.rssPerStream = (rssMiB() - rssBefore) / streams;
-    stop = true;
-    for (std::thread &t : threads)
-        t.join();
+    const Measurement m = decodePlainly(*video, streams, seconds, [](const AVFrame *frame) {
+        touch(frame->data[0], frame->linesize[0], frame->height);
+    });
+    result.cpu = m.cpu;
+    result.wall = m.wall;
+    result.frames = m.totalFrames();
+    result.rssPerStream = m.rssPerStream;
     return result;
 }
 
@@ -308,27 +162,9 @@ int main(int argc, char **argv)
     getSysConfig(CfgMultiThread, &multi);
     std::printf("player decoding threads per port: %s\n", multi == 0 ? "one" : "several");
 
-    QTemporaryDir dir;
-    const QString scenarioPath = dir.filePath(QStringLiteral("bench.json"));
-    QFile scenario(scenarioPath);
-    if (!scenario.open(QIODevice::WriteOnly) || scenario.write(scenarioJson(streams, port)) < 0)
+    const DevsimProcess simulator(devsimPath, streams, port, false);
+    if (!simulator.isStarted())
         return 1;
-    scenario.close();
-
-    QProcess devsimProcess;
-    devsimProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devsimProcess.start(devsimPath, {QStringLiteral("--scenario"), scenarioPath});
-    QByteArray banner;
-    QElapsedTimer wait;
-    wait.start();
-    while (!banner.contains("devsim: serving") && wait.elapsed() < 60000 && devsimProcess.state() != QProcess::NotRunning) {
-        devsimProcess.waitForReadyRead(500);
-        banner += devsimProcess.readAllStandardOutput();
-    }
-    if (!banner.contains("devsim: serving")) {
-        std::fprintf(stderr, "devsim did not start (%s)\n", qPrintable(devsimPath));
-        return 1;
-    }
 
     // The test video is encoded once before anything is measured.
     devsim::TestVideo::get(640, 360);
@@ -351,8 +187,6 @@ int main(int argc, char **argv)
         }
         std::fflush(stdout);
     }
-    devsimProcess.terminate();
-    devsimProcess.waitForFinished(10000);
     if (ratios.empty())
         return 1;
     std::sort(ratios.begin(), ratios.end());

@@ -17,119 +17,26 @@
 // this process's CPU per pane (and per shown picture), resident memory per
 // pane; then the plain decoding phase and the CPU ratio.
 
+#include "benchsupport.h"
 #include "d3drender.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "openglrender.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
 #include "systemconfigstore.h"
 
-#include <testvideo.h>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QGridLayout>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
-#include <vector>
+
+using namespace bench;
 
 namespace {
 
 constexpr int kPort = 18094;
 constexpr int kWarmUpMs = 5000;
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double rssMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
-
-void runEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-class OnlineCounter : public QObject
-{
-public:
-    int online = 0;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            auto message = e->takePayload<DeviceEventMsg>();
-            if (message && message->type == QX_EV_LOGGED_IN)
-                ++online;
-        }
-    }
-};
-
-QByteArray scenarioJson(int streams)
-{
-    QByteArray json = "{\"realisticVideo\": true, \"devices\": [";
-    for (int i = 0; i < streams; ++i) {
-        if (i)
-            json += ",";
-        json += QStringLiteral("{\"id\": \"p-%1\", \"kind\": \"camera\", \"address\": \"127.0.1.%1\", \"port\": %2,"
-                               " \"accounts\": [{\"user\": \"admin\", \"password\": \"724063\"}],"
-                               " \"serial\": \"HXPANE%3\", \"name\": \"Pane %1\", \"model\": \"HX-IPC-C2\","
-                               " \"capabilities\": \"stream_on_hrx\", \"funcCodes\": \"1\"}")
-                    .arg(i + 1)
-                    .arg(kPort)
-                    .arg(i + 1, 4, 10, QLatin1Char('0'))
-                    .toLatin1();
-    }
-    json += "], \"platform\": {\"enabled\": false}, \"discovery\": {\"enabled\": false}}";
-    return json;
-}
-
-struct Result {
-    double cpu = 0;
-    double wall = 0;
-    std::vector<double> fps; // per pane
-    double rssPerPane = 0;
-    double rssTotal = 0;
-    uint64_t frames = 0;
-};
 
 // One pane of either kind, as the grid holds it.
 struct Pane {
@@ -139,32 +46,15 @@ struct Pane {
     std::function<void(bool)> setStop;
 };
 
-Result runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
+Measurement runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
 {
-    Result result;
+    Measurement result;
     OnlineCounter receiver;
     SdkCore::setEventReceiver(&receiver);
     QObject owner;
     auto core = std::make_unique<SdkCore>(&owner);
     core->init(0);
-    std::vector<DRV_DEV_INFO *> records;
-    for (int i = 0; i < streams; ++i) {
-        auto *record = new DRV_DEV_INFO;
-        record->reset();
-        record->kind = DeviceKindIpc;
-        setFieldText(record->devId, QStringLiteral("127.0.1.%1").arg(i + 1).toLatin1());
-        record->devicePort = kPort;
-        setFieldText(record->userName, "admin");
-        setFieldText(record->password, "724063");
-        core->registry()->addDevice(deviceKey(record), record);
-        core->login(record);
-        records.push_back(record);
-    }
-    QElapsedTimer wait;
-    wait.start();
-    while (receiver.online < streams && wait.elapsed() < 30000)
-        runEventsFor(50);
-    std::fprintf(stderr, "%d of %d cameras online\n", receiver.online, streams);
+    const std::vector<DRV_DEV_INFO *> records = loginCameras(core.get(), receiver, streams, kPort);
 
     const double rssBefore = rssMiB();
     QWidget window;
@@ -215,13 +105,9 @@ Result runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
     runEventsFor(seconds * 1000);
     result.cpu = cpuSeconds() - cpuBefore;
     result.wall = timer.elapsed() / 1000.0;
-    for (size_t i = 0; i < panes.size(); ++i) {
-        const quint64 n = panes[i].drawn() - before[i];
-        result.frames += n;
-        result.fps.push_back(double(n) / result.wall);
-    }
-    result.rssTotal = rssMiB();
-    result.rssPerPane = (result.rssTotal - rssBefore) / streams;
+    for (size_t i = 0; i < panes.size(); ++i)
+        result.frames.push_back(panes[i].drawn() - before[i]);
+    result.rssPerStream = (rssMiB() - rssBefore) / streams;
 
     pacer.stop();
     for (size_t i = 0; i < records.size(); ++i) {
@@ -233,72 +119,6 @@ Result runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
     core->uninit();
     core.reset();
     SdkCore::setEventReceiver(nullptr);
-    return result;
-}
-
-Result runPlainDecoding(int streams, int seconds)
-{
-    Result result;
-    const auto video = devsim::TestVideo::get(devsim::TestVideo::kRealisticSubWidth,
-                                              devsim::TestVideo::kRealisticSubHeight, devsim::TestVideo::Codec::H264,
-                                              devsim::TestVideo::kRealisticSubKbps);
-    if (!video)
-        return result;
-    const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
-    std::atomic<bool> measuring{false};
-    std::atomic<bool> stop{false};
-    std::vector<std::atomic<uint64_t>> frames(static_cast<size_t>(streams));
-    const double rssBefore = rssMiB();
-    std::vector<std::thread> threads;
-    for (int s = 0; s < streams; ++s) {
-        threads.emplace_back([&, s] {
-            AVCodecContext *context = avcodec_alloc_context3(codec);
-            context->thread_count = 1;
-            if (avcodec_open2(context, codec, nullptr) < 0) {
-                avcodec_free_context(&context);
-                return;
-            }
-            AVPacket *packet = av_packet_alloc();
-            AVFrame *frame = av_frame_alloc();
-            const auto &packets = video->packets();
-            const auto period = std::chrono::microseconds(1000000 / video->fps());
-            auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(s % 40);
-            for (size_t i = 0; !stop; ++i) {
-                const auto &p = packets[i % packets.size()];
-                av_new_packet(packet, int(p.data.size()));
-                std::memcpy(packet->data, p.data.data(), p.data.size());
-                if (avcodec_send_packet(context, packet) == 0) {
-                    while (avcodec_receive_frame(context, frame) == 0) {
-                        if (measuring)
-                            frames[size_t(s)].fetch_add(1, std::memory_order_relaxed);
-                    }
-                }
-                av_packet_unref(packet);
-                next += period;
-                std::this_thread::sleep_until(next);
-            }
-            av_frame_free(&frame);
-            av_packet_free(&packet);
-            avcodec_free_context(&context);
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    measuring = true;
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer timer;
-    timer.start();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    result.cpu = cpuSeconds() - cpuBefore;
-    result.wall = timer.elapsed() / 1000.0;
-    for (auto &n : frames) {
-        result.frames += n;
-        result.fps.push_back(double(n) / result.wall);
-    }
-    result.rssTotal = rssMiB();
-    result.rssPerPane = (result.rssTotal - rssBefore) / streams;
-    stop = true;
-    for (std::thread &t : threads)
-        t.join();
     return result;
 }
 
@@ -335,15 +155,19 @@ void runMicro()
     }
 }
 
-void print(const char *name, Result r, int streams)
+void print(const char *name, const Measurement &r, int streams)
 {
-    std::sort(r.fps.begin(), r.fps.end());
-    const double lowest = r.fps.empty() ? 0 : r.fps.front();
-    const double median = r.fps.empty() ? 0 : r.fps[r.fps.size() / 2];
+    std::vector<double> fps;
+    for (uint64_t n : r.frames)
+        fps.push_back(r.wall > 0 ? double(n) / r.wall : 0.0);
+    std::sort(fps.begin(), fps.end());
+    const double lowest = fps.empty() ? 0 : fps.front();
+    const double median = fps.empty() ? 0 : fps[fps.size() / 2];
+    const uint64_t frames = r.totalFrames();
     std::printf("%-18s fps per pane: lowest %5.1f, median %5.1f | cpu %6.1f%% of a core per pane, %6.1f us per "
-                "picture | rss %7.1f MiB (%5.2f MiB per pane added)\n",
+                "picture | %5.2f MiB resident memory per pane\n",
                 name, lowest, median, r.wall > 0 ? 100.0 * r.cpu / r.wall / streams : 0.0,
-                r.frames ? r.cpu * 1e6 / double(r.frames) : 0.0, r.rssTotal, r.rssPerPane);
+                frames ? r.cpu * 1e6 / double(frames) : 0.0, r.rssPerStream);
     std::fflush(stdout);
 }
 
@@ -384,27 +208,9 @@ int main(int argc, char **argv)
     basic[BasicMultiThreadDecode] = 0;
     setSysConfigNoSave(CfgBasic, &basic);
 
-    QTemporaryDir dir;
-    const QString scenarioPath = dir.filePath(QStringLiteral("panes.json"));
-    QFile scenario(scenarioPath);
-    if (!scenario.open(QIODevice::WriteOnly) || scenario.write(scenarioJson(streams)) < 0)
+    const DevsimProcess simulator(devsimPath, streams, kPort, true);
+    if (!simulator.isStarted())
         return 1;
-    scenario.close();
-    QProcess devsimProcess;
-    devsimProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devsimProcess.start(devsimPath, {QStringLiteral("--scenario"), scenarioPath});
-    QByteArray banner;
-    QElapsedTimer wait;
-    wait.start();
-    while (!banner.contains("devsim: serving") && wait.elapsed() < 120000
-           && devsimProcess.state() != QProcess::NotRunning) {
-        devsimProcess.waitForReadyRead(500);
-        banner += devsimProcess.readAllStandardOutput();
-    }
-    if (!banner.contains("devsim: serving")) {
-        std::fprintf(stderr, "devsim did not start (%s)\n", qPrintable(devsimPath));
-        return 1;
-    }
     // Encoded before anything is measured.
     const auto video = devsim::TestVideo::get(devsim::TestVideo::kRealisticSubWidth,
                                               devsim::TestVideo::kRealisticSubHeight, devsim::TestVideo::Codec::H264,
@@ -412,14 +218,12 @@ int main(int argc, char **argv)
     std::printf("%d panes of a %dx%d sub-stream at 25 fps, %.0f kbit/s, %d s measured\n", streams,
                 video->width(), video->height(), double(video->measuredBitRate()) / 1000.0, seconds);
 
-    std::vector<std::pair<QString, Result>> results;
+    std::vector<std::pair<QString, Measurement>> results;
     if (mode == QLatin1String("opengl") || mode == QLatin1String("both"))
         results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, streams, seconds, windowSize));
     if (mode == QLatin1String("software") || mode == QLatin1String("both"))
         results.emplace_back(QStringLiteral("software"), runPanes(false, streams, seconds, windowSize));
-    const Result plain = runPlainDecoding(streams, seconds);
-    devsimProcess.terminate();
-    devsimProcess.waitForFinished(10000);
+    const Measurement plain = decodePlainly(*video, streams, seconds, nullptr);
 
     for (const auto &r : results)
         print(qPrintable(r.first), r.second, streams);

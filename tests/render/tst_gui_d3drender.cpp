@@ -76,6 +76,7 @@ private slots:
     void lockFailuresFollowTheGrowingBudget();
     void lostDeviceReleasedAfter125();
     void creationFailureRetriesWithNextPicture();
+    void refusesPicturesItCannotCopy();
     void zoomPresentsOnlyTheZoomRectangle_data();
     void zoomPresentsOnlyTheZoomRectangle();
     void spinnerAfterSixSilentSeconds();
@@ -237,6 +238,19 @@ void TestD3DRender::creationFailureRetriesWithNextPicture()
     QCOMPARE(FaultInjection::devicesCreated(), 1);
     QCOMPARE(m_render->DisplayYuvBuffer(&still.frame, 1, nullptr), 0);
     QCOMPARE(FaultInjection::devicesCreated(), 2);
+}
+
+void TestD3DRender::refusesPicturesItCannotCopy()
+{
+    m_render->setStop(false);
+    QCOMPARE(m_render->DisplayYuvBuffer(nullptr, 1, nullptr), int(D3DRender::NoSurface));
+    TestPicture shortRows = TestPicture::packed(0, 320, 180);
+    shortRows.frame.lineSize[0] = 300;
+    QCOMPARE(m_render->DisplayYuvBuffer(&shortRows.frame, 1, nullptr), int(D3DRender::NoSurface));
+    TestPicture twoPlanes = TestPicture::packed(0, 320, 180, true);
+    QCOMPARE(m_render->DisplayYuvBuffer(&twoPlanes.frame, 1, nullptr), int(D3DRender::NoSurface)); // no V plane
+    QCOMPARE(FaultInjection::devicesCreated(), 0);
+    QCOMPARE(m_render->DisplayYuvBuffer(&twoPlanes.frame, 0, nullptr), int(D3DRender::Drawn));
 }
 
 void TestD3DRender::zoomPresentsOnlyTheZoomRectangle_data()
