@@ -51,10 +51,10 @@ protected:
 class Session
 {
 public:
-    explicit Session(int pacePercent = 2)
+    explicit Session(const QVariantMap &ini = {}, int pacePercent = 2)
     {
         QVERIFY(dir.isValid());
-        loginfixture::useFolder(dir);
+        loginfixture::useFolder(dir, ini);
         g_sdkCore = new SdkCore(&owner);
         g_sdkCore->init(0);
         g_sdkCore->registry()->setSession("admin", 0);
