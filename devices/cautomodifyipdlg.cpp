@@ -70,17 +70,23 @@ CAutoModifyIPDlg::CAutoModifyIPDlg(QWidget *parent)
     setWindowTitle(tr("CAutoModifyIPDlg"));
     resize(590, 210);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 0, 4, 10);
     auto *title = new QHBoxLayout;
     m_titleLb = new QLabel(this);
     m_titleLb->setObjectName(QStringLiteral("m_titleLb"));
+    // The title sits on the skin's dark title strip.
+    m_titleLb->setFixedHeight(27);
+    m_titleLb->setStyleSheet(QStringLiteral("color: white;"));
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setFixedSize(20, 20);
     title->addWidget(m_titleLb, 1);
     title->addWidget(m_btnClose);
     layout->addLayout(title);
+    layout->addStretch(1);
     m_lblModifyInfo = fixedLine(this, "m_lblModifyInfo", layout);
     m_lblFinshInfo = fixedLine(this, "m_lblFinshInfo", layout);
+    layout->addStretch(1);
     m_timer = new QTimer(this);
     skinCloseButton(m_btnClose, QStringLiteral("mw_closA.png"));
     connect(m_btnClose, &QPushButton::clicked, this, &CAutoModifyIPDlg::onbtnCloseclicked);

@@ -57,9 +57,7 @@ QString stateText(int32_t online)
 
 QStandardItem *textItem(const QString &text)
 {
-    auto *item = new QStandardItem(text);
-    item->setData(text, kSortRole);
-    return item;
+    return new SortKeyItem(text, text);
 }
 
 void setupTableView(QTableView *view, QStandardItemModel *model, QAbstractItemView::SelectionMode mode)
@@ -241,11 +239,16 @@ void DeviceManageWidget::adjustLayout()
     m_AddAllChkBox->setGeometry(25, m + 64, 20, 15);
     m_SearchAllChkBox->setChecked(false);
     m_AddAllChkBox->setChecked(false);
-    const int searchWidths[] = {150, 100, 150, 100, 100, 300};
+    // The form's widths, widened where the interface font needs more room
+    // for a twelve-digit cloud id or the longest connection state.
+    const QFontMetrics metrics(m_SearchDevTableView->font());
+    const int cloudId = metrics.horizontalAdvance(QStringLiteral("000000000000")) + 16;
+    const int state = metrics.horizontalAdvance(tr("user or password error")) + 16;
+    const int searchWidths[] = {150, 100, 150, qMax(100, cloudId), 100, 300};
     for (int c = 0; c < 6; ++c)
         m_SearchDevTableView->setColumnWidth(c, searchWidths[c]);
     for (int c = 0; c < 5; ++c)
-        m_AddDevTableView->setColumnWidth(c, 150);
+        m_AddDevTableView->setColumnWidth(c, c == 4 ? qMax(150, state) : 150);
 }
 
 void DeviceManageWidget::reloadDeviceTable()
@@ -278,10 +281,9 @@ int DeviceManageWidget::addDeviceRow(DRV_DEV_INFO *record)
         return -1;
     const int row = m_addedModel->rowCount();
     const QString address = QString::fromUtf8(fieldText(record->devId));
-    auto *name = new QStandardItem;
+    auto *name = new SortKeyItem(QString(), QString());
     name->setCheckable(true);
-    auto *ip = new QStandardItem(address);
-    ip->setData(ipv4Key(address), kSortRole);
+    auto *ip = new SortKeyItem(address, ipv4Key(address));
     const QByteArray serial = fieldText(record->serialId);
     const QString sn = serial.contains("DV_") ? QString() : QString::fromLatin1(serial);
     m_addedModel->insertRow(row, {name, ip, textItem(sn), textItem(addedKindText(record->kind)), textItem(stateText(record->online)),
@@ -384,7 +386,7 @@ int DeviceManageWidget::updateDeviceVersion(const DRV_DEV_INFO *record)
         return 0;
     const QString model = QString::fromUtf8(fieldText(record->model));
     if (!m_addedModel->item(row, 5))
-        m_addedModel->setItem(row, 5, new QStandardItem);
+        m_addedModel->setItem(row, 5, textItem(QString()));
     m_addedModel->item(row, 5)->setText(model);
     m_addedModel->item(row, 5)->setData(model, kSortRole);
     // The batch dialog learns the version once it is built.

@@ -25,9 +25,7 @@ namespace {
 
 QStandardItem *keyedItem(const QString &text, const QVariant &key)
 {
-    auto *item = new QStandardItem(text);
-    item->setData(key, kSortRole);
-    return item;
+    return new SortKeyItem(text, key);
 }
 
 LanSearchEntry *rowEntry(const QStandardItem *item)

@@ -17,6 +17,25 @@ QString tr(const char *text)
 
 } // namespace
 
+SortKeyItem::SortKeyItem(const QString &text, const QVariant &key)
+    : QStandardItem(text)
+{
+    setData(key, kSortRole);
+}
+
+bool SortKeyItem::operator<(const QStandardItem &other) const
+{
+    const QVariant mine = data(kSortRole);
+    const QVariant theirs = other.data(kSortRole);
+    const bool myNumber = mine.userType() == QMetaType::UInt;
+    const bool theirNumber = theirs.userType() == QMetaType::UInt;
+    if (myNumber != theirNumber)
+        return myNumber;
+    if (myNumber)
+        return mine.toUInt() < theirs.toUInt();
+    return mine.toString() < theirs.toString();
+}
+
 QString searchKindText(const QByteArray &type)
 {
     if (type.startsWith("DVS"))

@@ -8,10 +8,21 @@
 #include <dravik.h>
 #include <netadapters.h>
 
+#include <QStandardItem>
 #include <QString>
 
 constexpr int kSortRole = 256;  // item data: the cell's sort key
 constexpr int kEntryRole = 257; // item data: the search row's own LanSearchEntry copy
+
+// A table cell that sorts by its key (kSortRole): numbers (addresses) in
+// numeric order before texts, texts in text order, whatever mix a column
+// holds.
+class SortKeyItem : public QStandardItem
+{
+public:
+    explicit SortKeyItem(const QString &text, const QVariant &key);
+    bool operator<(const QStandardItem &other) const override;
+};
 
 // The cells of one search table row.
 struct LanSearchTexts

@@ -125,7 +125,7 @@ void TestDevicePage::addedTableShowsDevicesNotChannels()
 
     // The order goes back to by name whatever the user chose before.
     page.widget()->m_AddDevTableView->horizontalHeader()->sectionClicked(0);
-    QVERIFY(model->item(0, 0)->text() != QLatin1String("127.0.0.20"));
+    QCOMPARE(column(model, 0), (QStringList{"Twin", "Recorder", "127.0.0.100", "127.0.0.20"}));
     page.widget()->reloadDeviceTable();
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->item(0, 0)->text(), QStringLiteral("127.0.0.20"));
