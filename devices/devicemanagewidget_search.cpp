@@ -92,7 +92,9 @@ int DeviceManageWidget::searchListIndexOfId(const QByteArray &id) const
 
 void DeviceManageWidget::refreshSearchResults()
 {
-    const int n = QX_GetSearchDeviceCount();
+    // More results than any LAN holds would only keep the GUI thread busy.
+    constexpr int kMaxResults = 4096;
+    const int n = qMin(QX_GetSearchDeviceCount(), kMaxResults);
     DeviceRegistry *devices = registry();
     for (int i = 0; i < n; ++i) {
         QX_LanSearchResult result;

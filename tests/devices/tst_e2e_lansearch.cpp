@@ -66,6 +66,7 @@ private slots:
     void addedDevicesAreLeftOut();
     void movesAFoundDeviceIntoTheLocalSubnet();
     void freeAddressPoolFeedsTheMove();
+    void withoutLocalAddressesTheLibrarySearchStillFinds();
 
 private:
     void startSearch(int devices);
@@ -231,6 +232,16 @@ void TestE2eLanSearch::freeAddressPoolFeedsTheMove()
     // The search goes on with the next round.
     QVERIFY(m_w->isSearching());
     QTRY_VERIFY_WITH_TIMEOUT(!m_lan->sim->discoveryRequests().isEmpty(), kWait);
+}
+
+void TestE2eLanSearch::withoutLocalAddressesTheLibrarySearchStillFinds()
+{
+    DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) { list.clear(); });
+    startSearch(4);
+    QCOMPARE(m_w->searchRound(1), 0);
+    QVERIFY(!m_lan->sim->discoveryRequests().contains(QStringLiteral("127.0.73.1")));
+    QCOMPARE(m_w->m_lbSearchDevNum->text(), QStringLiteral("4"));
+    QVERIFY(m_w->freeAddressPool().isEmpty());
 }
 
 QTEST_MAIN(TestE2eLanSearch)
