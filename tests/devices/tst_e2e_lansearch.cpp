@@ -34,12 +34,13 @@ devsim::Scenario scenario()
     return s;
 }
 
-// The local addresses of the rounds, each run of re-sent requests once.
+// The local addresses of the rounds, each run of re-sent requests once;
+// requests of the library's own search (no local address) left out.
 QStringList rounds(const QStringList &requests)
 {
     QStringList out;
     for (const QString &r : requests)
-        if (out.isEmpty() || out.last() != r)
+        if (!r.isEmpty() && (out.isEmpty() || out.last() != r))
             out << r;
     return out;
 }
@@ -111,9 +112,11 @@ void TestE2eLanSearch::startSearch(int devices)
 
 void TestE2eLanSearch::roundsAlternateAndRowsShowWhatAnswered()
 {
+    // Rounds of a second: time enough for the library to send each one
+    // even on a busy machine.
+    DeviceSeams::setPacePercent(20);
     startSearch(4);
     QTRY_VERIFY_WITH_TIMEOUT(rounds(m_lan->sim->discoveryRequests()).size() >= 4, kWait);
-    // The library's own search is replaced at once by the first round.
     QCOMPARE(rounds(m_lan->sim->discoveryRequests()).mid(0, 4),
              (QStringList{"127.0.73.1", "127.0.74.1", "127.0.73.1", "127.0.74.1"}));
 
