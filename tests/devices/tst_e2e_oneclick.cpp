@@ -2,12 +2,14 @@
 // loopback subnet are found behind the count-down, moved onto free
 // addresses of the computer's subnet by the repair dialog, added, stored,
 // logged in and listed on the device page.
+#include "addclientdevdlg.h"
 #include "cdevicemanagement.h"
 #include "devicemanagewidget.h"
 #include "lansim.h"
 #include "mainwindow.h"
 #include "qnvrwebmessagebox.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -43,6 +45,7 @@ private slots:
     void cleanup();
 
     void readdressesAndAddsDevicesOfAnotherSubnet();
+    void manualAddLogsTheDeviceIn();
 
 private:
     std::unique_ptr<Session> m_session;
@@ -116,6 +119,28 @@ void TestE2eOneClick::readdressesAndAddsDevicesOfAnotherSubnet()
     QStringList listed = column(page->widget()->addedModel(), 1);
     listed.sort();
     QCOMPARE(listed, (QStringList{"127.0.75.252", "127.0.75.253", "127.0.75.254"}));
+}
+
+void TestE2eOneClick::manualAddLogsTheDeviceIn()
+{
+    auto *page = qobject_cast<CDeviceManagement *>(m_window->page(1));
+    QVERIFY(page);
+    AddClientDevDlg dialog(page->widget());
+    dialog.m_DevNamelineEdit->setText(QStringLiteral("Gate"));
+    dialog.m_IPlineEdit->setText(QStringLiteral("127.0.76.11"));
+    dialog.m_PassWdlineEdit->setText(QString::fromLatin1(kPassword));
+    dialog.m_OKBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(column(page->widget()->addedModel(), 1), QStringList{"127.0.76.11"});
+    // The main window takes the device in and logs it in.
+    DRV_DEV_INFO *r = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((m_session->registry()->findDevice(QStringLiteral("127.0.76.11"), &r), r), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(r->online, 1, kWait);
+    QVERIFY(r->dbId > 0);
+    // Its own id replaces the "DV_" one, in the record and on the page.
+    const QString serial = m_lan->sim->scenario().devices[0].serial;
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromLatin1(r->serialId), serial, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(page->widget()->addedModel()->item(0, 2)->text(), serial, kWait);
 }
 
 QTEST_MAIN(TestE2eOneClick)
