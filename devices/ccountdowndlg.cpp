@@ -1,32 +1,44 @@
 #include "ccountdowndlg.h"
 
-#include <QLabel>
-#include <QTimer>
-#include <QVBoxLayout>
+#include "deviceseams.h"
+#include "dialogform.h"
+#include "titlestrip.h"
 
-CCountDownDlg::CCountDownDlg(QWidget *parent, int seconds)
-    : QDialog(parent)
-    , m_remaining(seconds)
+#include <QTimer>
+
+CCountDownDlg::CCountDownDlg(QWidget *parent)
+    : DropShadowWidget(parent)
 {
     setObjectName(QStringLiteral("CCountDownDlg"));
-    setWindowTitle(tr("Searching"));
-    m_label = new QLabel(this);
-    m_label->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
+    setWindowTitle(tr("CCountDownDlg"));
+    resize(520, 186);
+    m_btnClose = formButton(this, "m_btnClose", QString(), QRect(500, 0, 20, 21));
+    m_lblTextInfo = formLabel(this, "m_lblTextInfo", QString(), QRect(30, 50, 471, 41));
     m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &CCountDownDlg::tick);
-    m_label->setText(tr("Searching for devices, %1 s left").arg(m_remaining));
-    m_timer->start();
+    connect(m_timer, &QTimer::timeout, this, &CCountDownDlg::OnTimeCountTimer);
+    skinCloseButton(m_btnClose, QStringLiteral("mw_closA.png"));
+    connect(m_btnClose, &QPushButton::clicked, this, &CCountDownDlg::onbtnCloseclicked);
+    m_timer->start(DeviceSeams::waitMs(1000));
 }
 
-void CCountDownDlg::tick()
+void CCountDownDlg::OnTimeCountTimer()
 {
     --m_remaining;
-    m_label->setText(tr("Searching for devices, %1 s left").arg(m_remaining));
-    if (m_remaining <= 0) {
+    m_lblTextInfo->setText(tr("Searching devices, please wait.....") + QString::number(m_remaining));
+    if (m_remaining < 1) {
         m_timer->stop();
-        done(1);
+        accept();
     }
+}
+
+void CCountDownDlg::onbtnCloseclicked()
+{
+    close();
+    reject();
+}
+
+void CCountDownDlg::paintEvent(QPaintEvent *event)
+{
+    DropShadowWidget::paintEvent(event);
+    paintTitleStrip(this);
 }

@@ -1,16 +1,16 @@
 #ifndef PAVOLEN_DEVICES_CDEVICEMANAGEMENT_H
 #define PAVOLEN_DEVICES_CDEVICEMANAGEMENT_H
 
+#include <QByteArray>
 #include <QWidget>
 
-class QLabel;
+class DeviceManageWidget;
 struct DRV_DEV_INFO;
 struct DeviceEventMsg;
 struct DeviceResponseMsg;
 
-// The device-management page of the main window. This build has the page's
-// interface only; its device table and dialogs are not in yet, and the page
-// says so.
+// The main window's device page: hosts the DeviceManageWidget and hands the
+// main window's calls on to it.
 class CDeviceManagement : public QWidget
 {
     Q_OBJECT
@@ -20,18 +20,20 @@ public:
 
     void adjustLayout();
     void reloadDeviceTable();
-    void updateDeviceStatus(DRV_DEV_INFO *record);
+    int updateDeviceStatus(DRV_DEV_INFO *record);
     void notifyBatchDeviceStatus(DeviceEventMsg *message);
-    void onConfigResponse(DeviceResponseMsg *response);
-    // The device table's version column and the true id of an added device
-    // (the table joins with the page's device list).
+    int onConfigResponse(DeviceResponseMsg *response);
+    void removeDevices(const DRV_DEV_INFO *records, int count);
     void updateDeviceVersion(DRV_DEV_INFO *record);
     void setDeviceId(const QByteArray &serialNumber, const QByteArray &address);
+    // After the main window's LAN address repair: the records' network blocks
+    // go to the page's search list.
+    void updateSearchEntries(const DRV_DEV_INFO *records, int count);
 
-    QLabel *notice() const { return m_notice; }
+    DeviceManageWidget *widget() const { return m_widget; }
 
 private:
-    QLabel *m_notice = nullptr;
+    DeviceManageWidget *m_widget = nullptr;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "csysbasicconfig.h"
 
+#include "cdevicemanagement.h"
 #include "csystemconfig.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -49,6 +50,8 @@ void MainWindow::customEvent(QEvent *event)
         auto *records = static_cast<DRV_DEV_INFO *>(e->data());
         m_live.onDevicesDeleted(records, int(e->value()));
         handleDevicesDeleted(records, int(e->value()));
+        if (m_deviceManagement)
+            m_deviceManagement->removeDevices(records, int(e->value()));
         m_live.resetPatrolPosition();
         break;
     }

@@ -4,11 +4,11 @@
 // conflicting address, and the adding of the devices.
 #include "mainwindow.h"
 
+#include "cautomodifyipdlg.h"
 #include "ccountdowndlg.h"
 #include "cdevicemanagement.h"
 #include "devinfo.h"
 #include "lanimport.h"
-#include "logger.h"
 #include "qnvrwebmessagebox.h"
 
 #include <dravik.h>
@@ -46,9 +46,10 @@ void runReaddress(QWidget *parent, const QString &title, const QList<LanSearchEn
         readdressHook()(parent, title, work, records, count);
         return;
     }
-    // The re-addressing dialog belongs to the device pages; until they are
-    // in, the devices keep the addresses they have.
-    writeLog(2, "%s: %d device(s) keep their addresses", title.toUtf8().constData(), work.size());
+    CAutoModifyIPDlg dialog(parent);
+    dialog.setTitleText(title);
+    dialog.setDevices(work, records, count);
+    dialog.exec();
 }
 
 } // namespace
@@ -117,8 +118,10 @@ bool MainWindow::repairLanAddresses(int *count)
 
     handleDevicesAdded(records.get(), found);
     saveDevicesToDb(records.get(), found);
-    if (m_deviceManagement)
+    if (m_deviceManagement) {
         m_deviceManagement->reloadDeviceTable();
+        m_deviceManagement->updateSearchEntries(records.get(), found);
+    }
     m_live.setTreeEnabled(false);
     stopTimer(m_defaultGroupTimer);
     m_defaultGroupTimer = startTimer(2500, Qt::CoarseTimer);

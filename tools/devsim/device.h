@@ -102,6 +102,15 @@ public:
     void sendRaw(const QByteArray &bytes, bool streamsToo);
     void setChannelOnline(int channel, bool online);
     bool moveTo(const QString &address, QString *error);
+    // The netmask and gateway that the discovery reports from now on.
+    void setNetmaskGateway(const QString &netmask, const QString &gateway)
+    {
+        m_spec.netmask = netmask;
+        m_spec.gateway = gateway;
+    }
+    // A refused address change answers `result` and changes nothing.
+    void setRefuseModify(bool refuse) { m_refuseModify = refuse; }
+    bool refusesModify() const { return m_refuseModify; }
 
     DeviceStatus status() const;
     const QList<StreamRequest> &streamRequests() const { return m_streamRequests; }
@@ -138,6 +147,7 @@ private:
     void goDown();
 
     DeviceSpec m_spec;
+    bool m_refuseModify = false;
     SimCore *m_core;
     DeviceConfig m_config;
     QTcpServer *m_server = nullptr;

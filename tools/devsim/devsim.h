@@ -85,6 +85,17 @@ struct StreamRequest
     int result = 0;             // the device's StreamReply result
 };
 
+// One address change a device was asked for through the discovery service.
+struct ModifyRequest
+{
+    QString deviceId;           // the search id (serial) it named
+    QString ip;
+    QString netmask;
+    QString gateway;
+    int dhcp = 0;
+    int result = 0;             // what devsim answered
+};
+
 struct PlatformStatus
 {
     int sessions = 0;
@@ -182,6 +193,16 @@ public:
     // Every replay control command received, in order.
     QList<ReplayControlRecord> replayControls(const QString &deviceId) const;
     int replaysRunning(const QString &deviceId, bool downloads = false) const;
+
+    // ---- discovery
+    // The local address of every search request received, in order (empty
+    // for a search without one); the client re-sends while a round runs.
+    QStringList discoveryRequests() const;
+    // Every address change received, in order.
+    QList<ModifyRequest> modifyRequests() const;
+    void clearDiscoveryRecords();
+    // Refuses further address changes of the device (result -1).
+    void setRefuseModify(const QString &deviceId, bool refuse);
 
     // ---- platform
     // Sends a platform message to every session (or to one account's).

@@ -163,6 +163,7 @@ void SimCore::onDiscoveryDatagram()
             wire::DiscoverRequest request;
             if (!wire::decodeFrame(frame, request))
                 continue;
+            discoveryRequests << QString::fromStdString(request.localAddress);
             for (Device *device : qAsConst(m_devices)) {
                 if (!device->isUp())
                     continue;
@@ -199,12 +200,20 @@ void SimCore::onDiscoveryDatagram()
             QString error;
             if (!device)
                 r.result = -24;
+            else if (device->refusesModify())
+                r.result = -1;
             else if (ip == device->spec().address)
                 r.result = 0;
             else if ((QHostAddress(ip).toIPv4Address() >> 24) != 127 || request.dhcp != 0)
                 r.result = -2; // devsim plays on loopback only
             else
                 r.result = device->moveTo(ip, &error) ? 0 : -1;
+            if (device && r.result == 0)
+                device->setNetmaskGateway(QString::fromStdString(request.netmask),
+                                          QString::fromStdString(request.gateway));
+            modifyRequests << ModifyRequest{QString::fromStdString(request.deviceId), ip,
+                                            QString::fromStdString(request.netmask),
+                                            QString::fromStdString(request.gateway), request.dhcp, r.result};
             reply(wire::encodeFrame(frame.header.seq, r));
         } else if (type == wire::MsgType::RestoreRequest) {
             wire::RestoreRequest request;

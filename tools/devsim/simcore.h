@@ -42,6 +42,11 @@ public:
     std::shared_ptr<const TestVideo> video(int streamIndex) const;
     std::shared_ptr<const TestAudio> audio() const { return m_audio; }
 
+    // What the discovery service received (Simulator::discoveryRequests,
+    // Simulator::modifyRequests).
+    QStringList discoveryRequests;
+    QList<ModifyRequest> modifyRequests;
+
     // A device stopped or started listening (restart, reboot).
     void deviceAvailability(Device *device, bool up);
 

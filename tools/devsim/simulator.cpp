@@ -164,6 +164,33 @@ void Simulator::setRefuseLogins(const QString &deviceId, bool refuse, int result
     DEVSIM_ON_DEVICE(deviceId, d->setRefuseLogins(refuse, result));
 }
 
+QStringList Simulator::discoveryRequests() const
+{
+    QStringList out;
+    run([&](SimCore &core) { out = core.discoveryRequests; });
+    return out;
+}
+
+QList<ModifyRequest> Simulator::modifyRequests() const
+{
+    QList<ModifyRequest> out;
+    run([&](SimCore &core) { out = core.modifyRequests; });
+    return out;
+}
+
+void Simulator::clearDiscoveryRecords()
+{
+    run([](SimCore &core) {
+        core.discoveryRequests.clear();
+        core.modifyRequests.clear();
+    });
+}
+
+void Simulator::setRefuseModify(const QString &deviceId, bool refuse)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setRefuseModify(refuse));
+}
+
 void Simulator::dropConnections(const QString &deviceId)
 {
     DEVSIM_ON_DEVICE(deviceId, d->dropConnections());

@@ -1,0 +1,187 @@
+// The address repair dialogs: the ten-second count-down, and the dialog
+// that moves devsim cameras one by one onto free addresses of the computer's
+// subnet.
+#include "cautomodifyipdlg.h"
+#include "ccountdowndlg.h"
+#include "lansim.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace devicepage;
+
+namespace {
+
+const NetAdapterInfo kLocal{"127.0.71.1", "255.255.255.0", QString(), "test0"};
+
+// One record per entry, as the main window's import builds them.
+std::unique_ptr<DRV_DEV_INFO[]> recordsOf(const QList<LanSearchEntry> &entries)
+{
+    std::unique_ptr<DRV_DEV_INFO[]> records(new DRV_DEV_INFO[size_t(entries.size())]);
+    for (int i = 0; i < entries.size(); ++i) {
+        records[i].reset();
+        copyField(records[i].serialId, entries[i].result.deviceId);
+        setFieldText(records[i].devId, fieldText(entries[i].result.net.ip));
+        setFieldText(records[i].name, fieldText(entries[i].result.net.ip));
+    }
+    return records;
+}
+
+} // namespace
+
+class TestIpRepair : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void countDownShowsEverySecond();
+    void countDownRunsOutOrIsClosed();
+    void movesEveryDeviceOntoAFreeAddress();
+    void fewerFreeAddressesThanDevicesKeepItOpen();
+    void refusedChangeKeepsTheRecord();
+    void closingMidwayKeepsWhatWasDone();
+
+private:
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<LanSim> m_lan;
+};
+
+void TestIpRepair::init()
+{
+    m_session = std::make_unique<Session>();
+    DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) { list = {kLocal}; });
+    m_lan = std::make_unique<LanSim>();
+    QString error;
+    QVERIFY2(m_lan->start(camerasScenario(3, 70), &error), qPrintable(error));
+}
+
+void TestIpRepair::cleanup()
+{
+    m_lan.reset();
+    m_session.reset();
+}
+
+void TestIpRepair::countDownShowsEverySecond()
+{
+    CCountDownDlg dialog;
+    dialog.findChild<QTimer *>()->stop();
+    QCOMPARE(dialog.m_lblTextInfo->text(), QString());
+    for (int left = 9; left >= 0; --left) {
+        dialog.OnTimeCountTimer();
+        QCOMPARE(dialog.m_lblTextInfo->text(), QStringLiteral("Searching devices, please wait.....%1").arg(left));
+        QCOMPARE(dialog.result(), left == 0 ? int(QDialog::Accepted) : 0);
+    }
+}
+
+void TestIpRepair::countDownRunsOutOrIsClosed()
+{
+    {
+        CCountDownDlg dialog;
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(dialog.remaining(), 0);
+    }
+    CCountDownDlg dialog;
+    QTimer::singleShot(0, dialog.m_btnClose, &QPushButton::click);
+    QCOMPARE(dialog.exec(), 0);
+    QCOMPARE(dialog.remaining(), 10);
+}
+
+void TestIpRepair::movesEveryDeviceOntoAFreeAddress()
+{
+    const QList<LanSearchEntry> entries = m_lan->search(3);
+    QCOMPARE(entries.size(), 3);
+    auto records = recordsOf(entries);
+    CAutoModifyIPDlg dialog;
+    dialog.setTitleText(QStringLiteral("modify different network segment devices"));
+    QElapsedTimer took;
+    took.start();
+    dialog.setDevices(entries, records.get(), 3);
+    QCOMPARE(dialog.exec(), 1);
+    QVERIFY(took.elapsed() >= 3 * DeviceSeams::waitMs(2500));
+    QCOMPARE(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:3Finish:3"));
+    QVERIFY(dialog.m_lblModifyInfo->text().startsWith(QLatin1String("Modifying device's IP...")));
+
+    // The highest free addresses, one per device in order; devsim took them.
+    const QList<devsim::ModifyRequest> asked = m_lan->sim->modifyRequests();
+    QCOMPARE(asked.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString address = QStringLiteral("127.0.71.%1").arg(254 - i);
+        QCOMPARE(asked[i].deviceId, QString::fromLatin1(entries[i].result.deviceId));
+        QCOMPARE(asked[i].ip, address);
+        QCOMPARE(asked[i].gateway, QStringLiteral("127.0.71.1"));
+        QCOMPARE(asked[i].netmask, QStringLiteral("255.255.255.0"));
+        QCOMPARE(asked[i].dhcp, 0);
+        QCOMPARE(QString::fromLatin1(records[i].devId), address);
+        QCOMPARE(QString::fromLatin1(records[i].name), address);
+        QCOMPARE(QByteArray(records[i].netInfoGateway()), QByteArray("127.0.71.1"));
+    }
+    // The next search finds them at their new addresses.
+    m_lan->sim->clearDiscoveryRecords();
+    QStringList found;
+    for (const LanSearchEntry &e : m_lan->search(3))
+        found << QString::fromLatin1(e.result.net.ip);
+    found.sort();
+    QCOMPARE(found, (QStringList{"127.0.71.252", "127.0.71.253", "127.0.71.254"}));
+}
+
+void TestIpRepair::fewerFreeAddressesThanDevicesKeepItOpen()
+{
+    const QList<LanSearchEntry> entries = m_lan->search(2).mid(0, 2);
+    auto records = recordsOf(entries);
+    m_lan->prober = FakeIcmpProber(0); // every address answers ...
+    m_lan->prober.setResult(0x7F0047FE, 1); // ... but 127.0.71.254
+    CAutoModifyIPDlg dialog;
+    dialog.setDevices(entries, records.get(), 2);
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:2Finish:1"), kWait);
+    // Several ticks later it still waits for the operator.
+    const QString ticks = dialog.m_lblModifyInfo->text();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.m_lblModifyInfo->text() != ticks, kWait);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QString::fromLatin1(records[0].devId), QStringLiteral("127.0.71.254"));
+    QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
+    dialog.m_btnClose->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestIpRepair::refusedChangeKeepsTheRecord()
+{
+    const QList<LanSearchEntry> entries = m_lan->search(3).mid(0, 2);
+    auto records = recordsOf(entries);
+    m_lan->sim->setRefuseModify(QStringLiteral("cam-1"), true);
+    const int refused = QString::fromLatin1(entries[0].result.deviceId) == m_lan->sim->scenario().devices[0].serial
+        ? 0 : 1;
+    CAutoModifyIPDlg dialog;
+    dialog.setDevices(entries, records.get(), 2);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:2Finish:2"));
+    QCOMPARE(QByteArray(records[refused].devId), QByteArray(entries[refused].result.net.ip));
+    QVERIFY(QByteArray(records[1 - refused].devId).startsWith("127.0.71."));
+    QCOMPARE(m_lan->sim->modifyRequests().size(), 2);
+}
+
+void TestIpRepair::closingMidwayKeepsWhatWasDone()
+{
+    DeviceSeams::setPacePercent(100); // 2.5 s between devices
+    const QList<LanSearchEntry> entries = m_lan->search(3);
+    auto records = recordsOf(entries);
+    CAutoModifyIPDlg dialog;
+    dialog.setDevices(entries, records.get(), 3);
+    QTimer::singleShot(0, &dialog, [this, &dialog] {
+        QTRY_COMPARE_WITH_TIMEOUT(m_lan->sim->modifyRequests().size(), 1, kWait);
+        dialog.m_btnClose->click();
+    });
+    QCOMPARE(dialog.exec(), 0);
+    QCOMPARE(m_lan->sim->modifyRequests().size(), 1);
+    QCOMPARE(QString::fromLatin1(records[0].devId), QStringLiteral("127.0.71.254"));
+    QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
+    QCOMPARE(QByteArray(records[2].devId), QByteArray(entries[2].result.net.ip));
+}
+
+QTEST_MAIN(TestIpRepair)
+#include "tst_gui_iprepair.moc"
