@@ -689,14 +689,15 @@ void TestAnswerParsers::simulatorFixturesParseAndLogNoSecret()
     LogCapture log;
     LogCapture::clear();
     int parsed = 0;
-    for (int command : {300, 305, 306, 311, 314, 315, 316, 600, 650, 1026, 1030, 1031, 1050}) {
+    for (int command : {300, 305, 306, 311, 314, 315, 316, 600, 650, 1026, 1030, 1031, 1050, 500, 501, 700, 800,
+                        1201, 1300, 1402, 1404, 1407, 1412, 1417, 1429, 1520, 1522}) {
         QFile file(dir.filePath(QStringLiteral("%1.xml").arg(command)));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QByteArray text = file.readAll();
         QVERIFY2(store.parseResponse(text, command, kDeviceA) == 0, qPrintable(file.fileName()));
         ++parsed;
     }
-    QCOMPARE(parsed, 13);
+    QCOMPARE(parsed, 27);
     QCOMPARE(QString::fromStdString(store.m_Password_ddnsc), QStringLiteral("dummy-ddns-secret"));
     QCOMPARE(QString::fromStdString(store.m_KeyValue_wific_we_wpae), QStringLiteral("dummy-wpa-secret"));
     QCOMPARE(store.m_WifiApList.size(), 2);
