@@ -761,11 +761,11 @@ public:
     std::string m_LightModeRange_lightc;
 
     // ---- answer 1201: hardware
-    std::string m_SupportLightMode_hardwarec;
     std::string m_AudioInputType_hardwarec;
+    std::string m_LightSwitch_hardwarec;
     std::string m_LightMode_hardwarec;
     std::string m_LightVal_hardwarec;
-    std::string m_LightSwitch_hardwarec;
+    std::string m_SupportLightMode_hardwarec;
     std::string m_HWVersion_hardwarec;
 
     // Member groups, each reset as a whole when another device's answer is
