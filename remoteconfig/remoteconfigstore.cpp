@@ -7,8 +7,7 @@
 using namespace storefields;
 
 // Every answer the store knows: its parser and the member groups it can
-// write. The media, smart-analysis, record and alarm families are listed
-// with their codes; they answer -1 until their formats are read here.
+// write.
 const RemoteConfigStore::Route *RemoteConfigStore::findRoute(int command)
 {
     static const Route kRoutes[] = {
@@ -21,26 +20,26 @@ const RemoteConfigStore::Route *RemoteConfigStore::findRoute(int command)
         {314, &S::parsePPTPConfig, {GroupPptp}},
         {315, &S::parseP2PConfig, {GroupP2p}},
         {316, &S::parseGB28181Config, {GroupGb28181}},
-        {500, nullptr, {}},   // MediaConfig
-        {501, nullptr, {}},   // Video
+        {500, &S::dealMediaPrivateHideConfigXml, {GroupMediaConfig, GroupAdvanceEncode}},
+        {501, &S::parseMediaCode, {GroupVideoCapture, GroupAdvanceEncode}},
         {600, &S::parseMediaStreamConfig, {GroupStreamAccess}},
         {650, &S::parsePlatformConfig, {GroupPlatform}},
-        {700, nullptr, {}},   // RecordConfig
-        {800, nullptr, {}},   // AlarmConfig, AlarmConfig1
+        {700, &S::parseRecordConfig, {GroupRecord}},
+        {800, &S::parseAlarmConfig, {GroupInputAlarm, GroupMotionAlarm}},
         {1026, &S::parseNetworkStatus, {GroupLan, GroupWirelessStatus, GroupCloudStatus}},
         {1030, &S::parseIpcType, {GroupDeviceType}},
         {1031, &S::parseVideoCapList, {GroupVideoCap, GroupAudioCap}},
         {1050, &S::parseWifiApList, {GroupWifiApList}},
-        {1201, nullptr, {}},  // HardwareConfig
-        {1300, nullptr, {}},  // LightConfig
-        {1402, nullptr, {}},  // SmartConfig: region detection
-        {1404, nullptr, {}},  // VehicleAnalysis
-        {1407, nullptr, {}},  // HumanFaceRecognition
-        {1412, nullptr, {}},  // SmartConfig: vehicle shape
-        {1417, nullptr, {}},  // SmartConfig: human form
-        {1429, nullptr, {}},  // config: high-altitude parabola
-        {1520, nullptr, {}},  // RESPONSE_PARAM: IoT light
-        {1522, nullptr, {}},  // HumanAlarmConfig
+        {1201, &S::parseHardwareConfig, {GroupHardware}},
+        {1300, &S::parseLightConfig, {GroupLight}},
+        {1402, &S::parseRegionDetection, {GroupRegionDetection}},
+        {1404, &S::parseVehicleAnalysis, {GroupVehicleAnalysis}},
+        {1407, &S::parseHumanFaceRecognition, {GroupFaceRecognition}},
+        {1412, &S::parseVehicleShapeConfig, {GroupVehicleShape}},
+        {1417, &S::parseHumanFormDetection, {GroupHumanForm}},
+        {1429, &S::parseHighAltitudeParabolic, {GroupParabola}},
+        {1520, &S::parseIotLightConfig, {GroupIotLight}},
+        {1522, &S::parseHumanAlarmConfig, {GroupHumanAlarm}},
     };
     for (const Route &route : kRoutes) {
         if (route.command == command)
@@ -124,6 +123,46 @@ void RemoteConfigStore::resetGroup(MemberGroup group)
         break;
     case GroupAudioCap: m_CapList_rp_acap.clear(); break;
     case GroupWifiApList: m_WifiApList.clear(); break;
+    case GroupVideoCapture:
+        clearEach(this, kVideoCapture, kVideoCaptureTexts, kVideoFormatText, kVideoFormat, kVideoEncode1,
+                  kVideoEncode2, kAeConfig, kExposureConfig, kAwbConfig, kDrcConfig, kDrcConfigTimes, kDenoiseConfig,
+                  kColorStyle, kLdcConfig, kStarlightConfig, kDefogConfig, kDoubleLight);
+        break;
+    case GroupAdvanceEncode: clear(this, kAdvanceEncode); break;
+    case GroupMediaConfig:
+        clearEach(this, kMediaEncode1, kMediaEncode2, kJpeg, kMaskMain, kMaskSub, kOverlay, kTimeOverlay,
+                  kTimeOverlayFormat, kTitleOverlay, kTitleOverlayTitle, kAudioCapture, kAudioEncode, kAudioPlay);
+        break;
+    case GroupInputAlarm:
+        clearEach(this, kAlarmChannel, kInputOutputAction, kInputPtzAction, kInputPresetPosition, kInputPtzPosition);
+        m_EnableTimeList_ac_ia_ac.clear();
+        break;
+    case GroupMotionAlarm:
+        clearEach(this, kMotionDetect, kMotionOutputAction, kMotionPtzAction, kMotionPositionWalk,
+                  kMotionPtzPosition);
+        m_EnableTimeList_ac_mda.clear();
+        break;
+    case GroupRecord:
+        clearEach(this, kRecordCommon, kScheduleRecord, kMotionDetectRecord, kMotionDetectCapture, kInputAlarmRecord,
+                  kInputAlarmCapture, kLinkdownRecord, kLinkdownCapture);
+        m_EnableTimeList_rc_sr.clear();
+        break;
+    case GroupRegionDetection: clearEach(this, kRegionDetection, kCrossBoundaryDetection); break;
+    case GroupVehicleShape: clearEach(this, kVehicleRegion, kVehicleCrossBoundary, kVehiclePushTime); break;
+    case GroupHumanForm: clear(this, kHumanFormDetection); break;
+    case GroupHumanAlarm:
+        clearEach(this, kHumanAlarm, kLightAlarm, kLightAlarmTimes, kAudioAlarm, kAudioAlarmTimes, kTrackAlarm,
+                  kTrackAlarmTimes, kAlarmPushTime, kAlarmPushTimeTimes, kIoAlarm, kIoAlarmTimes);
+        break;
+    case GroupFaceRecognition: clear(this, kFaceRecognition); break;
+    case GroupParabola: clearEach(this, kParabola, kParabolaTexts); break;
+    case GroupVehicleAnalysis: clear(this, kVehicleAnalysis); break;
+    case GroupIotLight:
+        clearEach(this, kIotLightMode, kIotTiming, kIotSensitivity);
+        clearIotLightDefaults(this);
+        break;
+    case GroupLight: clearEach(this, kLight, kLightRange); break;
+    case GroupHardware: clear(this, kHardware); break;
     case GroupCount: break;
     }
 }

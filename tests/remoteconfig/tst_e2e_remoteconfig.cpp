@@ -2,6 +2,7 @@
 // requests reach the device through the real device library, answers come
 // back as posted event 1010 through the SDK core and go into the store the
 // way the main window's answer handler hands them on.
+#include "answercases.h"
 #include "logcapture.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
@@ -94,9 +95,19 @@ private slots:
     void setsChangeNextGet_data();
     void setsChangeNextGet();
     void twoCamerasDoNotMix();
+    void cameraAnswersReachStore_data();
+    void cameraAnswersReachStore();
+    void parabolaAsksByAlgorithm();
+    void cameraSetsChangeNextGet_data();
+    void cameraSetsChangeNextGet();
+    void twoCamerasRecordAndEncoding();
 
 private:
     int64_t login(const QString &id);
+    // Sends a get by the call its family uses (Call) and waits until its
+    // answer is in the store.
+    enum Call { Config, ConfigEx, Hardware };
+    bool requestAndWait(Call call, int64_t handle, int command, const QByteArray &text = QByteArray());
     // Sends a get and waits until its answer is in the store.
     bool getAndWait(int64_t handle, int command);
 
@@ -179,6 +190,21 @@ bool TestE2eRemoteConfig::getAndWait(int64_t handle, int command)
 {
     const int before = m_router->count(handle, command);
     if (RemoteConfigHelper::instance().getQXLocDVRConfig(handle, unsigned(command), nullptr, -1) != 0)
+        return false;
+    return QTest::qWaitFor([&] { return m_router->count(handle, command) > before; }, kWaitMs);
+}
+
+bool TestE2eRemoteConfig::requestAndWait(Call call, int64_t handle, int command, const QByteArray &text)
+{
+    const int before = m_router->count(handle, command);
+    const char *t = text.isNull() ? nullptr : text.constData();
+    int64_t rc = 0;
+    switch (call) {
+    case Config: rc = RemoteConfigHelper::instance().getQXLocDVRConfig(handle, unsigned(command), t, -1); break;
+    case ConfigEx: rc = QX_Loc_DVRConfigEx(handle, command, 0, t, -1); break;
+    case Hardware: rc = QX_Loc_HardwareConfig(handle, command, 0, t); break;
+    }
+    if (rc < 0)
         return false;
     return QTest::qWaitFor([&] { return m_router->count(handle, command) > before; }, kWaitMs);
 }
@@ -385,6 +411,205 @@ void TestE2eRemoteConfig::twoCamerasDoNotMix()
     QVERIFY(!m_store->m_HasCapListV2_rp_vcap);
     QCOMPARE(m_store->m_CapListV2_rp_vcap, std::string());
     QCOMPARE(m_store->m_CapList_rp_vcap, std::string("b"));
+}
+
+void TestE2eRemoteConfig::cameraAnswersReachStore_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QStringList>("expected");   // member=value, as the camera's documents hold them
+    QTest::newRow("500") << int(Config) << 500 << QByteArray()
+                         << QStringList{"mc_ec1.Resolution=1920x1080", "mask_s.Area4Height=144", "titleo.Title=Gate",
+                                        "aplay.Volume=70"};
+    QTest::newRow("501") << int(Config) << 501 << QByteArray()
+                         << QStringList{"vc.Brightness=50", "ve_ec2.FrameRate=15", "ve_aec.H265plus=1",
+                                        "vamc_dl.WeightCoefficient=70"};
+    QTest::newRow("700") << int(Config) << 700 << QByteArray()
+                         << QStringList{"rc.StoragePolicy=1", "rc_sr.EnableTimeList=1;00:00:00;12:00:00|1;13:00:00;23:59:59",
+                                        "rc_lc.TotalTakeTime=5"};
+    QTest::newRow("800") << int(Config) << 800 << QByteArray()
+                         << QStringList{"ac_ia_ac.TriggerType=HIGH-LOW", "ac_mda.BlockCount=1441814",
+                                        "ac_mda_ptz.PositionIndex=5"};
+    QTest::newRow("1300") << int(Config) << 1300 << QByteArray() << QStringList{"lightc.LightModeRange=0,1,2"};
+    QTest::newRow("1402") << int(Config) << 1402 << QByteArray()
+                          << QStringList{"sc_rd.DetectionSens=50", "sc_cbd.MaxCoordinateCapability=4"};
+    QTest::newRow("1404") << int(Config) << 1404 << QByteArray() << QStringList{"va.StrongLightSupprSensRange=1,5"};
+    QTest::newRow("1407") << int(Config) << 1407 << QByteArray() << QStringList{"hfr.DefDetectionSens=50"};
+    QTest::newRow("1412") << int(Config) << 1412 << QByteArray()
+                          << QStringList{"sc_vr.DetectionSens=60", "sc_vsapt.AlarmEndTime3=23:59:59"};
+    QTest::newRow("1417") << int(Config) << 1417 << QByteArray() << QStringList{"sc_hfd.AudioAlarmFileSize=2048"};
+    QTest::newRow("1429") << int(Config) << 1429 << QByteArray("<config algorithmId=\"HA\"/>")
+                          << QStringList{"c_hap.MaxCoordinateCapability=8", "c_hap.LineCoordinates=0,0;9,9"};
+    QTest::newRow("1520 extended") << int(ConfigEx) << 1520 << QByteArray()
+                                   << QStringList{"iot.IotTimingEnd=06:00:00", "iot.DefIotLightOnSensitivity=3"};
+    QTest::newRow("1522 extended") << int(ConfigEx) << 1522 << QByteArray()
+                                   << QStringList{"hac_la.duration=30", "hac_ta.AlarmStartTime1=10:00:00"};
+    QTest::newRow("1201 hardware") << int(Hardware) << 1201 << QByteArray()
+                                   << QStringList{"hardwarec.SupportLightMode=0,1,2", "hardwarec.HWVersion=HW-2.1"};
+}
+
+void TestE2eRemoteConfig::cameraAnswersReachStore()
+{
+    QFETCH(int, call);
+    QFETCH(int, command);
+    QFETCH(QByteArray, request);
+    QFETCH(QStringList, expected);
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    QVERIFY(requestAndWait(Call(call), handle, command, request));
+    QCOMPARE(m_router->answer(handle, command)->result(), 0);
+    QCOMPARE(m_router->storeResults.back(), 0);
+    const answercases::Snapshot s = answercases::snapshot(*m_store);
+    for (const QString &e : expected) {
+        const int eq = e.indexOf(QLatin1Char('='));
+        QCOMPARE(s.value(e.left(eq)), e.mid(eq + 1));
+    }
+}
+
+void TestE2eRemoteConfig::parabolaAsksByAlgorithm()
+{
+    // Without the algorithm's id the camera refuses; the store keeps nothing.
+    const int64_t handle = login(kCam1);
+    QVERIFY(handle > 0);
+    QVERIFY(requestAndWait(Config, handle, 1429));
+    QVERIFY(m_router->answer(handle, 1429)->result() < 0);
+    QCOMPARE(m_router->storeResults.back(), -1);
+    QCOMPARE(m_store->m_MaxCoordinateCapability_c_hap, 0);
+}
+
+void TestE2eRemoteConfig::cameraSetsChangeNextGet_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("setCommand");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("getCommand");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QStringList>("expected");   // member=value after the set and the get
+    QTest::newRow("826 input alarm, motion detection unchanged")
+        << int(Config) << 826
+        << QByteArray("<AlarmConfig><InputAlarm><AlarmChannel PortIndex=\"1\" ChannelType=\"0\" "
+                      "TriggerType=\"LOW-HIGH\" Enable=\"0\"><EnableTimeList><Workday Day=\"3\"><TimeSpan "
+                      "StartTime=\"09:00:00\" EndTime=\"10:00:00\"/></Workday></EnableTimeList></AlarmChannel>"
+                      "</InputAlarm></AlarmConfig>")
+        << 800 << QByteArray()
+        << QStringList{"ac_ia_ac.TriggerType=LOW-HIGH", "ac_ia_ac.EnableTimeList=3;09:00:00;10:00:00",
+                       "ac_mda.NightStartTime=19:00:00",
+                       "ac_mda.EnableTimeList=0;00:00:00;12:00:00", "ac_mda_ptz.WalkCount=2"};
+    QTest::newRow("822 motion detection, input alarm unchanged")
+        << int(Config) << 822
+        << QByteArray("<AlarmConfig><MotionDetectAlarm Enable=\"0\" Sensitivity=\"9\"><EnableTimeList>"
+                      "</EnableTimeList></MotionDetectAlarm></AlarmConfig>")
+        << 800 << QByteArray()
+        << QStringList{"ac_mda.Sensitivity=9", "ac_mda.NightStartTime=", "ac_mda.EnableTimeList=",
+                       "ac_ia_ac.TriggerType=HIGH-LOW"};
+    QTest::newRow("523 video encode into 500 and 501")
+        << int(Config) << 523
+        << QByteArray("<Video><Encode><EncodeConfig Stream=\"2\" BitRate=\"256\"/></Encode></Video>") << 501
+        << QByteArray() << QStringList{"ve_ec2.BitRate=256", "ve_ec2.Resolution=640x360", "ve_ec1.BitRate=4096"};
+    QTest::newRow("523 video encode, seen by 500")
+        << int(Config) << 523
+        << QByteArray("<Video><Encode><EncodeConfig Stream=\"2\" BitRate=\"256\"/></Encode></Video>") << 500
+        << QByteArray() << QStringList{"mc_ec2.BitRate=256", "mc_ec1.BitRate=4096"};
+    QTest::newRow("529 privacy mask")
+        << int(Config) << 529 << QByteArray("<MediaConfig><Video><Mask><SubStream Area1PosX=\"7\"/></Mask></Video></MediaConfig>")
+        << 500 << QByteArray() << QStringList{"mask_s.Area1PosX=7", "mask_s.Area1PosY=102"};
+    QTest::newRow("720 replaces the record configuration")
+        << int(Config) << 720
+        << QByteArray("<RecordConfig><Common LocalEnable=\"0\" StorageSequence=\"1\"/></RecordConfig>") << 700
+        << QByteArray() << QStringList{"rc.LocalEnable=0", "rc.StoragePolicy=", "rc_sr.FileFormat=mp4"};
+    QTest::newRow("1301 light") << int(Config) << 1301 << QByteArray("<LightConfig LightMode=\"0\" LightVal=\"20\"/>")
+                                << 1300 << QByteArray() << QStringList{"lightc.LightVal=20", "lightc.LightCtrl=2"};
+    QTest::newRow("1403 region")
+        << int(Config) << 1403 << QByteArray("<SmartConfig><CrossBoundaryDetection Enable=\"1\"/></SmartConfig>")
+        << 1402 << QByteArray() << QStringList{"sc_cbd.Enable=1", "sc_cbd.AlarmTime=5", "sc_rd.Enable=1"};
+    QTest::newRow("1405 vehicle analysis") << int(Config) << 1405 << QByteArray("<VehicleAnalysis AlarmTime=\"3\"/>")
+                                           << 1404 << QByteArray() << QStringList{"va.AlarmTime=3", "va.Enable=1"};
+    QTest::newRow("1408 face") << int(Config) << 1408 << QByteArray("<HumanFaceRecognition Enable=\"0\"/>") << 1407
+                               << QByteArray() << QStringList{"hfr.Enable=0", "hfr.DefDetectionSens=50"};
+    QTest::newRow("1413 vehicle shape")
+        << int(Config) << 1413
+        << QByteArray("<SmartConfig><VehicleShapeAlarmPushTime OfflinePush=\"0\"/></SmartConfig>") << 1412
+        << QByteArray() << QStringList{"sc_vsapt.OfflinePush=0", "sc_vsapt.ScheduleMode=2"};
+    QTest::newRow("1416 human form") << int(Config) << 1416 << QByteArray("<HumanFormDetection DetectionSens=\"11\"/>")
+                                     << 1417 << QByteArray() << QStringList{"sc_hfd.DetectionSens=11", "sc_hfd.Enable=1"};
+    QTest::newRow("1430 parabola")
+        << int(Config) << 1430
+        << QByteArray("<config algorithmId=\"HA\"><highAltitudeParabolic DetectionSens=\"2\"/></config>") << 1429
+        << QByteArray("<config algorithmId=\"HA\"/>") << QStringList{"c_hap.DetectionSens=2", "c_hap.Enable=1"};
+    QTest::newRow("1521 IoT light") << int(ConfigEx) << 1521
+                                    << QByteArray("<IotLightControl IotLightMode=\"0\" IotTimingStart=\"20:00:00\"/>")
+                                    << 1520 << QByteArray()
+                                    << QStringList{"iot.IotLightMode=0", "iot.IotTimingStart=20:00:00",
+                                                   "iot.DefIotLightMode=1"};
+    QTest::newRow("1523 humanoid alarm")
+        << int(ConfigEx) << 1523
+        << QByteArray("<HumanAlarmConfig><TrackAlarm Enable=\"0\" AlarmStartTime=\"07:30:00\"/></HumanAlarmConfig>")
+        << 1522 << QByteArray()
+        << QStringList{"hac_ta.Enable=0", "hac_ta.AlarmStartTime=07:30:00", "hac_ta.AlarmStartTime1=10:00:00",
+                       "hac_ha.OfflinePush=1"};
+    QTest::newRow("1200 hardware") << int(Hardware) << 1200 << QByteArray("<HardwareConfig AudioInputType=\"0\"/>")
+                                   << 1201 << QByteArray()
+                                   << QStringList{"hardwarec.AudioInputType=0", "hardwarec.HWVersion=HW-2.1"};
+}
+
+void TestE2eRemoteConfig::cameraSetsChangeNextGet()
+{
+    QFETCH(int, call);
+    QFETCH(int, setCommand);
+    QFETCH(QByteArray, text);
+    QFETCH(int, getCommand);
+    QFETCH(QByteArray, request);
+    QFETCH(QStringList, expected);
+    const int64_t handle = login(kCam2);
+    QVERIFY(handle > 0);
+    const Call getCall = call == Config ? Config : Call(call);
+    QVERIFY(requestAndWait(getCall, handle, getCommand, request));
+    QCOMPARE(m_router->storeResults.back(), 0);
+
+    // Sets return the device's result once it has answered.
+    int rc = -1;
+    switch (call) {
+    case Config: rc = int(RemoteConfigHelper::instance().setQXLocDVRConfig(handle, unsigned(setCommand), text, -1)); break;
+    case ConfigEx: rc = QX_Loc_DVRConfigEx(handle, setCommand, 0, text.constData(), -1); break;
+    case Hardware: rc = QX_Loc_HardwareConfig(handle, setCommand, 0, text.constData()); break;
+    }
+    QCOMPARE(rc, 0);
+    QVERIFY(requestAndWait(getCall, handle, getCommand, request));
+    QCOMPARE(m_router->storeResults.back(), 0);
+    const answercases::Snapshot s = answercases::snapshot(*m_store);
+    for (const QString &e : expected) {
+        const int eq = e.indexOf(QLatin1Char('='));
+        QCOMPARE(s.value(e.left(eq)), e.mid(eq + 1));
+    }
+}
+
+void TestE2eRemoteConfig::twoCamerasRecordAndEncoding()
+{
+    const int64_t a = login(kCam1);
+    const int64_t b = login(kCam2);
+    QVERIFY(a > 0 && b > 0);
+    m_sim->setAnswer(kCam2, 700, 0, "<RecordConfig><Common LocalEnable=\"0\" StorageSequence=\"1\"/></RecordConfig>");
+    m_sim->setAnswer(kCam2, 500, 0, "<MediaConfig><Video><JpegConfig Quality=\"10\"/></Video></MediaConfig>");
+
+    // A's record configuration has all eight elements; B's only Common.
+    QVERIFY(requestAndWait(Config, a, 700));
+    QCOMPARE(m_store->m_FileFormat_rc_lr, std::string("mp4"));
+    QVERIFY(requestAndWait(Config, b, 700));
+    QCOMPARE(m_store->m_LocalEnable_rc, std::string("0"));
+    const answercases::Snapshot s = answercases::snapshot(*m_store);
+    for (auto it = s.constBegin(); it != s.constEnd(); ++it) {
+        if (it.key().startsWith(QLatin1String("rc_")))
+            QVERIFY2(it.value().isEmpty() || it.value() == QLatin1String("0"), qPrintable(it.key()));
+    }
+
+    // A's H.265+ switch is not B's.
+    QVERIFY(requestAndWait(Config, a, 501));
+    QCOMPARE(m_store->m_H265plus_ve_aec, std::string("1"));
+    QVERIFY(requestAndWait(Config, b, 500));
+    QCOMPARE(m_store->m_Quality_jpegc, 10);
+    QCOMPARE(m_store->m_H265plus_ve_aec, std::string());
+    QCOMPARE(m_store->m_H265subplus_ve_aec, std::string());
 }
 
 QTEST_MAIN(TestE2eRemoteConfig)

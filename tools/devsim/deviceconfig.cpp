@@ -8,6 +8,23 @@
 
 namespace devsim {
 
+// How a set reaches the documents its gets answer with, where that is not
+// "the get is the set minus 20, and the same section in every document".
+enum class SetEffect {
+    MergeSections,   // the set's elements into the same-named sections
+    RootAttributes,  // the set's root attributes onto the document's root
+    ReplaceSection,  // the named section replaced whole
+    ReplaceDocument, // the set text is the new document
+};
+
+struct SetRule
+{
+    int set;
+    int gets[2];           // 0: unused
+    SetEffect effect;
+    const char *section;   // ReplaceSection only
+};
+
 namespace {
 
 constexpr qint64 kMaxFixtureBytes = 1024 * 1024;
@@ -25,6 +42,7 @@ constexpr int kChannelDelete = 3805;
 constexpr int kChannelIpChange = 3809;
 constexpr int kChannelBatchIpChange = 3810;
 constexpr int kChannelsDelete = 3811;
+constexpr int kAlgorithmRule = 1429;
 
 // Results devices answer with (the library's error codes).
 constexpr int kMalformedDocument = -2;
@@ -64,6 +82,83 @@ void mergeAttributes(QDomElement target, const QDomElement &source)
     for (int i = 0; i < attrs.count(); ++i) {
         const QDomAttr a = attrs.item(i).toAttr();
         target.setAttribute(a.name(), a.value());
+    }
+}
+
+constexpr SetRule kSetRules[] = {
+    {522, {500, 501}, SetEffect::MergeSections, nullptr},  // audio encode
+    {523, {500, 501}, SetEffect::MergeSections, nullptr},  // video encode
+    {524, {500, 501}, SetEffect::MergeSections, nullptr},  // video capture
+    {525, {500, 501}, SetEffect::MergeSections, nullptr},  // overlay
+    {526, {500, 501}, SetEffect::MergeSections, nullptr},  // JPEG
+    {527, {500, 501}, SetEffect::MergeSections, nullptr},  // capture and playback volume
+    {528, {500, 501}, SetEffect::MergeSections, nullptr},
+    {529, {500, 501}, SetEffect::MergeSections, nullptr},  // privacy mask
+    {720, {700, 0}, SetEffect::ReplaceDocument, nullptr},  // a whole RecordConfig
+    {822, {800, 0}, SetEffect::ReplaceSection, "MotionDetectAlarm"},
+    {826, {800, 0}, SetEffect::ReplaceSection, "InputAlarm"},
+    {1301, {1300, 0}, SetEffect::RootAttributes, nullptr},
+    {1403, {1402, 0}, SetEffect::MergeSections, nullptr},
+    {1405, {1404, 0}, SetEffect::RootAttributes, nullptr},
+    {1408, {1407, 0}, SetEffect::RootAttributes, nullptr},
+    {1413, {1412, 0}, SetEffect::MergeSections, nullptr},
+    {1416, {1417, 0}, SetEffect::MergeSections, nullptr},
+    {1430, {1429, 0}, SetEffect::MergeSections, nullptr},
+    {1521, {1520, 0}, SetEffect::RootAttributes, nullptr},  // through the extended configuration call
+    {1523, {1522, 0}, SetEffect::MergeSections, nullptr},   // through the extended configuration call
+    {1200, {1201, 0}, SetEffect::RootAttributes, nullptr},  // through the hardware configuration call
+};
+
+const SetRule *setRule(int code)
+{
+    for (const SetRule &rule : kSetRules) {
+        if (rule.set == code)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// The first element named tag: element itself or one below it.
+QDomElement findSection(const QDomElement &element, const QString &tag)
+{
+    if (element.tagName() == tag)
+        return element;
+    return element.elementsByTagName(tag).item(0).toElement();
+}
+
+// Schedules are lists: a set sends the whole list.
+bool isList(const QDomElement &element)
+{
+    return element.tagName() == QLatin1String("EnableTimeList");
+}
+
+// The child of target that stands for source: the same tag and, for the
+// per-stream elements, the same stream.
+QDomElement matchingChild(const QDomElement &target, const QDomElement &source)
+{
+    const QString stream = QStringLiteral("Stream");
+    for (QDomElement c = target.firstChildElement(source.tagName()); !c.isNull();
+         c = c.nextSiblingElement(source.tagName())) {
+        if (!source.hasAttribute(stream) || c.attribute(stream) == source.attribute(stream))
+            return c;
+    }
+    return QDomElement();
+}
+
+// Takes source's attributes onto target, and its children into target's
+// children of the same name (added when target has none; lists replaced).
+void mergeTree(QDomElement target, const QDomElement &source)
+{
+    mergeAttributes(target, source);
+    for (QDomElement child = source.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        QDomElement match = matchingChild(target, child);
+        const QDomNode copy = target.ownerDocument().importNode(child, true);
+        if (match.isNull())
+            target.appendChild(copy);
+        else if (isList(child))
+            target.replaceChild(copy, match);
+        else
+            mergeTree(match, child);
     }
 }
 
@@ -259,8 +354,13 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
-    if (kind == CommandKind::Set) {
+    // The extended and hardware configuration calls carry sets too.
+    const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);
+    if (kind == CommandKind::Set || extendedSet) {
         answer = applySet(code, text);
+    } else if (code == kAlgorithmRule && !text.contains("algorithmId")) {
+        // The rule of an installed algorithm is asked for by its id.
+        answer.result = kMalformedDocument;
     } else if (code == kReboot) {
         answer.reboot = true;
     } else if (code == kRestartNetwork) {
@@ -336,6 +436,13 @@ CommandAnswer DeviceConfig::applySet(int code, const QByteArray &text)
         }
         return answer;
     }
+    if (const SetRule *rule = setRule(code)) {
+        for (const int get : rule->gets) {
+            if (get != 0)
+                applyRule(*rule, get, text);
+        }
+        return answer;
+    }
     // A set is mostly its get plus 20; a document with the same element
     // name takes the set's values too.
     mergeInto(code - 20, text);
@@ -390,6 +497,40 @@ void DeviceConfig::mergeInto(int code, const QByteArray &setText)
     }
     if (merged)
         m_docs.insert(code, doc.toString(-1).toLatin1());
+}
+
+void DeviceConfig::applyRule(const SetRule &rule, int get, const QByteArray &setText)
+{
+    if (rule.effect == SetEffect::ReplaceDocument) {
+        m_docs.insert(get, setText.trimmed());
+        return;
+    }
+    QDomDocument set;
+    QDomDocument doc;
+    if (!parseList(setText, &set) || !doc.setContent(QString::fromLatin1(m_docs.value(get))))
+        return;
+    QDomElement root = doc.documentElement();
+    for (QDomElement source = set.documentElement().firstChildElement(); !source.isNull();
+         source = source.nextSiblingElement()) {
+        if (rule.effect == SetEffect::RootAttributes) {
+            mergeAttributes(root, source);
+        } else if (rule.effect == SetEffect::ReplaceSection) {
+            const QDomElement section = findSection(source, QLatin1String(rule.section));
+            if (section.isNull())
+                continue;
+            const QDomNode copy = doc.importNode(section, true);
+            const QDomElement old = findSection(root, QLatin1String(rule.section));
+            if (old.isNull())
+                root.appendChild(copy);
+            else
+                old.parentNode().replaceChild(copy, old);
+        } else {
+            const QDomElement target = findSection(root, source.tagName());
+            if (!target.isNull())
+                mergeTree(target, source);
+        }
+    }
+    m_docs.insert(get, doc.toString(-1).toLatin1());
 }
 
 bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)

@@ -13,6 +13,8 @@
 
 namespace devsim {
 
+struct SetRule;
+
 // How a command reached the device.
 // Ptz: a PTZ command text (code 0).
 enum class CommandKind { Get, Set, SystemControl, HardwareConfig, Ptz };
@@ -78,6 +80,7 @@ private:
     bool isGenerated(int code) const;
     CommandAnswer applySet(int code, const QByteArray &text);
     void mergeInto(int code, const QByteArray &setText);
+    void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
     void restoreDefaults();
 
