@@ -85,6 +85,24 @@ struct StreamRequest
     int result = 0;             // the device's StreamReply result
 };
 
+// Files a device received or handed out (firmware packages, configuration).
+struct FileTransferStatus
+{
+    int firmwareUploads = 0;    // complete packages received
+    QByteArray lastFirmware;
+    QString lastFirmwareName;
+    int configUploads = 0;      // complete configuration files received
+    QByteArray lastConfig;
+    int lastConfigKind = 0;     // 2 plain (.xml), 3 compressed (.tgz)
+    int lastConfigLock = -1;    // lock byte of a compressed upload, -1 none
+    int configDownloads = 0;
+    qint64 bytesReceived = 0;   // upload bytes taken so far
+};
+
+// How a device treats file transfers: Refuse answers every chunk with a
+// failure, Stall takes the bytes and never answers.
+enum class TransferFault { None, Refuse, Stall };
+
 struct PlatformStatus
 {
     int sessions = 0;
@@ -182,6 +200,15 @@ public:
     // Every replay control command received, in order.
     QList<ReplayControlRecord> replayControls(const QString &deviceId) const;
     int replaysRunning(const QString &deviceId, bool downloads = false) const;
+
+    // ---- files (simulator_files.cpp)
+    // The device's verdict on an uploaded firmware package, checkMs after the
+    // upload: 0 accepts it (answer 1009, then the device restarts and is down
+    // for rebootDownMs); a negative result refuses it (answer 1009, an NVR
+    // 1022). Default: 2000 ms, 0, 1500 ms.
+    void setUpgradeVerdict(const QString &deviceId, int checkMs, int result, int rebootDownMs = 1500);
+    void setTransferFault(const QString &deviceId, TransferFault fault);
+    FileTransferStatus files(const QString &deviceId) const;
 
     // ---- platform
     // Sends a platform message to every session (or to one account's).
