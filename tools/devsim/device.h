@@ -136,6 +136,7 @@ public:
         int verdict = 0;
         int rebootDownMs = 1500;
         TransferFault fault = TransferFault::None;
+        qint64 stallAfter = 0;
     };
     FileState &files() { return m_files; }
     QByteArray configDocument(int kind) const;

@@ -70,7 +70,11 @@ void DeviceConnection::handleFileRequest(uint32_t seq, const wire::Request &requ
         send(response, seq);
         return;
     }
-    if (files.fault == TransferFault::Stall)
+    const bool stalled = files.fault == TransferFault::Stall
+                         && (op == wire::Op::UploadEnd
+                             || (request.value == 0 ? 0 : files.partial.size()) + qint64(request.text.size())
+                                    > files.stallAfter);
+    if (stalled)
         return;
     if (files.fault == TransferFault::Refuse) {
         files.partial.clear();

@@ -100,7 +100,7 @@ struct FileTransferStatus
 };
 
 // How a device treats file transfers: Refuse answers every chunk with a
-// failure, Stall takes the bytes and never answers.
+// failure, Stall stops answering once it holds stallAfterBytes of a file.
 enum class TransferFault { None, Refuse, Stall };
 
 struct PlatformStatus
@@ -207,7 +207,7 @@ public:
     // for rebootDownMs); a negative result refuses it (answer 1009, an NVR
     // 1022). Default: 2000 ms, 0, 1500 ms.
     void setUpgradeVerdict(const QString &deviceId, int checkMs, int result, int rebootDownMs = 1500);
-    void setTransferFault(const QString &deviceId, TransferFault fault);
+    void setTransferFault(const QString &deviceId, TransferFault fault, qint64 stallAfterBytes = 0);
     FileTransferStatus files(const QString &deviceId) const;
 
     // ---- platform

@@ -15,11 +15,13 @@ void Simulator::setUpgradeVerdict(const QString &deviceId, int checkMs, int resu
     });
 }
 
-void Simulator::setTransferFault(const QString &deviceId, TransferFault fault)
+void Simulator::setTransferFault(const QString &deviceId, TransferFault fault, qint64 stallAfterBytes)
 {
     run([&](SimCore &core) {
-        if (Device *d = core.device(deviceId))
+        if (Device *d = core.device(deviceId)) {
             d->files().fault = fault;
+            d->files().stallAfter = stallAfterBytes;
+        }
     });
 }
 
