@@ -57,16 +57,16 @@ FileRow makeFileRow(QWidget *box, int y, const char *objectName)
 {
     FileRow r;
     r.label = new QLabel(box);
-    r.label->setGeometry(10, y + 10, 91, 16);
+    r.label->setGeometry(8, y + 7, 145, 20);
     r.edit = new QLineEdit(box);
-    r.edit->setGeometry(110, y, 381, 31);
+    r.edit->setGeometry(156, y, 335, 31);
     r.edit->setReadOnly(true);
     r.edit->setObjectName(QStringLiteral("m_%1FilelineEdit").arg(QLatin1String(objectName)));
     r.browse = new QPushButton(box);
     r.browse->setGeometry(510, y, 91, 31);
     r.browse->setObjectName(QStringLiteral("m_%1FileBtn").arg(QLatin1String(objectName)));
     r.action = new QPushButton(box);
-    r.action->setGeometry(610, y, 91, 31);
+    r.action->setGeometry(610, y, 130, 31);
     r.action->setObjectName(QStringLiteral("m_%1Btn").arg(QLatin1String(objectName)));
     return r;
 }
@@ -110,17 +110,19 @@ void BatchOperationDlg::buildForm()
     layout->addLayout(titleRow);
 
     auto *tableHost = new QWidget(this);
-    tableHost->setFixedHeight(241);
+    auto *tableLayout = new QVBoxLayout(tableHost);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
     m_DevTableView = new QTableView(tableHost);
     m_DevTableView->setObjectName(QStringLiteral("m_DevTableView"));
-    m_DevTableView->setGeometry(0, 0, 751, 241);
+    m_DevTableView->setMinimumSize(751, 241);
+    tableLayout->addWidget(m_DevTableView);
     m_BatchAllChkBox = new QCheckBox(tableHost);
     m_BatchAllChkBox->setObjectName(QStringLiteral("m_BatchAllChkBox"));
     m_BatchAllChkBox->setGeometry(4, 5, 16, 16);
     layout->addWidget(tableHost);
 
     m_DeviceUpgradeGroupBox = new QGroupBox(tr("Device Upgrade"), this);
-    m_DeviceUpgradeGroupBox->setMinimumHeight(105);
+    m_DeviceUpgradeGroupBox->setFixedHeight(105);
     const FileRow one = makeFileRow(m_DeviceUpgradeGroupBox, 20, "OneUpgrade");
     one.label->setText(tr("Upgrade File"));
     one.browse->setText(tr("Browse"));
@@ -138,13 +140,13 @@ void BatchOperationDlg::buildForm()
     layout->addWidget(m_DeviceUpgradeGroupBox);
 
     m_FileUpDownloadGroupBox = new QGroupBox(tr("File Upload And Download"), this);
-    m_FileUpDownloadGroupBox->setMinimumHeight(145);
+    m_FileUpDownloadGroupBox->setFixedHeight(145);
     m_cbxFileType = new QComboBox(m_FileUpDownloadGroupBox);
     m_cbxFileType->setObjectName(QStringLiteral("m_cbxFileType"));
-    m_cbxFileType->setGeometry(10, 30, 201, 22);
+    m_cbxFileType->setGeometry(10, 25, 300, 26);
     m_ckbLockParameter = new QCheckBox(tr("Lock parameter"), m_FileUpDownloadGroupBox);
     m_ckbLockParameter->setObjectName(QStringLiteral("m_ckbLockParameter"));
-    m_ckbLockParameter->setGeometry(620, 30, 111, 16);
+    m_ckbLockParameter->setGeometry(590, 28, 165, 20);
     m_ckbLockParameter->setChecked(true);
     const FileRow up = makeFileRow(m_FileUpDownloadGroupBox, 60, "Upload");
     up.label->setText(tr("Uplode File"));
@@ -186,14 +188,14 @@ void BatchOperationDlg::buildForm()
         + QStringLiteral("\r\n") + tr("check whether the device version is updated"));
     m_lblErrorTitle = new QLabel(this);
     m_lblErrorTitle->setObjectName(QStringLiteral("m_lblErrorTitle"));
+    m_lblErrorTitle->setWordWrap(true);
     QPalette red = m_lblErrorTitle->palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         red.setColor(g, QPalette::WindowText, QColor(255, 0, 0));
     m_lblErrorTitle->setPalette(red);
     m_CancelBtn = new QPushButton(tr("Cancel"), this);
-    bottom->addWidget(m_lblExplainTitle, 1);
-    bottom->addWidget(m_lblErrorTitle, 1);
-    bottom->addStretch();
+    bottom->addWidget(m_lblExplainTitle, 3);
+    bottom->addWidget(m_lblErrorTitle, 2);
     bottom->addWidget(m_CancelBtn);
     layout->addLayout(bottom);
 
@@ -238,7 +240,8 @@ void BatchOperationDlg::initDeviceTable()
     m_header = m_DevTableView->horizontalHeader();
     m_header->setHighlightSections(false);
     m_header->setSectionsClickable(true);
-    const int widths[4] = {150, 100, 350, 225};
+    // Wide enough for every column inside the table, the state column last.
+    const int widths[4] = {150, 115, 235, 230};
     for (int c = 0; c < 4; ++c)
         m_DevTableView->setColumnWidth(c, widths[c]);
     connect(m_header, &QHeaderView::sectionClicked, this, &BatchOperationDlg::onDevTableViewSort);
