@@ -398,8 +398,7 @@ int32_t QX_InputSpeakData(const char *devId, const QX_SpeakPacket *packet);
 int32_t QX_StopSpeak(const char *devId, int32_t channel);
 
 /* ------------------------------------------------------------------------ */
-/* Playback, recording and device management. Record files: RECORDFILE.md; */
-/* firmware, configuration and audio files answer QX_ERR_NOT_SUPPORTED.      */
+/* Playback, recording and device management. Record files: RECORDFILE.md. */
 /* ------------------------------------------------------------------------ */
 
 /* Manual recording of a live stream. */
@@ -460,13 +459,21 @@ int32_t QX_Loc_InputRecordStream(int64_t writer, const uint8_t *data, int32_t le
                                  int32_t frameType, double timeStamp);
 int32_t QX_Loc_StopRecordStream(int64_t writer);
 
-/* Firmware, configuration files, audio files. */
+/* Firmware, configuration files, audio files. Paths are at most 259 bytes
+ * (QX_ERR_INVALID_ARG otherwise, or for a file that cannot be read or is
+ * empty); one transfer per log-in at a time (QX_ERR_BUSY). The upload runs on
+ * the library's thread in chunks. QX_Loc_GetUpgradeProgress: 0..100 per cent
+ * (100 = the device took the whole package), -1 the transfer failed, other
+ * negative values no news. A configuration upload ends with event 14 or 15
+ * and the device's answer 1001; a download writes the target file and raises
+ * event 16 (or 17 on failure). The device's verdict on a firmware package
+ * arrives as answer 1009 (NVRs 1022) on the message callback. */
 int32_t QX_Loc_UpgradeFirmware(int64_t loginHandle, const char *path);
 int32_t QX_Loc_GetUpgradeProgress(int64_t loginHandle);
 int32_t QX_Loc_UploadConfigFile(int64_t loginHandle, const char *path);
 int32_t QX_Loc_UploadConfigFileEx(int64_t loginHandle, const char *path, uint8_t locked);
 int32_t QX_Loc_DownloadConfigFile(int64_t loginHandle, const char *targetPath);
-/* The one call of this group that works: sends a raw PCM alarm sound
+/* Sends a raw PCM alarm sound
  * (8000 Hz, 16-bit, mono, at most 1 MiB) and waits for the device's result
  * (QX_ERR_INVALID_ARG for a file that cannot be read, is empty or too large). */
 int32_t QX_Loc_UploadAudioFile(int64_t loginHandle, const char *pcmPath);

@@ -387,6 +387,11 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         response.result = m_device->acceptAudioUpload(text);
         send(response, seq);
         return;
+    case wire::Op::UploadChunk:
+    case wire::Op::UploadEnd:
+    case wire::Op::DownloadConfig:
+        handleFileRequest(seq, request);
+        return;
     default:
         response.result = kErrNotSupported;
         send(response, seq);

@@ -51,6 +51,8 @@ private:
     bool handleStreamOpen(const dravik::wire::FrameView &frame);
     bool handleSessionFrame(const dravik::wire::FrameView &frame);
     void handleRequest(uint32_t seq, const dravik::wire::Request &request);
+    void handleFileRequest(uint32_t seq, const dravik::wire::Request &request);  // devicefiles.cpp
+    void sendUpgradeVerdict();
     void sendEvent(int code, const QByteArray &data, int channel = -1);
     bool handleReplayOpen(const dravik::wire::FrameView &frame);
     bool handleReplayFrame(const dravik::wire::FrameView &frame);
@@ -134,6 +136,19 @@ public:
     // An uploaded alarm sound: 0 when accepted, else the refusal code.
     int acceptAudioUpload(const QByteArray &pcm);
     void countTalk(qint64 bytes) { m_status.talkBytes += bytes; }
+    // Firmware and configuration transfers (devicefiles.cpp).
+    struct FileState
+    {
+        FileTransferStatus status;
+        QByteArray partial;     // the upload in progress
+        int checkMs = 2000;
+        int verdict = 0;
+        int rebootDownMs = 1500;
+        TransferFault fault = TransferFault::None;
+        qint64 stallAfter = 0;
+    };
+    FileState &files() { return m_files; }
+    QByteArray configDocument(int kind) const;
     void announceChannelStates();
     void requestKeyFrame(int streamIndex, int channel);
     int streamCount() const;
@@ -164,6 +179,7 @@ private:
     quint64 m_nextSession = 1;
     QTimer m_upTimer;
     std::unique_ptr<DeviceRecordings> m_recordings;
+    FileState m_files;
 };
 
 } // namespace devsim

@@ -32,6 +32,10 @@ constexpr int kMaxReceived = 10000;
 
 // Commands the device carries out rather than answering with a document.
 constexpr int kReboot = 1007;
+constexpr int kNvrReboot = 3010;
+constexpr int kResetDefaults = 1096;
+constexpr int kNvrResetDefaults = 3022;
+constexpr int kSetClock = 1005;
 constexpr int kRestartNetwork = 1027;
 constexpr int kAgingReset = 1205;
 constexpr int kAgingQuery = 207;
@@ -361,8 +365,12 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
     } else if (code == kAlgorithmRule && !text.contains("algorithmId")) {
         // The rule of an installed algorithm is asked for by its id.
         answer.result = kMalformedDocument;
-    } else if (code == kReboot) {
+    } else if (code == kReboot || code == kNvrReboot) {
         answer.reboot = true;
+    } else if (code == kResetDefaults || code == kNvrResetDefaults) {
+        restoreDefaults();
+    } else if (code == kSetClock) {
+        // the simulated clock follows the host's
     } else if (code == kRestartNetwork) {
         // nothing to do: the simulated network never changes
     } else if (code == kAgingReset) {

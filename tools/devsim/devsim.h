@@ -96,6 +96,24 @@ struct ModifyRequest
     int result = 0;             // what devsim answered
 };
 
+// Files a device received or handed out (firmware packages, configuration).
+struct FileTransferStatus
+{
+    int firmwareUploads = 0;    // complete packages received
+    QByteArray lastFirmware;
+    QString lastFirmwareName;
+    int configUploads = 0;      // complete configuration files received
+    QByteArray lastConfig;
+    int lastConfigKind = 0;     // 2 plain (.xml), 3 compressed (.tgz)
+    int lastConfigLock = -1;    // lock byte of a compressed upload, -1 none
+    int configDownloads = 0;
+    qint64 bytesReceived = 0;   // upload bytes taken so far
+};
+
+// How a device treats file transfers: Refuse answers every chunk with a
+// failure, Stall stops answering once it holds stallAfterBytes of a file.
+enum class TransferFault { None, Refuse, Stall };
+
 struct PlatformStatus
 {
     int sessions = 0;
@@ -203,6 +221,15 @@ public:
     void clearDiscoveryRecords();
     // Refuses further address changes of the device (result -1).
     void setRefuseModify(const QString &deviceId, bool refuse);
+
+    // ---- files (simulator_files.cpp)
+    // The device's verdict on an uploaded firmware package, checkMs after the
+    // upload: 0 accepts it (answer 1009, then the device restarts and is down
+    // for rebootDownMs); a negative result refuses it (answer 1009, an NVR
+    // 1022). Default: 2000 ms, 0, 1500 ms.
+    void setUpgradeVerdict(const QString &deviceId, int checkMs, int result, int rebootDownMs = 1500);
+    void setTransferFault(const QString &deviceId, TransferFault fault, qint64 stallAfterBytes = 0);
+    FileTransferStatus files(const QString &deviceId) const;
 
     // ---- platform
     // Sends a platform message to every session (or to one account's).

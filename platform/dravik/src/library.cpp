@@ -1,5 +1,6 @@
 #include "library.h"
 
+#include "filetransfer.h"
 #include "lansearch.h"
 #include "loginsession.h"
 #include "platformsession.h"
@@ -138,6 +139,7 @@ void Library::shutdown()
         l.second->logout();
     if (platform)
         platform->logout();
+    transfers::stopAll();
     m_search->stop();
 }
 

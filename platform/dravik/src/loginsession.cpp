@@ -170,6 +170,18 @@ bool LoginSession::onFrame(const FrameView &f)
             m_reason = "malformed response";
             return false;
         }
+        // A device's own report (the verdict on an uploaded package) answers
+        // no request: it carries sequence number 0.
+        if (f.header.seq == 0) {
+            deliverAnswer(m_handle, clampAnswerResult(r.result), r.command, r.text);
+            return true;
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_answerTexts.find(f.header.seq);
+            if (it != m_answerTexts.end())
+                it->second = std::move(r.text);
+        }
         Pending p{};
         switch (m_pending.answer(f.header.seq, r.result, &p)) {
         case PendingRequests<Pending>::Answer::Unknown:
@@ -275,6 +287,37 @@ int LoginSession::request(Op op, int command, int channel, int value, const std:
     const uint32_t seq = nextSeq();
     return m_pending.exchange(seq, Pending{op, command}, wait, [&] { return send(seq, rq); },
                               settings().requestTimeoutMs, QX_ERR_BUSY, QX_ERR_NOT_CONNECTED, QX_ERR_TIMEOUT);
+}
+
+int LoginSession::requestText(Op op, int command, int channel, int value, const std::string &text,
+                              std::string *answer)
+{
+    if (!m_online)
+        return QX_ERR_NOT_CONNECTED;
+    if (text.size() > kMaxText)
+        return QX_ERR_INVALID_ARG;
+    if (onOwnThread())
+        return QX_ERR_BUSY;
+    Request rq;
+    rq.op = int32_t(op);
+    rq.command = command;
+    rq.channel = channel;
+    rq.value = value;
+    rq.text = text;
+    const uint32_t seq = nextSeq();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_answerTexts[seq];
+    }
+    const int rc = m_pending.exchange(seq, Pending{op, command}, true, [&] { return send(seq, rq); },
+                                      settings().requestTimeoutMs, QX_ERR_BUSY, QX_ERR_NOT_CONNECTED,
+                                      QX_ERR_TIMEOUT);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_answerTexts.find(seq);
+    if (answer)
+        *answer = std::move(it->second);
+    m_answerTexts.erase(it);
+    return rc;
 }
 
 int LoginSession::sendTalk(uint32_t sequence, uint32_t timeMs, const uint8_t *data, size_t size)

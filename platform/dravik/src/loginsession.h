@@ -6,6 +6,7 @@
 #include "dravik.h"
 #include "pendingrequests.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,9 @@ public:
     // Sends a request. wait = true blocks until the answer or the deadline
     // and returns the device's result; otherwise returns QX_OK once sent.
     int request(wire::Op op, int command, int channel, int value, const std::string &text, bool wait);
+    // As request(wait = true), and hands back the answer's text.
+    int requestText(wire::Op op, int command, int channel, int value, const std::string &text,
+                    std::string *answer);
     int sendTalk(uint32_t sequence, uint32_t timeMs, const uint8_t *data, size_t size);
     int setTimeSync(int enabled, int maxErrorSeconds, int intervalSeconds);
     // Sends Logout and stops the thread.
@@ -64,6 +68,7 @@ private:
 
     std::mutex m_mutex;
     PendingRequests<Pending> m_pending;
+    std::map<uint32_t, std::string> m_answerTexts;  // requests whose caller wants the text
     int m_syncEnabled = 0;
     int m_syncMaxError = 0;
     int m_syncInterval = 0;

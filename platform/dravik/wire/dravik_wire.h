@@ -78,6 +78,16 @@ enum class Op : int32_t {
     StartSpeak = 12,     // events 6 / 7 follow
     StopSpeak = 13,      // event 8 follows
     UploadAudio = 14,    // text = the raw PCM alarm sound; caller waits for the result
+    UploadChunk = 15,    // command = file kind, value = offset, channel = lock byte or -1, text = bytes
+    UploadEnd = 16,      // command = file kind, value = total size, channel = lock byte or -1, text = name
+    DownloadConfig = 17, // command = file kind; the answer text is the file
+};
+
+// File kinds of UploadChunk, UploadEnd and DownloadConfig.
+enum class FileKind : int32_t {
+    Firmware = 1,
+    ConfigXml = 2,       // plain configuration file
+    ConfigArchive = 3,   // compressed configuration
 };
 
 // Operation of a PlatformRequest / PlatformReply.

@@ -114,3 +114,45 @@ inline Package cameraPackage()
 }
 
 } // namespace fmwtest
+
+namespace fmwtest {
+
+// "FIRMWARE88" packages: the 1556-byte header (CRC at 8, file size at 12,
+// part flags at 16, part sizes at 24 / 292 / 564, target text at 296), then
+// the parts the flags name.
+constexpr size_t kF88HeaderSize = 1556;
+
+inline void putU32(std::vector<uint8_t> &b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// Recomputes the header CRC over the header as it stands.
+inline void resealFirmware88(std::vector<uint8_t> &b)
+{
+    putU32(b, 8, 0);
+    putU32(b, 8, crc32_compute(b.data(), int(kF88HeaderSize)));
+}
+
+inline std::vector<uint8_t> buildFirmware88(const std::string &target,
+                                            const std::vector<std::string> &parts = {std::string(700, 'p')})
+{
+    std::vector<uint8_t> b(kF88HeaderSize, 0);
+    std::memcpy(b.data(), "FIRMWARE", 8);
+    const size_t sizeAt[3] = {24, 292, 564};
+    uint32_t total = uint32_t(kF88HeaderSize);
+    for (size_t i = 0; i < parts.size() && i < 3; ++i) {
+        b[16] = uint8_t(b[16] | (1u << i));
+        putU32(b, sizeAt[i], uint32_t(parts[i].size()));
+        total += uint32_t(parts[i].size());
+    }
+    std::memcpy(b.data() + 296, target.data(), std::min<size_t>(target.size(), 564 - 296 - 1));
+    putU32(b, 12, total);
+    for (size_t i = 0; i < parts.size() && i < 3; ++i)
+        b.insert(b.end(), parts[i].begin(), parts[i].end());
+    resealFirmware88(b);
+    return b;
+}
+
+} // namespace fmwtest

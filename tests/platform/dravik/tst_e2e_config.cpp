@@ -250,7 +250,7 @@ void TestE2eConfig::badArguments()
     // Declared calls of later versions answer clearly.
     QCOMPARE(QX_Loc_ReplayByTime(h, 0, "2026-01-01", 0x17CD, -1), QX_ERR_INVALID_ARG);
     QCOMPARE(QX_Loc_OpenRecordFile("/nonexistent", nullptr, nullptr), int64_t(0));
-    QCOMPARE(QX_Loc_UpgradeFirmware(h, "/x.bin"), QX_ERR_NOT_SUPPORTED);
+    QCOMPARE(QX_Loc_UpgradeFirmware(h, "/x.bin"), QX_ERR_INVALID_ARG);  // no such file
 }
 
 QTEST_GUILESS_MAIN(TestE2eConfig)

@@ -1,0 +1,188 @@
+#ifndef PAVOLEN_DEVICES_BATCHOPERATIONDLG_H
+#define PAVOLEN_DEVICES_BATCHOPERATIONDLG_H
+
+#include "dropshadowwidget.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class DeviceRegistry;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QMessageBox;
+class QPushButton;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+struct DRV_DEV_INFO;
+
+namespace upgradefile {
+class Checker;
+}
+
+// One firmware upload the device SDK accepted, followed until the device
+// has checked the package and restarted.
+struct UpgradeTask
+{
+    enum State { Uploading = 0, Checking = 1, Rebooting = 2, TimedOut = 3, Failed = 4 };
+    int state = Uploading;
+    quint32 tick = 0;       // tick count when the check began
+    qint64 handle = 0;      // the device's log-in handle
+    QString status;         // the row's last text, restored when the dialog reopens
+};
+
+// Maintains the ticked online devices at once: firmware upgrade from one
+// package or from a folder's newest packages, configuration upload and
+// download, restart, reset to defaults and time synchronisation. Each row's
+// last column follows the action on that device.
+//
+// The device page makes it once with the client's device registry, forwards
+// device status notices to onDeviceStatus and replies to onDeviceResponse,
+// and opens it with prepareToShow() and exec().
+class BatchOperationDlg : public DropShadowWidget
+{
+    Q_OBJECT
+public:
+    explicit BatchOperationDlg(DeviceRegistry *registry, QWidget *parent = nullptr);
+    ~BatchOperationDlg() override;
+
+    // Whether the client runs in factory mode (compressed configuration
+    // uploads); off until set.
+    void setFactoryModeQuery(std::function<bool()> query) { m_isFactoryMode = std::move(query); }
+    // Milliseconds of a monotonic clock for the package-check time-out.
+    void setTickSource(std::function<quint32()> tick) { m_tick = std::move(tick); }
+
+    int prepareToShow();
+    void onDeviceStatus(qint64 handle, int code);
+    int onDeviceResponse(qint64 handle, int code, const QByteArray &text);
+    int updateDeviceVersion(DRV_DEV_INFO *device);
+    int addDeviceRow(DRV_DEV_INFO *device);
+    int removeDeviceRow(DRV_DEV_INFO *device);
+    void setRowStatus(qint64 loginHandle, const QString &text);
+
+    // After a folder was chosen (the folder dialogs hand their choice here).
+    void chooseUpgradeFolder(const QString &folder);
+    void chooseDownloadFolder(const QString &folder);
+    const QStringList &upgradeFiles() const { return m_upgradeFiles; }
+
+    // 1 when the package may go to the device, else a code of upgradefile.
+    int checkUpgradeFile(const DRV_DEV_INFO *device, const QByteArray &path);
+    bool upgradeFromCatalog(DRV_DEV_INFO *device);
+    void stopUpgradeTracking();
+
+    bool isUpgrading() const;
+    bool isRestarting() const { return !m_restartHandles.isEmpty(); }
+    QStandardItemModel *model() const { return m_model; }
+    // The last information box's text.
+    QString lastMessage() const;
+
+public slots:
+    void onbtnCloseclicked();
+    void onbtnCancleClicked();
+    void onOneUpgradeFileBtnClicked();
+    void onOneUpgradeBtnClicked();
+    void onUpgradeFileBtnClicked();
+    void onUpgradeBtnClicked();
+    void onUploadFileBtnClicked();
+    void onUploadBtnClicked();
+    void onDownloadFileBtnClicked();
+    void onDownloadBtnClicked();
+    void onFileTypeComboBoxClicked(int index);
+    void BatchAllChkBoxStateChanged();
+    void onckbLockParameterClicked();
+    void OnbtnRestartClicked();
+    void OnbtnResetClicked();
+    void OnbtnSynTimeClicked();
+    void BatchViewTableItemClicked(const QModelIndex &index);
+    void onDevTableViewSort(int column);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum Busy { BusyUpgrade = 1, BusyUpload = 2, BusyRestart = 4, BusyDownload = 8, BusyAll = 15 };
+
+    void buildForm();
+    void initDeviceTable();
+    void loadOnlineDevices();
+    int rowOfDevId(const QByteArray &devId) const;
+    int rowOfHandle(qint64 handle) const;
+    QList<DRV_DEV_INFO *> tickedDevices() const;
+    // Refuses with the busy text when one of the flags is set.
+    bool refuseWhenBusy(int flags);
+    void showInformation(const QString &text);
+    QString rowStatus(qint64 handle) const;
+
+    // Firmware upgrade (batchupgrade.cpp).
+    UpgradeTask *taskOf(qint64 handle, int state = -1);
+    bool startUpload(DRV_DEV_INFO *device, const QByteArray &path);
+    void setTaskStatus(qint64 handle, const QString &text);
+    void startTracking();
+    void pollProgress();
+    void superviseChecks();
+    bool upgradeNoticed(DRV_DEV_INFO *device, int code);
+    bool upgradeReplied(DRV_DEV_INFO *device, int command);
+    void deviceLeft(qint64 handle);
+
+    // Configuration files, restart, reset, time (batchconfigfiles.cpp).
+    bool configNoticed(DRV_DEV_INFO *device, int code);
+    bool configReplied(DRV_DEV_INFO *device, int command);
+
+    DeviceRegistry *m_registry;
+    std::function<bool()> m_isFactoryMode;
+    std::function<quint32()> m_tick;
+
+    QStandardItemModel *m_model = nullptr;
+    QHeaderView *m_header = nullptr;
+    int m_sortToggle = 1;
+    int m_progressTimerId = 0;
+    int m_checkTimerId = 0;
+    QSet<qint64> m_uploadHandles;    // configuration uploads not ended yet
+    QSet<qint64> m_downloadHandles;  // configuration downloads not ended yet
+    QSet<qint64> m_restartHandles;   // told to restart, not yet gone or back
+    bool m_lockParameter = true;
+    bool m_tableNeedsUpdate = false;
+    QStringList m_upgradeFiles;
+    QList<UpgradeTask *> m_upgradeTasks;
+    upgradefile::Checker *m_checker = nullptr;  // packages verified by the running action
+
+    QLabel *m_lblTextTitle = nullptr;
+    QPushButton *m_btnClose = nullptr;
+    QTableView *m_DevTableView = nullptr;
+    QCheckBox *m_BatchAllChkBox = nullptr;
+    QGroupBox *m_DeviceUpgradeGroupBox = nullptr;
+    QLineEdit *m_OneUpgradeFilelineEdit = nullptr;
+    QPushButton *m_OneUpgradeFileBtn = nullptr;
+    QPushButton *m_OneUpgradeBtn = nullptr;
+    QLineEdit *m_UpgradeFilelineEdit = nullptr;
+    QPushButton *m_UpgradeFileBtn = nullptr;
+    QPushButton *m_UpgradeBtn = nullptr;
+    QGroupBox *m_FileUpDownloadGroupBox = nullptr;
+    QComboBox *m_cbxFileType = nullptr;
+    QCheckBox *m_ckbLockParameter = nullptr;
+    QLabel *m_lblUplodeTitle = nullptr;
+    QLineEdit *m_UploadFilelineEdit = nullptr;
+    QPushButton *m_UploadFileBtn = nullptr;
+    QPushButton *m_UploadBtn = nullptr;
+    QLineEdit *m_DownloadFilelineEdit = nullptr;
+    QPushButton *m_DownloadFileBtn = nullptr;
+    QPushButton *m_DownloadBtn = nullptr;
+    QPushButton *m_btnRestart = nullptr;
+    QPushButton *m_btnReset = nullptr;
+    QPushButton *m_btnSynTime = nullptr;
+    QLabel *m_lblExplainTitle = nullptr;
+    QLabel *m_lblErrorTitle = nullptr;
+    QPushButton *m_CancelBtn = nullptr;
+    QMessageBox *m_infoBox = nullptr;
+};
+
+#endif
