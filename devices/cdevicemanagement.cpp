@@ -1,6 +1,7 @@
 #include "cdevicemanagement.h"
 
 #include "devicemanagewidget.h"
+#include "pavolenevent.h"
 
 CDeviceManagement::CDeviceManagement(QWidget *parent)
     : QWidget(parent)
@@ -40,9 +41,10 @@ int CDeviceManagement::updateDeviceStatus(DRV_DEV_INFO *record)
     return 0;
 }
 
-void CDeviceManagement::notifyBatchDeviceStatus(DeviceEventMsg *)
+void CDeviceManagement::notifyBatchDeviceStatus(DeviceEventMsg *message)
 {
-    // The batch maintenance dialog takes device events once it is built.
+    if (m_widget && message)
+        m_widget->notifyBatchDeviceStatus(message->handle, message->type);
 }
 
 int CDeviceManagement::onConfigResponse(DeviceResponseMsg *response)

@@ -1,6 +1,8 @@
 // The device page: its form, layout and the table of the client's devices.
 #include "devicemanagewidget.h"
 
+#include "batchoperationdlg.h"
+
 #include "deviceregistry.h"
 #include "deviceseams.h"
 #include "devinfo.h"
@@ -389,7 +391,8 @@ int DeviceManageWidget::updateDeviceVersion(const DRV_DEV_INFO *record)
         m_addedModel->setItem(row, 5, textItem(QString()));
     m_addedModel->item(row, 5)->setText(model);
     m_addedModel->item(row, 5)->setData(model, kSortRole);
-    // The batch dialog learns the version once it is built.
+    if (m_batchDlg)
+        m_batchDlg->updateDeviceVersion(const_cast<DRV_DEV_INFO *>(record));
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QTableView;
 class QTimer;
 class QNvrWebMessageBox;
 class DeviceRegistry;
+class BatchOperationDlg;
 struct DeviceDbRow;
 struct DeviceResponseMsg;
 struct DRV_DEV_INFO;
@@ -52,6 +54,12 @@ public:
     int findAddedRow(const QString &address, const QString &id, QList<int> &rows) const;
     void updateDeviceStatus(const DRV_DEV_INFO *record);
     int onConfigResponse(const DeviceResponseMsg *response);
+    // Device status notices for the batch maintenance dialog's running work.
+    void notifyBatchDeviceStatus(qint64 loginHandle, int code);
+    // Whether the client runs in factory mode (decides the compressed
+    // configuration upload of the batch dialog).
+    void setFactoryModeQuery(std::function<bool()> query) { m_factoryModeQuery = std::move(query); }
+    BatchOperationDlg *batchDialog();
 
     // ---- LAN search
     int searchRound(int start);
@@ -113,6 +121,8 @@ private slots:
     void AddViewTableItemClicked(const QModelIndex &index);
 
 private:
+    BatchOperationDlg *m_batchDlg = nullptr; // made on first use, then kept
+    std::function<bool()> m_factoryModeQuery;
     void setupForm();
     void initTables();
     void connectSignals();

@@ -3,6 +3,8 @@
 // come with later work (each says so).
 #include "devicemanagewidget.h"
 
+#include "batchoperationdlg.h"
+
 #include "addclientdevdlg.h"
 #include "deviceseams.h"
 #include "devinfo.h"
@@ -117,16 +119,35 @@ void DeviceManageWidget::onOneClickAddBtnClicked()
         QCoreApplication::postEvent(target, new PavolenEvent(PE_LanAddressRepair, nullptr));
 }
 
-int DeviceManageWidget::onConfigResponse(const DeviceResponseMsg *)
+BatchOperationDlg *DeviceManageWidget::batchDialog()
 {
-    // Replies go to the batch maintenance dialog once it is built.
+    if (!m_batchDlg) {
+        m_batchDlg = new BatchOperationDlg(registry(), this);
+        m_batchDlg->setFactoryModeQuery([this] { return m_factoryModeQuery && m_factoryModeQuery(); });
+    }
+    return m_batchDlg;
+}
+
+int DeviceManageWidget::onConfigResponse(const DeviceResponseMsg *response)
+{
+    // Only the batch dialog's work waits for replies here; before it was
+    // first opened nothing can be running.
+    if (response && m_batchDlg && response->command() != 1030)
+        m_batchDlg->onDeviceResponse(response->handle, response->code, response->text);
     return 0;
+}
+
+void DeviceManageWidget::notifyBatchDeviceStatus(qint64 loginHandle, int code)
+{
+    if (m_batchDlg)
+        m_batchDlg->onDeviceStatus(loginHandle, code);
 }
 
 int DeviceManageWidget::onBatchUpgradeBtnClicked()
 {
-    notBuiltYet(tr("Batch maintenance"));
-    return 0;
+    BatchOperationDlg *dialog = batchDialog();
+    dialog->prepareToShow();
+    return dialog->exec();
 }
 
 void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)

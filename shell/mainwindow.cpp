@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "cdevicemanagement.h"
+#include "devicemanagewidget.h"
 #include "csystemconfig.h"
 #include "deviceregistry.h"
 #include "logger.h"
@@ -313,8 +314,10 @@ void MainWindow::createLocalPages()
     if (!m_mainView)
         m_pageSlots[0] = hidden(m_mainView = new MainView(this));
     m_live.setPage(m_mainView);
-    if (!m_deviceManagement)
+    if (!m_deviceManagement) {
         m_pageSlots[1] = hidden(m_deviceManagement = new CDeviceManagement(this));
+        m_deviceManagement->widget()->setFactoryModeQuery([this] { return isFactoryMode(); });
+    }
     if (!m_recordSchedule) {
         m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
         connect(this, &MainWindow::recordScheduleToStop, m_recordSchedule, &RecordSchedule::onRecordScheduleToStop);

@@ -1,6 +1,7 @@
 // The device page's table of the client's devices and the manual add
 // dialog, against the real database file and the registry.
 #include "addclientdevdlg.h"
+#include "batchoperationdlg.h"
 #include "cdevicemanagement.h"
 #include "devicemanagewidget.h"
 #include "devicepagefixture.h"
@@ -8,12 +9,14 @@
 
 #include <tessaro.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
@@ -67,6 +70,7 @@ private slots:
     void removedDeviceComesBackAmongTheFound();
     void statusAndVersionFollowTheDevice();
     void otherButtonsSayTheyAreNotBuilt();
+    void batchButtonOpensTheBatchDialog();
 
     void addDialogRefuses_data();
     void addDialogRefuses();
@@ -210,7 +214,7 @@ void TestDevicePage::otherButtonsSayTheyAreNotBuilt()
 {
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
-    for (QPushButton *b : {w->m_BatchUpgradeBtn, w->m_DelDevBtn, w->m_ModifyIPBtn, w->m_AddDevToClientBtn}) {
+    for (QPushButton *b : {w->m_DelDevBtn, w->m_ModifyIPBtn, w->m_AddDevToClientBtn}) {
         QNvrWebMessageBox::clearTestRecords();
         b->click();
         QCOMPARE(QNvrWebMessageBox::testNotices().size(), 1);
@@ -219,6 +223,21 @@ void TestDevicePage::otherButtonsSayTheyAreNotBuilt()
     }
     w->m_OneClickAddBtn->click();
     QTRY_COMPARE(m_session->mainWindow.repairs, 1);
+}
+
+void TestDevicePage::batchButtonOpensTheBatchDialog()
+{
+    CDeviceManagement page;
+    DeviceManageWidget *w = page.widget();
+    QWidget *shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = QApplication::activeModalWidget();
+        if (shown)
+            shown->close();
+    });
+    w->m_BatchUpgradeBtn->click();
+    QVERIFY(shown);
+    QCOMPARE(shown, static_cast<QWidget *>(w->batchDialog()));
 }
 
 void TestDevicePage::addDialogRefuses_data()
