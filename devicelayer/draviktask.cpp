@@ -159,6 +159,13 @@ QByteArray udpLogText(const QByteArray &message)
     return QByteArray(prefix) + message.left(2119) + '\n';
 }
 
+static std::atomic<quint16> s_udpLogPort{3000};
+
+void setUdpLogPort(quint16 port)
+{
+    s_udpLogPort = port;
+}
+
 void sendUdpLog(int, const char *format, ...)
 {
     char buffer[4096];
@@ -168,5 +175,5 @@ void sendUdpLog(int, const char *format, ...)
     va_end(args);
     const QByteArray text = udpLogText(QByteArray(buffer));
     QUdpSocket socket;
-    socket.writeDatagram(text, QHostAddress(QHostAddress::LocalHost), 3000);
+    socket.writeDatagram(text, QHostAddress(QHostAddress::LocalHost), s_udpLogPort.load());
 }

@@ -78,5 +78,7 @@ QStringList splitText(const QString &text, const QString &delimiters);
 void sendUdpLog(int level, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3);
 // The datagram text of sendUdpLog for a message (tests).
 QByteArray udpLogText(const QByteArray &message);
+// Tests send the datagrams to a port of their own.
+void setUdpLogPort(quint16 port);
 
 #endif

@@ -543,6 +543,11 @@ void Global::resetForTest()
 {
     {
         QMutexLocker lock(&m_mapMutex);
+        // Channels and their devices hold each other: break the cycles.
+        for (const auto *map : {&m_remoteDevices, &m_remoteChannels, &m_localDevices, &m_localChannels}) {
+            for (const PlayerDevicePtr &d : *map)
+                d->clearChannels();
+        }
         m_remoteDevices.clear();
         m_remoteChannels.clear();
         m_localDevices.clear();
