@@ -72,6 +72,7 @@ private:
     QString m_file; // a 4-second recording with audio
     int m_seconds = 0;
     std::unique_ptr<FakeWindow> m_window;
+    CountingRender m_render; // outlives every device that draws into it
 };
 
 void TestLocalPlayback::initTestCase()
@@ -130,6 +131,7 @@ void TestLocalPlayback::cleanupTestCase()
 
 void TestLocalPlayback::init()
 {
+    m_render.frames = 0;
     PlayerDevice::setRenderChoice(0);
     Global::instance()->resetForTest();
     m_window = std::make_unique<FakeWindow>();
@@ -240,7 +242,7 @@ void TestLocalPlayback::monthScan()
 void TestLocalPlayback::fileReplay()
 {
     const PlayerDevicePtr d = localDevice(kKey);
-    CountingRender render;
+    CountingRender &render = m_render;
     d->openglRender = &render;
     const size_t ports = DravikImpl::instance()->portCount();
     QCOMPARE(d->playLocalFile(0, m_file), 0);
@@ -265,7 +267,7 @@ void TestLocalPlayback::fileReplay()
 void TestLocalPlayback::stepAndEnd()
 {
     const PlayerDevicePtr d = localDevice(kKey);
-    CountingRender render;
+    CountingRender &render = m_render;
     d->openglRender = &render;
     QCOMPARE(d->playLocalFile(0, m_file), 0);
     QCOMPARE(d->controlReplay(1, 0), 0);
