@@ -76,31 +76,45 @@ int DravikTask::postCommand(int64_t command, const char *devId, int64_t flag, in
     return 0;
 }
 
+QDravikEvent *DravikTask::sdkMessageEvent(uint32_t type, const char *payload, uint32_t length)
+{
+    auto *e = new QDravikEvent(QDravikEvent::SdkMessage);
+    e->handle = length;
+    e->code = type;
+    if (!payload)
+        return e;
+    if (type == 8249) {
+        // Device id at 0, the slice list at 296; a shorter payload is dropped.
+        if (length < 296) {
+            qWarning("player layer: message 8249 of %u bytes dropped (needs 296)", length);
+            delete e;
+            return nullptr;
+        }
+        e->value2 = QString::fromUtf8(payload, int(qstrnlen(payload, 32)));
+        e->value = QString::fromUtf8(payload + 296, int(qstrnlen(payload + 296, length - 296)));
+    } else if (type == 3500) {
+        e->value = QString::fromUtf8(payload, int(qstrnlen(payload, length)));
+    } else {
+        e->value = QByteArray(payload, int(length));
+    }
+    return e;
+}
+
 int DravikTask::postSdkMessage(uint32_t type, const char *payload, uint32_t length)
 {
     if (m_stopped)
         return 0;
-    auto *e = new QDravikEvent(QDravikEvent::SdkMessage);
-    e->handle = length;
-    e->code = type;
-    if (payload) {
-        if (type == 8249) {
-            // Device id at 0, the slice list at 296; a shorter payload is dropped.
-            if (length < 296) {
-                qWarning("player layer: message 8249 of %u bytes dropped (needs 296)", length);
-                delete e;
-                return -1;
-            }
-            e->value2 = QString::fromUtf8(payload, int(qstrnlen(payload, 32)));
-            e->value = QString::fromUtf8(payload + 296, int(qstrnlen(payload + 296, length - 296)));
-        } else if (type == 3500) {
-            e->value = QString::fromUtf8(payload, int(qstrnlen(payload, length)));
-        } else {
-            e->value = QByteArray(payload, int(length));
-        }
-    }
+    QDravikEvent *e = sdkMessageEvent(type, payload, length);
+    if (!e)
+        return -1;
     post(e);
     return 0;
+}
+
+int DravikTask::handleSdkMessage(const QDravikEvent &e)
+{
+    return onSdkMessage(int(e.code), e.value.type() == QVariant::ByteArray ? e.value.toByteArray() : QByteArray(),
+                        e.handle, e.value, e.value2);
 }
 
 void DravikTask::customEvent(QEvent *event)
@@ -123,8 +137,7 @@ int DravikTask::dispatch(QDravikEvent *e)
     case QDravikEvent::Command:
         return onCommand(e->command, e->devId, e->code, e->arg, e->value.toString());
     case QDravikEvent::SdkMessage:
-        return onSdkMessage(int(e->code), e->value.type() == QVariant::ByteArray ? e->value.toByteArray() : QByteArray(),
-                            e->handle, e->value, e->value2);
+        return handleSdkMessage(*e);
     default:
         return 0;
     }

@@ -29,6 +29,10 @@ public:
     int postAuxResponse(int64_t handle, int code, const char *text);
     int postCommand(int64_t command, const char *devId, int64_t flag, int64_t arg, const char *text);
     int postSdkMessage(uint32_t type, const char *payload, uint32_t length);
+    // The event of an SDK message with its own copy of what it carries;
+    // null when the payload is too short for its type.
+    static QDravikEvent *sdkMessageEvent(uint32_t type, const char *payload, uint32_t length);
+    int handleSdkMessage(const QDravikEvent &event);
     void start() { m_stopped = false; }
     void stop() { m_stopped = true; }
     bool isStopped() const { return m_stopped; }
