@@ -37,6 +37,7 @@ private slots:
     void dayQueryOverLan();
     void lanReplay();
     void uninitMidReplay();
+    void platformReplay();
 
 private:
     DRV_DEV_INFO *addAndLogin(const QString &id, int kind);
@@ -253,6 +254,55 @@ void TestE2ePlayerLayer::uninitMidReplay()
     // The layer's close ends the replay and frees the port.
     d->closeAll();
     QCOMPARE(d->replayPort.load(), int64_t(-1));
+}
+
+void TestE2ePlayerLayer::platformReplay()
+{
+    m_core->uninit();
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(1), 0);
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                      "Pavolen_test", "", ""),
+             0);
+    Global::instance()->loginType = 1;
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = DeviceKindPlatformCamera;
+    setFieldText(record->devId, "100200300011");
+    setFieldText(record->serialId, "100200300011");
+    QCOMPARE(m_core->registry()->addDevice(QStringLiteral("100200300011"), record), 0);
+    Global::instance()->addDevice(record);
+    const PlayerDevicePtr d = Global::instance()->findDevice("100200300011");
+    QVERIFY(d);
+    // The main window hands the platform streams to playback.
+    QX_SetRealDataCallBack(&DravikImpl::RealData_CB_Cloud);
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay("cam-1", 0, -1, today, QByteArray(1440, 'A'));
+    d->openglRender = &m_render;
+    const size_t ports = DravikImpl::instance()->portCount();
+
+    QCOMPARE(d->startReplay(1, today.toString("yyyyMMdd") + "080000"), 0);
+    // 8227 reaches the window; 8218 opens the port; the frames decode.
+    QVERIFY(waitFor([&] {
+        for (const auto &a : m_window->answers) {
+            if (a.type == 2105 && a.code == 8227)
+                return true;
+        }
+        return false;
+    }));
+    QVERIFY(waitFor([&] { return m_render.frames >= 3; }));
+    QVERIFY(d->replayPort >= 1);
+    QCOMPARE(m_render.width.load(), 320);
+    QVERIFY(d->lastFrameTime >= 28800000.0);
+
+    QCOMPARE(d->stopReplay(), 0);
+    QCOMPARE(d->replayPort.load(), int64_t(-1));
+    QCOMPARE(DravikImpl::instance()->portCount(), ports);
+    QX_SetRealDataCallBack(&SdkCore::platformRealDataCallBack);
+    QX_Logout();
+    Global::instance()->loginType = 0;
+    d->openglRender = nullptr;
 }
 
 QTEST_GUILESS_MAIN(TestE2ePlayerLayer)
