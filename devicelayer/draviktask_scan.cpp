@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -21,6 +23,10 @@ constexpr int kIndexBytes = 1440;
 // matched literally: a key holding '*', '?' or '[' names no other folder.
 QString findEntry(const QString &folder, const QString &name)
 {
+    // The usual case: the name as written.
+    const QString exact = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(exact))
+        return exact;
     QDir dir(folder);
     if (!dir.exists())
         return QString();
@@ -57,6 +63,75 @@ int indexType(char byte)
     }
 }
 
+// Lengths of closed files read before, by path, size and change time: a
+// day opened again costs a stat per file instead of a read of its fragment
+// index. A file still being written changes size and is read again. Only
+// the GUI thread scans.
+struct KnownLength
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+    int seconds = -1;
+};
+
+int recordSeconds(DravikImpl &impl, const QString &path)
+{
+    static QHash<QString, KnownLength> known;
+    const QFileInfo info(path);
+    const qint64 size = info.size();
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    auto it = known.constFind(path);
+    if (it != known.constEnd() && it->size == size && it->modified == modified)
+        return it->seconds;
+    const int seconds = impl.getRecordTimeFromFile(path);
+    if (seconds >= 0) {
+        if (known.size() > 100000)
+            known.clear();
+        known.insert(path, {size, modified, seconds});
+    }
+    return seconds;
+}
+
+// "HHmmss" at the start of a name; invalid when not six digits of a time.
+QTime nameTime(const QString &name)
+{
+    if (name.size() < 6)
+        return QTime();
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        const QChar a = name.at(2 * i), b = name.at(2 * i + 1);
+        if (!a.isDigit() || !b.isDigit())
+            return QTime();
+        v[i] = a.digitValue() * 10 + b.digitValue();
+    }
+    return QTime::isValid(v[0], v[1], v[2]) ? QTime(v[0], v[1], v[2]) : QTime();
+}
+
+// Local times of one day in ms since the epoch. The zone is asked once
+// unless the day has a clock change.
+class DayClock
+{
+public:
+    explicit DayClock(const QDate &day) : m_day(day)
+    {
+        if (!day.isValid())
+            return;
+        const QDateTime midnight(day, QTime(0, 0));
+        const QDateTime next(day.addDays(1), QTime(0, 0));
+        m_midnight = midnight.toMSecsSinceEpoch();
+        m_uniform = midnight.offsetFromUtc() == next.offsetFromUtc();
+    }
+    int64_t at(const QTime &t) const
+    {
+        return m_uniform ? m_midnight + t.msecsSinceStartOfDay() : QDateTime(m_day, t).toMSecsSinceEpoch();
+    }
+
+private:
+    QDate m_day;
+    int64_t m_midnight = 0;
+    bool m_uniform = false;
+};
+
 int leadingNumber(const QString &text)
 {
     int n = 0;
@@ -80,6 +155,7 @@ int DravikTask::scanLocalDay(const QString &devId, const QString &dayKey)
     d->clearDayRecords(dayKey);
     const QDate day = QDate::fromString(dayKey, QStringLiteral("yyyyMMdd"));
     const QString key = d->deviceKey();
+    const DayClock clock(day);
     auto impl = DravikImpl::instance();
     for (char l = 'A'; l <= 'Z'; ++l) {
         if (m_stopped)
@@ -106,11 +182,11 @@ int DravikTask::scanLocalDay(const QString &devId, const QString &dayKey)
                 continue;
             if (d->localStreamFilter > 0 && leadingNumber(pieces.at(2)) + 1 != d->localStreamFilter)
                 continue;
-            const QTime time = QTime::fromString(name.left(6), QStringLiteral("HHmmss"));
+            const QTime time = nameTime(name);
             if (!time.isValid() || !day.isValid())
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
-            const int seconds = impl->getRecordTimeFromFile(path);
+            const int seconds = recordSeconds(*impl, path);
             if (seconds < 0) {
                 qDebug("GetRecordTimeFromFile: fname=%s, ret=%d", qPrintable(path), seconds);
                 continue;
@@ -118,7 +194,7 @@ int DravikTask::scanLocalDay(const QString &devId, const QString &dayKey)
             auto r = std::make_shared<ArchiveRecord>();
             r->deviceId = d->serialId;
             r->filePath = path;
-            r->setSpan(QDateTime(day, time).toMSecsSinceEpoch(), int64_t(seconds) * 1000);
+            r->setSpan(clock.at(time), int64_t(seconds) * 1000);
             const int minute = time.msecsSinceStartOfDay() / 60000;
             const int type = minute < index.size() ? indexType(index.at(minute)) : 0;
             r->typeCode = QChar(QLatin1Char('0').unicode() + type);

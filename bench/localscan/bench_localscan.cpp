@@ -92,7 +92,7 @@ int main(int argc, char **argv)
         }
     }
     for (int i = 0; i < 48; ++i) {
-        const QString name = QStringLiteral("%1%200-av-0.mp4").arg(i / 2, 2, 10, QLatin1Char('0')).arg(i % 2 ? 30 : 0, 2, 10, QLatin1Char('0'));
+        const QString name = QString::asprintf("%02d%02d00-av-0.mp4", i / 2, i % 2 ? 30 : 0);
         link(QFile::encodeName(file).constData(), QFile::encodeName(dayFolders[i % 2] + "/" + name).constData());
     }
     for (int day = 1; day <= 31; ++day) {
@@ -122,12 +122,17 @@ int main(int argc, char **argv)
             f();
         return double(t.nsecsElapsed()) / rounds / 1e6;
     };
+    QElapsedTimer cold;
+    cold.start();
+    task->scanLocalDay("bench", "20260105");
+    const double dayCold = double(cold.nsecsElapsed()) / 1e6;
     const double day = time([&] { task->scanLocalDay("bench", "20260105"); });
     const double dayPlain = time([&] { plainListing(dayFolders); });
     const double month = time([&] { task->scanLocalMonth("bench", "20260101"); });
     const double monthPlain = time([&] { plainListing(monthFolders); });
     std::printf("day scan (%lld records): %.2f ms, plain listing %.2f ms, ratio %.2fx\n",
                 static_cast<long long>(device->dayRecords("20260105").size()), day, dayPlain, day / dayPlain);
+    std::printf("first day scan (file lengths read): %.2f ms, ratio %.2fx\n", dayCold, dayCold / dayPlain);
     std::printf("month scan (%s): %.2f ms, plain listing %.2f ms, ratio %.2fx\n",
                 qPrintable(device->configValue("202601")), month, monthPlain, month / monthPlain);
     Global::instance()->resetForTest();
