@@ -38,6 +38,7 @@ private slots:
     void lanReplay();
     void uninitMidReplay();
     void platformReplay();
+    void lensDropsOtherLens();
 
 private:
     DRV_DEV_INFO *addAndLogin(const QString &id, int kind);
@@ -207,16 +208,22 @@ void TestE2ePlayerLayer::lanReplay()
     QVERIFY(d->lastFrameTime < 28800000.0 + 600000.0);
     QCOMPARE(m_sim->replaysRunning("cam-2"), 1);
 
-    // Controls arrive as the device's commands.
-    QCOMPARE(d->controlReplay(1, 0), 0);
-    QCOMPARE(d->controlReplay(2, 0), 0);
-    QCOMPARE(d->controlReplay(3, 2), 0);
-    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-2").size() >= 3; }));
+    // Controls arrive as the device's commands: 1..7 as 2, 1, 4, 5, 6, 7, 3;
+    // others unchanged. The seek carries its position, the speeds their value.
+    const struct { int code, value, command; } table[] = {{1, 0, 2}, {2, 0, 1}, {3, 2, 4}, {4, 2, 5},
+                                                          {5, 30, 6}, {6, 0, 7}, {9, 1, 9}, {2, 0, 1}};
+    for (const auto &row : table)
+        QCOMPARE(d->controlReplay(row.code, row.value), 0);
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-2").size() >= int(std::size(table)); }));
     const auto controls = m_sim->replayControls("cam-2");
-    QCOMPARE(controls[0].command, 2);
-    QCOMPARE(controls[1].command, 1);
-    QCOMPARE(controls[2].command, 4);
-    QCOMPARE(controls[2].value, 2);
+    for (size_t i = 0; i < std::size(table); ++i) {
+        QCOMPARE(controls[int(i)].command, table[i].command);
+        if (table[i].code == 5)
+            QCOMPARE(controls[int(i)].position, qint64(30));
+        else if (table[i].code == 3 || table[i].code == 4)
+            QCOMPARE(controls[int(i)].value, 2);
+    }
+    QCOMPARE(d->controlReplay(3, 0), 0); // normal speed again
 
     // A replay the device broke off restarts where the picture was.
     QVERIFY(waitFor([&] { return d->lastFrameTime >= 28801000.0; }));
@@ -303,6 +310,36 @@ void TestE2ePlayerLayer::platformReplay()
     QX_Logout();
     Global::instance()->loginType = 0;
     d->openglRender = nullptr;
+}
+
+void TestE2ePlayerLayer::lensDropsOtherLens()
+{
+    DRV_DEV_INFO *cam = addAndLogin("cam-3", DeviceKindIpc);
+    QVERIFY(cam);
+    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
+    QVERIFY(waitFor([&] { return d->online && d->channels().size() == 2; }));
+    const PlayerDevicePtr lens2 = d->channel(1);
+    QVERIFY(lens2->isDualChannelChannel());
+    // The lens logs in on its own channel and replays from it.
+    QVERIFY(lens2->login() > 0);
+    m_sim->setRecordingDay("cam-3", 0, 1, QDate::currentDate(), QByteArray(1440, 'A'));
+    lens2->openglRender = &m_render;
+    // Refused (not connected) until its log-in is through.
+    const QString start = QDate::currentDate().toString("yyyyMMdd") + "080000";
+    QVERIFY(waitFor([&] { return lens2->startReplay(1, start) == 0; }));
+    QVERIFY(waitFor([&] { return m_render.frames >= 3; }));
+    // Without a renderer its own packets are refused (-1); the other
+    // lens's are dropped before they are looked at (0).
+    lens2->openglRender = nullptr;
+    const uint8_t byte = 0;
+    QX_FrameInfo own{};
+    own.channel = 1;
+    QX_FrameInfo other{};
+    other.channel = 0;
+    QCOMPARE(DravikImpl::ReplayData_CB_Entry(lens2->loginHandle, 0, &byte, 1, &own), -1);
+    QCOMPARE(DravikImpl::ReplayData_CB_Entry(lens2->loginHandle, 0, &byte, 1, &other), 0);
+    QCOMPARE(lens2->stopReplay(), 0);
+    DravikImpl::instance()->logout(lens2);
 }
 
 QTEST_GUILESS_MAIN(TestE2ePlayerLayer)
