@@ -271,7 +271,7 @@ int hookDeviceResponse(int64_t handle, int32_t code, const char *text, void *use
 bool hookAbilityMissing(const char *devId)
 {
     const PlayerDevicePtr device = Global::instance()->findDevice(QString::fromUtf8(devId ? devId : ""));
-    return device && device->abilities.isEmpty();
+    return device && device->abilityText().isEmpty();
 }
 
 } // namespace

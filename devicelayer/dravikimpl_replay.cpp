@@ -106,7 +106,7 @@ int DravikImpl::stopReplay(const PlayerDevicePtr &device)
 
 bool DravikImpl::hasReplaySupportSec(const PlayerDevicePtr &device) const
 {
-    return device && device->abilities.contains(QLatin1String("replay_support_sec"));
+    return device && device->abilityText().contains(QLatin1String("replay_support_sec"));
 }
 
 int DravikImpl::queryDayRecords(const PlayerDevicePtr &device)

@@ -210,7 +210,7 @@ int DravikTask::parseSystemConfigString(int64_t handle, const QString &text)
     const QDomElement root = doc.documentElement();
     if (root.tagName() != QLatin1String("RESPONSE_PARAM"))
         return -1;
-    d->abilities = root.attribute(QStringLiteral("SystemConfigString"));
+    d->setAbilityText(root.attribute(QStringLiteral("SystemConfigString")));
     return 0;
 }
 

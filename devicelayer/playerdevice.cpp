@@ -74,6 +74,18 @@ PlayerDevice::~PlayerDevice()
     delete recordQuery;
 }
 
+QString PlayerDevice::abilityText() const
+{
+    QMutexLocker lock(&m_abilityMutex);
+    return m_abilities;
+}
+
+void PlayerDevice::setAbilityText(const QString &text)
+{
+    QMutexLocker lock(&m_abilityMutex);
+    m_abilities = text;
+}
+
 QString PlayerDevice::channelKey(const QString &deviceId, int n)
 {
     return deviceId + QStringLiteral("-CH-") + QString::number(n + 1);

@@ -104,7 +104,6 @@ public:
     std::atomic<ReplayRender *> d3dRender{nullptr};
     QString userName;
     QString password;
-    QString abilities;
     std::atomic<int32_t> streamFlags{0};
     PlayerVideoHeader videoHeader{};
     PlayerAudioHeader audioHeader{};
@@ -136,8 +135,10 @@ public:
     int32_t localMediaFilter = 10;
     int32_t localStreamFilter = 0;
 
-    // The ability text (searched for "replay_support_sec").
-    QString abilityText() const { return abilities; }
+    // The ability text (searched for "replay_support_sec"); the SDK
+    // threads read it too.
+    QString abilityText() const;
+    void setAbilityText(const QString &text);
 
     QString deviceKey() const;
     QString displayName() const;
@@ -226,6 +227,8 @@ private:
     QMap<QString, QList<ArchiveRecordPtr>> m_recordsByDay;
     ArchiveRecordPtr m_currentRecord;
     int m_currentIndex = -1;
+    mutable QMutex m_abilityMutex;
+    QString m_abilities; // guarded by m_abilityMutex
     mutable QMutex m_channelMutex;
     QList<QPair<QString, PlayerDevicePtr>> m_channels;
     QMap<QString, QString> m_configValues;

@@ -206,7 +206,7 @@ void MainWindow::handlePlatformCapability(const PlatformMsg *message)
     const PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(id));
     if (!player)
         return;
-    player->abilities = QString::fromUtf8(capabilities);
+    player->setAbilityText(QString::fromUtf8(capabilities));
     DRV_DEV_INFO *record = registryRecord(QString::fromUtf8(id));
     if (!record)
         return;

@@ -148,7 +148,7 @@ void TestE2ePlayerLayer::loginFillsAbilitiesAndChannels()
     const PlayerDevicePtr d = Global::instance()->findDevice(serial);
     QVERIFY(d);
     // Event 4 asks for 1020, whose answer fills the ability text.
-    QVERIFY(waitFor([&] { return d->online && !d->abilities.isEmpty(); }));
+    QVERIFY(waitFor([&] { return d->online && !d->abilityText().isEmpty(); }));
     QVERIFY(d->allowed);
     // The NVR's channel count and states make its channel objects.
     QVERIFY(waitFor([&] { return d->channels().size() == 8; }));

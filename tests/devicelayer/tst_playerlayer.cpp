@@ -525,7 +525,7 @@ void TestPlayerLayer::fileList()
 void TestPlayerLayer::taskStoppedAndReceiverless()
 {
     const PlayerDevicePtr d = registerRemote(device("cam", 0), kHandle);
-    d->abilities = "old";
+    d->setAbilityText("old");
     DravikTask *task = Global::instance()->taskA;
     const QByteArray abilities = "<RESPONSE_PARAM SystemConfigString=\"replay_support_sec\"/>";
 
@@ -535,14 +535,14 @@ void TestPlayerLayer::taskStoppedAndReceiverless()
     Global::instance()->postAuxResponse(kHandle, 1020, abilities.constData()); // not queued
     QCoreApplication::sendPostedEvents();
     QVERIFY(m_window->answers.empty());
-    QCOMPARE(d->abilities, QStringLiteral("old"));
+    QCOMPARE(d->abilityText(), QStringLiteral("old"));
 
     // Without a receiver the handler runs and nobody is answered.
     task->start();
     Global::instance()->setRecordWnd(nullptr);
     Global::instance()->postAuxResponse(kHandle, 1020, abilities.constData());
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(d->abilities, QStringLiteral("replay_support_sec"));
+    QCOMPARE(d->abilityText(), QStringLiteral("replay_support_sec"));
     QVERIFY(m_window->answers.empty());
     QVERIFY(DravikImpl::instance()->hasReplaySupportSec(d));
 
