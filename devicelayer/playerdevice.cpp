@@ -321,10 +321,10 @@ int PlayerDevice::controlReplay(int code, int64_t value)
 
 int PlayerDevice::playLocalFile(int, const QString &path)
 {
-    renderStop(false);
     // Only one file at a time: the thread ends before another opens.
     if (isRunning() || localFileHandle != 0)
         stopLocalReplay();
+    renderStop(false);
     const int ret = DravikImpl::instance()->openRecordFile(shared_from_this(), path);
     if (ret != 0)
         return ret;

@@ -254,6 +254,11 @@ void TestLocalPlayback::fileReplay()
     QCOMPARE(render.width.load(), 320);
     QVERIFY(d->lastFrameTime > 0);
     QCOMPARE(d->controlReplay(5, 1), 0); // seek to second 1
+    // Another file while one plays: the first ends, the picture runs on.
+    QCOMPARE(d->playLocalFile(0, m_file), 0);
+    QVERIFY(!render.stopped);
+    const int shown = render.frames;
+    QTRY_VERIFY_WITH_TIMEOUT(render.frames >= shown + 5, kWaitMs);
     d->stopLocalReplay();
     QVERIFY(!d->isRunning());
     QVERIFY(render.stopped);
