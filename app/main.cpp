@@ -3,9 +3,12 @@
 #include "logger.h"
 #include "singleapplication.h"
 #include "startup.h"
+#include "systemconfigstore.h"
 #include "systemutils.h"
 
 #include "audioplayer.h"
+#include "dravikimpl.h"
+#include "global.h"
 #include "loginsession.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
@@ -55,6 +58,12 @@ int main(int argc, char *argv[])
     // The SDK core (built by the log-in dialog) creates its audio output,
     // PTZ object and recorder through these.
     installAudioPlayerForSdk();
+    // The player-device layer under both playback pages: SDK hooks, the
+    // shared audio output and the folders of the settings.
+    installPlayerLayerHooks();
+    setPlayerAudio({AudioPlayer::instance(), [](bool pause) { AudioPlayer::instance()->setPause(pause); }});
+    SystemConfigStore::instance().setPathConfigListener(
+        [](const PathConfig &paths) { Global::instance()->setPathConfig(paths); });
     installPtzControllerForSdk();
     installRecordManagerForSdk();
     MainWindow::setRestartHandler(&restartApplication);
@@ -70,10 +79,12 @@ int main(int argc, char *argv[])
     if (screenshot)
         ScreenshotRun::pressLoginWhenShown(login.get());
     if (login->autoLogin() == 0) {
+        Global::instance()->loginType = loginType;
         window->init(loginType);
     } else if (login->exec() != QDialog::Accepted) {
         return 0;
     } else {
+        Global::instance()->loginType = loginType;
         window->init(loginType);
         window->loadCloudDeviceList(nullptr);
     }

@@ -8,6 +8,8 @@
 // holds the pointer never touches freed memory.
 #include "mainwindow.h"
 
+#include "global.h"
+
 #include "cdevicemanagement.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -75,8 +77,11 @@ void MainWindow::logInAndPublish(DRV_DEV_INFO *record, const TimeSyncConfig &syn
     g_sdkCore->setTimeSync(record, sync.enabled, sync.maxError, sync.interval);
     if (addTreeItem)
         m_live.addDeviceItem(record);
+    Global::instance()->addDevice(record);
     if (isDualChannelCamera(record) && record->channel == 0) {
         addChannelRecords(record);
+        // The player-device layer learns the camera's two lenses.
+        Global::instance()->postDeviceEvent(record->loginHandle, 50, "2");
         m_live.updateDeviceItem(record);
     }
 }
@@ -137,6 +142,7 @@ int MainWindow::handleDevicesDeleted(const DRV_DEV_INFO *records, int count)
         }
         leaveSchedules(m_recordSchedule, record);
         stopRecording(record);
+        Global::instance()->removeDevice(record);
         m_live.stopDevicePreview(record);
         m_live.removeDeviceItem(record);
         g_sdkCore->logout(record);
@@ -205,6 +211,7 @@ int MainWindow::handleDevicesEdited(const DRV_DEV_INFO *records, int count)
         if (fieldText(edited.name) != fieldText(record->name)) {
             copyField(record->name, edited.name);
             m_live.updateDeviceItemName(record);
+            Global::instance()->updateDevice(record);
         }
         if (fieldText(edited.groupName) != fieldText(record->groupName)) {
             m_live.removeDeviceItem(record);
@@ -220,6 +227,7 @@ int MainWindow::handleDevicesEdited(const DRV_DEV_INFO *records, int count)
                 m_live.addNvrChannelItems(record);
                 updateChannelStates(record);
             }
+            Global::instance()->updateDeviceGroup(record);
         }
 
         const bool sameConnection = fieldText(edited.userName) == fieldText(record->userName)
@@ -233,6 +241,7 @@ int MainWindow::handleDevicesEdited(const DRV_DEV_INFO *records, int count)
         if (isMultiChannelDevice(record)) {
             removeChannelRecords(record, edited.channelCount);
             m_live.removeDeviceItem(record);
+            Global::instance()->removeDevice(record);
             record->channelCount = edited.channelCount;
             std::memset(record->channelOnline, '0', sizeof record->channelOnline);
             g_sdkCore->logout(record);
@@ -249,6 +258,7 @@ int MainWindow::handleDevicesEdited(const DRV_DEV_INFO *records, int count)
             logInAndPublish(record, sync, true);
         } else {
             stopRecording(record);
+            Global::instance()->removeDevice(record);
             g_sdkCore->logout(record);
             copyField(record->userName, edited.userName);
             copyField(record->password, edited.password);

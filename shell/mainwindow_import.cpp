@@ -3,6 +3,8 @@
 // platform online state of devices and NVR channels spread to every view.
 #include "mainwindow.h"
 
+#include "global.h"
+
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "lanimport.h"
@@ -189,6 +191,15 @@ void MainWindow::setDeviceOnline(const char *key, bool online)
         updateChannelStates(record);
     } else {
         record->channelOnline[0] = state;
+    }
+    if (const PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(text))) {
+        player->online = online ? 1 : 0;
+        if (player->isDualChannelCamera()) {
+            std::memcpy(player->channelStates, online ? "11" : "00", 2);
+            player->updateChannelStates();
+        } else {
+            player->channelStates[0] = state;
+        }
     }
     refreshDeviceViews(record);
 }

@@ -2,6 +2,8 @@
 // and the orderly stop when the window closes or the user changes.
 #include "mainwindow.h"
 
+#include "dravikimpl.h"
+
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -66,8 +68,8 @@ void MainWindow::onTimer_RecoverRecentlyPlayStatus()
 
 void MainWindow::releaseLiveViewForReplay()
 {
-    // The playback layer registers its own real-data callback for the
-    // platform streams it plays.
+    // The platform streams now go to the playback layer.
+    QX_SetRealDataCallBack(&DravikImpl::RealData_CB_Cloud);
     if (m_localPlayback)
         m_localPlayback->stopAllReplay();
     if (m_live.exists()) {

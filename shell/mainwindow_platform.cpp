@@ -3,6 +3,8 @@
 // strings, online and offline notices, and the data-plan query timer.
 #include "mainwindow.h"
 
+#include "global.h"
+
 #include "clouddevicelist.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -142,8 +144,10 @@ void MainWindow::applySharePermissions(const PlatformMsg *message)
                     copyField(channel->sharePermissions, record->sharePermissions);
                 else
                     std::memset(channel->sharePermissions, 0, sizeof channel->sharePermissions);
+                Global::instance()->updateChannel(channel, j - 1);
             }
         }
+        Global::instance()->updateDevice(record);
     }
     stopTimer(m_recoverPlayTimer);
     m_recoverPlayTimer = startTimer(10, Qt::CoarseTimer);
@@ -199,6 +203,10 @@ void MainWindow::handlePlatformCapability(const PlatformMsg *message)
         return;
     // The player-device layer keeps the ability text of the device; the
     // record takes the PTZ flags.
+    const PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(id));
+    if (!player)
+        return;
+    player->setAbilityText(QString::fromUtf8(capabilities));
     DRV_DEV_INFO *record = registryRecord(QString::fromUtf8(id));
     if (!record)
         return;

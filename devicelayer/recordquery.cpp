@@ -1,0 +1,70 @@
+#include "recordquery.h"
+
+#include "dravikimpl.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+
+RecordQuery::RecordQuery()
+{
+    const QDate today = QDate::currentDate();
+    startTime = QDateTime(today, QTime(0, 0, 0)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+    endTime = QDateTime(today, QTime(23, 59, 59, 999)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+}
+
+QByteArray RecordQuery::requestText() const
+{
+    // Values come from the windows' choices; escaped so that a quote can
+    // never end the attribute early.
+    auto attr = [](const char *key, const QString &value) {
+        return QByteArray(key) + "=\"" + value.toHtmlEscaped().toLocal8Bit() + '"';
+    };
+    QList<QByteArray> lines;
+    lines << "<REQUEST_PARAM" << attr("RecordMode", recordMode) << attr("StartTime", startTime)
+          << attr("EndTime", endTime) << attr("MediaType", mediaType)
+          << attr("StreamIndex", QString::number(streamIndex)) << attr("MinSize", QString::number(minSize))
+          << attr("MaxSize", QString::number(maxSize)) << attr("Page", QString::number(page)) << "/>";
+    QByteArray text;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i)
+            text += '\n';
+        text += lines.at(i);
+    }
+    return text;
+}
+
+int RecordQuery::send(const std::shared_ptr<PlayerDevice> &device)
+{
+    if (!device)
+        return -1;
+    return DravikImpl::instance()->sendXmlCommand(device, 1021, requestText());
+}
+
+int RecordQuery::parseResponse(const char *text)
+{
+    QDomDocument doc;
+    if (text)
+        doc.setContent(QString::fromLatin1(text));
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("RESPONSE_PARAM"))
+        return -1;
+    QDomElement file = root.firstChildElement();
+    if (file.isNull())
+        return -2;
+    const QString count = root.attribute(QStringLiteral("FileCount"));
+    for (; !file.isNull(); file = file.nextSiblingElement()) {
+        RecordFileInfo info;
+        info.fileCount = count;
+        info.filePath = file.attribute(QStringLiteral("FilePath"));
+        info.fileLength = file.attribute(QStringLiteral("FileLength"));
+        const qint64 seconds = file.hasAttribute(QStringLiteral("FileDuration"))
+                                   ? file.attribute(QStringLiteral("FileDuration")).toLongLong()
+                                   : 1800;
+        // Bounded so that a huge value cannot overflow the millisecond field.
+        info.duration = int32_t(qBound<qint64>(0, seconds, INT32_MAX / 1000) * 1000);
+        results << info;
+    }
+    return 0;
+}

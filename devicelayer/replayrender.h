@@ -1,0 +1,76 @@
+#ifndef PAVOLEN_DEVICELAYER_REPLAYRENDER_H
+#define PAVOLEN_DEVICELAYER_REPLAYRENDER_H
+
+// What the player-device layer needs of its neighbours, as small interfaces
+// the playback side implements: the replay render widgets (OpenGL and
+// Direct3D), the two playback windows and the shared audio output. The
+// layer itself knows no widget.
+
+#include <QString>
+
+#include <memory>
+
+class QObject;
+class PlayerDevice;
+class AudioOutput;
+struct YuvFrame;
+
+using PlayerDevicePtr = std::shared_ptr<PlayerDevice>;
+
+// Zoom data handed to the Direct3D replay renderer with every frame.
+struct ReplayZoomInfo
+{
+    double scale = 1.0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A playback pane's renderer. draw() runs on the player's decode thread and
+// keeps the frame only for the call; the rest run on the GUI thread.
+class ReplayRender
+{
+public:
+    virtual ~ReplayRender();
+    // yuvStyle: 0 two planes, 1 three planes. zoom: null for OpenGL.
+    virtual void draw(const YuvFrame *frame, int yuvStyle, const ReplayZoomInfo *zoom) = 0;
+    virtual void capturePicture(const QString &path) = 0;
+    virtual void setPause(bool paused) = 0;
+    virtual void setStop(bool stopped) = 0;
+    virtual void setTimeoutCheck(bool on) = 0;
+};
+
+// A playback window as the registry and the tasks see it (the remote window
+// RecordWnd and the local window LocalVideoReplayWnd). Every call runs on
+// the GUI thread.
+class PlaybackWindowLink
+{
+public:
+    virtual ~PlaybackWindowLink();
+    // The object the task posts its answer copies to.
+    virtual QObject *eventReceiver() = 0;
+    // devDataChange(old, dev): an id registered again (existing and new
+    // object), or a new or changed device (dev, empty).
+    virtual void devDataChange(const PlayerDevicePtr &oldDev, const PlayerDevicePtr &dev) = 0;
+    // Channel objects were registered.
+    virtual void devDataChange() = 0;
+    virtual void devStatusChange(const PlayerDevicePtr &dev) = 0;
+    // All devices' states (the local window after channels were synced).
+    virtual void devStatusChange() {}
+    // Before a device leaves the registry or moves to another group.
+    virtual void removeDevice(const PlayerDevicePtr &dev) = 0;
+    virtual void addGroup(const QString &name) = 0;
+    virtual void delGroup(const QString &name) = 0;
+};
+
+// The audio output the playback side shares (the application's AudioPlayer).
+struct PlayerAudio
+{
+    AudioOutput *output = nullptr;
+    void (*setPause)(bool pause) = nullptr;
+};
+void setPlayerAudio(const PlayerAudio &audio);
+PlayerAudio playerAudio();
+
+#endif

@@ -1,0 +1,72 @@
+// Shared by the player-device layer tests: a playback window that records
+// what the registry and the tasks tell it, and a renderer that counts frames.
+#pragma once
+
+#include "dravikevent.h"
+#include "replayrender.h"
+
+#include <lumeno.h>
+
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <vector>
+
+class FakeWindow : public QObject, public PlaybackWindowLink
+{
+public:
+    QObject *eventReceiver() override { return this; }
+    void devDataChange(const PlayerDevicePtr &oldDev, const PlayerDevicePtr &dev) override
+    {
+        dataChanges.push_back({oldDev, dev});
+    }
+    void devDataChange() override { ++channelChanges; }
+    void devStatusChange(const PlayerDevicePtr &dev) override { statusChanges.push_back(dev); }
+    void devStatusChange() override { ++allStatusChanges; }
+    void removeDevice(const PlayerDevicePtr &dev) override { removed.push_back(dev); }
+    void addGroup(const QString &name) override { groups << "+" + name; }
+    void delGroup(const QString &name) override { groups << "-" + name; }
+
+    struct Answer
+    {
+        int type;
+        int64_t command, result, handle, code;
+        QString devId;
+        QVariant value;
+    };
+    std::vector<std::pair<PlayerDevicePtr, PlayerDevicePtr>> dataChanges;
+    std::vector<PlayerDevicePtr> statusChanges;
+    std::vector<PlayerDevicePtr> removed;
+    std::vector<Answer> answers;
+    QStringList groups;
+    int channelChanges = 0;
+    int allStatusChanges = 0;
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        auto *e = static_cast<QDravikEvent *>(event);
+        answers.push_back({int(e->type()), e->command, e->result, e->handle, e->code,
+                           e->params.value(QStringLiteral("devId")).toString(), e->value});
+    }
+};
+
+class CountingRender : public ReplayRender
+{
+public:
+    void draw(const YuvFrame *frame, int, const ReplayZoomInfo *) override
+    {
+        width = frame->width;
+        lastTime = frame->timeStamp;
+        ++frames;
+    }
+    void capturePicture(const QString &) override {}
+    void setPause(bool) override {}
+    void setStop(bool s) override { stopped = s; }
+    void setTimeoutCheck(bool) override {}
+    std::atomic<int> frames{0};
+    std::atomic<int> width{0};
+    std::atomic<int> lastTime{0};
+    std::atomic<bool> stopped{true};
+};
