@@ -315,17 +315,18 @@ int MainviewDeviceList::removeDeviceItem(DRV_DEV_INFO *record)
     QStandardItem *item = m_deviceItemMap.value(key);
     if (groupItem->rowCount() == 0 || !item)
         return -3;
-    if (hasChannels(record) && item->rowCount() > 0) {
-        const int count = qMin(record->channelCount, int(DeviceRegistry::kMaxChannels));
-        for (int n = 1; n <= count; ++n) {
-            if (QStandardItem *channel = m_deviceItemMap.take(channelKey(record, n))) {
-                delete nodeOf(channel);
-                channel->setData(QVariant(), kDeviceTreeNodeRole);
-            }
-        }
+    // The channel items go with the device's row: their nodes and keys too,
+    // whatever the record's channel count says now.
+    for (int row = 0; row < item->rowCount(); ++row) {
+        QStandardItem *channel = item->child(row);
+        const DeviceTreeNode *node = nodeOf(channel);
+        if (!node || !node->device)
+            continue;
+        const auto it = m_deviceItemMap.find(channelKey(record, node->device->channel));
+        if (it != m_deviceItemMap.end() && it.value() == channel)
+            m_deviceItemMap.erase(it);
     }
-    delete nodeOf(item);
-    item->setData(QVariant(), kDeviceTreeNodeRole);
+    freeNodes(item);
     m_deviceItemMap.remove(key);
     if (item->parent() == groupItem)
         groupItem->removeRow(item->row());
