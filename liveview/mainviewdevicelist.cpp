@@ -4,6 +4,7 @@
 #include "devicetreenode.h"
 #include "devinfo.h"
 #include "devicelayerplaceholder.h"
+#include "mainview.h"
 #include "mainviewptzwidget.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
@@ -16,6 +17,7 @@
 #include <QTreeView>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -328,8 +330,7 @@ int MainviewDeviceList::removeDeviceItem(DRV_DEV_INFO *record)
     }
     freeNodes(item);
     m_deviceItemMap.remove(key);
-    if (item->parent() == groupItem)
-        groupItem->removeRow(item->row());
+    (item->parent() ? item->parent() : groupItem)->removeRow(item->row());
     return 0;
 }
 
@@ -455,7 +456,7 @@ int MainviewDeviceList::updateDeviceItem(DRV_DEV_INFO *record)
                 if (const DeviceTreeNode *node = nodeOf(channel); node && node->device)
                     node->device->online = 0;
             }
-            std::memset(record->channelOnline, 0, sizeof record->channelOnline);
+            std::memset(record->channelOnline, '0', sizeof record->channelOnline); // every channel offline
         } else {
             setItemIcon(item, Offline, variant, false);
         }

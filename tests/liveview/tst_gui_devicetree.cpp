@@ -4,10 +4,15 @@
 #include "deviceregistry.h"
 #include "devicetreenode.h"
 #include "devinfo.h"
+#include "devicelayerplaceholder.h"
 #include "mainviewdevicelist.h"
+#include "mainviewptzwidget.h"
+#include "ptztabs.h"
+#include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <QtTest>
@@ -55,6 +60,9 @@ private slots:
     void dualLensChannels();
     void searchIsCaseSensitiveAndEndsOnTheLastGroup();
     void hostileNamesAndCounts();
+    void platformPermissions_data();
+    void platformPermissions();
+    void platformPtzTabs();
 
 private:
     void startCore(int loginType);
@@ -232,7 +240,7 @@ void TestGuiDeviceTree::nvrOfflineTurnsChannelsOffline()
         QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(channelKey(nvr, n))), QStringLiteral("icnOffline.png"));
         QCOMPARE(channelOf(registry(), nvr, n)->online, 0);
     }
-    QCOMPARE(nvr->channelOnline[0], '\0');
+    QCOMPARE(nvr->channelOnline[0], '0');
 
     // Wrong password on the NVR: its channels show the camera's icon for it.
     nvr->online = 2;
@@ -310,6 +318,70 @@ void TestGuiDeviceTree::hostileNamesAndCounts()
     nvr->channelCount = -4;
     QCOMPARE(tree()->updateNvrChannelItems(nvr), 0);
     QCOMPARE(tree()->removeDeviceItem(nvr), 0);
+}
+
+void TestGuiDeviceTree::platformPermissions_data()
+{
+    QTest::addColumn<QByteArray>("permissions");
+    QTest::addColumn<int>("binder");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("steer");
+    QTest::newRow("both codes") << QByteArray("001,005") << 0 << true << true;
+    QTest::newRow("preview only") << QByteArray("001") << 0 << true << false;
+    QTest::newRow("neither") << QByteArray("002") << 0 << false << false;
+    QTest::newRow("owner") << QByteArray() << 1 << true << true;
+}
+
+void TestGuiDeviceTree::platformPermissions()
+{
+    QFETCH(QByteArray, permissions);
+    QFETCH(int, binder);
+    QFETCH(bool, preview);
+    QFETCH(bool, steer);
+    startCore(1);
+    DRV_DEV_INFO *cam = makeRecord(registry(), "100200300011", DeviceKindPlatformCamera, "Default", "Gate");
+    setFieldText(cam->sharePermissions, permissions);
+    cam->isBinder = binder;
+    m_tree = std::make_unique<MainviewDeviceList>();
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QNvrWebMessageBox::clearTestRecords();
+    QCOMPARE(tree()->openDevicePreview(tree(), cam), preview ? 0 : -1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().contains(QStringLiteral("No video preview permission")), !preview);
+
+    // The PTZ right is checked for whichever device is selected when a
+    // command is sent, not only when the panel opened.
+    tree()->ptzWidget()->setDeviceSource([cam](DRV_DEV_INFO **out) {
+        *out = cam;
+        return 0;
+    });
+    DRV_DEV_INFO *selected = nullptr;
+    QCOMPARE(tree()->ptzWidget()->getSelectedDevice(&selected), steer ? 0 : -3);
+    QCOMPARE(selected, steer ? cam : nullptr);
+    QNvrWebMessageBox::clearTestResponder();
+}
+
+void TestGuiDeviceTree::platformPtzTabs()
+{
+    startCore(1);
+    DRV_DEV_INFO *cam = makeRecord(registry(), "100200300011", DeviceKindPlatformCamera, "Default", "Gate");
+    cam->isBinder = 1;
+    setFieldText(cam->serialId, "HX1C20A0000011");
+    m_tree = std::make_unique<MainviewDeviceList>();
+    MainviewPTZWidget *panel = tree()->ptzWidget();
+    QVERIFY(!panel->m_btnOrbit->isVisibleTo(panel) && !panel->m_btnCruise->isVisibleTo(panel));
+    panel->setDeviceSource([cam](DRV_DEV_INFO **out) {
+        *out = cam;
+        return 0;
+    });
+    auto player = std::make_shared<PlayerDevice>();
+    player->serialId = QStringLiteral("HX1C20A0000011");
+    player->abilityText = QStringLiteral("stream_on_hrx,Ptz_Orbit_Locus_Locate");
+    Global::instance()->insertDevice(player);
+    panel->showPresetPage();
+    QVERIFY(panel->m_btnOrbit->isVisibleTo(panel) && panel->m_btnCruise->isVisibleTo(panel));
+    QVERIFY(panel->m_btnAdvanced->isVisibleTo(panel));
+    QVERIFY(!panel->presetPage()->m_btnPresetWatch->isVisibleTo(panel->presetPage()));
+    Global::instance()->clearDevices();
 }
 
 QTEST_MAIN(TestGuiDeviceTree)
