@@ -11,6 +11,8 @@
 #include "mainviewvideowidget.h"
 #include "panemenu.h"
 #include "pavolenevent.h"
+#include "ptzcommands.h"
+#include "ptzcontroller.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
@@ -34,15 +36,10 @@ bool isPreviewsFull(int code)
 
 // Hands a PTZ command text to the device of the record (an NVR channel
 // through its NVR). 0 when the library took it.
-int sendPtzText(const DRV_DEV_INFO *record, const char *text)
+int sendPtzText(const DRV_DEV_INFO *record, const QByteArray &text)
 {
-    const QByteArray devId = fieldText(record->devId);
-    if (isPlatformDevice(record)) {
-        if (isNvrDevice(record) && record->channel > 0)
-            return QX_PTZChannelControlEx(devId.constData(), text, record->channel - 1);
-        return QX_PTZControlEx(devId.constData(), text);
-    }
-    return QX_Loc_PTZControlEx(record->loginHandle, text);
+    const PtzController *controller = ptzController();
+    return controller ? controller->ptzControlEx(record, text.constData()) : -1;
 }
 
 } // namespace
@@ -114,7 +111,7 @@ int LivePane::startPreview(DRV_DEV_INFO *record, int stream)
     }
     // The answer tells the PTZ panel whether 3D positioning is on.
     if (record->ptzOrbitLocusLocate) {
-        result = sendPtzText(record, "<xml>\n<cmd>GetLocateCfg</cmd>\n</xml>");
+        result = sendPtzText(record, PtzCommands::getLocateCfg());
         if (result != 0)
             writeLog(0, "ptzControlEx return error code=%d,", result);
     }

@@ -112,6 +112,7 @@ public:
     virtual void renderShowWaiting() = 0;
     virtual bool renderWaitingHidden() const = 0;
     virtual void renderSetChecked(bool checked) = 0;
+    virtual bool renderChecked() const = 0;
 
     // What a pane shows after its renderer painted: video, or while the
     // renderer is stopped a message (data plan, previews full) or the idle

@@ -9,6 +9,7 @@
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
 #include "pavolenevent.h"
+#include "ptzcommands.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
@@ -172,9 +173,7 @@ void MainView::callPresetOnAllDevices(int preset)
     DeviceRegistry *reg = g_sdkCore ? g_sdkCore->registry() : nullptr;
     if (!reg)
         return;
-    const QByteArray text = QByteArrayLiteral("<xml><cmd>callpreset</cmd>\n\t\t\t\t\t\t\t   \t<preset>")
-        + QByteArray::number(preset)
-        + QByteArrayLiteral("</preset>\n\t\t\t\t\t\t\t\t<flag>1</flag></xml>");
+    const QByteArray text = PtzCommands::callPresetOnEveryDevice(QByteArray::number(preset));
     DeviceRegistry::DeviceMap devices;
     reg->getDevices(devices);
     for (DRV_DEV_INFO *record : qAsConst(devices)) {

@@ -1,18 +1,34 @@
 #ifndef PAVOLEN_LIVEVIEW_MAINVIEWDEVICELIST_H
 #define PAVOLEN_LIVEVIEW_MAINVIEWDEVICELIST_H
 
+// The device tree on the left of the live-view page: the root "Device
+// List", one item per device group, the devices of each group and the
+// channels of NVRs and dual-lens cameras, each with an icon and colour for
+// its state. Below it the "PTZ Control" button shows or hides the PTZ panel.
+//
+// Every item holds a DeviceTreeNode (role kDeviceTreeNodeRole) that the
+// tree allocates and frees with the item. Device and channel items are
+// found through m_deviceItemMap by "<devId>" or "<devId>-CH-<n>"; group
+// items through m_groupItemMap. The tree never owns a device record.
+
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QModelIndex>
+#include <QString>
 #include <QWidget>
 
+class MainView;
+struct DeviceTreeNode;
+class MainviewPTZWidget;
+class QLineEdit;
+class QNvrWebMessageBox;
+class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 struct DRV_DEV_INFO;
 
-// The device tree on the left of the live-view page: groups, devices and NVR
-// channels, with search, drag and double-click to open.
-//
-// This build has the calls the page, the grid and the panes make on it; the
-// tree's items, icons, search, menus and PTZ panel are not in yet, so its
-// view stays empty and each call below does nothing beyond what it says.
 class MainviewDeviceList : public QWidget
 {
     Q_OBJECT
@@ -20,25 +36,89 @@ public:
     explicit MainviewDeviceList(QWidget *parent = nullptr);
     ~MainviewDeviceList() override;
 
-    // Refreshes the item of a record (state icon). 0; -1 for a null record.
+    // ---- Items (results as listed per call: 0 done, negative refused) ----
+    int addGroupItem(const QString &name);
+    int addDeviceItem(DRV_DEV_INFO *record);
+    void addNvrChannelItems(DRV_DEV_INFO *parent);
+    int removeDeviceItem(DRV_DEV_INFO *record);
+    int updateDeviceItemName(DRV_DEV_INFO *record);
     int updateDeviceItem(DRV_DEV_INFO *record);
-    // Selects the item of the record, or clears the selection for null.
-    void selectDevice(DRV_DEV_INFO *record);
-    void refreshPtzPanel();
-    void queryPtzLists(DRV_DEV_INFO *record);
-    void setTreeEnabled(bool enabled);
-    // Lays the tree out for the widget's size.
+    int updateNvrChannelItems(DRV_DEV_INFO *parent);
+    QList<DRV_DEV_INFO *> getAllDevices() const;
+    int getChannelItemCount(DRV_DEV_INFO *record) const;
+    void sortDefaultGroup();
     void relayout();
+    void setTreeEnabled(bool enabled);
+    void showHint(const QString &text);
+    int getMainView(MainView **out) const;
 
-    QTreeView *treeView() const { return m_tree; }
+    // ---- Interaction ----
+    int selectDevice(DRV_DEV_INFO *record);
+    int openDevicePreview(QWidget *parent, DRV_DEV_INFO *record);
+    int openDeviceInPane(DRV_DEV_INFO *record, int n);
+    void playDefaultGroup();
+    void queryPtzLists(DRV_DEV_INFO *record);
+    void refreshPtzPanel();
+
+    QTreeView *treeView() const { return m_treeDevlist; }
     QStandardItemModel *model() const { return m_model; }
+    QStandardItem *rootItem() const { return m_rootItem; }
+    QStandardItem *groupItem(const QString &name) const { return m_groupItemMap.value(name); }
+    QStandardItem *deviceItem(const QString &key) const { return m_deviceItemMap.value(key); }
+    MainviewPTZWidget *ptzWidget() const { return m_ptzWidget; }
+    bool isPtzShown() const { return m_ptzShown; }
+    QLineEdit *searchEdit() const { return m_ledtSearch; }
+    QPushButton *ptzButton() const { return m_btnPTZ; }
+    QNvrWebMessageBox *hintBox() const { return m_hintBox; }
+    // The file name of the icon an item shows (tests and the look of it).
+    static QString iconName(const QStandardItem *item);
+
+public slots:
+    void SearchEditFilter();
+    void on_m_treeDevlist_clicked(const QModelIndex &index);
+    void on_m_treeDevlist_doubleClicked(const QModelIndex &index);
+    void on_m_btnPTZ_clicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QTreeView *m_tree = nullptr;
+    // Icon column of a record in the tree's icon table.
+    enum IconState { Online, Offline, Play, Record, PlayRecord, ErrPw, Dormant, StateCount };
+    enum IconVariant { Plain, Gun, Ball, VariantCount };
+
+    // Shared by the tree's files.
+    static DRV_DEV_INFO *findRecord(const QString &key);
+    static bool hasChannels(const DRV_DEV_INFO *record); // NVR or dual-lens camera
+    static DeviceTreeNode *nodeOf(const QStandardItem *item);
+
+    void loadIcons();
+    QStandardItem *makeItem(const QString &text, int kind, DRV_DEV_INFO *record, const QIcon &icon, const QString &iconFile);
+    void setItemIcon(QStandardItem *item, IconState state, IconVariant variant, bool red);
+    void setItemIcon(QStandardItem *item, const char *file, bool red = false);
+    bool isDormant(const DRV_DEV_INFO *record) const;
+    // The state of an online leaf with viewers: play / record / both / online.
+    static IconState streamState(const DRV_DEV_INFO *record, bool *red);
+    void freeNodes(QStandardItem *item);
+    void selectIndex(const QModelIndex &index);
+    static QString nodeName(const QStandardItem *item, bool channel);
+    // The device of the grid's selected, playing pane: 0; -1 no page; -2 none.
+    int selectedPaneDevice(DRV_DEV_INFO **out) const;
+
+    QLineEdit *m_ledtSearch = nullptr;
+    QPushButton *m_btnSearch = nullptr;
+    QTreeView *m_treeDevlist = nullptr;
+    QPushButton *m_btnPTZ = nullptr;
+    MainView *m_mainView = nullptr;
+    MainviewPTZWidget *m_ptzWidget = nullptr;
+    bool m_ptzShown = false;
+    QNvrWebMessageBox *m_hintBox = nullptr;
+    QString m_editGroupName;
     QStandardItemModel *m_model = nullptr;
+    QStandardItem *m_rootItem = nullptr;
+    QMap<QString, QStandardItem *> m_groupItemMap;
+    QMap<QString, QStandardItem *> m_deviceItemMap;
+    QMap<QString, QIcon> m_icons; // by file name
 };
 
 #endif // PAVOLEN_LIVEVIEW_MAINVIEWDEVICELIST_H

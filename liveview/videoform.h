@@ -25,6 +25,7 @@ public:
     void renderShowWaiting() override { showWaiting(); }
     bool renderWaitingHidden() const override { return isWaitingHidden(); }
     void renderSetChecked(bool checked) override { setChecked(checked); }
+    bool renderChecked() const override { return isChecked() != 0; }
 
     QLabel *logoLabel() const { return m_logoLabel; }
     QLabel *messageLabel() const { return m_messageLabel; }

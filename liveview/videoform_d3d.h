@@ -31,6 +31,7 @@ public:
     void renderShowWaiting() override { showWaiting(); }
     bool renderWaitingHidden() const override { return isWaitingHidden(); }
     void renderSetChecked(bool checked) override { setChecked(checked); }
+    bool renderChecked() const override { return isChecked() != 0; }
 
 public slots:
     void slotCheckShown();

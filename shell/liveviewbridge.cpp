@@ -4,6 +4,8 @@
 #include "devinfo.h"
 #include "logger.h"
 #include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewptzwidget.h"
 #include "sdkcore.h"
 
 void LiveViewBridge::setPage(MainView *page)
@@ -74,33 +76,46 @@ void LiveViewBridge::setFullScreen(bool on)
         m_page->setFullScreen(on);
 }
 
-void LiveViewBridge::addGroupItem(const QString &)
+void LiveViewBridge::addGroupItem(const QString &group)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->addGroupItem(group);
 }
 
-void LiveViewBridge::addDeviceItem(DRV_DEV_INFO *)
+void LiveViewBridge::addDeviceItem(DRV_DEV_INFO *record)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->addDeviceItem(record);
 }
 
-void LiveViewBridge::removeDeviceItem(DRV_DEV_INFO *)
+void LiveViewBridge::removeDeviceItem(DRV_DEV_INFO *record)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->removeDeviceItem(record);
 }
 
-void LiveViewBridge::updateDeviceItemName(DRV_DEV_INFO *)
+void LiveViewBridge::updateDeviceItemName(DRV_DEV_INFO *record)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->updateDeviceItemName(record);
 }
 
-void LiveViewBridge::addNvrChannelItems(DRV_DEV_INFO *)
+void LiveViewBridge::addNvrChannelItems(DRV_DEV_INFO *record)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->addNvrChannelItems(record);
 }
 
-void LiveViewBridge::updateNvrChannelItems(DRV_DEV_INFO *)
+void LiveViewBridge::updateNvrChannelItems(DRV_DEV_INFO *record)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->updateNvrChannelItems(record);
 }
 
-int LiveViewBridge::getChannelItemCount(DRV_DEV_INFO *) const
+int LiveViewBridge::getChannelItemCount(DRV_DEV_INFO *record) const
 {
-    return 0;
+    const MainviewDeviceList *tree = deviceTree();
+    return tree ? tree->getChannelItemCount(record) : 0;
 }
 
 void LiveViewBridge::updateNvrChannelsFromList(int64_t, const QByteArray &)
@@ -113,28 +128,36 @@ void LiveViewBridge::onDevicesDeleted(DRV_DEV_INFO *, int)
 
 void LiveViewBridge::getAllDevices(QList<DRV_DEV_INFO *> &out) const
 {
-    out.clear();
+    const MainviewDeviceList *tree = deviceTree();
+    out = tree ? tree->getAllDevices() : QList<DRV_DEV_INFO *>();
 }
 
 void LiveViewBridge::playDefaultGroup()
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->playDefaultGroup();
 }
 
 void LiveViewBridge::sortDefaultGroup()
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->sortDefaultGroup();
 }
 
 void LiveViewBridge::setTreeEnabled(bool enabled)
 {
     m_treeEnabled = enabled;
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->setTreeEnabled(enabled);
 }
 
 bool LiveViewBridge::showHint(const QString &text)
 {
-    if (!m_page)
+    MainviewDeviceList *tree = deviceTree();
+    if (!tree)
         return false;
     m_lastHint = text;
-    writeLog(3, "live view hint: %s", text.toUtf8().constData());
+    tree->showHint(text);
     return true;
 }
 
@@ -185,6 +208,14 @@ void LiveViewBridge::toggleDisplayMode()
 {
 }
 
-void LiveViewBridge::onPtzResponse(DeviceEventMsg *, bool)
+void LiveViewBridge::onPtzResponse(DeviceEventMsg *message, bool forced)
 {
+    MainviewDeviceList *tree = deviceTree();
+    if (tree && tree->ptzWidget())
+        tree->ptzWidget()->onPtzResponse(message, forced);
+}
+
+MainviewDeviceList *LiveViewBridge::deviceTree() const
+{
+    return m_page ? m_page->deviceList() : nullptr;
 }

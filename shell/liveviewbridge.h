@@ -5,10 +5,10 @@
 // device tree, video grid, console bar, PTZ panel and the NVR configuration
 // window that the grid holds. Every call checks that the page exists.
 //
-// The page in this build has no tree, grid or console yet: the calls that
-// need them keep the state the main window reads back (tree enabled, patrol
-// running, the last hint) and otherwise do nothing; the calls whose effect
-// is on the device records (data plan, network mode) make it here.
+// The device tree calls reach the page's tree. The grid and console calls
+// not in this build keep the state the main window reads back (patrol
+// running) and otherwise do nothing; the calls whose effect is on the
+// device records (data plan, network mode) make it here.
 
 #include <QList>
 #include <QPointer>
@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class MainView;
+class MainviewDeviceList;
 struct DRV_DEV_INFO;
 struct DeviceEventMsg;
 struct PlatformMsg;
@@ -80,6 +81,8 @@ public:
     void onPtzResponse(DeviceEventMsg *message, bool forced);
 
 private:
+    MainviewDeviceList *deviceTree() const;
+
     QPointer<MainView> m_page;
     bool m_treeEnabled = true;
     bool m_patrolRunning = false;

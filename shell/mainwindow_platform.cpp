@@ -53,7 +53,7 @@ int MainWindow::handlePlatformNotice(PlatformMsg *message)
     case QX_PMSG_PTZ_ANSWER: {
         DeviceEventMsg ptz;
         ptz.type = 21;
-        ptz.data = text;
+        ptz.data = message->data; // the text, its zero, the sender's device id
         ptz.hasData = true;
         m_live.onPtzResponse(&ptz, true);
         break;

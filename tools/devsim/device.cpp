@@ -366,7 +366,7 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         send(response, seq);
         sendEvent(kEvPtzAnswer,
                   op == wire::Op::PtzText
-                      ? QByteArray("<RESPONSE_PARAM Result=\"0\" />")
+                      ? m_device->ptzAnswer(text)
                       : QByteArray("<RESPONSE_PARAM Result=\"0\" Command=\"")
                             + QByteArray::number(request.command) + "\" Value=\""
                             + QByteArray::number(request.value) + "\" />");
@@ -681,6 +681,13 @@ void Device::serviceStreams(qint64 nowMs)
             m_status.videoFramesSent += c->videoSent() - before;
         }
     }
+}
+
+QByteArray Device::ptzAnswer(const QByteArray &text)
+{
+    QByteArray command = text;
+    const int channel = takeChannelPrefix(&command);
+    return m_ptz[channel].answer(command);
 }
 
 } // namespace devsim

@@ -6,11 +6,13 @@
 #include "devsim.h"
 #include "framedconnection.h"
 #include "mediapump.h"
+#include "ptzmodel.h"
 #include "recordings.h"
 #include "replaypump.h"
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -156,6 +158,10 @@ public:
     int replayCount(bool downloads) const;
     void breakReplays();
     static constexpr int kMaxStreams = 128;
+    // The PTZ state of the device (channel 0) or of an NVR channel, and the
+    // reply to one PTZ text (an NVR's channel prefix picks the channel).
+    PtzModel &ptz(int channel) { return m_ptz[channel]; }
+    QByteArray ptzAnswer(const QByteArray &text);
 
 private:
     void onNewConnection();
@@ -165,6 +171,7 @@ private:
     bool m_refuseModify = false;
     SimCore *m_core;
     DeviceConfig m_config;
+    QMap<int, PtzModel> m_ptz;
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
     bool m_up = false;

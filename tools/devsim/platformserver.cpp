@@ -230,7 +230,9 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
         reply.result = device ? 0 : kNoAuthority;
         send(reply, seq);
         if (device)
-            sendMessage(kMsgPtzAnswer, "<RESPONSE_PARAM Result=\"0\" />");
+            // The reply text, its zero and the id of the device that sends it.
+            sendMessage(kMsgPtzAnswer, device->ptzAnswer(QByteArray::fromStdString(request.text)) + '\0'
+                                           + devId.section(QStringLiteral("-CH-"), 0, 0).toUtf8());
         return;
     }
     case wire::PlatformOp::StartSpeak:

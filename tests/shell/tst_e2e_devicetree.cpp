@@ -1,0 +1,367 @@
+// The live view's device tree and PTZ panel after a local log-in to the
+// simulator's default scenario: the tree that the log-in builds, opening
+// devices from it, the selection both ways, the default group, and PTZ
+// commands and replies between the panel and the simulated devices.
+#include "devicetreenode.h"
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "livepane.h"
+#include "liveviewbridge.h"
+#include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewptzwidget.h"
+#include "mainviewvideowidget.h"
+#include "mainwindow.h"
+#include "ptzcommands.h"
+#include "pavolenevent.h"
+#include "ptzcontroller.h"
+#include "ptztabs.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+#include "seedclient.h"
+
+#include <devsim.h>
+#include <dravik.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+using namespace loginfixture;
+
+namespace {
+
+constexpr int kWait = 20000;
+
+// The default scenario on addresses of this test program; cam-2 steers
+// orbits and locate (its PTZ lists are asked in full). No platform.
+devsim::Scenario scenario()
+{
+    devsim::Scenario s;
+    QString error;
+    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
+        qFatal("%s", qPrintable(error));
+    for (devsim::DeviceSpec &d : s.devices) {
+        d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.116."));
+        if (d.id == QLatin1String("cam-2"))
+            d.capabilities += QStringLiteral(",Ptz_Orbit_Locus_Locate");
+    }
+    s.platform.enabled = false;
+    s.discovery.enabled = false;
+    return s;
+}
+
+QString address(const char *id)
+{
+    static const QMap<QString, QString> map = {{"cam-1", "127.0.116.11"}, {"cam-2", "127.0.116.12"}, {"cam-3", "127.0.116.13"},
+                                               {"cam-4", "127.0.116.14"}, {"nvr-1", "127.0.116.15"}};
+    return map.value(QLatin1String(id));
+}
+
+} // namespace
+
+class TestE2eDeviceTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void treeAfterLocalLogin();
+    void openAndSelectFromTheTree();
+    void defaultGroupFillsThePanes();
+    void ptzListsAndReplies();
+    void ptzSteering();
+
+private:
+    DRV_DEV_INFO *record(const QString &key) const;
+    MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
+    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
+    MainviewPTZWidget *ptz() const { return tree()->ptzWidget(); }
+    QModelIndex indexOf(const QString &key) const { return tree()->deviceItem(key)->index(); }
+    // PTZ texts the device (or its channel) received.
+    QList<QByteArray> ptzTexts(const char *id) const;
+    // Opens a record in the grid from the tree and selects its pane.
+    int openAndSelect(const QString &key);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestE2eDeviceTree::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    useFolder(m_dir);
+    installPtzControllerForSdk();
+    MainWindow::setCountDownRunner([](QWidget *) { return 0; });
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
+}
+
+void TestE2eDeviceTree::init()
+{
+    m_sim = std::make_unique<devsim::Simulator>(scenario());
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    loginType = 0;
+    std::strcpy(loggedInUser, "admin");
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(0);
+    g_sdkCore->registry()->setSession("admin", 0);
+    g_sdkCore->registry()->loadAll();
+    m_window = std::make_unique<MainWindow>();
+    m_window->init(0);
+    m_window->loginLanDevices();
+    for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
+        QTRY_VERIFY2_WITH_TIMEOUT(record(address(id)) && record(address(id))->online == 1, id, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("cam-3"))), 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(address("nvr-1") + "-CH-8")->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    // A device announces a changed configuration (event 23, kind 48); the
+    // client then asks for its capabilities, among them its PTZ abilities.
+    QByteArray notice(168, '\0');
+    notice[28] = 48;
+    for (const char *id : {"cam-1", "cam-2"})
+        m_sim->injectEvent(QLatin1String(id), 23, notice);
+    QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-2"))->ptzOrbitLocusLocate == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-1"))->iotPtzControl == 1, kWait);
+    QNvrWebMessageBox::clearTestRecords();
+}
+
+void TestE2eDeviceTree::cleanup()
+{
+    m_window.reset();
+    releaseSdkCore();
+    m_owner.reset();
+    m_sim.reset();
+}
+
+DRV_DEV_INFO *TestE2eDeviceTree::record(const QString &key) const
+{
+    DRV_DEV_INFO *r = nullptr;
+    if (g_sdkCore && g_sdkCore->registry())
+        g_sdkCore->registry()->findDevice(key, &r);
+    return r;
+}
+
+QList<QByteArray> TestE2eDeviceTree::ptzTexts(const char *id) const
+{
+    QList<QByteArray> out;
+    for (const devsim::ReceivedText &t : m_sim->received(QLatin1String(id))) {
+        if (t.kind == devsim::CommandKind::Ptz)
+            out << t.text;
+    }
+    return out;
+}
+
+int TestE2eDeviceTree::openAndSelect(const QString &key)
+{
+    tree()->on_m_treeDevlist_doubleClicked(indexOf(key));
+    for (int i = 0; i < grid()->getPaneCount(); ++i) {
+        LivePane *p = grid()->pane(i);
+        if (p->isPlaying() && p->device() == record(key)) {
+            grid()->selectPane(i);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TestE2eDeviceTree::treeAfterLocalLogin()
+{
+    QCOMPARE(tree()->rootItem()->text(), QStringLiteral("Device List"));
+    QStandardItem *group = tree()->groupItem(QStringLiteral("Default"));
+    QVERIFY(group);
+    QCOMPARE(group->rowCount(), 5);
+
+    // The NVR: eight channel items keyed "<devId>-CH-<n>", collapsed.
+    const QString nvr = address("nvr-1");
+    QStandardItem *nvrItem = tree()->deviceItem(nvr);
+    QCOMPARE(MainviewDeviceList::iconName(nvrItem), QStringLiteral("icnNvrDev.png"));
+    QCOMPARE(nvrItem->rowCount(), 8);
+    for (int n = 1; n <= 8; ++n) {
+        QStandardItem *channel = tree()->deviceItem(QStringLiteral("%1-CH-%2").arg(nvr).arg(n));
+        QVERIFY(channel && channel->parent() == nvrItem);
+        QTRY_COMPARE_WITH_TIMEOUT(MainviewDeviceList::iconName(channel), QStringLiteral("icnOnline.png"), kWait);
+    }
+    // The dual-lens camera: expanded, its gun and ball lens.
+    QStandardItem *twin = tree()->deviceItem(address("cam-3"));
+    QCOMPARE(MainviewDeviceList::iconName(twin), QStringLiteral("icnGunBall.png"));
+    QVERIFY(tree()->treeView()->isExpanded(twin->index()));
+    QVERIFY(MainviewDeviceList::iconName(twin->child(0)).startsWith(QLatin1String("icnGun")));
+    QVERIFY(MainviewDeviceList::iconName(twin->child(1)).startsWith(QLatin1String("icnBall")));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(address("cam-1"))), QStringLiteral("icnOnline.png"));
+
+    // The NVR drops out: its channels go offline, it keeps its own icon.
+    m_sim->restartDevice(QStringLiteral("nvr-1"), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(record(nvr)->online, 0, kWait);
+    for (int n = 1; n <= 8; ++n) {
+        const QString key = QStringLiteral("%1-CH-%2").arg(nvr).arg(n);
+        QTRY_COMPARE_WITH_TIMEOUT(MainviewDeviceList::iconName(tree()->deviceItem(key)), QStringLiteral("icnOffline.png"), kWait);
+        QCOMPARE(record(key)->online, 0);
+    }
+    QCOMPARE(MainviewDeviceList::iconName(nvrItem), QStringLiteral("icnNvrDev.png"));
+}
+
+void TestE2eDeviceTree::openAndSelectFromTheTree()
+{
+    grid()->setSplitCount(4);
+    // A camera opens and its item turns to "playing"; twice stays one pane.
+    const QString cam1 = address("cam-1");
+    const int pane = openAndSelect(cam1);
+    QCOMPARE(pane, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(MainviewDeviceList::iconName(tree()->deviceItem(cam1)), QStringLiteral("icnPlay.png"), kWait);
+    tree()->on_m_treeDevlist_doubleClicked(indexOf(cam1));
+    QVERIFY(!grid()->pane(1)->isPlaying());
+
+    // An NVR parent and an offline camera do not open.
+    tree()->on_m_treeDevlist_doubleClicked(indexOf(address("nvr-1")));
+    QVERIFY(!grid()->pane(1)->isPlaying());
+    m_sim->restartDevice(QStringLiteral("cam-4"), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(record(address("cam-4"))->online, 0, kWait);
+    tree()->on_m_treeDevlist_doubleClicked(indexOf(address("cam-4")));
+    QVERIFY(!grid()->pane(1)->isPlaying());
+
+    // An NVR channel opens in the next pane; selecting its pane selects
+    // its channel row, a click on the camera's item selects its pane.
+    const QString ch3 = address("nvr-1") + QStringLiteral("-CH-3");
+    QCOMPARE(openAndSelect(ch3), 1);
+    QCOMPARE(tree()->treeView()->currentIndex(), indexOf(ch3));
+    tree()->on_m_treeDevlist_clicked(indexOf(cam1));
+    QCOMPARE(grid()->getSelectedIndex(), 0);
+    grid()->selectPane(1);
+    QCOMPARE(tree()->treeView()->currentIndex(), indexOf(ch3));
+}
+
+void TestE2eDeviceTree::defaultGroupFillsThePanes()
+{
+    // Four panes: the online cameras and channels of "Default" in tree
+    // order (Gate, Hall, then the NVR's channels 1 and 2), nothing more.
+    grid()->setSplitCount(4);
+    QCOMPARE(grid()->getPaneCount(), 4);
+    tree()->playDefaultGroup();
+    const QString nvr = address("nvr-1");
+    const QStringList expected = {address("cam-1"), address("cam-4"), nvr + "-CH-1", nvr + "-CH-2"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(grid()->pane(i)->isPlaying());
+        QCOMPARE(grid()->pane(i)->device(), record(expected[i]));
+    }
+    QVERIFY(!record(nvr + "-CH-3")->streams[0].previewing && !record(nvr + "-CH-3")->streams[1].previewing);
+    QVERIFY(!grid()->pane(4)->isPlaying());
+}
+
+void TestE2eDeviceTree::ptzListsAndReplies()
+{
+    grid()->setSplitCount(4);
+    const QString cam2 = address("cam-2");
+    DRV_DEV_INFO *yard = record(cam2);
+    QCOMPARE(openAndSelect(cam2), 0);
+    // The device's 3D locate is switched on first: its reply sets the flag.
+    QCOMPARE(ptzController()->ptzControlEx(yard, PtzCommands::setLocateCfg(1, 30).constData()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ptzTexts("cam-2").contains(PtzCommands::setLocateCfg(1, 30)), kWait);
+    m_sim->clearReceived(QStringLiteral("cam-2"));
+
+    tree()->on_m_btnPTZ_clicked();
+    QVERIFY(tree()->isPtzShown());
+    const QList<QByteArray> asked = {PtzCommands::getPresetList(), PtzCommands::getLocusList(), PtzCommands::getOrbitList(),
+                                     PtzCommands::getLocateCfg()};
+    QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-2"), asked, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->presets().size(), 3, kWait);
+    QCOMPARE(QByteArray(ptz()->presets()[2].name), QByteArray("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->lists().locusCount, 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->lists().normalPoints.size(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(yard->locateStatus, 1, kWait);
+    QCOMPARE(ptz()->lists().locateCfg.time_now, 30);
+    QVERIFY(ptz()->m_btnOrbit->isVisibleTo(ptz()) && ptz()->m_btnAdvanced->isVisibleTo(ptz()));
+
+    // A reply from another device's log-in handle is ignored.
+    m_sim->injectEvent(QStringLiteral("cam-1"), QX_EV_PTZ_ANSWER, "<xml>\n1^9^\n</xml>");
+    m_sim->injectEvent(QStringLiteral("cam-2"), QX_EV_PTZ_ANSWER, "<xml>\n2^7^8^\n</xml>");
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->presets().size(), 2, kWait);
+    QCOMPARE(QByteArray(ptz()->presets()[0].name), QByteArray("7"));
+
+    // A platform reply counts only when it names the selected device.
+    DeviceEventMsg late;
+    late.type = 21;
+    late.hasData = true;
+    late.data = QByteArray("<xml>\n1^4^\n</xml>") + '\0' + "another-device";
+    ptz()->onPtzResponse(&late, true);
+    QCOMPARE(ptz()->presets().size(), 2);
+    late.data = QByteArray("<xml>\n1^4^\n</xml>") + '\0' + cam2.toLatin1();
+    ptz()->onPtzResponse(&late, true);
+    QCOMPARE(ptz()->presets().size(), 1);
+
+    // cam-1 advertises iot_ptz_control: only its preset list is asked, and
+    // the orbit, cruise and locate tabs hide.
+    m_sim->clearReceived(QStringLiteral("cam-1"));
+    QCOMPARE(openAndSelect(address("cam-1")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(ptzTexts("cam-1").contains(PtzCommands::getPresetList()), kWait);
+    QVERIFY(!ptzTexts("cam-1").contains(PtzCommands::getLocusList()));
+    QVERIFY(!ptz()->m_btnOrbit->isVisibleTo(ptz()));
+    QVERIFY(ptz()->presetPage()->m_btnPresetWatch->isVisibleTo(ptz()->presetPage()));
+}
+
+void TestE2eDeviceTree::ptzSteering()
+{
+    grid()->setSplitCount(4);
+    // Without a playing selected pane the panel stays shut and sends nothing.
+    tree()->on_m_btnPTZ_clicked();
+    QVERIFY(!tree()->isPtzShown());
+    DRV_DEV_INFO *none = nullptr;
+    QCOMPARE(ptz()->getSelectedDevice(&none), -2);
+    QMetaObject::invokeMethod(ptz()->m_btnAuto, "clicked");
+    QVERIFY(!ptz()->autoRunning());
+
+    QCOMPARE(openAndSelect(address("cam-2")), 0);
+    tree()->on_m_btnPTZ_clicked();
+    QVERIFY(tree()->isPtzShown());
+    QTRY_VERIFY_WITH_TIMEOUT(ptzTexts("cam-2").contains(PtzCommands::getLocateCfg()), kWait);
+    m_sim->clearReceived(QStringLiteral("cam-2"));
+
+    // The buttons reach the device through their by-name connections.
+    ptz()->m_sldSpeed->setValue(7);
+    QMetaObject::invokeMethod(ptz()->m_btnUp, "pressed");
+    QMetaObject::invokeMethod(ptz()->m_btnUp, "released");
+    QMetaObject::invokeMethod(ptz()->m_btnLightAdd, "pressed");
+    QMetaObject::invokeMethod(ptz()->m_btnAuto, "clicked");
+    QMetaObject::invokeMethod(ptz()->m_btnAuto, "clicked");
+    ptz()->m_cbBAdvancePtz->setCurrentIndex(25);
+    QMetaObject::invokeMethod(ptz()->m_btnAdvancePtz, "clicked");
+    const QList<QByteArray> sent = {PtzCommands::direction(PtzCommands::Up, 7), PtzCommands::stop(),
+                                    PtzCommands::zoomButton(true, DeviceKindIpc), PtzCommands::autoPan(7),
+                                    PtzCommands::stop(), PtzCommands::advanced(25)};
+    QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-2"), sent, kWait);
+    QVERIFY(sent[2].contains("zoomtele") && sent[5].contains("<cmd>ScanBegin</cmd>"));
+
+    // A LAN NVR channel: the channel prefix, and Exposure+ zooms wide.
+    const QString ch3 = address("nvr-1") + QStringLiteral("-CH-3");
+    QCOMPARE(openAndSelect(ch3), 1);
+    QMetaObject::invokeMethod(ptz()->m_btnLightAdd, "pressed");
+    QTRY_VERIFY_WITH_TIMEOUT(ptzTexts("nvr-1").contains("<channelid>2</channelid>\n" + PtzCommands::zoomButton(true, DeviceKindNvr)),
+                             kWait);
+    QVERIFY(PtzCommands::zoomButton(true, DeviceKindNvr).contains("zoomwide"));
+
+    // The gun lens of the dual-lens camera refuses PTZ; the ball lens takes it.
+    DRV_DEV_INFO *gun = record(address("cam-3") + QStringLiteral("-CH-1"));
+    DRV_DEV_INFO *ball = record(address("cam-3") + QStringLiteral("-CH-2"));
+    QCOMPARE(ptzController()->ptzControlEx(gun, PtzCommands::stop().constData()), -2);
+    QCOMPARE(ptzController()->ptzControlEx(ball, PtzCommands::stop().constData()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-3"), QList<QByteArray>{PtzCommands::stop()}, kWait);
+}
+
+QTEST_MAIN(TestE2eDeviceTree)
+#include "tst_e2e_devicetree.moc"
