@@ -382,7 +382,7 @@ void MainviewPTZWidget::showPresetPage()
         if (!serial.isEmpty())
             m_playerDevice = Global::instance()->findDevice(QString::fromUtf8(serial));
         if (m_playerDevice) {
-            const QString &ability = m_playerDevice->abilityText;
+            const QString ability = m_playerDevice->abilityText();
             const bool iot = ability.contains(QLatin1String("iot_ptz_control"));
             setTabButtonsVisible(ability.contains(QLatin1String("Ptz_Orbit_Locus_Locate")) && !iot);
             m_presetPage->m_btnPresetWatch->setVisible(iot);

@@ -7,7 +7,8 @@
 // it takes the PTZ replies (device event 21, platform message 8197) of
 // that device only.
 
-#include "devicelayerplaceholder.h"
+#include "global.h"
+#include "playerdevice.h"
 #include "ptzcommands.h"
 #include "ptzreplies.h"
 

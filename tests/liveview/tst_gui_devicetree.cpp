@@ -4,7 +4,8 @@
 #include "deviceregistry.h"
 #include "devicetreenode.h"
 #include "devinfo.h"
-#include "devicelayerplaceholder.h"
+#include "global.h"
+#include "playerdevice.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
 #include "ptztabs.h"
@@ -375,13 +376,13 @@ void TestGuiDeviceTree::platformPtzTabs()
     });
     auto player = std::make_shared<PlayerDevice>();
     player->serialId = QStringLiteral("HX1C20A0000011");
-    player->abilityText = QStringLiteral("stream_on_hrx,Ptz_Orbit_Locus_Locate");
-    Global::instance()->insertDevice(player);
+    player->setAbilityText(QStringLiteral("stream_on_hrx,Ptz_Orbit_Locus_Locate"));
+    Global::instance()->addRemoteDevice(player, false);
     panel->showPresetPage();
     QVERIFY(panel->m_btnOrbit->isVisibleTo(panel) && panel->m_btnCruise->isVisibleTo(panel));
     QVERIFY(panel->m_btnAdvanced->isVisibleTo(panel));
     QVERIFY(!panel->presetPage()->m_btnPresetWatch->isVisibleTo(panel->presetPage()));
-    Global::instance()->clearDevices();
+    Global::instance()->removeRemoteDevice(player);
 }
 
 QTEST_MAIN(TestGuiDeviceTree)
