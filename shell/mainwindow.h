@@ -212,6 +212,11 @@ private slots:
     void slotSearchTimeout();
 
 private:
+    // ---- Local recording (mainwindow_recording.cpp) ----
+    // Routes the record manager's storage stops to recordScheduleToStop.
+    void connectRecordManager();
+    void disconnectRecordManager();
+
     void buildForm();
     void createMenu();
     void createTabs();
