@@ -116,10 +116,15 @@ void RecordManager::writeRecordIndex(DRV_DEV_INFO *record)
     // frame; its index has no minute for them.
     if (folder.isEmpty() || day != time.date())
         return;
-    if (job->minuteMap.size() != recordfiles::kMinutesPerDay)
+    if (job->minuteMap.size() != recordfiles::kMinutesPerDay) {
         job->minuteMap = recordfiles::readDayIndex(folder);
-    const int minute = time.time().msecsSinceStartOfDay() / 60000;
-    job->minuteMap[qBound(0, minute, recordfiles::kMinutesPerDay - 1)] = 'A';
-    // A failed write is tried again after the next batch.
-    recordfiles::writeDayIndex(folder, job->minuteMap);
+        job->indexWritten = false;
+    }
+    const int minute = qBound(0, time.time().msecsSinceStartOfDay() / 60000, recordfiles::kMinutesPerDay - 1);
+    // The file already says what the map says unless this minute is new
+    // (or the last write failed, which the next batch tries again).
+    if (job->indexWritten && job->minuteMap.at(minute) == 'A')
+        return;
+    job->minuteMap[minute] = 'A';
+    job->indexWritten = recordfiles::writeDayIndex(folder, job->minuteMap);
 }

@@ -40,6 +40,7 @@ struct DeviceRecordJob
     qint64 lastPathNotice = 0; // ms since 1970 of the last "no save path" line
     QByteArray minuteMap;  // 1440 characters of the day folder, or empty
     QDate folderDay;       // the day of dayFolder
+    bool indexWritten = false; // record.idx holds minuteMap
     // Read by the writer's name callback as well.
     mutable QMutex fieldMutex;
     QString dayFolder; // local folder ending in "/"

@@ -27,6 +27,27 @@ QMutex s_hookMutex;
 RecordManager::FreeSpaceQuery s_freeSpaceQuery;
 RecordManager::StopNotifier s_stopNotifier;
 
+// Local time without a time-zone lookup per call (each one stats the zone
+// file): the offset from UTC is taken again once a minute, so a change of
+// daylight saving time is seen within a minute.
+QDateTime localNow()
+{
+    static QMutex mutex;
+    static qint64 refreshAtMs = 0;
+    static int offsetSeconds = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    int offset;
+    {
+        QMutexLocker lock(&mutex);
+        if (ms >= refreshAtMs) {
+            offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+            refreshAtMs = ms + 60000;
+        }
+        offset = offsetSeconds;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+}
+
 RecordEngine *makeRecordManager()
 {
     return new RecordManager;
@@ -107,7 +128,7 @@ QDateTime RecordManager::now() const
         QMutexLocker lock(&m_clockMutex);
         clock = m_clock;
     }
-    return clock ? clock() : QDateTime::currentDateTime();
+    return clock ? clock() : localNow();
 }
 
 void RecordManager::setFreeSpaceQuery(FreeSpaceQuery query)

@@ -23,7 +23,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
-#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -54,7 +53,8 @@ public:
 
     // ---- Seams ----
     // Local date and time for the schedule passes, the day folders, file
-    // names and the minute index (default: the system clock). May throw; a
+    // names and the minute index (default: the system clock, its offset from
+    // UTC taken once a minute). May throw; a
     // throw ends the schedule thread like any other exception.
     using Clock = std::function<QDateTime()>;
     void setClock(Clock clock);

@@ -228,7 +228,8 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
     }
 
     DevStreamSlot &slot = record->streams[streamType];
-    const qint64 nowMs = now().toMSecsSinceEpoch();
+    const QDateTime time = now();
+    const qint64 nowMs = time.toMSecsSinceEpoch();
     if (!job->started) {
         if (nowMs - job->lastNotice >= kNoticeMs) {
             job->lastNotice = nowMs;
@@ -279,7 +280,7 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         batch.swap(buf->queue);
     }
 
-    const int today = now().date().dayOfWeek();
+    const int today = time.date().dayOfWeek();
     if (slot.recordWeekday == 0)
         slot.recordWeekday = today;
     bool dayChanged = today != slot.recordWeekday;

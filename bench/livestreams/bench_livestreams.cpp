@@ -23,6 +23,8 @@
 #include "sdkcore.h"
 #include "systemconfigstore.h"
 
+#include "benchutil.h"
+
 #include <testvideo.h>
 
 extern "C" {
@@ -35,11 +37,7 @@ extern "C" {
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
-#include <QEventLoop>
 
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -51,22 +49,9 @@ extern "C" {
 
 namespace {
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double rssMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
+using benchutil::cpuSeconds;
+using benchutil::rssMiB;
+using benchutil::runEventsFor;
 
 std::atomic<uint64_t> g_touch{0};
 
@@ -109,34 +94,6 @@ protected:
         }
     }
 };
-
-// Runs the event loop (blocking, not spinning) for ms milliseconds.
-void runEventsFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-QByteArray scenarioJson(int streams, int port)
-{
-    QByteArray json = "{\"devices\": [";
-    for (int i = 0; i < streams; ++i) {
-        if (i)
-            json += ",";
-        json += QStringLiteral("{\"id\": \"b-%1\", \"kind\": \"camera\", \"address\": \"127.0.1.%2\", \"port\": %3,"
-                               " \"accounts\": [{\"user\": \"admin\", \"password\": \"724063\"}],"
-                               " \"serial\": \"HXBENCH%4\", \"name\": \"Bench %1\", \"model\": \"HX-IPC-C2\","
-                               " \"capabilities\": \"stream_on_hrx\", \"funcCodes\": \"1\"}")
-                    .arg(i + 1)
-                    .arg(i + 1)
-                    .arg(port)
-                    .arg(i + 1, 4, 10, QLatin1Char('0'))
-                    .toLatin1();
-    }
-    json += "], \"platform\": {\"enabled\": false}, \"discovery\": {\"enabled\": false}}";
-    return json;
-}
 
 struct PhaseResult
 {
@@ -286,17 +243,12 @@ int main(int argc, char **argv)
     int seconds = 20;
     int rounds = 3;
     const int port = 18091;
-    QString devsimPath = QCoreApplication::applicationDirPath() + QStringLiteral("/devsim");
+    QString devsimPath;
     const QStringList args = app.arguments();
+    benchutil::readCommonOptions(args, streams, seconds, devsimPath);
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--streams"))
-            streams = qBound(1, args[i + 1].toInt(), 250);
-        else if (args[i] == QLatin1String("--seconds"))
-            seconds = qBound(1, args[i + 1].toInt(), 3600);
-        else if (args[i] == QLatin1String("--rounds"))
+        if (args[i] == QLatin1String("--rounds"))
             rounds = qBound(1, args[i + 1].toInt(), 20);
-        else if (args[i] == QLatin1String("--devsim"))
-            devsimPath = args[i + 1];
     }
 
     // The decoding-thread choice of the local settings (not stored).
@@ -309,26 +261,9 @@ int main(int argc, char **argv)
     std::printf("player decoding threads per port: %s\n", multi == 0 ? "one" : "several");
 
     QTemporaryDir dir;
-    const QString scenarioPath = dir.filePath(QStringLiteral("bench.json"));
-    QFile scenario(scenarioPath);
-    if (!scenario.open(QIODevice::WriteOnly) || scenario.write(scenarioJson(streams, port)) < 0)
-        return 1;
-    scenario.close();
-
     QProcess devsimProcess;
-    devsimProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    devsimProcess.start(devsimPath, {QStringLiteral("--scenario"), scenarioPath});
-    QByteArray banner;
-    QElapsedTimer wait;
-    wait.start();
-    while (!banner.contains("devsim: serving") && wait.elapsed() < 60000 && devsimProcess.state() != QProcess::NotRunning) {
-        devsimProcess.waitForReadyRead(500);
-        banner += devsimProcess.readAllStandardOutput();
-    }
-    if (!banner.contains("devsim: serving")) {
-        std::fprintf(stderr, "devsim did not start (%s)\n", qPrintable(devsimPath));
+    if (!benchutil::startDevsim(devsimProcess, devsimPath, dir, streams, port))
         return 1;
-    }
 
     // The test video is encoded once before anything is measured.
     devsim::TestVideo::get(640, 360);
