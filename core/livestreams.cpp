@@ -281,6 +281,12 @@ void SdkCore::setDeviceItemRefresher(void (*refresh)(DRV_DEV_INFO *))
     s_refreshDeviceItem = refresh;
 }
 
+void SdkCore::refreshDeviceItem(DRV_DEV_INFO *record)
+{
+    if (s_refreshDeviceItem && record)
+        s_refreshDeviceItem(record);
+}
+
 // ---- LAN log-in ----
 
 int SdkCore::login(DRV_DEV_INFO *record)

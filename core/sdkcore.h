@@ -104,6 +104,8 @@ public:
     // The live view refreshes a record's tree item (called from the
     // recorder's thread as well; the callee marshals to its own thread).
     static void setDeviceItemRefresher(void (*refresh)(DRV_DEV_INFO *));
+    // Asks the refresher set above (if any) to refresh the record's item.
+    static void refreshDeviceItem(DRV_DEV_INFO *record);
 
     // ---- LAN log-in (local log-in only; 0 and nothing under a platform log-in) ----
     int login(DRV_DEV_INFO *record);

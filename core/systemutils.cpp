@@ -2,6 +2,7 @@
 
 #include "autostart.h"
 #include "diskspace.h"
+#include "volumetable.h"
 #include "livenessresponder.h"
 #include "logger.h"
 #include "processes.h"
@@ -156,8 +157,10 @@ qint64 killWatchdog()
 
 bool diskFreeGB(const QString &folder, uint64_t &gigabytes)
 {
+    // "D:/" and "D:\" name the letter's folder; an unmapped letter fails.
+    const QString local = VolumeTable::instance().toLocal(folder);
     quint64 bytes = 0;
-    if (!DiskSpace::freeBytes(folder, &bytes))
+    if (local.isEmpty() || !DiskSpace::freeBytes(local, &bytes))
         return false;
     gigabytes = bytes >> 30;
     return true;

@@ -37,7 +37,8 @@ qint64 killWatchdog();
 qint64 killWatchdogIn(const QString &runtimeFolder);
 qint64 killProcessNamed(const QString &name);
 
-// Free space of the folder's volume in whole GiB (rounded down).
+// Free space of the folder's volume in whole GiB (rounded down); a drive
+// letter path ("D:/" or a backslash form) resolves through the volume table.
 bool diskFreeGB(const QString &folder, uint64_t &gigabytes);
 // True when the folder exists or was created with all missing parents.
 bool makePath(const char *path);

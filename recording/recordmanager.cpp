@@ -1,8 +1,13 @@
+// The record manager's seams and its scheme list.
+
 #include "recordmanager.h"
 
 #include "devinfo.h"
 #include "logger.h"
+#include "recordjobs_p.h"
 #include "sdkcore.h"
+#include "systemutils.h"
+#include "volumetable.h"
 
 #include <cstring>
 #include <memory>
@@ -11,19 +16,90 @@
 namespace {
 
 constexpr int kMaxSchemes = 256;
+constexpr int kMaxPaths = 32;
+constexpr int kMaxDevices = 256;
+constexpr int kMaxRanges = 8;
 const char kDefaultSchemeName[] = "Default Strategy";
+
+std::atomic<RecordManager *> s_instance{nullptr};
+
+QMutex s_hookMutex;
+RecordManager::FreeSpaceQuery s_freeSpaceQuery;
+RecordManager::StopNotifier s_stopNotifier;
+
+// Local time without a time-zone lookup per call (each one stats the zone
+// file): the offset from UTC is taken again once a minute, so a change of
+// daylight saving time is seen within a minute.
+QDateTime localNow()
+{
+    static QMutex mutex;
+    static qint64 refreshAtMs = 0;
+    static int offsetSeconds = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    int offset;
+    {
+        QMutexLocker lock(&mutex);
+        if (ms >= refreshAtMs) {
+            offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+            refreshAtMs = ms + 60000;
+        }
+        offset = offsetSeconds;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+}
 
 RecordEngine *makeRecordManager()
 {
     return new RecordManager;
 }
 
+QByteArray schemeName(const RecordScheme &scheme)
+{
+    return fieldText(scheme.schName);
+}
+
+// Stored records are outside input: counts become loop bounds and texts are
+// read as C strings, so both are brought into their ranges.
+void sanitize(RecordScheme &scheme)
+{
+    scheme.schName[sizeof scheme.schName - 1] = '\0';
+    scheme.iStoragePathCount = qBound(0, scheme.iStoragePathCount, kMaxPaths);
+    for (auto &path : scheme.storagePath)
+        path[sizeof path - 1] = '\0';
+    scheme.iDevCount = qBound(0, scheme.iDevCount, kMaxDevices);
+    for (RecordSchemeDevice &device : scheme.devices)
+        device.serialId[sizeof device.serialId - 1] = '\0';
+    for (RecordSchemeDay &day : scheme.days)
+        day.iCount = qBound(0, day.iCount, kMaxRanges);
+}
+
+bool namesRecord(const RecordSchemeDevice &entry, const DRV_DEV_INFO *record)
+{
+    return fieldText(entry.serialId) == fieldText(record->serialId) && entry.kind == record->kind
+        && entry.channel == record->channel;
+}
+
+bool hasDevice(const RecordScheme &scheme, const DRV_DEV_INFO *record)
+{
+    for (int i = 0; i < scheme.iDevCount; ++i) {
+        if (namesRecord(scheme.devices[i], record))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-RecordManager::RecordManager() = default;
+RecordManager::RecordManager()
+{
+    s_instance.store(this);
+}
 
 RecordManager::~RecordManager()
 {
+    stopAllSchedules();
+    RecordManager *self = this;
+    s_instance.compare_exchange_strong(self, nullptr);
     QMutexLocker lock(&m_mutex);
     qDeleteAll(m_schemes);
     m_schemes.clear();
@@ -34,15 +110,91 @@ RecordManager *RecordManager::fromSdk()
     return g_sdkCore ? dynamic_cast<RecordManager *>(g_sdkCore->recorder()) : nullptr;
 }
 
+RecordManager *RecordManager::instance()
+{
+    return s_instance.load();
+}
+
+void RecordManager::setClock(Clock clock)
+{
+    QMutexLocker lock(&m_clockMutex);
+    m_clock = std::move(clock);
+}
+
+QDateTime RecordManager::now() const
+{
+    Clock clock;
+    {
+        QMutexLocker lock(&m_clockMutex);
+        clock = m_clock;
+    }
+    return clock ? clock() : localNow();
+}
+
+void RecordManager::setFreeSpaceQuery(FreeSpaceQuery query)
+{
+    QMutexLocker lock(&s_hookMutex);
+    s_freeSpaceQuery = std::move(query);
+}
+
+bool RecordManager::freeSpaceGB(const QString &path, qint64 &gigabytes)
+{
+    FreeSpaceQuery query;
+    {
+        QMutexLocker lock(&s_hookMutex);
+        query = s_freeSpaceQuery;
+    }
+    if (query)
+        return query(path, gigabytes);
+    const QString local = recordfiles::localPath(path);
+    uint64_t gb = 0;
+    if (local.isEmpty() || !diskFreeGB(local, gb))
+        return false;
+    gigabytes = qint64(gb);
+    return true;
+}
+
+void RecordManager::setStopNotifier(StopNotifier notifier)
+{
+    QMutexLocker lock(&s_hookMutex);
+    s_stopNotifier = std::move(notifier);
+}
+
+void RecordManager::notifyStop(const QByteArray &name, int reason)
+{
+    StopNotifier notifier;
+    {
+        QMutexLocker lock(&s_hookMutex);
+        notifier = s_stopNotifier;
+    }
+    if (notifier)
+        notifier(QString::fromUtf8(name), reason);
+}
+
 int RecordManager::initDefaultScheme(RecordScheme *scheme)
 {
     if (!scheme)
         return -1;
     std::memset(scheme, 0, sizeof *scheme);
-    scheme->iTimeFile = 10;
+    scheme->iSchType = 1;
     scheme->reserved8256 = 3;
     scheme->reserved8260 = 30;
     scheme->iRecordAudio = 1;
+    // The fixed disks D, E and F with room, in this order.
+    const VolumeTable &volumes = VolumeTable::instance();
+    for (const char letter : {'D', 'E', 'F'}) {
+        if (!volumes.exists(QLatin1Char(letter)) || !volumes.isFixed(QLatin1Char(letter)))
+            continue;
+        const QByteArray root = QByteArray(1, letter) + ":/";
+        qint64 gb = 0;
+        if (freeSpaceGB(QString::fromLatin1(root), gb)) {
+            writeLog(0, "init schedule, path=%s, space=%lld", root.constData(), static_cast<long long>(gb));
+            if (gb < 5)
+                continue;
+        }
+        std::memcpy(scheme->storagePath[scheme->iStoragePathCount++], root.constData(), size_t(root.size()) + 1);
+    }
+    scheme->iTimeFile = 10;
     // Every minute of every day.
     for (RecordSchemeDay &day : scheme->days) {
         day.iCount = 1;
@@ -71,13 +223,18 @@ int RecordManager::loadSchemes(const QByteArray &user)
     qDeleteAll(m_schemes);
     m_schemes.clear();
     m_user = user;
-    for (int i = 0; i < count; ++i)
-        m_schemes.append(new RecordScheme(rows[size_t(i)]));
+    for (int i = 0; i < count; ++i) {
+        auto *scheme = new RecordScheme(rows[size_t(i)]);
+        sanitize(*scheme);
+        m_schemes.append(scheme);
+    }
     if (m_schemes.isEmpty()) {
         auto scheme = std::make_unique<RecordScheme>();
         initDefaultScheme(scheme.get());
         std::memcpy(scheme->schName, kDefaultSchemeName, sizeof kDefaultSchemeName);
         scheme->iSchType = 0;
+        // Listed even when the store fails, so the user has a scheme to work
+        // with; the next log-in tries to store it again.
         const int saved = cms_db_saveRecordScheme(user.constData(), scheme.get(), 1);
         if (saved != 0)
             writeLog(0, "loadSchemes, cms_db_saveRecordScheme return %d", saved);
@@ -86,33 +243,74 @@ int RecordManager::loadSchemes(const QByteArray &user)
     return 0;
 }
 
-int RecordManager::inputRecordFrame(DRV_DEV_INFO *record, int, const uint8_t *, int, const RecordFrameInfo &)
+int RecordManager::addScheme(const QString &name)
 {
-    if (m_refused.fetch_add(1) == 0)
-        writeLog(0, "inputRecordFrame, dev=%s: local recording is not available in this build",
-                 record ? fieldText(record->devId).constData() : "");
-    return -1;
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.isEmpty() || utf8.size() >= int(sizeof(RecordScheme::schName)))
+        return -1;
+    auto scheme = std::make_unique<RecordScheme>();
+    initDefaultScheme(scheme.get());
+    std::memcpy(scheme->schName, utf8.constData(), size_t(utf8.size()));
+    QMutexLocker lock(&m_mutex);
+    const int rc = cms_db_saveRecordScheme(m_user.constData(), scheme.get(), 1);
+    if (rc != 0) {
+        writeLog(0, "addScheme, cms_db_saveRecordScheme return %d, schName=%s", rc, utf8.constData());
+        return -2;
+    }
+    m_schemes.append(scheme.release());
+    return 0;
 }
 
-bool RecordManager::stopDeviceRecord(DRV_DEV_INFO *record)
-{
-    if (!record)
-        return false;
-    writeLog(2, "stopDeviceRecord, dev=%s-%d", fieldText(record->devId).constData(), record->channel);
-    return true;
-}
-
-void RecordManager::getScheduleNames(QStringList &names) const
+int RecordManager::deleteScheme(const QByteArray &name)
 {
     QMutexLocker lock(&m_mutex);
-    for (const RecordScheme *scheme : m_schemes)
-        names.append(QString::fromUtf8(scheme->schName, int(strnlen(scheme->schName, sizeof scheme->schName))));
+    RecordScheme *scheme = findLocked(name);
+    if (!scheme)
+        return -1;
+    const int rc = cms_db_delRecordScheme(m_user.constData(), scheme, 1);
+    if (rc != 0) {
+        writeLog(0, "deleteScheme, cms_db_delRecordScheme return %d, schName=%s", rc, name.constData());
+        return -2;
+    }
+    m_schemes.removeOne(scheme);
+    delete scheme;
+    return 0;
 }
 
-int RecordManager::schemeCount() const
+int RecordManager::saveScheme(const RecordScheme &scheme)
 {
+    QByteArray user;
+    {
+        QMutexLocker lock(&m_mutex);
+        user = m_user;
+    }
+    const int rc = cms_db_saveRecordScheme(user.constData(), &scheme, 1);
+    if (rc != 0)
+        writeLog(0, "saveScheme, cms_db_saveRecordScheme return %d, schName=%s", rc,
+                 schemeName(scheme).constData());
+    return rc;
+}
+
+int RecordManager::updateScheme(const RecordScheme *scheme)
+{
+    if (!scheme)
+        return -1;
     QMutexLocker lock(&m_mutex);
-    return m_schemes.size();
+    RecordScheme *entry = findLocked(schemeName(*scheme));
+    if (!entry)
+        return -2;
+    *entry = *scheme;
+    sanitize(*entry);
+    return 0;
+}
+
+RecordScheme *RecordManager::findLocked(const QByteArray &name) const
+{
+    for (RecordScheme *scheme : m_schemes) {
+        if (schemeName(*scheme) == name)
+            return scheme;
+    }
+    return nullptr;
 }
 
 int RecordManager::getScheme(const QByteArray &name, RecordScheme *out) const
@@ -120,13 +318,68 @@ int RecordManager::getScheme(const QByteArray &name, RecordScheme *out) const
     if (!out)
         return -1;
     QMutexLocker lock(&m_mutex);
+    const RecordScheme *scheme = findLocked(name);
+    if (!scheme)
+        return -2;
+    *out = *scheme;
+    return 0;
+}
+
+bool RecordManager::containsScheme(const QByteArray &name) const
+{
+    QMutexLocker lock(&m_mutex);
+    return findLocked(name) != nullptr;
+}
+
+void RecordManager::getScheduleNames(QStringList &names) const
+{
+    QMutexLocker lock(&m_mutex);
+    for (const RecordScheme *scheme : m_schemes)
+        names.append(QString::fromUtf8(schemeName(*scheme)));
+}
+
+bool RecordManager::findSchemesWithDevice(const DRV_DEV_INFO *record, QList<RecordScheme> &out) const
+{
+    if (!record)
+        return false;
+    bool found = false;
+    QMutexLocker lock(&m_mutex);
     for (const RecordScheme *scheme : m_schemes) {
-        if (QByteArray(scheme->schName, int(strnlen(scheme->schName, sizeof scheme->schName))) == name) {
-            *out = *scheme;
-            return 0;
+        if (hasDevice(*scheme, record)) {
+            out.append(*scheme);
+            found = true;
         }
     }
-    return -2;
+    return found;
+}
+
+bool RecordManager::getSchemeNamesWithDevice(const DRV_DEV_INFO *record, QStringList &names) const
+{
+    if (!record)
+        return false;
+    bool found = false;
+    QMutexLocker lock(&m_mutex);
+    for (const RecordScheme *scheme : m_schemes) {
+        if (hasDevice(*scheme, record)) {
+            names.append(QString::fromUtf8(schemeName(*scheme)));
+            found = true;
+        }
+    }
+    return found;
+}
+
+void RecordManager::getSchemes(QList<RecordScheme> &out) const
+{
+    out.clear();
+    QMutexLocker lock(&m_mutex);
+    for (const RecordScheme *scheme : m_schemes)
+        out.append(*scheme);
+}
+
+int RecordManager::schemeCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_schemes.size();
 }
 
 void installRecordManagerForSdk()

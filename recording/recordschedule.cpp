@@ -1,5 +1,7 @@
 #include "recordschedule.h"
 
+#include "recordmanager.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -49,6 +51,8 @@ void RecordSchedule::adjustLayout()
 
 void RecordSchedule::stopAllSchedules()
 {
+    if (RecordManager *manager = RecordManager::fromSdk())
+        manager->stopAllSchedules();
 }
 
 void RecordSchedule::stopDeviceSchedules(const QString &)

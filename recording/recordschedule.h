@@ -3,8 +3,9 @@
 
 // The "Record Config" page and the dialog that picks a record schedule.
 // This build has the page's interface as the main window uses it; the
-// schedule editor and the recording threads come with the recording pages,
-// so the page says it is not available and its operations change nothing.
+// schedule editor comes with the recording pages, so the page says it is
+// not available and its operations change nothing, except that
+// stopAllSchedules stops whatever the record manager runs (shut-down).
 
 #include <QDialog>
 #include <QPair>

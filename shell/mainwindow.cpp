@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildForm();
     mainWindowInstance = this;
     SdkCore::setEventReceiver(this);
+    connectRecordManager();
 
     QPalette pal = palette();
     pal.setColor(QPalette::All, QPalette::Window, QColor(235, 235, 235));
@@ -133,6 +134,7 @@ MainWindow::~MainWindow()
         stopAll();
     if (SdkCore::eventReceiver() == this)
         SdkCore::setEventReceiver(nullptr);
+    disconnectRecordManager();
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
     for (QTranslator *translator : qAsConst(m_translators))

@@ -212,6 +212,14 @@ private slots:
     void slotSearchTimeout();
 
 private:
+    // ---- Local recording (mainwindow_recording.cpp) ----
+    // Routes the record manager's storage stops to recordScheduleToStop and
+    // its device item refreshes (asked for on recording threads) to the
+    // live view, queued into the GUI thread.
+    void connectRecordManager();
+    void disconnectRecordManager();
+    static void refreshDeviceItemQueued(DRV_DEV_INFO *record);
+
     void buildForm();
     void createMenu();
     void createTabs();

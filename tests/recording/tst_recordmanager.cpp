@@ -2,9 +2,13 @@
 
 #include "devinfo.h"
 #include "recordmanager.h"
+#include "volumetable.h"
 
 #include <tessaro.h>
 
+#include <cstring>
+
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,16 +78,195 @@ private slots:
         QCOMPARE(scheme.iTurnOn, 1);
     }
 
-    void framesAreRefusedHonestly()
+    // The defaults take the fixed disks D, E and F that have room; a disk
+    // whose free space cannot be read is taken all the same.
+    void defaultSavePaths()
+    {
+        QTemporaryDir volumes;
+        VolumeTable table;
+        for (const char letter : {'D', 'E', 'F', 'G'}) {
+            QVERIFY(QDir(volumes.path()).mkpath(QString(QLatin1Char(letter))));
+            table.setVolume(QLatin1Char(letter), volumes.filePath(QString(QLatin1Char(letter))), letter != 'G');
+        }
+        VolumeTable::instance() = table;
+        RecordManager::setFreeSpaceQuery([](const QString &path, qint64 &gb) {
+            if (path.startsWith(QLatin1Char('E')))
+                return false;
+            gb = path.startsWith(QLatin1Char('D')) ? 4 : 50;
+            return true;
+        });
+        RecordScheme scheme;
+        QCOMPARE(RecordManager::initDefaultScheme(&scheme), 0);
+        QCOMPARE(scheme.iStoragePathCount, 2);
+        QCOMPARE(QByteArray(scheme.storagePath[0]), QByteArray("E:/"));
+        QCOMPARE(QByteArray(scheme.storagePath[1]), QByteArray("F:/"));
+        QCOMPARE(scheme.iSchType, 1);
+        QCOMPARE(scheme.reserved8256, 3);
+        QCOMPARE(scheme.reserved8260, 30);
+        QCOMPARE(scheme.days[6].iCount, 1);
+        QCOMPARE(scheme.days[6].ranges[0].end, int16_t(1440));
+        QCOMPARE(RecordManager::initDefaultScheme(nullptr), -1);
+        RecordManager::setFreeSpaceQuery(nullptr);
+        VolumeTable::instance() = VolumeTable();
+    }
+
+    void listOperations()
+    {
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes("dave"), 0);
+        // Ten characters of three UTF-8 bytes each fit the 32-byte field;
+        // eleven do not.
+        const QString ten = QString::fromUtf8("\u5f55\u50cf\u8ba1\u5212\u4e00\u4e8c\u4e09\u56db\u4e94\u516d");
+        QCOMPARE(ten.size(), 10);
+        QCOMPARE(manager.addScheme(ten), 0);
+        QCOMPARE(manager.addScheme(ten + QStringLiteral("x")), 0);
+        QCOMPARE(manager.addScheme(ten + QString::fromUtf8("\u4e03")), -1);
+        QCOMPARE(manager.addScheme(QString()), -1);
+        QVERIFY(manager.containsScheme(ten.toUtf8()));
+        QStringList names;
+        manager.getScheduleNames(names);
+        QCOMPARE(names, QStringList({QStringLiteral("Default Strategy"), ten, ten + QStringLiteral("x")}));
+
+        RecordScheme scheme;
+        QCOMPARE(manager.getScheme(ten.toUtf8(), &scheme), 0);
+        QCOMPARE(scheme.iSchType, 1);
+        scheme.iTimeFile = 20;
+        scheme.iDevCount = 3;
+        for (int i = 0; i < 3; ++i) {
+            std::strcpy(scheme.devices[i].serialId, "NVR-SERIAL");
+            scheme.devices[i].kind = DeviceKindNvr;
+            scheme.devices[i].channel = i == 2 ? 2 : 1; // channel 1 entered twice
+        }
+        QCOMPARE(manager.updateScheme(&scheme), 0);
+        QCOMPARE(manager.updateScheme(nullptr), -1);
+        RecordScheme unknown = scheme;
+        std::strcpy(unknown.schName, "nobody");
+        QCOMPARE(manager.updateScheme(&unknown), -2);
+        QCOMPARE(manager.getScheme("nobody", nullptr), -1);
+
+        // Matches by serial, kind and channel; a scheme at most once.
+        DRV_DEV_INFO channel;
+        channel.reset();
+        setFieldText(channel.serialId, "NVR-SERIAL");
+        channel.kind = DeviceKindNvr;
+        channel.channel = 1;
+        QList<RecordScheme> found;
+        QVERIFY(manager.findSchemesWithDevice(&channel, found));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].iTimeFile, 20);
+        channel.kind = DeviceKindIpc;
+        QStringList withDevice;
+        QVERIFY(!manager.getSchemeNamesWithDevice(&channel, withDevice));
+        channel.kind = DeviceKindNvr;
+        channel.channel = 3;
+        QVERIFY(!manager.getSchemeNamesWithDevice(&channel, withDevice));
+        channel.channel = 2;
+        QVERIFY(manager.getSchemeNamesWithDevice(&channel, withDevice));
+        QCOMPARE(withDevice, QStringList{ten});
+
+        QCOMPARE(manager.deleteScheme("nobody"), -1);
+        QCOMPARE(manager.deleteScheme(ten.toUtf8()), 0);
+        QCOMPARE(manager.schemeCount(), 2);
+        // What was stored is what the next log-in reads.
+        RecordManager again;
+        QCOMPARE(again.loadSchemes("dave"), 0);
+        QList<RecordScheme> stored;
+        again.getSchemes(stored);
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(QByteArray(stored[1].schName), (ten + QStringLiteral("x")).toUtf8());
+    }
+
+    // A store the database refuses leaves the list as it was.
+    void refusedStoreChangesNothing()
+    {
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes("erin"), 0);
+        QCOMPARE(manager.addScheme(QStringLiteral("Night")), 0);
+        tessaro_close();
+        QCOMPARE(manager.addScheme(QStringLiteral("Day")), -2);
+        QCOMPARE(manager.deleteScheme("Night"), -2);
+        RecordScheme scheme;
+        QCOMPARE(manager.getScheme("Night", &scheme), 0);
+        QVERIFY(manager.saveScheme(scheme) != 0);
+        QCOMPARE(manager.schemeCount(), 2);
+        QVERIFY(!manager.containsScheme("Day"));
+        initTestCase();
+    }
+
+    // Stored counts are bounded before anything loops over them.
+    void wildStoredRecordIsBounded()
+    {
+        RecordScheme wild;
+        RecordManager::initDefaultScheme(&wild);
+        std::strcpy(wild.schName, "wild");
+        wild.iDevCount = 100000;
+        wild.iStoragePathCount = -7;
+        wild.days[0].iCount = 99;
+        QCOMPARE(cms_db_saveRecordScheme("frank", &wild, 1), 0);
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes("frank"), 0);
+        QList<RecordScheme> schemes;
+        manager.getSchemes(schemes);
+        QCOMPARE(schemes.size(), 1);
+        QCOMPARE(schemes[0].iDevCount, 256);
+        QCOMPARE(schemes[0].iStoragePathCount, 0);
+        QCOMPARE(schemes[0].days[0].iCount, 8);
+    }
+
+    void deviceFolderNames_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("devId");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<qint64>("feature");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("camera") << int(DeviceKindIpc) << QByteArray("127.0.0.11") << 0 << qint64(0)
+                                << QStringLiteral("D:/record/127.0.0.11/");
+        QTest::newRow("nvr channel 3") << int(DeviceKindNvr) << QByteArray("127.0.0.15") << 3 << qint64(0)
+                                       << QStringLiteral("D:/record/127.0.0.15-CH-3/");
+        QTest::newRow("dual-lens channel 2") << int(DeviceKindIpc) << QByteArray("127.0.0.13") << 2 << qint64(1)
+                                             << QStringLiteral("D:/record/127.0.0.13-CH-2/");
+        QTest::newRow("climbing id") << int(DeviceKindIpc) << QByteArray("../../etc") << 0 << qint64(0)
+                                     << QStringLiteral("D:/record/.._.._etc/");
+        QTest::newRow("dot-dot id") << int(DeviceKindIpc) << QByteArray("..") << 0 << qint64(0)
+                                    << QStringLiteral("D:/record/_/");
+        QTest::newRow("drive in id") << int(DeviceKindPlatformCamera) << QByteArray("C:\\x") << 0 << qint64(0)
+                                     << QStringLiteral("D:/record/C__x/");
+    }
+
+    void deviceFolderNames()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, devId);
+        QFETCH(int, channel);
+        QFETCH(qint64, feature);
+        QFETCH(QString, folder);
+        DRV_DEV_INFO record;
+        record.reset();
+        record.kind = kind;
+        record.channel = channel;
+        record.feature = feature;
+        setFieldText(record.devId, devId);
+        QCOMPARE(RecordManager::deviceFolder(QStringLiteral("D:/"), &record), folder);
+        // A backslash root is joined without another separator.
+        QCOMPARE(RecordManager::deviceFolder(QStringLiteral("D:\\"), &record),
+                 QStringLiteral("D:\\") + folder.mid(3));
+    }
+
+    // Packets for a channel that records nothing, or that no writer could
+    // take, are dropped.
+    void framesWithoutRecordingAreDropped()
     {
         RecordManager manager;
         DRV_DEV_INFO record;
         record.reset();
         const uint8_t data[4] = {0, 0, 0, 1};
         QCOMPARE(manager.inputRecordFrame(&record, 0, data, 4, RecordFrameInfo()), -1);
-        QCOMPARE(manager.refusedFrames(), quint64(1));
+        QCOMPARE(manager.inputRecordFrame(nullptr, 0, data, 4, RecordFrameInfo()), -1);
+        QCOMPARE(manager.inputRecordFrame(&record, 0, data, -4, RecordFrameInfo()), -1);
         QVERIFY(manager.stopDeviceRecord(&record));
         QVERIFY(!manager.stopDeviceRecord(nullptr));
+        QVERIFY(!manager.isDeviceRecording(&record));
     }
 
 private:

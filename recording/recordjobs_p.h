@@ -1,0 +1,118 @@
+#ifndef PAVOLEN_RECORDING_RECORDJOBS_P_H
+#define PAVOLEN_RECORDING_RECORDJOBS_P_H
+
+// The record manager's per-scheme and per-device state and its threads.
+
+#include "recordmanager.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+// One started scheme.
+struct RecordJob
+{
+    std::atomic<RecordThread *> thread{nullptr}; // null asks the thread to end
+    std::atomic<int> pathIndex{0};
+    qint64 lastSpaceCheck = 0; // seconds since 1970; the schedule thread's own
+    bool changed = false;      // under wakeMutex
+    QMutex wakeMutex;
+    QWaitCondition wake;
+};
+
+// One device channel being recorded.
+struct DeviceRecordJob
+{
+    std::atomic<RecordDevThread *> thread{nullptr}; // null asks the thread to end
+    QByteArray owner; // the scheme whose thread created the job
+    int streamType = 0;
+    int lastOnline = -1;
+    bool started = false;
+    qint64 lastNotice = 0; // ms since 1970 of the last "start record" / "media param invalid"
+    qint64 lastPathNotice = 0; // ms since 1970 of the last "no save path" line
+    QByteArray minuteMap;  // 1440 characters of the day folder, or empty
+    QDate folderDay;       // the day of dayFolder
+    bool indexWritten = false; // record.idx holds minuteMap
+    // Read by the writer's name callback as well.
+    mutable QMutex fieldMutex;
+    QString dayFolder; // local folder ending in "/"
+    QByteArray schemeName;
+    int writerStreamType = 0;
+};
+
+// One packet waiting for the writer.
+struct RecordFrame
+{
+    int dataType = -1; // 0 video, 1 audio, -1 fresh spare
+    std::vector<uint8_t> bytes;
+    RecordFrameInfo info;
+    bool isKey() const { return dataType == 0 && info.frameType != 0; }
+};
+
+// Frame queue of one recorded device channel.
+struct DeviceRecordBuffer
+{
+    QMutex mutex;
+    std::deque<RecordFrame *> queue; // owned, oldest first
+    std::vector<RecordFrame *> keySpares;
+    std::vector<RecordFrame *> otherSpares;
+    std::atomic<bool> stopping{false};
+    int streamType = 0;
+    std::atomic<int> lostCount{0};
+    int emptyPause = 0; // the recording thread's own
+    ~DeviceRecordBuffer();
+};
+
+class RecordThread : public QThread
+{
+public:
+    RecordThread(RecordManager *manager, const QByteArray &name) : m_manager(manager), m_name(name) {}
+
+protected:
+    void run() override;
+
+private:
+    RecordManager *m_manager;
+    QByteArray m_name;
+};
+
+class RecordDevThread : public QThread
+{
+public:
+    RecordDevThread(RecordManager *manager, DRV_DEV_INFO *record, const QByteArray &name)
+        : m_manager(manager), m_record(record), m_name(name)
+    {
+    }
+
+protected:
+    void run() override;
+
+private:
+    RecordManager *m_manager;
+    DRV_DEV_INFO *m_record;
+    QByteArray m_name;
+};
+
+namespace recordfiles {
+// Byte offsets in the 1360-byte stream header.
+constexpr int kHasAudioOffset = 34;
+constexpr int kCodecOffset = 36;
+constexpr int kMinutesPerDay = 1440;
+constexpr int kNameLength = 11;
+// The local folder of a stored save path; empty for an unmapped letter.
+QString localPath(const QString &path);
+// Loads the day index of a folder: at most 1440 bytes of record.idx padded
+// with 'C'; all 'C' when it is missing or unreadable.
+QByteArray readDayIndex(const QString &folder);
+bool writeDayIndex(const QString &folder, const QByteArray &map);
+} // namespace recordfiles
+
+#endif // PAVOLEN_RECORDING_RECORDJOBS_P_H

@@ -1,0 +1,402 @@
+// Recording of one device channel: the frame queue fed by the live stream
+// callbacks, and the recording thread that drains it into the record writer.
+
+#include "devinfo.h"
+#include "logger.h"
+#include "recordjobs_p.h"
+#include "sdkcore.h"
+
+#include <dravik.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cstring>
+#include <exception>
+
+namespace {
+
+constexpr int kMaxKeySpares = 4;
+constexpr int kMaxOtherSpares = 26;
+constexpr int kMaxPacketBytes = 16 * 1024 * 1024;
+constexpr qint64 kNoticeMs = 60000;
+
+RecordFrame *takeFirst(std::vector<RecordFrame *> &list)
+{
+    if (list.empty())
+        return nullptr;
+    RecordFrame *frame = list.front();
+    list.erase(list.begin());
+    return frame;
+}
+
+// Appends the set-aside frames and cuts the list to limit; the cut frames
+// go to `excess` for freeing outside the lock.
+void recycle(std::vector<RecordFrame *> &spares, std::vector<RecordFrame *> &aside, size_t limit,
+             std::vector<RecordFrame *> &excess)
+{
+    spares.insert(spares.end(), aside.begin(), aside.end());
+    if (spares.size() > limit) {
+        excess.insert(excess.end(), spares.begin() + long(limit), spares.end());
+        spares.resize(limit);
+    }
+}
+
+bool headerHasCodec(DevStreamSlot &slot)
+{
+    QMutexLocker lock(&slot.mutex);
+    return slot.header[recordfiles::kCodecOffset] != '\0';
+}
+
+QByteArray devText(const DRV_DEV_INFO *record)
+{
+    return fieldText(record->devId);
+}
+
+} // namespace
+
+DeviceRecordBuffer::~DeviceRecordBuffer()
+{
+    QMutexLocker lock(&mutex);
+    qDeleteAll(queue);
+    qDeleteAll(keySpares);
+    qDeleteAll(otherSpares);
+}
+
+void RecordDevThread::run()
+{
+    try {
+        m_manager->recordDevThread(m_record, m_name);
+    } catch (const std::exception &e) {
+        const char *what = e.what();
+        writeLog(0, "RecordDevThreadFunc: exception, msg=%s", what && *what ? what : "Unknown exception");
+    } catch (...) {
+        writeLog(0, "RecordDevThreadFunc: exception, msg=%s", "Unknown exception");
+    }
+}
+
+std::shared_ptr<DeviceRecordJob> RecordManager::deviceJob(DRV_DEV_INFO *record) const
+{
+    QMutexLocker lock(&m_devJobMutex);
+    const auto it = m_devJobs.find(record);
+    return it == m_devJobs.end() ? nullptr : it->second;
+}
+
+RecordManager::BufferPtr RecordManager::buffer(DRV_DEV_INFO *record) const
+{
+    QMutexLocker lock(&m_bufferMutex);
+    const auto it = m_buffers.find(record);
+    return it == m_buffers.end() ? nullptr : it->second;
+}
+
+bool RecordManager::isDeviceRecording(DRV_DEV_INFO *record) const
+{
+    return deviceJob(record) != nullptr;
+}
+
+int RecordManager::queuedFrames(DRV_DEV_INFO *record) const
+{
+    const BufferPtr buf = buffer(record);
+    if (!buf)
+        return -1;
+    QMutexLocker lock(&buf->mutex);
+    return int(buf->queue.size());
+}
+
+int RecordManager::inputRecordFrame(DRV_DEV_INFO *record, int type, const uint8_t *data, int length,
+                                    const RecordFrameInfo &info)
+{
+    if (!record || !data || length <= 0 || length > kMaxPacketBytes || (type != 0 && type != 1))
+        return -1;
+    const BufferPtr buf = buffer(record);
+    if (!buf || buf->stopping)
+        return -1;
+    const bool key = type == 0 && info.frameType != 0;
+    if (buf->lostCount.load() > 0) {
+        if (!key)
+            return -1;
+        buf->lostCount = 0;
+    }
+    RecordFrame *frame = nullptr;
+    bool fresh = false;
+    {
+        QMutexLocker lock(&buf->mutex);
+        const bool room = buf->queue.size() <= size_t(max_buffer);
+        if (key) {
+            if (room) {
+                frame = takeFirst(buf->keySpares);
+                fresh = !frame;
+            }
+        } else {
+            frame = takeFirst(buf->otherSpares);
+            fresh = !frame && room;
+        }
+        if (!frame && !fresh) {
+            const int lost = ++buf->lostCount;
+            lock.unlock();
+            writeLog(0, "%s-%d, buffer is full, lost frame, count=%d, max_buffer=%d", devText(record).constData(),
+                     record->channel, lost, max_buffer);
+            return -1;
+        }
+    }
+    if (fresh)
+        frame = new RecordFrame;
+    frame->dataType = type;
+    frame->bytes.assign(data, data + length);
+    frame->info = info;
+    QMutexLocker lock(&buf->mutex);
+    buf->queue.push_back(frame);
+    return 0;
+}
+
+int RecordManager::recordDevThread(DRV_DEV_INFO *record, const QByteArray &name)
+{
+    const QByteArray dev = devText(record);
+    writeLog(0, "recordDevThread, start, schName=%s, dev=%s-%d", name.constData(), dev.constData(), record->channel);
+    for (;;) {
+        const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
+        if (!job || !job->thread.load())
+            break;
+        RecordScheme scheme;
+        if (getScheme(name, &scheme) != 0)
+            break;
+        const int online = record->online;
+        if (online != job->lastOnline) {
+            job->lastOnline = online;
+            writeLog(0,
+                     online == 1 ? "recordDevThread, dev is online, status=%d, schName=%s, dev=%s-%d"
+                                 : "recordDevThread, dev is offline, status=%d, schName=%s, dev=%s-%d",
+                     online, name.constData(), dev.constData(), record->channel);
+        }
+        if (online != 1) {
+            // A second, in short steps so a stop does not wait for it.
+            for (int i = 0; i < 20 && job->thread.load(); ++i)
+                QThread::msleep(50);
+            continue;
+        }
+        if (recordDevice(record, job->streamType, scheme) == -1)
+            QThread::msleep(10);
+        if (!job->thread.load())
+            break;
+    }
+    writeLog(0, "recordDevThread, end, schName=%s, dev=%s-%d", name.constData(), dev.constData(), record->channel);
+    return 0;
+}
+
+int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme)
+{
+    const QByteArray name = fieldText(scheme.schName);
+    const QByteArray dev = devText(record);
+    const std::shared_ptr<RecordJob> schedule = findJob(name);
+    if (!schedule || !schedule->thread.load())
+        return -1;
+    if (streamType != 0 && streamType != 1)
+        return -1;
+
+    BufferPtr buf;
+    int changedFrom = -1;
+    {
+        QMutexLocker lock(&m_bufferMutex);
+        BufferPtr &entry = m_buffers[record];
+        if (!entry) {
+            entry = std::make_shared<DeviceRecordBuffer>();
+            entry->streamType = streamType;
+            entry->keySpares.push_back(new RecordFrame);
+        } else if (entry->streamType != streamType) {
+            changedFrom = entry->streamType;
+            entry->streamType = streamType;
+        }
+        buf = entry;
+    }
+    const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
+    if (!job)
+        return -1;
+    if (changedFrom >= 0) {
+        // Done outside the map lock: ending a stream waits for its network
+        // thread, which may be feeding this buffer.
+        writeLog(2, "recordSchedule, stream type change, streamType=%d-%d, schName=%s, dev=%s-%d", changedFrom,
+                 streamType, name.constData(), dev.constData(), record->channel);
+        if (g_sdkCore)
+            g_sdkCore->stopRecordStream(record, changedFrom);
+        DevStreamSlot &old = record->streams[changedFrom];
+        if (old.recordWriter) {
+            QX_Loc_StopRecordStream(old.recordWriter);
+            old.recordWriter = 0;
+        }
+        // The new stream has to be requested again.
+        job->started = false;
+    }
+
+    DevStreamSlot &slot = record->streams[streamType];
+    const QDateTime time = now();
+    const qint64 nowMs = time.toMSecsSinceEpoch();
+    if (!job->started) {
+        if (nowMs - job->lastNotice >= kNoticeMs) {
+            job->lastNotice = nowMs;
+            writeLog(2, "recordSchedule, start record, streamType=%d, schName=%s, dev=%s-%d", streamType,
+                     name.constData(), dev.constData(), record->channel);
+        }
+        slot.scheduleRecording = 0;
+        if (g_sdkCore)
+            g_sdkCore->startRecordStream(record, streamType);
+        else
+            SdkCore::refreshDeviceItem(record);
+        job->started = true;
+        return 0;
+    }
+    if (!slot.scheduleRecording) {
+        slot.scheduleRecording = 1;
+        SdkCore::refreshDeviceItem(record);
+    }
+    if (!headerHasCodec(slot)) {
+        if (nowMs - job->lastNotice >= kNoticeMs) {
+            job->lastNotice = nowMs;
+            writeLog(1, "recordSchedule, media param invalid, streamType=%d, schName=%s, dev=%s-%d", streamType,
+                     name.constData(), dev.constData(), record->channel);
+        }
+        return -1;
+    }
+    openRecordStream(record, streamType, scheme);
+
+    std::deque<RecordFrame *> batch;
+    {
+        QMutexLocker lock(&buf->mutex);
+        if (buf->queue.empty()) {
+            if (buf->emptyPause < 100)
+                buf->emptyPause += 10;
+            const int pause = buf->emptyPause;
+            lock.unlock();
+            if (pause == 10)
+                writeLog(3, "recordSchedule:%s-%d, buffer is empty", dev.constData(), record->channel);
+            QThread::msleep(ulong(pause));
+            return 0;
+        }
+        buf->emptyPause = 0;
+        if (buf->queue.size() > size_t(max_buffer)) {
+            writeLog(1, "%s-%d, buffer is full, lost frame, valid_count_p=%d, max_buffer=%d", dev.constData(),
+                     record->channel, int(buf->queue.size()), max_buffer);
+            ++buf->lostCount;
+        }
+        batch.swap(buf->queue);
+    }
+
+    const int today = time.date().dayOfWeek();
+    if (slot.recordWeekday == 0)
+        slot.recordWeekday = today;
+    bool dayChanged = today != slot.recordWeekday;
+
+    std::vector<RecordFrame *> keyAside, otherAside;
+    int written = 0;
+    for (RecordFrame *frame : batch) {
+        (frame->isKey() ? keyAside : otherAside).push_back(frame);
+        if (scheme.iRecordAudio == 0 && frame->dataType == 1)
+            continue;
+        const int frameType = frame->info.frameType;
+        if (frameType != 0 && dayChanged) {
+            writeLog(0, "recordSchedule: switch time, schName=%s", name.constData());
+            if (slot.recordWriter) {
+                QX_Loc_StopRecordStream(slot.recordWriter);
+                slot.recordWriter = 0;
+            }
+            slot.recordWeekday = today;
+            openRecordStream(record, streamType, scheme);
+            dayChanged = false;
+        }
+        if (!slot.recordWriter)
+            continue; // no writer could be opened: tried again next pass
+        const auto input = [&] {
+            return QX_Loc_InputRecordStream(slot.recordWriter, frame->bytes.data(), int32_t(frame->bytes.size()),
+                                            frame->dataType == 0 ? 1 : 0, frameType, frame->info.timeStamp);
+        };
+        int rc = input();
+        if (rc != 0) {
+            writeLog(0, "recordSchedule: QX_Loc_InputRecordStream fail, ip=%s-%d, ret=%d", dev.constData(),
+                     record->channel + 1, rc);
+            if (frameType == 0)
+                continue;
+            QX_Loc_StopRecordStream(slot.recordWriter);
+            slot.recordWriter = 0;
+            openRecordStream(record, streamType, scheme);
+            rc = slot.recordWriter ? input() : -1;
+            writeLog(0, "recordSchedule: QX_Loc_InputRecordStream fail 2, ip=%s-%d, ret=%d", dev.constData(),
+                     record->channel + 1, rc);
+            if (rc != 0)
+                continue;
+        }
+        ++written;
+    }
+
+    std::vector<RecordFrame *> excess;
+    int keys, others;
+    {
+        QMutexLocker lock(&buf->mutex);
+        recycle(buf->keySpares, keyAside, kMaxKeySpares, excess);
+        recycle(buf->otherSpares, otherAside, kMaxOtherSpares, excess);
+        keys = int(buf->keySpares.size());
+        others = int(buf->otherSpares.size());
+    }
+    if (!keyAside.empty())
+        writeLog(3, "input record stream i buf size=%d, ip=%s, ch=%d", keys, dev.constData(), record->channel + 1);
+    if (!otherAside.empty())
+        writeLog(3, "input record stream p buf size=%d, ip=%s, ch=%d", others, dev.constData(), record->channel + 1);
+    qDeleteAll(excess);
+    // The index marks minutes in which something reached a record file.
+    if (written > 0)
+        writeRecordIndex(record);
+    return 0;
+}
+
+int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme)
+{
+    DevStreamSlot &slot = record->streams[streamType];
+    if (slot.recordWriter)
+        return 0;
+    const QByteArray name = fieldText(scheme.schName);
+    const std::shared_ptr<RecordJob> schedule = findJob(name);
+    const int index = schedule ? schedule->pathIndex.load() : 0;
+    const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
+    if (!job)
+        return -1;
+    const QDateTime time = now();
+    const QString savePath = index < scheme.iStoragePathCount ? QString::fromUtf8(fieldText(scheme.storagePath[index]))
+                                                               : QString();
+    const QString local = savePath.isEmpty()
+        ? QString()
+        : recordfiles::localPath(deviceFolder(savePath, record) + time.date().toString(QStringLiteral("yyyyMMdd")));
+    if (local.isEmpty()) {
+        // No save path, or its drive letter maps to no folder.
+        const qint64 nowMs = time.toMSecsSinceEpoch();
+        if (nowMs - job->lastPathNotice >= kNoticeMs) {
+            job->lastPathNotice = nowMs;
+            writeLog(0, "openRecordStream, no volume for path=%s, schName=%s, dev=%s-%d", savePath.toUtf8().constData(),
+                     name.constData(), devText(record).constData(), record->channel);
+        }
+        return -1;
+    }
+    const QString folder = local + QLatin1Char('/');
+    {
+        QMutexLocker lock(&job->fieldMutex);
+        if (job->dayFolder != folder)
+            job->minuteMap.clear();
+        job->dayFolder = folder;
+        job->folderDay = time.date();
+        job->writerStreamType = streamType;
+        job->schemeName = name;
+    }
+    QDir().mkpath(local);
+
+    uint8_t header[kStreamHeaderSize];
+    {
+        QMutexLocker lock(&slot.mutex);
+        std::memcpy(header, slot.header, sizeof header);
+    }
+    if (scheme.iRecordAudio == 0)
+        std::memset(header + recordfiles::kHasAudioOffset, 0, 2);
+    const int minutes = qBound(1, scheme.iTimeFile, 60);
+    const QByteArray folderText = QFile::encodeName(folder);
+    slot.recordWriter = QX_Loc_StartRecordStream(header, folderText.constData(), minutes * 60, -1, streamType,
+                                                 &RecordManager::onRecordFileName, record);
+    writeLog(0, "start record stream, dev=%s-%d, path=%s,iTimeFile=%d,streamType=%d", devText(record).constData(),
+             record->channel, folderText.constData(), scheme.iTimeFile, streamType);
+    return 0;
+}

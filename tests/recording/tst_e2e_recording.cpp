@@ -1,0 +1,791 @@
+// Scheduled recording end to end: the record manager's schedule and device
+// threads run for real against the SDK core (a devsim camera, or device
+// records fed by hand the way the live callbacks feed them), write real
+// record files through the device library's writer on temporary volumes
+// with scripted free space, and are steered by a fake clock.
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "logger.h"
+#include "pavolenevent.h"
+#include "recordmanager.h"
+#include "recordtestutil.h"
+#include "sdkcore.h"
+#include "volumetable.h"
+
+#include <devsim.h>
+#include <tessaro.h>
+#include <testvideo.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <sys/time.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QDate kMonday(2026, 3, 2);
+
+// The log lines, read from a UDP port of this test's own.
+class LogListener
+{
+public:
+    LogListener()
+    {
+        m_socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8 << 20);
+        setLogPort(m_socket.localPort());
+    }
+    ~LogListener() { setLogPort(kLogPort); }
+    int count(const QString &text)
+    {
+        drain();
+        return m_lines.filter(text).size();
+    }
+
+private:
+    void drain()
+    {
+        while (m_socket.hasPendingDatagrams()) {
+            QByteArray line(int(m_socket.pendingDatagramSize()), '\0');
+            m_socket.readDatagram(line.data(), line.size());
+            m_lines << QString::fromUtf8(line);
+        }
+    }
+    QUdpSocket m_socket;
+    QStringList m_lines;
+};
+
+class FakeClock
+{
+public:
+    QDateTime now()
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_throwing)
+            throw std::runtime_error("clock gone");
+        return m_time;
+    }
+    void set(const QDateTime &time)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_time = time;
+    }
+    void advance(int seconds)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_time = m_time.addSecs(seconds);
+    }
+    void setThrowing(bool throwing)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_throwing = throwing;
+    }
+
+private:
+    QMutex m_mutex;
+    QDateTime m_time;
+    bool m_throwing = false;
+};
+
+// Notes the log-ins the SDK core reports.
+class Receiver : public QObject
+{
+public:
+    QList<int64_t> loggedIn;
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_DeviceEvent) {
+            const auto msg = e->takePayload<DeviceEventMsg>();
+            if (msg && msg->type == QX_EV_LOGGED_IN)
+                loggedIn << msg->handle;
+        }
+    }
+};
+
+QByteArray readIndex(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("record.idx"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList recordFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files, QDir::Name);
+}
+
+void setOld(const QString &path, int daysAgo)
+{
+    const time_t when = time(nullptr) - time_t(daysAgo) * 86400;
+    const struct timeval times[2] = {{when, 0}, {when, 0}};
+    utimes(QFile::encodeName(path).constData(), times);
+}
+
+} // namespace
+
+class TestE2eRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cameraRecordsAllDay_data();
+    void cameraRecordsAllDay();
+    void scheduleRange_data();
+    void scheduleRange();
+    void scheduleFollowsClockAndDevice();
+    void queueLimitsAndMissingHeader();
+    void refusedKeyFrameGetsFreshWriter();
+    void midnightMovesToNewDayFolder();
+    void pathsByFreeSpaceAndFullPolicy_data();
+    void pathsByFreeSpaceAndFullPolicy();
+    void exceptionStopsDevices();
+    void stopDuringWaitReturnsAtOnce();
+
+private:
+    // A scheme of one device entry, recording the given Monday range (every
+    // day when whole), stored and listed.
+    RecordScheme addScheme(const QByteArray &name, const DRV_DEV_INFO *device, const QByteArray &paths = "D",
+                           int start = 0, int end = 1440, bool wholeWeek = true);
+    // A device record registered under its key, online, never logged in:
+    // its stream is fed by the test.
+    DRV_DEV_INFO *addFedRecord(const QByteArray &devId, int kind = DeviceKindIpc, int channel = 0);
+    void setHeader(DRV_DEV_INFO *record, bool audio);
+    void clearHeaderCodec(DRV_DEV_INFO *record);
+    // Feeds `count` packets of the test loop from loop frame `first`.
+    int feed(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
+    QString dayFolder(char letter, const QString &key, const QDate &day) const;
+    void setFree(char letter, qint64 gb);
+    // Lets one disk check run and waits until it has logged its free space
+    // (or the scheme was told to stop).
+    bool spaceCheck(const QByteArray &scheme);
+    QList<QPair<QString, int>> stops();
+
+    QTemporaryDir m_db;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::shared_ptr<const devsim::TestVideo> m_video;
+    std::unique_ptr<QTemporaryDir> m_volumes;
+    std::unique_ptr<LogListener> m_log;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<SdkCore> m_core;
+    RecordManager *m_manager = nullptr;
+    FakeClock m_clock;
+    QMutex m_freeMutex;
+    QMap<char, qint64> m_free; // -1: the query fails
+    QMutex m_stopMutex;
+    QList<QPair<QString, int>> m_stops;
+    double m_timeStamp = 0;
+    int m_user = 0;
+};
+
+void TestE2eRecording::initTestCase()
+{
+    QVERIFY(m_db.isValid());
+    QCOMPARE(cms_db_init(QFile::encodeName(m_db.filePath(QStringLiteral(TESSARO_DB_FILE_NAME))).constData(), 1), 0);
+    installRecordManagerForSdk();
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_video = devsim::TestVideo::get(640, 360);
+    QVERIFY(m_video);
+}
+
+void TestE2eRecording::cleanupTestCase()
+{
+    m_sim.reset();
+}
+
+void TestE2eRecording::init()
+{
+    m_volumes = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_volumes->isValid());
+    VolumeTable table;
+    for (const char letter : {'D', 'E', 'F'}) {
+        const QString folder = m_volumes->filePath(QString(QLatin1Char(letter)));
+        QVERIFY(QDir().mkpath(folder));
+        table.setVolume(QLatin1Char(letter), folder);
+    }
+    VolumeTable::instance() = table;
+    m_free = {{'D', 100}, {'E', 100}, {'F', 100}};
+    RecordManager::setFreeSpaceQuery([this](const QString &path, qint64 &gb) {
+        QMutexLocker lock(&m_freeMutex);
+        const qint64 value = path.isEmpty() ? -1 : m_free.value(path[0].toLatin1(), -1);
+        gb = qMax<qint64>(value, 0);
+        return value >= 0;
+    });
+    m_stops.clear();
+    RecordManager::setStopNotifier([this](const QString &name, int reason) {
+        QMutexLocker lock(&m_stopMutex);
+        m_stops << qMakePair(name, reason);
+    });
+    m_clock.setThrowing(false);
+    m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
+
+    m_log = std::make_unique<LogListener>();
+    m_owner = std::make_unique<QObject>();
+    m_receiver = std::make_unique<Receiver>();
+    SdkCore::setEventReceiver(m_receiver.get());
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    g_sdkCore = m_core.get();
+    QCOMPARE(m_core->init(0), 0);
+    m_manager = RecordManager::fromSdk();
+    QVERIFY(m_manager);
+    m_manager->setClock([this] { return m_clock.now(); });
+    QCOMPARE(m_manager->loadSchemes("user" + QByteArray::number(++m_user)), 0);
+}
+
+void TestE2eRecording::cleanup()
+{
+    m_clock.setThrowing(false);
+    m_manager->stopAllSchedules();
+    m_core->uninit();
+    g_sdkCore = nullptr;
+    m_core.reset();
+    m_manager = nullptr;
+    SdkCore::setEventReceiver(nullptr);
+    m_receiver.reset();
+    m_owner.reset();
+    m_log.reset();
+    RecordManager::setFreeSpaceQuery(nullptr);
+    RecordManager::setStopNotifier(nullptr);
+    VolumeTable::instance() = VolumeTable();
+    m_volumes.reset();
+}
+
+RecordScheme TestE2eRecording::addScheme(const QByteArray &name, const DRV_DEV_INFO *device, const QByteArray &paths,
+                                         int start, int end, bool wholeWeek)
+{
+    RecordScheme scheme;
+    if (m_manager->addScheme(QString::fromUtf8(name)) != 0 || m_manager->getScheme(name, &scheme) != 0)
+        return scheme;
+    scheme.iStoragePathCount = paths.size();
+    for (int i = 0; i < paths.size(); ++i)
+        qsnprintf(scheme.storagePath[i], sizeof scheme.storagePath[i], "%c:\\", paths[i]);
+    for (int d = 0; d < 7; ++d) {
+        const bool used = wholeWeek || d == 0;
+        scheme.days[d].iCount = used && end > start ? 1 : 0;
+        scheme.days[d].ranges[0].start = int16_t(start);
+        scheme.days[d].ranges[0].end = int16_t(end);
+    }
+    if (device) {
+        scheme.iDevCount = 1;
+        std::memcpy(scheme.devices[0].serialId, device->serialId, sizeof scheme.devices[0].serialId);
+        scheme.devices[0].kind = device->kind;
+        scheme.devices[0].channel = device->channel;
+        scheme.devices[0].streamType = 0;
+    }
+    m_manager->updateScheme(&scheme);
+    m_manager->saveScheme(scheme);
+    return scheme;
+}
+
+DRV_DEV_INFO *TestE2eRecording::addFedRecord(const QByteArray &devId, int kind, int channel)
+{
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    record->channel = channel;
+    setFieldText(record->devId, devId);
+    setFieldText(record->serialId, "SN-" + devId);
+    record->online = 1;
+    QString key = QString::fromLatin1(devId);
+    if (channel > 0)
+        key += QStringLiteral("-CH-%1").arg(channel);
+    if (m_core->registry()->addDevice(key, record) != 0) {
+        delete record;
+        return nullptr;
+    }
+    return record;
+}
+
+void TestE2eRecording::setHeader(DRV_DEV_INFO *record, bool audio)
+{
+    const QX_StreamHeader header = rectest::header(*m_video, audio);
+    DevStreamSlot &slot = record->streams[0];
+    QMutexLocker lock(&slot.mutex);
+    std::memcpy(slot.header, &header, sizeof header);
+}
+
+void TestE2eRecording::clearHeaderCodec(DRV_DEV_INFO *record)
+{
+    DevStreamSlot &slot = record->streams[0];
+    QMutexLocker lock(&slot.mutex);
+    slot.header[36] = 0;
+}
+
+int TestE2eRecording::feed(DRV_DEV_INFO *record, int count, int first, bool audio)
+{
+    const auto &packets = m_video->packets();
+    const auto tone = devsim::TestAudio::get(40);
+    int taken = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto &p = packets[size_t((first + i) % int(packets.size()))];
+        RecordFrameInfo info;
+        info.frameType = p.key ? 1 : 0;
+        info.timeStamp = m_timeStamp += 40;
+        if (m_manager->inputRecordFrame(record, 0, p.data.data(), int(p.data.size()), info) == 0)
+            ++taken;
+        if (audio) {
+            const auto &a = tone->packets()[size_t(i) % tone->packets().size()];
+            info.frameType = 0;
+            m_manager->inputRecordFrame(record, 1, a.data(), int(a.size()), info);
+        }
+    }
+    return taken;
+}
+
+QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate &day) const
+{
+    return m_volumes->filePath(QStringLiteral("%1/record/%2/%3/")
+                                   .arg(QString(QLatin1Char(letter)), key, day.toString(QStringLiteral("yyyyMMdd"))));
+}
+
+void TestE2eRecording::setFree(char letter, qint64 gb)
+{
+    QMutexLocker lock(&m_freeMutex);
+    m_free[letter] = gb;
+}
+
+bool TestE2eRecording::spaceCheck(const QByteArray &scheme)
+{
+    const int before = m_log->count(QStringLiteral("disk space, path="));
+    m_clock.advance(11);
+    RecordScheme s;
+    m_manager->getScheme(scheme, &s);
+    m_manager->applyRecordSchedule(s);
+    QElapsedTimer timer;
+    timer.start();
+    while (m_log->count(QStringLiteral("disk space, path=")) <= before && stops().isEmpty()) {
+        if (timer.elapsed() > kWaitMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QList<QPair<QString, int>> TestE2eRecording::stops()
+{
+    QMutexLocker lock(&m_stopMutex);
+    return m_stops;
+}
+
+void TestE2eRecording::cameraRecordsAllDay_data()
+{
+    QTest::addColumn<int>("recordAudio");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("with audio") << 1 << QStringLiteral("100000-av-0.mp4");
+    QTest::newRow("video only") << 0 << QStringLiteral("100000-vv-0.mp4");
+}
+
+// A camera of devsim in an all-day scheme on D: its day folder fills with a
+// playable file and a minute index; a stop ends every thread and closes the
+// writer and the stream.
+void TestE2eRecording::cameraRecordsAllDay()
+{
+    QFETCH(int, recordAudio);
+    QFETCH(QString, fileName);
+    const devsim::Endpoint ep = m_sim->endpoint(QStringLiteral("cam-1"));
+    auto *cam = new DRV_DEV_INFO;
+    cam->reset();
+    cam->kind = DeviceKindIpc;
+    setFieldText(cam->devId, ep.address.toLatin1());
+    setFieldText(cam->serialId, "HX1C20A0000011");
+    cam->devicePort = ep.port;
+    setFieldText(cam->userName, "admin");
+    setFieldText(cam->password, "724063");
+    QCOMPARE(m_core->registry()->addDevice(deviceKey(cam), cam), 0);
+    QCOMPARE(m_core->login(cam), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_receiver->loggedIn.contains(cam->loginHandle), kWaitMs);
+    cam->online = 1;
+
+    RecordScheme scheme = addScheme("Gate", cam);
+    scheme.iRecordAudio = recordAudio;
+    QCOMPARE(m_manager->updateScheme(&scheme), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Gate"), 0);
+
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.11"), kMonday);
+    const QString file = folder + fileName;
+    // A whole fragment (one key frame to the next) has reached the file.
+    QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && QFileInfo(file).size() > 8192, kWaitMs);
+    QCOMPARE(recordFiles(folder), QStringList{fileName});
+    const QByteArray index = readIndex(folder);
+    QCOMPARE(index.count('A'), 1);
+    QCOMPARE(index.at(600), 'A'); // 10:00
+    QVERIFY(cam->streams[0].scheduleRecording);
+
+    QCOMPARE(m_manager->stopRecordSchedule("Gate"), 0);
+    QVERIFY(!m_manager->isScheduleRunning(scheme));
+    QVERIFY(!m_manager->isDeviceRecording(cam));
+    QCOMPARE(int(cam->streams[0].scheduleRecording), 0);
+    QCOMPARE(cam->streams[0].recordWriter, int64_t(0));
+    QCOMPARE(cam->streams[0].handle, int64_t(0));
+
+    const rectest::Probe probe = rectest::probe(file);
+    QVERIFY(probe.opened);
+    QCOMPARE(probe.video, AV_CODEC_ID_H264);
+    QCOMPARE(probe.width, 640);
+    QCOMPARE(probe.height, 360);
+    QCOMPARE(probe.audio != AV_CODEC_ID_NONE, recordAudio != 0);
+    const rectest::ReadResult read = rectest::readAll(file, m_video->frameCount());
+    QVERIFY(read.firstIsKey);
+    QVERIFY(read.decoded > 0);
+    QCOMPARE(read.audio > 0, recordAudio != 0);
+    m_core->logout(cam);
+}
+
+void TestE2eRecording::scheduleRange_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("records");
+    QTest::newRow("work day, before") << 480 << 1080 << QTime(7, 59, 59) << false;
+    QTest::newRow("work day, first minute") << 480 << 1080 << QTime(8, 0, 0) << true;
+    QTest::newRow("work day, last second") << 480 << 1080 << QTime(17, 59, 59) << true;
+    QTest::newRow("work day, 18:00") << 480 << 1080 << QTime(18, 0, 0) << false;
+    QTest::newRow("whole day, midnight") << 0 << 1440 << QTime(0, 0, 0) << true;
+    QTest::newRow("whole day, last second") << 0 << 1440 << QTime(23, 59, 59) << true;
+    QTest::newRow("no range") << 0 << 0 << QTime(12, 0, 0) << false;
+}
+
+// The first pass decides by the Monday row: start <= minute < end.
+void TestE2eRecording::scheduleRange()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QTime, time);
+    QFETCH(bool, records);
+    m_clock.set(QDateTime(kMonday, time));
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.21");
+    QVERIFY(record);
+    addScheme("Week", record, "D", start, end, false);
+    QCOMPARE(m_manager->startRecordSchedule("Week"), 0);
+    if (records) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("current time not in schedule time, schName=Week")) > 0,
+                                 kWaitMs);
+        QVERIFY(!m_manager->isDeviceRecording(record));
+    }
+}
+
+// A work-day range starts at 08:00 and ends at 18:00; a device offline at
+// the start has its stream asked for once it comes online.
+void TestE2eRecording::scheduleFollowsClockAndDevice()
+{
+    m_clock.set(QDateTime(kMonday, QTime(7, 59, 50)));
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.22");
+    QVERIFY(record);
+    record->online = 0;
+    const RecordScheme scheme = addScheme("Work", record, "D", 480, 1080);
+    QCOMPARE(m_manager->startRecordSchedule("Work"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("current time not in schedule time, schName=Work")) > 0,
+                             kWaitMs);
+    QVERIFY(!m_manager->isDeviceRecording(record));
+
+    m_clock.set(QDateTime(kMonday, QTime(8, 0, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("dev is offline, status=0, schName=Work, dev=127.0.0.22-0")),
+                              1, kWaitMs);
+    QCOMPARE(int(record->streams[0].scheduleRecording), 0);
+    record->online = 1;
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("dev is online, status=1, schName=Work, dev=127.0.0.22-0")), 1);
+
+    m_clock.set(QDateTime(kMonday, QTime(18, 0, 0)));
+    m_manager->applyRecordSchedule(scheme);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(int(record->streams[0].scheduleRecording), 0);
+    QVERIFY(m_manager->isScheduleRunning(scheme));
+}
+
+// Without a stream header nothing is drained ("media param invalid" once a
+// minute); the queue takes at most 75 frames, keeps spares for other
+// packets, and after a refusal takes nothing but a key frame.
+void TestE2eRecording::queueLimitsAndMissingHeader()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.23");
+    QVERIFY(record);
+    addScheme("Queue", record);
+    QCOMPARE(m_manager->startRecordSchedule("Queue"), 0);
+    const QString invalid = QStringLiteral("media param invalid, streamType=0, schName=Queue, dev=127.0.0.23-0");
+    // The stream request and the missing header share one notice a minute.
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("start record, streamType=0, schName=Queue")), 1, kWaitMs);
+    m_clock.advance(61);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 1, kWaitMs);
+    m_clock.advance(61);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 2, kWaitMs);
+
+    // With a header the queue drains and its frames become spares.
+    setHeader(record, false);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.23"), kMonday);
+    QCOMPARE(feed(record, 30), 30);
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(folder).size(), 1440, kWaitMs);
+
+    // Hold the drain: the thread now stops at the missing header.
+    m_clock.advance(61);
+    clearHeaderCodec(record);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 3, kWaitMs);
+
+    const auto &key = m_video->packets()[0];
+    QVERIFY(key.key);
+    RecordFrameInfo keyInfo;
+    keyInfo.frameType = 1;
+    for (int i = 0; i < 76; ++i)
+        QCOMPARE(m_manager->inputRecordFrame(record, 0, key.data.data(), int(key.data.size()), keyInfo), 0);
+    // 76 queued: an other packet still takes a spare, a key frame is refused.
+    QCOMPARE(feed(record, 1, 1), 1);
+    QCOMPARE(m_manager->inputRecordFrame(record, 0, key.data.data(), int(key.data.size()), keyInfo), -1);
+    QCOMPARE(m_log->count(QStringLiteral("127.0.0.23-0, buffer is full, lost frame, count=1, max_buffer=75")), 1);
+    QCOMPARE(feed(record, 1, 2), 0);
+
+    setHeader(record, false);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_log->count(QStringLiteral("127.0.0.23-0, buffer is full, lost frame, valid_count_p=77, max_buffer=75")), 1,
+        kWaitMs);
+    QCOMPARE(feed(record, 1, 3), 0);
+    QCOMPARE(m_manager->inputRecordFrame(record, 0, key.data.data(), int(key.data.size()), keyInfo), 0);
+    QCOMPARE(feed(record, 1, 1), 1);
+}
+
+// A key frame the writer refuses goes to a fresh writer ("fail 2"); an
+// other frame is lost.
+void TestE2eRecording::refusedKeyFrameGetsFreshWriter()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.24");
+    QVERIFY(record);
+    setHeader(record, false);
+    addScheme("Retry", record);
+    QCOMPARE(m_manager->startRecordSchedule("Retry"), 0);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.24"), kMonday);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("start record stream, dev=127.0.0.24-0")), 1, kWaitMs);
+    QCOMPARE(feed(record, 25), 25);
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(folder).size(), 1440, kWaitMs);
+
+    // Held at a missing header, the thread leaves the writer alone while
+    // the writer goes away under it.
+    m_clock.advance(61);
+    clearHeaderCodec(record);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("media param invalid")), 1, kWaitMs);
+    const int64_t writer = record->streams[0].recordWriter;
+    QVERIFY(writer != 0);
+    QX_Loc_StopRecordStream(writer);
+    setHeader(record, false);
+    QCOMPARE(feed(record, 1, 1), 1);
+    QCOMPARE(feed(record, 1, 0), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("QX_Loc_InputRecordStream fail 2, ip=127.0.0.24-1, ret=0")),
+                              1, kWaitMs);
+    QVERIFY(m_log->count(QStringLiteral("QX_Loc_InputRecordStream fail, ip=127.0.0.24-1")) >= 2);
+    QVERIFY(record->streams[0].recordWriter != writer);
+    QCOMPARE(feed(record, 50, 1), 50);
+    QCOMPARE(m_manager->stopRecordSchedule("Retry"), 0);
+    QCOMPARE(recordFiles(folder), QStringList({QStringLiteral("100000-vv-0.mp4"), QStringLiteral("100101-vv-0.mp4")}));
+    const rectest::ReadResult second = rectest::readAll(folder + QStringLiteral("100101-vv-0.mp4"), m_video->frameCount());
+    QVERIFY(second.firstIsKey);
+    QVERIFY(second.decoded > 0);
+}
+
+// Across midnight the recording moves into the new day's folder at its
+// next key frame, with an index of its own; a restart on the same day keeps
+// the marks already made.
+void TestE2eRecording::midnightMovesToNewDayFolder()
+{
+    m_clock.set(QDateTime(kMonday, QTime(23, 59, 50)));
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.31", DeviceKindNvr, 3);
+    QVERIFY(record);
+    setHeader(record, true);
+    addScheme("Night", record);
+    QCOMPARE(m_manager->startRecordSchedule("Night"), 0);
+    const QString key = QStringLiteral("127.0.0.31-CH-3");
+    const QString monday = dayFolder('D', key, kMonday);
+    const QString tuesday = dayFolder('D', key, kMonday.addDays(1));
+    const QString opened = QStringLiteral("start record stream, dev=127.0.0.31-3");
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(opened), 1, kWaitMs);
+    QCOMPARE(feed(record, 25, 0, true), 25);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
+    QCOMPARE(readIndex(monday).size(), 1440);
+    QCOMPARE(readIndex(monday).at(1439), 'A');
+
+    m_clock.set(QDateTime(kMonday.addDays(1), QTime(0, 0, 10)));
+    // Frames up to the next key frame still go to Monday's file.
+    QCOMPARE(feed(record, 24, 1, true), 24);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
+    QCOMPARE(feed(record, 25, 0, true), 25);
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(tuesday).size(), 1440, kWaitMs);
+    QByteArray index = readIndex(tuesday);
+    QCOMPARE(index.at(0), 'A');
+    QCOMPARE(index.count('A'), 1);
+    QCOMPARE(readIndex(monday).count('A'), 1);
+    QCOMPARE(recordFiles(monday), QStringList{QStringLiteral("235950-av-0.mp4")});
+    QCOMPARE(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")});
+    QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Night")), 1);
+
+    QCOMPARE(m_manager->stopRecordSchedule("Night"), 0);
+    m_clock.set(QDateTime(kMonday.addDays(1), QTime(0, 5, 0)));
+    QCOMPARE(m_manager->startRecordSchedule("Night"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(opened), 3, kWaitMs);
+    QCOMPARE(feed(record, 25, 0, true), 25);
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(tuesday).at(5), 'A', kWaitMs);
+    index = readIndex(tuesday);
+    QCOMPARE(index.at(0), 'A');
+    QCOMPARE(index.count('A'), 2);
+    QCOMPARE(m_manager->stopRecordSchedule("Night"), 0);
+    const rectest::ReadResult read = rectest::readAll(monday + QStringLiteral("235950-av-0.mp4"));
+    QCOMPARE(read.video, 25 + 24);
+    QVERIFY(read.audio > 0);
+}
+
+void TestE2eRecording::pathsByFreeSpaceAndFullPolicy_data()
+{
+    QTest::addColumn<int>("policy");
+    QTest::newRow("delete old days") << 0;
+    QTest::newRow("stop") << 1;
+}
+
+// Save paths are used from the most to the least free; a full path moves
+// the devices to the next; with all full, policy 1 stops the scheme and
+// policy 0 deletes the oldest day folder of each device on each path,
+// goes on while a path has 1 GiB and stops at none.
+void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
+{
+    QFETCH(int, policy);
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.41");
+    QVERIFY(record);
+    setHeader(record, false);
+    const QString key = QStringLiteral("127.0.0.41");
+    const QString outside = m_volumes->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    QFile keep(outside + QStringLiteral("/keep.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    for (const char letter : {'D', 'E', 'F'}) {
+        for (const QDate &day : {QDate(2026, 1, 1), QDate(2026, 2, 1)}) {
+            QVERIFY(QDir().mkpath(dayFolder(letter, key, day)));
+            setOld(dayFolder(letter, key, day), 400 - day.month() * 10);
+        }
+    }
+    // Older than every day folder, but a link leading out of the tree.
+    const QString link = m_volumes->filePath(QStringLiteral("E/record/127.0.0.41/19990101"));
+    QVERIFY(QFile::link(outside, link));
+    setFree('D', 50);
+    setFree('E', 200);
+    setFree('F', 100);
+    RecordScheme scheme = addScheme("Full", record, "DEF");
+    scheme.iFullPolicy = policy;
+    QCOMPARE(m_manager->updateScheme(&scheme), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Full"), 0);
+
+    // Ordered by free space and written back.
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->getScheme("Full", &scheme) == 0 && scheme.storagePath[0][0] == 'E', kWaitMs);
+    QCOMPARE(QByteArray(scheme.storagePath[1]), QByteArray("F:\\"));
+    QCOMPARE(QByteArray(scheme.storagePath[2]), QByteArray("D:\\"));
+    const QDate today = kMonday;
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440, kWaitMs);
+
+    setFree('E', 2);
+    QVERIFY(spaceCheck("Full"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=F:\\")), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440, kWaitMs);
+    setFree('F', 2);
+    QVERIFY(spaceCheck("Full"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=D:\\")), 1, kWaitMs);
+
+    if (policy == 1) {
+        setFree('D', 2);
+        QVERIFY(spaceCheck("Full"));
+        QTRY_COMPARE_WITH_TIMEOUT(stops().size(), 1, kWaitMs);
+        QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+        QVERIFY(m_manager->isScheduleRunning(scheme));
+        QVERIFY(QFileInfo::exists(dayFolder('D', key, QDate(2026, 1, 1))));
+        return;
+    }
+
+    setFree('E', 0);
+    setFree('F', 0);
+    setFree('D', 1);
+    QVERIFY(spaceCheck("Full"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, delete old file, path=")), 3, kWaitMs);
+    for (const char letter : {'D', 'E', 'F'}) {
+        QVERIFY2(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 1, 1))), &letter);
+        QVERIFY(QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
+    }
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
+    QCOMPARE(stops().size(), 0);
+
+    // Nothing left anywhere: the paths are tried in turn, then the scheme
+    // stops for want of space.
+    setFree('D', 0);
+    for (int i = 0; i < 6 && stops().isEmpty(); ++i)
+        QVERIFY(spaceCheck("Full"));
+    QTRY_COMPARE_WITH_TIMEOUT(stops().size(), 1, kWaitMs);
+    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+}
+
+// An exception leaving the schedule thread stops its devices.
+void TestE2eRecording::exceptionStopsDevices()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.51");
+    QVERIFY(record);
+    const RecordScheme scheme = addScheme("Throw", record);
+    QCOMPARE(m_manager->startRecordSchedule("Throw"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record) && record->streams[0].scheduleRecording, kWaitMs);
+    m_clock.setThrowing(true);
+    m_manager->applyRecordSchedule(scheme);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("RecordThreadFunc, exception, msg=clock gone")), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(int(record->streams[0].scheduleRecording), 0);
+    QVERIFY(m_manager->isScheduleRunning(scheme));
+    m_clock.setThrowing(false);
+    QCOMPARE(m_manager->stopRecordSchedule("Throw"), 0);
+    QVERIFY(!m_manager->isScheduleRunning(scheme));
+}
+
+// A scheme runs once however often it is started, and a stop while its
+// thread waits returns as soon as the threads ended.
+void TestE2eRecording::stopDuringWaitReturnsAtOnce()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.52");
+    QVERIFY(record);
+    const RecordScheme scheme = addScheme("Wait", record);
+    QCOMPARE(m_manager->startRecordSchedule("Wait"), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Wait"), 0);
+    QCOMPARE(m_log->count(QStringLiteral("startRecordSchedule, job is exists, schName=Wait")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("recordSchedule, dev count=1, schName=Wait")) > 0, kWaitMs);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(m_manager->stopRecordSchedule("Wait"), 0);
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(!m_manager->isDeviceRecording(record));
+    QVERIFY(!m_manager->isScheduleRunning(scheme));
+    QCOMPARE(m_log->count(QStringLiteral("recordSchedule, begin, schName=Wait")), 1);
+}
+
+QTEST_MAIN(TestE2eRecording)
+#include "tst_e2e_recording.moc"
