@@ -283,9 +283,9 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QVERIFY(cam->streams[kSubStream].previewing);
     QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).last().streamCode, int(kSubStream));
 
-    // No picture yet: the spinner turns.
-    glPane(3)->repaint();
-    QVERIFY(!glPane(3)->isWaitingHidden());
+    // No picture yet: the spinner turns once the pane has painted (under
+    // load its first paint can come after this point).
+    QTRY_VERIFY_WITH_TIMEOUT((glPane(3)->update(), !glPane(3)->isWaitingHidden()), kWaitMs);
     QVERIFY(glPane(3)->logoLabel()->isHidden());
 
     // The pictures come: the spinner goes and the marker moves across.

@@ -518,7 +518,8 @@ void TestE2eRecording::scheduleFollowsClockAndDevice()
     m_clock.set(QDateTime(kMonday, QTime(18, 0, 0)));
     m_manager->applyRecordSchedule(scheme);
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
-    QCOMPARE(int(record->streams[0].scheduleRecording), 0);
+    // The device's thread clears the stream's flag as it winds down.
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 0, kWaitMs);
     QVERIFY(m_manager->isScheduleRunning(scheme));
 }
 
@@ -759,7 +760,8 @@ void TestE2eRecording::exceptionStopsDevices()
     m_manager->applyRecordSchedule(scheme);
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("RecordThreadFunc, exception, msg=clock gone")), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
-    QCOMPARE(int(record->streams[0].scheduleRecording), 0);
+    // The device's thread clears the stream's flag as it winds down.
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 0, kWaitMs);
     QVERIFY(m_manager->isScheduleRunning(scheme));
     m_clock.setThrowing(false);
     QCOMPARE(m_manager->stopRecordSchedule("Throw"), 0);
