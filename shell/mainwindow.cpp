@@ -102,6 +102,9 @@ MainWindow::MainWindow(QWidget *parent)
     setButtonSkin(m_btnMin, SkinMainWindow, QStringLiteral("mw_minsize.png"), QStringLiteral("mw_minsizeA.png"),
                   QStringLiteral("mw_minsizeA.png"));
     m_btnMenu->setIcon(QIcon(skin + QStringLiteral("mw_user.png")));
+    // The user icon is drawn white on the dark header: no button face behind it.
+    m_btnMenu->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none}"
+                                            "QPushButton:hover{background:rgba(255,255,255,60)}"));
     m_lblImage->setPixmap(QPixmap(skin + QStringLiteral("login_logo.png")));
 
     m_remoteConfigChannel = -1;
