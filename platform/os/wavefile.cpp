@@ -75,8 +75,7 @@ bool readWave(const QString &path, WaveData *out, QString *error)
 
 QByteArray waveBytes(const WaveData &wave)
 {
-    QByteArray header(46, '\0');
-    char *h = header.data();
+    char h[46] = {};
     const int blockAlign = wave.channels * wave.bitsPerSample / 8;
     std::memcpy(h, "RIFF", 4);
     qToLittleEndian<quint32>(quint32(38 + wave.samples.size()), h + 4);
@@ -91,7 +90,7 @@ QByteArray waveBytes(const WaveData &wave)
     qToLittleEndian<quint16>(0, h + 36); // no extension
     std::memcpy(h + 38, "data", 4);
     qToLittleEndian<quint32>(quint32(wave.samples.size()), h + 42);
-    return header + wave.samples;
+    return QByteArray(h, int(sizeof h)) + wave.samples;
 }
 
 bool writeWave(const QString &path, const WaveData &wave)
