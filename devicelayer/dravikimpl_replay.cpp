@@ -41,18 +41,34 @@ int DravikImpl::replayByTime(const PlayerDevicePtr &device, const QString &timeT
     device->replayError = 0;
     const int mask = recordTypeMask(*device);
     const QByteArray time = timeText.toLocal8Bit();
+    // The stream header and the first frames can arrive on the library's
+    // threads before the request call returns: the device is found and marked
+    // as replaying first, and put back as it was if the request fails.
+    bool hadMapping = false;
+    const PlayerDevicePtr previous = deviceByPlayHandle(device->loginHandle, &hadMapping);
+    const uint8_t wasPlaying = device->replayPlaying;
+    const uint8_t wasStarted = device->replayStarted;
+    const int64_t oldPlayHandle = device->playHandle;
+    mapPlay(device->loginHandle, device);
+    device->playHandle = 0;
+    device->replayStarted = 1;
+    device->replayPlaying = 1;
     int ret;
     if (device->type == 2 || device->type == 3)
         ret = QX_ReplayByTime(device->serialId.toUtf8().constData(), time.constData(), mask, 1);
     else
         ret = QX_Loc_ReplayByTime(device->loginHandle, channel1(*device), time.constData(), mask,
                                   trailingChannel(*device));
-    if (ret != 0)
+    if (ret != 0) {
+        device->replayPlaying = wasPlaying;
+        device->replayStarted = wasStarted;
+        device->playHandle = oldPlayHandle;
+        if (hadMapping)
+            mapPlay(device->loginHandle, previous);
+        else
+            unmapPlay(device->loginHandle);
         return ret;
-    mapPlay(device->loginHandle, device);
-    device->replayPlaying = 1;
-    device->replayStarted = 1;
-    device->playHandle = 0;
+    }
     return 0;
 }
 
