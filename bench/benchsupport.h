@@ -16,10 +16,12 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -54,6 +56,21 @@ inline double rssMiB()
 }
 
 // Runs the event loop (blocking, not spinning) for ms milliseconds.
+// Reads "--streams N", "--seconds N" and "--devsim PATH" (devsim defaults
+// to the program's own folder); other options are the caller's.
+inline void readCommonOptions(const QStringList &args, int &streams, int &seconds, QString &devsimPath)
+{
+    devsimPath = QCoreApplication::applicationDirPath() + QStringLiteral("/devsim");
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QLatin1String("--streams"))
+            streams = qBound(1, args[i + 1].toInt(), 250);
+        else if (args[i] == QLatin1String("--seconds"))
+            seconds = qBound(1, args[i + 1].toInt(), 3600);
+        else if (args[i] == QLatin1String("--devsim"))
+            devsimPath = args[i + 1];
+    }
+}
+
 inline void runEventsFor(int ms)
 {
     QEventLoop loop;

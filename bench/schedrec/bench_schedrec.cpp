@@ -26,7 +26,7 @@
 #include "sdkcore.h"
 #include "volumetable.h"
 
-#include "benchutil.h"
+#include "benchsupport.h"
 
 #include <dravik.h>
 #include <tessaro.h>
@@ -49,9 +49,9 @@ extern "C" {
 
 namespace {
 
-using benchutil::cpuSeconds;
-using benchutil::rssMiB;
-using benchutil::runEventsFor;
+using bench::cpuSeconds;
+using bench::rssMiB;
+using bench::runEventsFor;
 
 class OnlineMarker : public QObject
 {
@@ -217,10 +217,10 @@ int main(int argc, char **argv)
     const int port = 18091;
     QString devsimPath;
     const QStringList args = app.arguments();
-    benchutil::readCommonOptions(args, streams, seconds, devsimPath);
+    bench::readCommonOptions(args, streams, seconds, devsimPath);
     QTemporaryDir dir;
-    QProcess devsimProcess;
-    if (!benchutil::startDevsim(devsimProcess, devsimPath, dir, streams, port))
+    auto devsimProcess = std::make_unique<bench::DevsimProcess>(devsimPath, streams, port, false);
+    if (!devsimProcess->isStarted())
         return 1;
     devsim::TestVideo::get(640, 360);
 
@@ -335,7 +335,6 @@ int main(int argc, char **argv)
     std::printf("dropped-packet log lines while recording: %llu\n", static_cast<unsigned long long>(lost));
     const double ratio = plain.cpu > 0 ? (record.cpu - receive.cpu) / plain.cpu : 0;
     std::printf("CPU ratio (record - receive) / plain: %.3f (goal <= 1.3)\n", ratio);
-    devsimProcess.terminate();
-    devsimProcess.waitForFinished(10000);
+    devsimProcess.reset();
     return 0;
 }
