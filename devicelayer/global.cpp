@@ -261,10 +261,7 @@ void Global::addLocalDevice(const PlayerDevicePtr &d, bool notify)
             m_localReplayWnd->devDataChange(existing, d);
         copyIdentity(*existing, *d);
     } else if (notify) {
-        if (m_localReplayWnd)
-            m_localReplayWnd->devDataChange(d, PlayerDevicePtr());
-        if (m_recordWnd)
-            m_recordWnd->devDataChange(d, PlayerDevicePtr());
+        announceToWindows(d);
     }
 }
 
@@ -338,10 +335,7 @@ void Global::updateDevice(const DRV_DEV_INFO *record)
     d->comboQueryTime = record->comboQueryTime;
     if (const PlayerDevicePtr l = findLocalDevice(id)) {
         apply(*l);
-        if (m_localReplayWnd)
-            m_localReplayWnd->devDataChange(l, PlayerDevicePtr());
-        if (m_recordWnd)
-            m_recordWnd->devDataChange(l, PlayerDevicePtr());
+        announceToWindows(l);
     }
 }
 
@@ -489,6 +483,15 @@ void Global::delTreeGroup(const QString &name)
         m_recordWnd->delGroup(name);
     if (m_localReplayWnd)
         m_localReplayWnd->delGroup(name);
+}
+
+// Both playback windows learn of a device (a new one, or one whose data changed).
+void Global::announceToWindows(const PlayerDevicePtr &d) const
+{
+    if (m_localReplayWnd)
+        m_localReplayWnd->devDataChange(d, PlayerDevicePtr());
+    if (m_recordWnd)
+        m_recordWnd->devDataChange(d, PlayerDevicePtr());
 }
 
 void Global::notifyDeviceStatus(const PlayerDevicePtr &d)

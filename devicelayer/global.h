@@ -68,6 +68,7 @@ public:
     void addTreeGroup(const QString &name);
     void delTreeGroup(const QString &name);
     void notifyDeviceStatus(const PlayerDevicePtr &device);
+    void announceToWindows(const PlayerDevicePtr &device) const;
     void notifyLocalDeviceStatus(const PlayerDevicePtr &device);
     void setRecordWnd(PlaybackWindowLink *window);
     void setLocalReplayWnd(PlaybackWindowLink *window);
