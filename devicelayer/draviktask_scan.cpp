@@ -13,7 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QHash>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,9 +53,21 @@ QString dayFolder(QChar letter, const QString &deviceKey, const QString &dayKey)
     return device.isEmpty() ? QString() : findEntry(device, dayKey);
 }
 
+// The record files of a folder, sorted by name: files (not hidden) whose
+// name ends in ".mp4" in any case. Matched by hand: a name filter costs a
+// pattern compiled per listing.
 QStringList recordFiles(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files, QDir::Name);
+    QStringList names;
+    QDirIterator it(folder, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (name.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive))
+            names << name;
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int indexType(char byte)
@@ -66,20 +83,23 @@ int indexType(char byte)
 // Lengths of closed files read before, by path, size and change time: a
 // day opened again costs a stat per file instead of a read of its fragment
 // index. A file still being written changes size and is read again. Only
-// the GUI thread scans.
+// the GUI thread scans. The stat is a plain one: the change time stays a
+// number (QFileInfo's local time asks the time zone for every file).
 struct KnownLength
 {
     qint64 size = -1;
-    qint64 modified = 0;
+    qint64 modified = 0; // ns since the epoch
     int seconds = -1;
 };
 
 int recordSeconds(DravikImpl &impl, const QString &path)
 {
     static QHash<QString, KnownLength> known;
-    const QFileInfo info(path);
-    const qint64 size = info.size();
-    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return impl.getRecordTimeFromFile(path);
+    const qint64 size = qint64(st.st_size);
+    const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     auto it = known.constFind(path);
     if (it != known.constEnd() && it->size == size && it->modified == modified)
         return it->seconds;

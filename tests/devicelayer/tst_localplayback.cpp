@@ -47,6 +47,7 @@ private slots:
     void dayScan_data();
     void dayScan();
     void namesAreLiteral();
+    void rescanSeesChanges();
     void monthScan();
     void fileReplay();
     void stepAndEnd();
@@ -218,6 +219,42 @@ void TestLocalPlayback::namesAreLiteral()
     const PlayerDevicePtr lower = localDevice("cam-a");
     QCOMPARE(Global::instance()->taskB->scanLocalDay(lower->serialId, "20260105"), 0);
     QCOMPARE(lower->dayRecords("20260105").size(), 1);
+}
+
+void TestLocalPlayback::rescanSeesChanges()
+{
+    // A day opened again reads a file again once it changed (written anew
+    // here, or a recording that went on); record names match in any case,
+    // hidden files stay out.
+    const auto v = devsim::TestVideo::get(320, 180);
+    const QX_StreamHeader h = header(*v, false);
+    const QString src = m_dir.filePath("src2");
+    QVERIFY(QDir().mkpath(src));
+    Names names;
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), src.toLocal8Bit().constData(),
+                                               600, -1, 0, &Names::callback, &names);
+    QVERIFY(w > 0);
+    QVERIFY(feed(w, *v, 2, false));
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+    const QString shorter = src + "/f0.mp4";
+    const int seconds = QX_Loc_GetRecordTimeFromFile(shorter.toLocal8Bit().constData());
+    QVERIFY(seconds > 0 && seconds < m_seconds);
+
+    const PlayerDevicePtr d = localDevice("cam-b");
+    const QString folder = dayFolder('E', "cam-b", "20260108");
+    place('E', "20260108", "080000-av-0.mp4", "cam-b");
+    place('E', "20260108", "090000-av-0.MP4", "cam-b");
+    place('E', "20260108", ".100000-av-0.mp4", "cam-b");
+    auto scan = [&] {
+        return Global::instance()->taskB->scanLocalDay(d->serialId, "20260108") == 0
+            ? describe(d->dayRecords("20260108"))
+            : QStringList();
+    };
+    const QString s = QString::number(m_seconds);
+    QCOMPARE(scan(), (QStringList{"08:00+" + s + ":3", "09:00+" + s + ":3"}));
+    QVERIFY(QFile::remove(folder + "/080000-av-0.mp4"));
+    QVERIFY(QFile::copy(shorter, folder + "/080000-av-0.mp4"));
+    QCOMPARE(scan(), (QStringList{"08:00+" + QString::number(seconds) + ":3", "09:00+" + s + ":3"}));
 }
 
 void TestLocalPlayback::monthScan()
