@@ -131,7 +131,7 @@ int DravikImpl::queryDayRecords(const PlayerDevicePtr &device)
         return -1;
     const QByteArray day = device->queryDate.toLatin1();
     if (device->type == 2 || device->type == 3) {
-        const PlayerDevicePtr abilitySource = device->type == 3 ? device->parent : device;
+        const PlayerDevicePtr abilitySource = device->type == 3 ? device->parentDevice() : device;
         if (!abilitySource)
             return -1;
         const QByteArray id = device->serialId.toUtf8();
@@ -140,9 +140,10 @@ int DravikImpl::queryDayRecords(const PlayerDevicePtr &device)
     }
     if (device->type == 0 && !(device->feature & 1))
         return QX_Loc_QueryRecordMonth(device->loginHandle, channel1(*device), day.constData(), -1);
-    if (!device->parent)
+    const PlayerDevicePtr parent = device->parentDevice();
+    if (!parent)
         return -1;
-    return QX_Loc_QueryRecordMonth(device->parent->loginHandle, channel1(*device), day.constData(),
+    return QX_Loc_QueryRecordMonth(parent->loginHandle, channel1(*device), day.constData(),
                                    trailingChannel(*device));
 }
 
@@ -155,9 +156,10 @@ int DravikImpl::queryMonthDays(const PlayerDevicePtr &device, const QString &day
         return QX_QueryRecordDay(device->serialId.toUtf8().constData(), day.constData(), device->type);
     if (device->type == 0 && !(device->feature & 1))
         return QX_Loc_QueryRecordDay(device->loginHandle, channel1(*device), day.constData(), -1);
-    if (!device->parent)
+    const PlayerDevicePtr parent = device->parentDevice();
+    if (!parent)
         return -1;
-    return QX_Loc_QueryRecordDay(device->parent->loginHandle, channel1(*device), day.constData(),
+    return QX_Loc_QueryRecordDay(parent->loginHandle, channel1(*device), day.constData(),
                                  trailingChannel(*device));
 }
 
@@ -293,7 +295,8 @@ int DravikImpl::queryDeviceConfig(const PlayerDevicePtr &device)
         return -1;
     if (device->type == 3)
         return QX_DVRSystemControl(device->serialId.toUtf8().constData(), 3500, "");
-    if (device->type == 1 && device->parent)
-        return QX_Loc_DVRSystemControl(device->parent->loginHandle, 3500, 0, "", trailingChannel(*device));
+    const PlayerDevicePtr parent = device->parentDevice();
+    if (device->type == 1 && parent)
+        return QX_Loc_DVRSystemControl(parent->loginHandle, 3500, 0, "", trailingChannel(*device));
     return -1;
 }

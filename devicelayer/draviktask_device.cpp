@@ -146,7 +146,9 @@ int DravikTask::onDeviceEvent(int64_t handle, int code, const QString &text)
         std::memcpy(d->channelStates, states.constData(), size_t(states.size()));
         sendUdpLog(1, "DravikTask====22222222222222======EVENT_NVR_CHANNELS===========%s====\n",
                    states.constData());
-        const PlayerDevicePtr p = d->parent ? d->parent : d;
+        PlayerDevicePtr p = d->parentDevice();
+        if (!p)
+            p = d;
         for (int j = 0; j < states.size(); ++j) {
             const PlayerDevicePtr c = ensureChannel(p, j);
             c->allowed = p->allowed.load();

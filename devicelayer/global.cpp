@@ -56,7 +56,6 @@ Global::Global()
 Global::~Global()
 {
     QMutexLocker lock(&m_mapMutex);
-    breakCycles();
     m_remoteDevices.clear();
     m_remoteChannels.clear();
     m_localDevices.clear();
@@ -543,20 +542,10 @@ void Global::postLocalCommand(int command, const char *devId, int64_t value1, in
     taskB->postCommand(command, devId, value1, value2, text);
 }
 
-void Global::breakCycles()
-{
-    // Channels and their devices hold each other through `parent`.
-    for (const auto *map : {&m_remoteDevices, &m_remoteChannels, &m_localDevices, &m_localChannels}) {
-        for (const PlayerDevicePtr &d : *map)
-            d->clearChannels();
-    }
-}
-
 void Global::resetForTest()
 {
     {
         QMutexLocker lock(&m_mapMutex);
-        breakCycles();
         m_remoteDevices.clear();
         m_remoteChannels.clear();
         m_localDevices.clear();

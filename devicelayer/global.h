@@ -91,7 +91,6 @@ private:
     Global();
     static void fillFromRecord(PlayerDevice &device, const DRV_DEV_INFO &record);
     static void copyIdentity(PlayerDevice &to, const PlayerDevice &from);
-    void breakCycles(); // m_mapMutex held
 
     std::unique_ptr<PathConfig> m_pathBlock;
     PlaybackWindowLink *m_recordWnd = nullptr;

@@ -94,14 +94,14 @@ QString PlayerDevice::channelKey(const QString &deviceId, int n)
 QString PlayerDevice::deviceKey() const
 {
     const QString address = QString::fromUtf8(connInfo.address);
-    if (parent && (isNvrChannel() || isDualChannelChannel()))
+    if (isNvrChannel() || isDualChannelChannel())
         return QStringLiteral("%1-CH-%2").arg(address).arg(channelIndex + 1);
     return address;
 }
 
 QString PlayerDevice::displayName() const
 {
-    if (parent)
+    if (hasParent())
         return channelName.isEmpty() ? QString::asprintf("CH_%02d", channelIndex + 1) : channelName;
     return name.isEmpty() ? QString::fromUtf8(connInfo.address) : name;
 }
@@ -115,6 +115,18 @@ PlayerDevicePtr PlayerDevice::channel(int n) const
             return entry.second;
     }
     return {};
+}
+
+PlayerDevicePtr PlayerDevice::parentDevice() const
+{
+    QMutexLocker lock(&m_parentMutex);
+    return m_parent.lock();
+}
+
+void PlayerDevice::setParentDevice(const PlayerDevicePtr &device)
+{
+    QMutexLocker lock(&m_parentMutex);
+    m_parent = device;
 }
 
 QList<QPair<QString, PlayerDevicePtr>> PlayerDevice::channels() const
@@ -132,7 +144,7 @@ void PlayerDevice::addChannel(const PlayerDevicePtr &child)
         if (entry.first == child->serialId)
             return;
     }
-    child->parent = shared_from_this();
+    child->setParentDevice(shared_from_this());
     m_channels.append(qMakePair(child->serialId, child));
 }
 
@@ -143,29 +155,28 @@ void PlayerDevice::clearChannels()
         QMutexLocker lock(&m_channelMutex);
         old.swap(m_channels);
     }
-    // Channels keep their parent through `parent`: break the cycle.
     for (const auto &entry : old)
-        entry.second->parent.reset();
+        entry.second->setParentDevice(PlayerDevicePtr());
 }
 
 bool PlayerDevice::isDualChannelCamera() const
 {
-    return !parent && (type == 0 || type == 2) && (feature & 1);
+    return !hasParent() && (type == 0 || type == 2) && (feature & 1);
 }
 
 bool PlayerDevice::isDualChannelChannel() const
 {
-    return parent && (type == 0 || type == 2) && (feature & 1);
+    return hasParent() && (type == 0 || type == 2) && (feature & 1);
 }
 
 bool PlayerDevice::isNvr() const
 {
-    return !parent && (type == 1 || type == 3);
+    return !hasParent() && (type == 1 || type == 3);
 }
 
 bool PlayerDevice::isNvrChannel() const
 {
-    return parent && (type == 1 || type == 3);
+    return hasParent() && (type == 1 || type == 3);
 }
 
 bool PlayerDevice::isLoggedIn() const
@@ -533,7 +544,7 @@ bool PlayerDevice::isReplayAtEnd() const
     const int64_t position = replayPositionMs();
     if (type == 0 || type == 2)
         return current->startTime() + current->duration() - position < 3000;
-    if ((type == 1 || type == 3) && parent)
+    if ((type == 1 || type == 3) && hasParent())
         return last->startTime() + last->duration() - position <= 73999;
     return false;
 }

@@ -75,6 +75,10 @@ public:
     std::atomic<uint8_t> replayStarted{0};
     std::atomic<uint8_t> frameShown{0};
     std::atomic<uint8_t> uiSynced{0};
+    // The live view shows the device / records it (either stream); copied
+    // from its device record by the playback pages.
+    uint8_t previewFlag = 0;
+    uint8_t recordFlag = 0;
     uint8_t loginBorrowed = 0;
     int32_t type = 0; // 0 LAN camera, 1 LAN NVR, 2 platform camera, 3 platform NVR
     std::atomic<int64_t> loginHandle{0};
@@ -113,7 +117,6 @@ public:
     char channelStates[129];
     QString queryDate;
     RecordQuery *recordQuery = nullptr;
-    PlayerDevicePtr parent;
     int32_t channelIndex = -1;
     QString channelName;
     std::atomic<uint8_t> localPlayback{0};
@@ -145,6 +148,13 @@ public:
     // "<serialId>-CH-<n+1>".
     static QString channelKey(const QString &deviceId, int n);
     PlayerDevicePtr channel(int n) const;
+    // The device of a channel or lens; null for a device, and once the
+    // device let its channels go (or is gone: a channel never keeps its
+    // device alive). The SDK threads read it while the GUI thread detaches
+    // channels, so it is handed out as a copy.
+    PlayerDevicePtr parentDevice() const;
+    bool hasParent() const { return bool(parentDevice()); }
+    void setParentDevice(const PlayerDevicePtr &device);
     QList<QPair<QString, PlayerDevicePtr>> channels() const;
     void addChannel(const PlayerDevicePtr &child);
     void clearChannels();
@@ -231,6 +241,8 @@ private:
     QString m_abilities; // guarded by m_abilityMutex
     mutable QMutex m_channelMutex;
     QList<QPair<QString, PlayerDevicePtr>> m_channels;
+    mutable QMutex m_parentMutex;
+    std::weak_ptr<PlayerDevice> m_parent; // guarded by m_parentMutex
     QMap<QString, QString> m_configValues;
     mutable QMutex m_pacingMutex;
     QWaitCondition m_pacingWake;

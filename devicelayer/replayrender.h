@@ -39,6 +39,10 @@ public:
     virtual void setPause(bool paused) = 0;
     virtual void setStop(bool stopped) = 0;
     virtual void setTimeoutCheck(bool on) = 0;
+    // The stopped state of setStop (a black picture, no replay shown).
+    virtual bool isStopped() const = 0;
+    // Paints the pane again (its device's state changed).
+    virtual void refresh() = 0;
 };
 
 // A playback window as the registry and the tasks see it (the remote window
@@ -60,6 +64,9 @@ public:
     virtual void devStatusChange() {}
     // Before a device leaves the registry or moves to another group.
     virtual void removeDevice(const PlayerDevicePtr &dev) = 0;
+    // Stops the device's replay in its pane (the remote window: a data plan
+    // that forbids use).
+    virtual void stopDeviceReplay(const PlayerDevicePtr &dev) = 0;
     virtual void addGroup(const QString &name) = 0;
     virtual void delGroup(const QString &name) = 0;
 };

@@ -39,19 +39,6 @@ void CDeviceVideoPlayback::closeReplayWindow()
     delete m_window.data();
 }
 
-int CDeviceVideoPlayback::updateDeviceState(DRV_DEV_INFO *record)
-{
-    return record ? 0 : -1;
-}
-
-void CDeviceVideoPlayback::setDeviceComboInfo(DRV_DEV_INFO *, int32_t, int32_t, int32_t)
-{
-}
-
-void CDeviceVideoPlayback::setNetworkMode(DRV_DEV_INFO *, int32_t)
-{
-}
-
 void CDeviceVideoPlayback::resizeEvent(QResizeEvent *)
 {
     if (m_window)
@@ -88,11 +75,6 @@ void CLocalVideoPlayback::closeReplayWindow()
     m_window->stopAllReplay();
     m_window->close();
     delete m_window.data();
-}
-
-int CLocalVideoPlayback::updateDeviceState(DRV_DEV_INFO *record)
-{
-    return record ? 0 : -1;
 }
 
 void CLocalVideoPlayback::resizeEvent(QResizeEvent *)

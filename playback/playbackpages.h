@@ -26,9 +26,15 @@ public:
     void closeReplayWindow();
     RecordWnd *replayWindow() const { return m_window; }
 
-    // -1 for a null record, else 0.
+    // The record's live-view and recording flags go to its player device
+    // (an NVR channel's for a channel record), whose tree row is refreshed.
+    // -1 for a null record or one the playback registry does not know.
     static int updateDeviceState(DRV_DEV_INFO *record);
+    // The data-plan values go to the player device; a plan that forbids use
+    // stops the device's running replay. Its pane is painted again.
     static void setDeviceComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType);
+    // The network mode goes to the player device and to a dual-lens
+    // camera's lenses.
     static void setNetworkMode(DRV_DEV_INFO *record, int32_t mode);
 
 protected:
@@ -52,6 +58,7 @@ public:
     void closeReplayWindow();
     LocalVideoReplayWnd *replayWindow() const { return m_window; }
 
+    // As CDeviceVideoPlayback::updateDeviceState, on the local copies.
     static int updateDeviceState(DRV_DEV_INFO *record);
 
 protected:

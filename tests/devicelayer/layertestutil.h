@@ -25,6 +25,7 @@ public:
     void devStatusChange(const PlayerDevicePtr &dev) override { statusChanges.push_back(dev); }
     void devStatusChange() override { ++allStatusChanges; }
     void removeDevice(const PlayerDevicePtr &dev) override { removed.push_back(dev); }
+    void stopDeviceReplay(const PlayerDevicePtr &dev) override { replayStops.push_back(dev); }
     void addGroup(const QString &name) override { groups << "+" + name; }
     void delGroup(const QString &name) override { groups << "-" + name; }
 
@@ -38,6 +39,7 @@ public:
     std::vector<std::pair<PlayerDevicePtr, PlayerDevicePtr>> dataChanges;
     std::vector<PlayerDevicePtr> statusChanges;
     std::vector<PlayerDevicePtr> removed;
+    std::vector<PlayerDevicePtr> replayStops;
     std::vector<Answer> answers;
     QStringList groups;
     int channelChanges = 0;
@@ -65,8 +67,11 @@ public:
     void setPause(bool) override {}
     void setStop(bool s) override { stopped = s; }
     void setTimeoutCheck(bool) override {}
+    bool isStopped() const override { return stopped; }
+    void refresh() override { ++refreshes; }
     std::atomic<int> frames{0};
     std::atomic<int> width{0};
     std::atomic<int> lastTime{0};
     std::atomic<bool> stopped{true};
+    int refreshes = 0;
 };

@@ -17,6 +17,7 @@
 #include <QUdpSocket>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -103,6 +104,7 @@ private slots:
     void channelEvents_data();
     void channelEvents();
     void onlineEvents();
+    void channelParentAcrossThreads();
     void foldersGetSlash();
 
 private:
@@ -239,9 +241,10 @@ void TestPlayerLayer::replayAtEnd()
     QFETCH(bool, channel);
     QFETCH(bool, local);
     QFETCH(int, secondsLeft);
+    const PlayerDevicePtr nvr = device("nvr", type);
     const PlayerDevicePtr d = device("dev", type);
     if (channel) {
-        d->parent = device("nvr", type);
+        d->setParentDevice(nvr);
         d->channelIndex = 0;
     }
     d->localPlayback = local ? 1 : 0;
@@ -714,6 +717,55 @@ void TestPlayerLayer::onlineEvents()
     Global::instance()->setRecordWnd(m_window.get());
     QVERIFY(event(1));
     QCOMPARE(m_window->answers.back().result, int64_t(-1));
+}
+
+void TestPlayerLayer::channelParentAcrossThreads()
+{
+    // The SDK threads ask a channel for its NVR (the lens filter, the NVR's
+    // log-in) while the GUI thread lets channels go or drops the NVR: a
+    // reader sees a live NVR or none, never a freed one (ASan).
+    const PlayerDevicePtr ch = device("HXN-CH-1", 1);
+    ch->channelIndex = 0;
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::atomic<int> wrong{0};
+    std::thread reader([&] {
+        while (!done) {
+            if (const PlayerDevicePtr p = ch->parentDevice()) {
+                if (p->loginHandle != kHandle)
+                    ++wrong;
+            }
+            // Whichever it sees, the key is the channel's or the plain address.
+            const QString key = ch->deviceKey();
+            if (key != QLatin1String("HXN-CH-1-CH-1") && key != QLatin1String("HXN-CH-1"))
+                ++wrong;
+            ++reads;
+        }
+    });
+    QVERIFY(waitAnswer([&] { return reads > 0; }));
+    for (int i = 0; i < 4000; ++i) {
+        auto nvr = device("HXN", 1);
+        nvr->loginHandle = kHandle;
+        nvr->addChannel(ch);
+        if (i % 2)
+            nvr->clearChannels();
+    }
+    done = true;
+    reader.join();
+    QCOMPARE(wrong.load(), 0);
+
+    // A channel never keeps its device alive: dropping the device leaves an
+    // object without a device, not a cycle.
+    PlayerDevicePtr owner = device("HXD", 0, 1);
+    const PlayerDevicePtr lens = device("HXD-CH-2", 0, 1);
+    owner->addChannel(lens);
+    QVERIFY(lens->isDualChannelChannel());
+    QCOMPARE(lens->parentDevice(), owner);
+    const std::weak_ptr<PlayerDevice> watch = owner;
+    owner.reset();
+    QVERIFY(watch.expired());
+    QVERIFY(!lens->parentDevice());
+    QVERIFY(!lens->isDualChannelChannel());
 }
 
 void TestPlayerLayer::foldersGetSlash()
