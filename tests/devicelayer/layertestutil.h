@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dravikevent.h"
+#include "playerdevice.h"
 #include "replayrender.h"
 
 #include <lumeno.h>
@@ -12,6 +13,18 @@
 
 #include <atomic>
 #include <vector>
+
+// A player device as the registry would make it: id, type, feature bits,
+// and the id as its address.
+inline PlayerDevicePtr device(const QString &id, int type, int64_t feature = 0)
+{
+    auto d = std::make_shared<PlayerDevice>();
+    d->serialId = id;
+    d->type = type;
+    d->feature = feature;
+    d->connInfo.address = id.toLatin1();
+    return d;
+}
 
 class FakeWindow : public QObject, public PlaybackWindowLink
 {

@@ -32,6 +32,25 @@ QStringList describe(const QList<ArchiveRecordPtr> &list)
     return out;
 }
 
+// Writes `seconds` of the test loop with audio as <folder>/f0.mp4; the
+// path, or empty on a failure.
+QString writeRecording(const QString &folder, int seconds)
+{
+    const auto v = devsim::TestVideo::get(320, 180);
+    if (!v || !QDir().mkpath(folder))
+        return QString();
+    const QX_StreamHeader h = header(*v, true);
+    Names names;
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), folder.toLocal8Bit().constData(),
+                                               600, -1, 0, &Names::callback, &names);
+    if (w <= 0)
+        return QString();
+    const bool fed = feed(w, *v, seconds, true);
+    if (QX_Loc_StopRecordStream(w) != QX_OK || !fed)
+        return QString();
+    return folder + "/f0.mp4";
+}
+
 } // namespace
 
 class TestLocalPlayback : public QObject
@@ -80,18 +99,8 @@ void TestLocalPlayback::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCOMPARE(LM_Init(), 0);
-    const auto v = devsim::TestVideo::get(320, 180);
-    QVERIFY(v);
-    const QX_StreamHeader h = header(*v, true);
-    const QString folder = m_dir.filePath("src");
-    QVERIFY(QDir().mkpath(folder));
-    Names names;
-    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), folder.toLocal8Bit().constData(),
-                                               600, -1, 0, &Names::callback, &names);
-    QVERIFY(w > 0);
-    QVERIFY(feed(w, *v, 4, true));
-    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
-    m_file = folder + "/f0.mp4";
+    m_file = writeRecording(m_dir.filePath("src"), 4);
+    QVERIFY(!m_file.isEmpty());
     m_seconds = QX_Loc_GetRecordTimeFromFile(m_file.toLocal8Bit().constData());
     QVERIFY(m_seconds >= 3);
 
@@ -226,17 +235,8 @@ void TestLocalPlayback::rescanSeesChanges()
     // A day opened again reads a file again once it changed (written anew
     // here, or a recording that went on); record names match in any case,
     // hidden files stay out.
-    const auto v = devsim::TestVideo::get(320, 180);
-    const QX_StreamHeader h = header(*v, false);
-    const QString src = m_dir.filePath("src2");
-    QVERIFY(QDir().mkpath(src));
-    Names names;
-    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), src.toLocal8Bit().constData(),
-                                               600, -1, 0, &Names::callback, &names);
-    QVERIFY(w > 0);
-    QVERIFY(feed(w, *v, 2, false));
-    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
-    const QString shorter = src + "/f0.mp4";
+    const QString shorter = writeRecording(m_dir.filePath("src2"), 2);
+    QVERIFY(!shorter.isEmpty());
     const int seconds = QX_Loc_GetRecordTimeFromFile(shorter.toLocal8Bit().constData());
     QVERIFY(seconds > 0 && seconds < m_seconds);
 

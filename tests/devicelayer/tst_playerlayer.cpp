@@ -36,16 +36,6 @@ ArchiveRecordPtr record(int64_t start, int64_t duration)
     return r;
 }
 
-PlayerDevicePtr device(const QString &id, int type, int64_t feature = 0)
-{
-    auto d = std::make_shared<PlayerDevice>();
-    d->serialId = id;
-    d->type = type;
-    d->feature = feature;
-    d->connInfo.address = id.toLatin1();
-    return d;
-}
-
 void fillRecord(DRV_DEV_INFO &r, const char *serial, int kind)
 {
     r.reset();

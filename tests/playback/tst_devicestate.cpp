@@ -13,16 +13,6 @@
 
 namespace {
 
-PlayerDevicePtr device(const QString &id, int type, int64_t feature = 0)
-{
-    auto d = std::make_shared<PlayerDevice>();
-    d->serialId = id;
-    d->type = type;
-    d->feature = feature;
-    d->connInfo.address = id.toLatin1();
-    return d;
-}
-
 void fillRecord(DRV_DEV_INFO &r, const char *serial, int kind, int channel = 0)
 {
     r.reset();
