@@ -4,10 +4,12 @@
 // online notices update them, and short notices are ignored.
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "global.h"
 #include "loginfixture.h"
 #include "mainwindow.h"
 #include "pavolenevent.h"
 #include "platformnotices.h"
+#include "playerdevice.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 
@@ -185,6 +187,10 @@ void TestE2eMainWindowPlatform::permissionsAndDataPlan()
     QCOMPARE(cam->tstcard, 2);
     QCOMPARE(cam->comboType, 1);
     QCOMPARE(cam->comboQueryTime, m_now);
+    // The remote playback side holds the same plan.
+    const PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(fieldText(cam->serialId)));
+    QVERIFY(player);
+    QCOMPARE((QList<int>{player->tstcard, player->remind, player->comboType}), (QList<int>{2, 4, 1}));
 
     // Channels 1 and 3 of 3 shared: channel 2 loses the permissions.
     deliver(textNotice(8261, "<r><ls><DevID>" + kNvrId.toLatin1() + "</DevID><SharePermissions>001</SharePermissions>"
@@ -205,6 +211,7 @@ void TestE2eMainWindowPlatform::permissionsAndDataPlan()
     // remind 4 is asked at most once an hour.
     deliver(textNotice(1112, "<DevId>" + kCamId.toLatin1() + "</DevId><RESPONSE_PARAM NetWorkMode=\"2\"/>"));
     QCOMPARE(cam->netWorkMode, 2);
+    QCOMPARE(player->netWorkMode, 2);
     const int before = m_sim->platformStatus().requestOps.count(7);
     m_now += 59 * 60000;
     m_window->onGetComboInfoTimer();
