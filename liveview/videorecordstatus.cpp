@@ -1,0 +1,99 @@
+#include "videorecordstatus.h"
+
+#include "skinhelper.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+const QString kRecordIcon = QStringLiteral("vc_recordA.png");
+const QString kSoundIcon = QStringLiteral("vc_voiceA.png");
+const QString kTalkIcon = QStringLiteral("vc_talkA.png");
+
+} // namespace
+
+VideoRecordStatus::VideoRecordStatus(QWidget *owner)
+    : QWidget(owner)
+    , m_pane(owner)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("VideoRecordStatus"));
+    resize(365, 30);
+    m_lbStatus_1 = new QLabel(this);
+    m_lbStatus_1->setObjectName(QStringLiteral("m_lbStatus_1"));
+    m_lbStatus_1->setGeometry(338, 1, 20, 20);
+    m_lbStatus_2 = new QLabel(this);
+    m_lbStatus_2->setObjectName(QStringLiteral("m_lbStatus_2"));
+    m_lbStatus_2->setGeometry(310, 1, 20, 20);
+    setWindowTitle(tr("Form"));
+    // The icons sit over the video: clicks reach the pane below.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    updateIcons();
+}
+
+VideoRecordStatus::~VideoRecordStatus() = default;
+
+void VideoRecordStatus::setSlot(QLabel *label, const QString &fileName)
+{
+    const QPixmap icon(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/") + fileName);
+    label->setPixmap(icon);
+    label->setFixedSize(icon.size());
+}
+
+void VideoRecordStatus::updateIcons()
+{
+    const int w = width();
+    const int h = height();
+    m_lbStatus_1->setGeometry(w - 22, h - 22, 22, 22);
+    m_lbStatus_2->setGeometry(w - 44, h - 22, 22, 22);
+    const int n = (m_recording ? 1 : 0) + ((m_sound || m_talk) ? 1 : 0);
+    m_lbStatus_1->setVisible(n >= 1);
+    m_lbStatus_2->setVisible(n == 2);
+}
+
+int VideoRecordStatus::setStatus(int32_t type, bool on)
+{
+    // Each state with its flag and icon; `others` are the two remaining
+    // states in the order their icons take the second slot.
+    struct State {
+        bool *flag;
+        const QString *icon;
+    };
+    const State states[3] = {{&m_recording, &kRecordIcon}, {&m_sound, &kSoundIcon}, {&m_talk, &kTalkIcon}};
+
+    if (type == Clear) {
+        m_recording = m_sound = m_talk = false;
+    } else if (type >= Recording && type <= Talk) {
+        const State &self = states[type - 1];
+        const State &first = states[type == Recording ? 1 : 0];
+        const State &second = states[type == Talk ? 1 : 2];
+        *self.flag = on;
+        if (on) {
+            if (type == Recording) {
+                // Recording always takes slot 1; sound before talk for slot 2.
+                setSlot(m_lbStatus_1, *self.icon);
+                if (m_sound)
+                    setSlot(m_lbStatus_2, kSoundIcon);
+                else if (m_talk)
+                    setSlot(m_lbStatus_2, kTalkIcon);
+            } else if (!(*first.flag && *second.flag)) {
+                setSlot(m_lbStatus_1, *self.icon);
+                if (*first.flag)
+                    setSlot(m_lbStatus_2, *first.icon);
+                else if (*second.flag)
+                    setSlot(m_lbStatus_2, *second.icon);
+            }
+        } else if (type == Recording) {
+            if (m_sound)
+                setSlot(m_lbStatus_1, kSoundIcon);
+            else if (m_talk)
+                setSlot(m_lbStatus_1, kTalkIcon);
+        } else if (*first.flag != *second.flag) {
+            // Exactly one other state is left: its icon moves to slot 1.
+            setSlot(m_lbStatus_1, *first.flag ? *first.icon : *second.icon);
+        }
+    }
+    updateIcons();
+    return 0;
+}
