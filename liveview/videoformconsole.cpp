@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <QPushButton>
+#include <QRegion>
 
 namespace {
 
@@ -60,8 +61,15 @@ void VideoFormConsole::relayoutButtons()
     const int w = width();
     const int y = height() - kButtonSize;
     QPushButton *const order[] = {m_btnClose, m_btnSnap, m_btnVoice, m_btnTalk, m_btnRecord};
-    for (int i = 0; i < 5; ++i)
+    QRegion buttons;
+    for (int i = 0; i < 5; ++i) {
         order[i]->setGeometry(w - kButtonSize - 21 * i, y, kButtonSize, kButtonSize);
+        buttons += order[i]->geometry();
+    }
+    // Floating over a Direct3D pane the bar is a window of its own: only
+    // its buttons cover the picture.
+    if (isWindow())
+        setMask(buttons);
 }
 
 void VideoFormConsole::on_m_btnClose_clicked()

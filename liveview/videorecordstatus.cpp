@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QRegion>
 
 namespace {
 
@@ -50,6 +51,16 @@ void VideoRecordStatus::updateIcons()
     const int n = (m_recording ? 1 : 0) + ((m_sound || m_talk) ? 1 : 0);
     m_lbStatus_1->setVisible(n >= 1);
     m_lbStatus_2->setVisible(n == 2);
+    // Floating over a Direct3D pane only the icons shown cover the picture
+    // (a region outside the widget leaves nothing).
+    if (isWindow()) {
+        QRegion icons;
+        if (n >= 1)
+            icons += m_lbStatus_1->geometry();
+        if (n == 2)
+            icons += m_lbStatus_2->geometry();
+        setMask(icons.isEmpty() ? QRegion(-1, -1, 1, 1) : icons);
+    }
 }
 
 int VideoRecordStatus::setStatus(int32_t type, bool on)

@@ -134,6 +134,13 @@ QStringList filesIn(const QString &folder, const QString &pattern)
     return QDir(folder).entryList({pattern}, QDir::Files);
 }
 
+// Seconds held by the one record file of the folder; -1 without exactly one.
+int recordedSeconds(const QString &folder)
+{
+    const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
+    return files.size() == 1 ? QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.first()).constData()) : -1;
+}
+
 bool isRed(QRgb c)
 {
     return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
@@ -181,6 +188,7 @@ private slots:
     void statusTexts_data();
     void statusTexts();
     void resumedStreamShowsAgain();
+    void platformCameraRecordsThroughThePlatform();
     void exhaustedDataPlanBlocksPlatformCamera();
     void direct3DZoom();
 
@@ -204,6 +212,10 @@ private:
     }
     QString today() const { return QDateTime::fromMSecsSinceEpoch(shiftedClock()).toString("yyyyMMdd"); }
     void makePage(int mode);
+    // Restarts the SDK core under the platform log-in with a new page.
+    bool startPlatformSession();
+    // cam-1 as the platform account sees it: a 4G camera.
+    DRV_DEV_INFO *platformCamera();
 
     QTemporaryDir m_dir;
     std::unique_ptr<devsim::Simulator> m_sim;
@@ -233,8 +245,6 @@ void TestE2ePaneTools::init()
     QString error;
     QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
     scenario.ephemeralPorts = true;
-    // cam-1 is a 4G camera on the platform.
-    scenario.devices[0].devSubType = 3;
     m_sim = std::make_unique<devsim::Simulator>(scenario);
     QVERIFY2(m_sim->start(&error), qPrintable(error));
 
@@ -356,11 +366,7 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
              QStringList{QStringLiteral("The recording time is too short. Please stop after 10 seconds")});
     QVERIFY(cam->streams[kSubStream].manualRecording);
 
-    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1
-                                 && QX_Loc_GetRecordTimeFromFile(
-                                        QFile::encodeName(folder + filesIn(folder, "*.mp4").first()).constData())
-                                     >= 2,
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
     s_clockShift += 2000;
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(!cam->streams[kSubStream].manualRecording);
@@ -561,20 +567,26 @@ void TestE2ePaneTools::resumedStreamShowsAgain()
 // A platform 4G camera whose data plan is used up: the data-plan text
 // instead of video and no viewer; once the plan is back the pane opens the
 // stream by itself at its next paint.
-void TestE2ePaneTools::exhaustedDataPlanBlocksPlatformCamera()
+bool TestE2ePaneTools::startPlatformSession()
 {
     m_page.reset();
     g_sdkCore = nullptr;
     m_core->uninit();
     m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(1), 0);
+    if (m_core->init(1) != 0)
+        return false;
     g_sdkCore = m_core.get();
     const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                      "Pavolen_test", "", ""),
-             0);
+    if (QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                 "Pavolen_test", "", "")
+        != 0)
+        return false;
     makePage(RenderModeOpenGL);
+    return true;
+}
 
+DRV_DEV_INFO *TestE2ePaneTools::platformCamera()
+{
     auto *cam = new DRV_DEV_INFO;
     cam->reset();
     cam->kind = DeviceKindPlatformCamera;
@@ -584,7 +596,40 @@ void TestE2ePaneTools::exhaustedDataPlanBlocksPlatformCamera()
     cam->isBinder = 1;
     setFieldText(cam->devId, "100200300011");
     setFieldText(cam->devSn, "HX1C20A0000011");
-    QCOMPARE(m_core->registry()->addDevice(QStringLiteral("100200300011"), cam), 0);
+    if (m_core->registry()->addDevice(QStringLiteral("100200300011"), cam) != 0) {
+        delete cam;
+        return nullptr;
+    }
+    return cam;
+}
+
+// Under the platform log-in the recording is the platform's relayed stream.
+void TestE2ePaneTools::platformCameraRecordsThroughThePlatform()
+{
+    QVERIFY(startPlatformSession());
+    DRV_DEV_INFO *cam = platformCamera();
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QCOMPARE(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 0); // a LAN request only
+    const QString folder = videoBase() + "/100200300011/" + today() + "/";
+    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    QVERIFY(decodedPictures(folder + filesIn(folder, "*.mp4").first()) >= 25);
+}
+
+// A platform 4G camera whose data plan is used up: the data-plan text
+// instead of video and no viewer; once the plan is back the pane opens the
+// stream by itself at its next paint.
+void TestE2ePaneTools::exhaustedDataPlanBlocksPlatformCamera()
+{
+    QVERIFY(startPlatformSession());
+    DRV_DEV_INFO *cam = platformCamera();
+    QVERIFY(cam);
 
     // The platform's data-plan notice, applied as the main window does.
     auto applyPlan = [&](const QByteArray &remind) {
