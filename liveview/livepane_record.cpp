@@ -39,12 +39,16 @@ bool dataPlanRefuses(const DRV_DEV_INFO *d)
     return (d->online == 0 || d->netWorkMode == 2) && d->tstcard == 1 && isDataPlanBlocked(d->remind);
 }
 
+QDate recordingDay()
+{
+    return QDateTime::fromMSecsSinceEpoch(renderclock::nowMs()).date();
+}
+
 // The record's folder for today under the recording or picture base,
 // created; empty when it cannot be built or created.
 QString preparedFolder(const DRV_DEV_INFO *record, bool pictures)
 {
-    const QDate today = QDateTime::fromMSecsSinceEpoch(renderclock::nowMs()).date();
-    const QString folder = mediafolder::folderFor(mediafolder::baseFolder(pictures), record, today);
+    const QString folder = mediafolder::folderFor(mediafolder::baseFolder(pictures), record, recordingDay());
     if (folder.isEmpty() || !makePath(QFile::encodeName(folder).constData())) {
         writeLog(0, "live pane: cannot create the folder %s for %s", qPrintable(folder),
                  fieldText(record->devId).constData());
@@ -68,6 +72,7 @@ int LivePane::toggleManualRecord()
         return -1;
     }
 
+    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     DevStreamSlot *s = slot();
     int result = -1;
     if (s->manualRecording) {
@@ -75,11 +80,16 @@ int LivePane::toggleManualRecord()
         // started in, whatever has become of the base since.
         if (g_sdkCore)
             result = g_sdkCore->stopManualRecord(m_device, m_stream);
-        m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
         if (result == 0) {
             m_menu->setRecordingChecked(false);
             m_statusBar->setStatus(VideoRecordStatus::Recording, false);
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(m_recordFolder));
+            // A pane that took the stream over from another one names the
+            // folder the recording started in by the same rule.
+            const QString folder = !m_recordFolder.isEmpty()
+                ? m_recordFolder
+                : mediafolder::folderFor(mediafolder::baseFolder(false), m_device, recordingDay());
+            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
+            m_recordFolder.clear();
         } else {
             writeLog(0, "live pane %d: stopping the manual recording of %s failed, code=%d", m_index,
                      fieldText(m_device->devId).constData(), result);
@@ -90,7 +100,6 @@ int LivePane::toggleManualRecord()
     } else {
         const QString folder = preparedFolder(m_device, false);
         if (folder.isEmpty()) {
-            m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
             m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
             m_messageBox->show();
             return -1;

@@ -42,6 +42,8 @@ bool VideoForm::isIdleImageHidden() const
 
 void VideoForm::layoutOverlays()
 {
+    if (!m_console)
+        return; // still being built
     m_console->setGeometry(0, height() - 20, width(), 20);
     m_console->relayoutButtons();
     m_statusBar->setGeometry(0, 3, width(), 20);

@@ -36,6 +36,8 @@ VideoForm_D3D::~VideoForm_D3D() = default;
 
 void VideoForm_D3D::layoutOverlays()
 {
+    if (!m_console)
+        return; // still being built
     m_console->resize(width(), 20);
     m_console->move(mapToGlobal(QPoint(0, height() - 20)));
     m_console->relayoutButtons();
