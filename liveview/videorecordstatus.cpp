@@ -65,8 +65,8 @@ void VideoRecordStatus::updateIcons()
 
 int VideoRecordStatus::setStatus(int32_t type, bool on)
 {
-    // Each state with its flag and icon; `others` are the two remaining
-    // states in the order their icons take the second slot.
+    // Each state with its flag and icon. For a change of one state, `first`
+    // and `second` are the two others in the order their icons take a slot.
     struct State {
         bool *flag;
         const QString *icon;
@@ -80,28 +80,17 @@ int VideoRecordStatus::setStatus(int32_t type, bool on)
         const State &first = states[type == Recording ? 1 : 0];
         const State &second = states[type == Talk ? 1 : 2];
         *self.flag = on;
-        if (on) {
-            if (type == Recording) {
-                // Recording always takes slot 1; sound before talk for slot 2.
-                setSlot(m_lbStatus_1, *self.icon);
-                if (m_sound)
-                    setSlot(m_lbStatus_2, kSoundIcon);
-                else if (m_talk)
-                    setSlot(m_lbStatus_2, kTalkIcon);
-            } else if (!(*first.flag && *second.flag)) {
-                setSlot(m_lbStatus_1, *self.icon);
-                if (*first.flag)
-                    setSlot(m_lbStatus_2, *first.icon);
-                else if (*second.flag)
-                    setSlot(m_lbStatus_2, *second.icon);
-            }
-        } else if (type == Recording) {
-            if (m_sound)
-                setSlot(m_lbStatus_1, kSoundIcon);
-            else if (m_talk)
-                setSlot(m_lbStatus_1, kTalkIcon);
-        } else if (*first.flag != *second.flag) {
-            // Exactly one other state is left: its icon moves to slot 1.
+        // With both other states on (which the grid prevents: sound and
+        // talk exclude each other) sound or talk leave the icons as they are.
+        const bool bothOthers = *first.flag && *second.flag;
+        if (on && (type == Recording || !bothOthers)) {
+            setSlot(m_lbStatus_1, *self.icon);
+            if (*first.flag)
+                setSlot(m_lbStatus_2, *first.icon);
+            else if (*second.flag)
+                setSlot(m_lbStatus_2, *second.icon);
+        } else if (!on && (type == Recording ? (*first.flag || *second.flag) : *first.flag != *second.flag)) {
+            // The remaining state's icon moves to slot 1.
             setSlot(m_lbStatus_1, *first.flag ? *first.icon : *second.icon);
         }
     }

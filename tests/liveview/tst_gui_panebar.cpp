@@ -85,6 +85,9 @@ void TestGuiPaneBar::statusIcons_data()
     QTest::newRow("clear hides both") << "1+ 2+ 0-" << "- -";
     QTest::newRow("clear, then record") << "1+ 2+ 0- 1+" << "rec -";
     QTest::newRow("unknown type") << "1+ 7+" << "rec -";
+    // All three on: the third leaves the icons as they were.
+    QTest::newRow("record, sound, talk") << "1+ 2+ 3+" << "snd rec";
+    QTest::newRow("sound, talk, record") << "2+ 3+ 1+" << "rec snd";
 }
 
 void TestGuiPaneBar::statusIcons()
