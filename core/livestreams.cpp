@@ -414,6 +414,10 @@ void SdkCore::endStream(DRV_DEV_INFO *record, int n)
     storeHandle(slot, 0);
     if (handle <= 0)
         return;
+    // A manual recording ends with its stream.
+    if (slot.manualRecording && isPlatformKind(record))
+        QX_StopRecord(fieldText(record->devId).constData());
+    slot.manualRecording = 0;
     if (isPlatformKind(record))
         QX_DelWatch(fieldText(record->devId).constData());
     else
@@ -568,7 +572,13 @@ int SdkCore::stopManualRecord(DRV_DEV_INFO *record, int n)
         rc = QX_StopRecord(fieldText(record->devId).constData());
     else
         rc = QX_Loc_StopRecord(loadHandle(slot));
-    slot.manualRecording = 0;
+    // A refused stop may leave the recording running: the flag stays so the
+    // caller can say so and try again. The stream's end clears it.
+    if (rc == 0)
+        slot.manualRecording = 0;
+    else
+        writeLog(0, "stopManualRecord, dev=%s, stream=%d, return error code=%d", fieldText(record->devId).constData(),
+                 n, rc);
     return rc;
 }
 

@@ -122,6 +122,7 @@ public:
     int stopRecordStream(DRV_DEV_INFO *record, int n);
     // path: at most 1023 bytes (UTF-8).
     int startManualRecord(DRV_DEV_INFO *record, int n, const char *path);
+    // The flag clears on success only (or when the stream ends).
     int stopManualRecord(DRV_DEV_INFO *record, int n);
     // pictureType 0 JPEG, 1 BMP, 2 PNG.
     int capturePicture(DRV_DEV_INFO *record, int n, int pictureType, const char *path);

@@ -16,6 +16,8 @@
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
+#include "videoformconsole.h"
+#include "videorecordstatus.h"
 
 #include <dravik.h>
 
@@ -58,12 +60,17 @@ void LivePane::initPane()
     m_messageBox = new QNvrWebMessageBox(self);
     m_menu = new PaneMenu(this, liveLoginType(), self);
     m_retryTimer = new QTimer(self);
+    m_retryTimer->setObjectName(QStringLiteral("retryTimer"));
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
     m_talkCooldownTimer = new QTimer(self);
     m_talkCooldownTimer->setSingleShot(true);
     m_talkCooldownTimer->setInterval(kTalkCooldownMs);
     setIdleImage(QStringLiteral("video_logo.png"));
+    m_console = new VideoFormConsole(this, self);
+    m_console->hide();
+    m_statusBar = new VideoRecordStatus(self);
+    m_statusBar->hide();
 }
 
 MainView *LivePane::page() const
@@ -131,6 +138,7 @@ int LivePane::stopPreview()
     if (!m_playing || !m_device)
         return -1;
     endActivities();
+    resetZoom();
     setIdleImage(QStringLiteral("video_logo.png"));
     slot()->streamError = 0;
     m_retryTimer->stop();
@@ -151,8 +159,10 @@ bool LivePane::stopManualRecording()
 
 void LivePane::endActivities()
 {
-    if (stopManualRecording())
+    if (stopManualRecording()) {
         m_menu->setRecordingChecked(false);
+        m_statusBar->setStatus(VideoRecordStatus::Recording, false);
+    }
     if (m_soundOn) {
         stopSound();
         m_grid->m_soundPlaying = false;
@@ -160,8 +170,8 @@ void LivePane::endActivities()
     // A talk still waiting for the device's answer is closed too, so no
     // request outlives the stream.
     stopTalk();
-    if (m_statusBar)
-        m_statusBar->hide();
+    m_statusBar->setStatus(VideoRecordStatus::Clear, false);
+    m_statusBar->hide();
 }
 
 int LivePane::toggleStream()
@@ -185,6 +195,7 @@ int LivePane::selectStream(int stream)
     if (!m_device || stream == m_stream || (stream != kMainStream && stream != kSubStream))
         return -1;
     endActivities();
+    resetZoom();
     if (checkDataPlan())
         return 0;
     renderStop(false);

@@ -26,6 +26,8 @@ class QNvrWebMessageBox;
 class QPoint;
 class QTimer;
 class QWidget;
+class VideoFormConsole;
+class VideoRecordStatus;
 struct DRV_DEV_INFO;
 struct DevStreamSlot;
 
@@ -75,6 +77,20 @@ public:
     void stopSound();
     void stopTalk();
     void setTalking(bool talking);
+
+    // ---- Button bar, status icons, manual recording and snapshots
+    // (livepane_record.cpp).
+    // Starts or stops the manual recording of the shown stream: the SDK
+    // result, or -1 when refused (no record, data plan, within 10 s of the
+    // last start, no folder for a start).
+    int toggleManualRecord();
+    // Saves the current picture in the picture folder: 0 saved, -1 refused
+    // or no folder, else the player library's error.
+    int snapshot();
+    VideoFormConsole *console() const { return m_console; }
+    VideoRecordStatus *statusIcons() const { return m_statusBar; }
+    // The talk entry of the button bar (see panetalkentry.cpp).
+    int startTalk();
 
     // ---- Accessors (0 unless said) and plain setters.
     int getDevice(DRV_DEV_INFO **out) const;
@@ -140,6 +156,8 @@ protected:
     virtual void idleImageChanged() {}
     // The OpenGL class hides its logo label when the picture comes back.
     virtual void hideLogo() {}
+    // The Direct3D class shows the whole frame again (stop, stream change).
+    virtual void resetZoom() {}
 
     MainView *page() const;
     void updateDeviceItem();
@@ -158,13 +176,14 @@ protected:
     int32_t m_stream = 0;
     bool m_soundOn = false;
     int32_t m_talkState = 0;
-    QWidget *m_console = nullptr;   // button bar (not in this build)
-    QWidget *m_statusBar = nullptr; // status icons (not in this build)
+    VideoFormConsole *m_console = nullptr;
+    VideoRecordStatus *m_statusBar = nullptr;
     QNvrWebMessageBox *m_messageBox = nullptr;
     PaneMenu *m_menu = nullptr;
     QPixmap m_idleImage;
     float m_idleAspect = 1.0f;
     int64_t m_recordStartMs = 0;
+    QString m_recordFolder; // folder of the running manual recording
     QTimer *m_retryTimer = nullptr;
     QTimer *m_talkCooldownTimer = nullptr;
 };

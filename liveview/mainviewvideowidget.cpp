@@ -311,8 +311,10 @@ void MainviewVideoWidget::stopPatrol()
     saveViewState();
 }
 
-void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg)
 {
+    if (onStreamEvent(device, msg))
+        return;
 }
 
 void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *)

@@ -106,6 +106,14 @@ public:
     void stopSound();
     void onTalkbackNotify(PlatformMsg *msg);
 
+    // ---- Stream events (mainviewvideowidget_streamevents.cpp): 24 the
+    // stream is delivered again, 76 a stream-status text. True when the
+    // event was one of them.
+    bool onStreamEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
+    // The talk exclusion of the pane button bar (panetalkentry.cpp).
+    bool isAnyPaneTalking() const;
+    void stopAllTalk();
+
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
     void setDialogOpen(bool open) { m_dialogOpen = open; }

@@ -1,5 +1,6 @@
 #include "panemenu.h"
 
+#include "devinfo.h"
 #include "livepane.h"
 #include "mainviewvideowidget.h"
 
@@ -130,14 +131,18 @@ void PaneMenu::onMenuActSubStream()
         m_pane->toggleStream();
 }
 
-// Manual recording, snapshot, talk, remote setting, time sync and channel
-// management come with the pane's device commands.
+// Talk, remote setting, time sync and channel management come with the
+// pane's device commands.
 void PaneMenu::onMenuActRecordOpen()
 {
+    if (m_pane->device() && !m_pane->slot()->manualRecording)
+        m_pane->toggleManualRecord();
 }
 
 void PaneMenu::onMenuActRecordClose()
 {
+    if (m_pane->device() && m_pane->slot()->manualRecording)
+        m_pane->toggleManualRecord();
 }
 
 void PaneMenu::onMenuActTalkOpen()
@@ -161,6 +166,8 @@ void PaneMenu::onMenuActVoiceClose()
 
 void PaneMenu::onMenuActSnap()
 {
+    qDebug() << m_pane->paneIndex() << " on Menu onSnap";
+    m_pane->snapshot();
 }
 
 void PaneMenu::onMenuActRemote()

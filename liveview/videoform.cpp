@@ -1,6 +1,8 @@
 #include "videoform.h"
 
 #include "mainviewvideowidget.h"
+#include "videoformconsole.h"
+#include "videorecordstatus.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -40,10 +42,18 @@ bool VideoForm::isIdleImageHidden() const
 
 void VideoForm::layoutOverlays()
 {
-    if (m_console)
-        m_console->setGeometry(0, height() - 20, width(), 20);
-    if (m_statusBar)
-        m_statusBar->setGeometry(0, 3, width(), 20);
+    if (!m_console)
+        return; // still being built
+    m_console->setGeometry(0, height() - 20, width(), 20);
+    m_console->relayoutButtons();
+    m_statusBar->setGeometry(0, 3, width(), 20);
+    m_statusBar->updateIcons();
+}
+
+void VideoForm::resizeEvent(QResizeEvent *event)
+{
+    OpenglRender::resizeEvent(event);
+    layoutOverlays();
 }
 
 void VideoForm::hideLogo()

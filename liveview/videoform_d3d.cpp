@@ -2,6 +2,8 @@
 
 #include "devinfo.h"
 #include "mainviewvideowidget.h"
+#include "videoformconsole.h"
+#include "videorecordstatus.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,32 +25,31 @@ VideoForm_D3D::VideoForm_D3D(MainviewVideoWidget *grid, int index)
     m_checkShownTimer->setInterval(100);
     connect(m_checkShownTimer, &QTimer::timeout, this, &VideoForm_D3D::slotCheckShown);
     initPane();
+    // The bars float over the presented picture as windows of their own.
+    for (QWidget *bar : {static_cast<QWidget *>(m_console), static_cast<QWidget *>(m_statusBar)}) {
+        bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        bar->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
 }
 
 VideoForm_D3D::~VideoForm_D3D() = default;
 
 void VideoForm_D3D::layoutOverlays()
 {
-    if (m_console) {
-        m_console->resize(width(), 20);
-        m_console->move(mapToGlobal(QPoint(0, height() - 20)));
-    }
-    if (m_statusBar) {
-        m_statusBar->resize(width(), 20);
-        m_statusBar->move(mapToGlobal(QPoint(0, 3)));
-    }
+    if (!m_console)
+        return; // still being built
+    m_console->resize(width(), 20);
+    m_console->move(mapToGlobal(QPoint(0, height() - 20)));
+    m_console->relayoutButtons();
+    m_statusBar->resize(width(), 20);
+    m_statusBar->move(mapToGlobal(QPoint(0, 3)));
+    m_statusBar->updateIcons();
 }
 
 void VideoForm_D3D::onWindowMoved()
 {
     if (isVisible())
         layoutOverlays();
-}
-
-void VideoForm_D3D::setElectronicZoom(bool on)
-{
-    m_bEelectZoom = on;
-    setCursor(on ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
 // The status icons are shown only once the pane's centre is really on
@@ -92,12 +93,6 @@ void VideoForm_D3D::mouseDoubleClickEvent(QMouseEvent *event)
 void VideoForm_D3D::mouseMoveEvent(QMouseEvent *event)
 {
     D3DRender::mouseMoveEvent(event);
-}
-
-// Electronic zoom on the wheel comes with the zoom work.
-void VideoForm_D3D::wheelEvent(QWheelEvent *event)
-{
-    D3DRender::wheelEvent(event);
 }
 
 void VideoForm_D3D::enterEvent(QEvent *event)

@@ -21,8 +21,13 @@ public:
     void layoutOverlays() override;
     // The main window moved: the floating bars follow a visible pane.
     void onWindowMoved();
-    // Electronic zoom on the mouse wheel (cross cursor while on).
+    // ---- Electronic zoom (videoform_d3d_zoom.cpp): the mouse wheel zooms
+    // the picture around the cursor while on (cross cursor); off shows the
+    // whole frame again.
     void setElectronicZoom(bool on);
+    // One zoom step around pane point (x, y).
+    void zoomDisplay(int x, int y, bool zoomIn);
+    void resetZoom() override;
 
     QWidget *paneWidget() override { return this; }
     FrameSink *frameSink() override { return this; }

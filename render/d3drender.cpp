@@ -219,6 +219,12 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     return Drawn;
 }
 
+QSize D3DRender::frameSize() const
+{
+    QMutexLocker lock(&m_d3dLock);
+    return QSize(m_frameWidth, m_frameHeight);
+}
+
 void D3DRender::setDisplayMode(int frameWidth, int frameHeight, int mode)
 {
     renderlayout::d3dDisplayRect(m_widgetWidth, m_widgetHeight, frameWidth, frameHeight, mode, m_zoomFactor,

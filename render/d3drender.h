@@ -74,6 +74,8 @@ public:
     int lockFailBudget() const;
     // The picture last presented to this widget (null before the first).
     QImage presentedImage() const;
+    // Size of the last picture drawn (empty before the first).
+    QSize frameSize() const;
     // Pictures presented since construction (diagnostics and benchmarks).
     quint64 framesDrawn() const { return m_framesDrawn; }
 

@@ -5,6 +5,7 @@
 #include "logger.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
+#include "mainviewvideowidget.h"
 #include "mainviewptzwidget.h"
 #include "sdkcore.h"
 
@@ -165,8 +166,10 @@ void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *)
 {
 }
 
-void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *record, DeviceEventMsg *message)
 {
+    if (m_page && m_page->videoWidget())
+        m_page->videoWidget()->onTalkbackStatus(record, message);
 }
 
 void LiveViewBridge::onTalkbackNotify(PlatformMsg *)

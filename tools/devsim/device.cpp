@@ -224,6 +224,8 @@ bool DeviceConnection::handleStreamOpen(const wire::FrameView &frame)
     headerMsg.data = header.data();
     headerMsg.size = uint32_t(header.size());
     send(headerMsg);
+    if (m_device->streamOpenNoticeCode() != 0)
+        sendEvent(m_device->streamOpenNoticeCode(), m_device->streamOpenNotice());
     m_pump = std::make_unique<MediaPump>(video, audio, core->nowMs());
     serviceStream(core->nowMs()); // the first key frame goes out at once
     return true;
@@ -589,6 +591,7 @@ bool Device::moveTo(const QString &address, QString *error)
 
 void Device::requestKeyFrame(int streamIndex, int channel)
 {
+    ++m_status.keyFrameRequests;
     for (DeviceConnection *c : qAsConst(m_connections))
         c->requestKeyFrame(streamIndex, channel);
 }

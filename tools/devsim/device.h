@@ -101,6 +101,13 @@ public:
     void restart(int downMs);
     void bringUp();
     void injectEvent(int code, const QByteArray &data, int channel, bool onStreams = false);
+    void setStreamOpenNotice(int code, const QByteArray &data)
+    {
+        m_openNoticeCode = code;
+        m_openNotice = data;
+    }
+    int streamOpenNoticeCode() const { return m_openNoticeCode; }
+    const QByteArray &streamOpenNotice() const { return m_openNotice; }
     void setAnswer(int command, int result, const QByteArray &text, int times);
     void clearAnswers() { m_answers.clear(); }
     void sendRaw(const QByteArray &bytes, bool streamsToo);
@@ -179,6 +186,8 @@ private:
     int m_refuseResult = -10;
     bool m_stalled = false;
     bool m_mediaHeld = false;
+    int m_openNoticeCode = 0;
+    QByteArray m_openNotice;
     QList<DeviceConnection *> m_connections;
     QHash<int, Override> m_answers;
     QList<StreamRequest> m_streamRequests;

@@ -71,6 +71,7 @@ struct DeviceStatus
     int lastTimeSyncMaxError = -1;
     int lastTimeSyncInterval = -1;
     quint64 videoFramesSent = 0;
+    int keyFrameRequests = 0;   // key frames asked for on a session
 };
 
 // One stream request a device received (the password is not kept).
@@ -169,6 +170,11 @@ public:
     // Sends a stream notice (24 resumed, 76 status) on every live stream of
     // the device; the client hands it on with the stream handle.
     void injectStreamEvent(const QString &deviceId, int code, const QByteArray &data);
+    // Every live stream the device opens from now on gets this stream
+    // notice right after its header (76 with a status text says why the
+    // device refuses the stream, e.g. too many previews); the text may be
+    // malformed. code 0 ends it.
+    void setStreamOpenNotice(const QString &deviceId, int code, const QByteArray &data);
     // Answers the next `times` requests of `command` (-1: all) with this
     // result and text, whatever the fixtures say; the text may be malformed.
     // A set answered with a negative result is recorded and changes nothing.

@@ -226,6 +226,11 @@ void Simulator::injectStreamEvent(const QString &deviceId, int code, const QByte
     DEVSIM_ON_DEVICE(deviceId, d->injectEvent(code, data, -1, true));
 }
 
+void Simulator::setStreamOpenNotice(const QString &deviceId, int code, const QByteArray &data)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setStreamOpenNotice(code, data));
+}
+
 void Simulator::setAnswer(const QString &deviceId, int command, int result, const QByteArray &text, int times)
 {
     DEVSIM_ON_DEVICE(deviceId, d->setAnswer(command, result, text, times));

@@ -1,0 +1,50 @@
+#ifndef PAVOLEN_LIVEVIEW_VIDEOFORMCONSOLE_H
+#define PAVOLEN_LIVEVIEW_VIDEOFORMCONSOLE_H
+
+#include <QWidget>
+
+class LivePane;
+class QPushButton;
+
+// The button strip at a live pane's bottom edge: close, capture, sound,
+// talkback and record, right-aligned. Each button runs the pane's own
+// operation; sound and talkback first end whatever audio activity the grid
+// runs (a playing sound, then any talk), and a press that ended one starts
+// nothing. GUI thread only.
+class VideoFormConsole : public QWidget
+{
+    Q_OBJECT
+public:
+    VideoFormConsole(LivePane *pane, QWidget *parent);
+    ~VideoFormConsole() override;
+
+    // Places the buttons at the bar's right edge for its current size.
+    void relayoutButtons();
+
+    QPushButton *closeButton() const { return m_btnClose; }
+    QPushButton *snapButton() const { return m_btnSnap; }
+    QPushButton *voiceButton() const { return m_btnVoice; }
+    QPushButton *recordButton() const { return m_btnRecord; }
+    QPushButton *talkButton() const { return m_btnTalk; }
+
+private slots:
+    void on_m_btnClose_clicked();
+    void on_m_btnRecord_clicked();
+    void on_m_btnTalk_clicked();
+    void on_m_btnVoice_clicked();
+    void on_m_btnSnap_clicked();
+
+private:
+    QPushButton *addButton(const char *name, int x);
+    // Ends a playing sound or every talk; true when one was running.
+    bool endAudioActivity();
+
+    LivePane *m_pane;
+    QPushButton *m_btnClose = nullptr;
+    QPushButton *m_btnSnap = nullptr;
+    QPushButton *m_btnVoice = nullptr;
+    QPushButton *m_btnRecord = nullptr;
+    QPushButton *m_btnTalk = nullptr;
+};
+
+#endif // PAVOLEN_LIVEVIEW_VIDEOFORMCONSOLE_H

@@ -1,0 +1,730 @@
+// The live pane's tools against the in-process device simulator: manual
+// recording into playable files, snapshots, the stream-status messages of
+// a device (previews full, no authority, resumed) with the 10 s reopen, the
+// 4G data-plan block of a platform camera, and the Direct3D pane's zoom.
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "errortext.h"
+#include "gltestsupport.h"
+#include "livepane.h"
+#include "mainview.h"
+#include "mainviewvideowidget.h"
+#include "pavolenevent.h"
+#include "platformnotices.h"
+#include "qnvrwebmessagebox.h"
+#include "renderclock.h"
+#include "rendermode.h"
+#include "sdkcore.h"
+#include "skinhelper.h"
+#include "systemconfigstore.h"
+#include "videoform.h"
+#include "videoform_d3d.h"
+#include "videorecordstatus.h"
+
+#include <devsim.h>
+#include <dravik.h>
+#include <lumeno.h>
+#include <tessaro.h>
+
+#include <QLabel>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kPreviewsFull = QStringLiteral("<X><MESSAGE_HEADER Msg_flag=\"-8\"/></X>");
+
+// Plays the main window's part: keeps the device and platform messages and
+// hands the stream notices (24, 76) to the grid the way it does.
+class Receiver : public QObject
+{
+public:
+    MainviewVideoWidget *grid = nullptr;
+    std::vector<std::unique_ptr<DeviceEventMsg>> events;
+    std::vector<std::unique_ptr<PlatformMsg>> platform;
+    int streamNotices = 0;
+
+    bool hasEvent(int64_t handle, int type) const
+    {
+        for (const auto &e : events) {
+            if (e->handle == handle && e->type == type)
+                return true;
+        }
+        return false;
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_PlatformMessage) {
+            platform.push_back(e->takePayload<PlatformMsg>());
+            return;
+        }
+        if (e->eventType() != PE_DeviceEvent)
+            return;
+        std::unique_ptr<DeviceEventMsg> msg = e->takePayload<DeviceEventMsg>();
+        if ((msg->type == 24 || msg->type == 76) && grid && g_sdkCore) {
+            DRV_DEV_INFO *record = nullptr;
+            g_sdkCore->registry()->findByAnyHandle(msg->handle, &record);
+            if (record) {
+                grid->onTalkbackStatus(record, msg.get());
+                ++streamNotices;
+            }
+        }
+        events.push_back(std::move(msg));
+    }
+};
+
+std::atomic<qint64> s_clockShift{0};
+qint64 shiftedClock()
+{
+    return QDateTime::currentMSecsSinceEpoch() + s_clockShift.load();
+}
+
+// Decodes a record file with the player library, as local playback does:
+// the number of pictures that came out.
+int decodedPictures(const QString &path)
+{
+    QX_VideoBlock video{};
+    QX_AudioBlock audio{};
+    const int64_t file = QX_Loc_OpenRecordFile(QFile::encodeName(path).constData(), reinterpret_cast<uint8_t *>(&video),
+                                               reinterpret_cast<uint8_t *>(&audio));
+    if (file <= 0)
+        return -1;
+    const int port = LM_GetPort();
+    std::atomic<int> pictures{0};
+    LM_OpenStream(port, &video, int(sizeof video), 0, 40);
+    LM_SetDecodeCallBack(
+        port,
+        [](int, const YuvFrame *frame, void *user) {
+            if (frame && frame->kind == 1)
+                ++*static_cast<std::atomic<int> *>(user);
+            return 0;
+        },
+        &pictures);
+    LM_Play(port, 0);
+    for (;;) {
+        int32_t isVideo = 0, length = 0, key = 0;
+        const uint8_t *data = nullptr;
+        int64_t ts = 0, gap = 0;
+        if (QX_Loc_ReadRecordFrame(file, &isVideo, &data, &length, &ts, &gap, &key) != QX_OK)
+            break;
+        if (!isVideo)
+            continue;
+        while (LM_InputVideoData(port, data, length, key, int(ts)) == -33)
+            LM_WaitIdle(port, 1000);
+    }
+    LM_WaitIdle(port, kWaitMs);
+    LM_Stop(port);
+    LM_FreePort(port);
+    QX_Loc_CloseRecordFile(file);
+    return pictures;
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files);
+}
+
+// Seconds held by the one record file of the folder; -1 without exactly one.
+int recordedSeconds(const QString &folder)
+{
+    const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
+    return files.size() == 1 ? QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.first()).constData()) : -1;
+}
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+
+bool isDark(QRgb c)
+{
+    return qMax(qRed(c), qMax(qGreen(c), qBlue(c))) < 70;
+}
+
+// True when every sampled pixel of the picture shows the test video's dark
+// band or its red marker: nothing of the counter row above or the colour
+// bars below.
+bool onlyBandAndMarker(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    for (int y = 2; y < image.height() - 2; y += 7) {
+        for (int x = 2; x < image.width() - 2; x += 7) {
+            const QRgb c = image.pixel(x, y);
+            if (!isDark(c) && !isRed(c))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestE2ePaneTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void manualRecordingWritesPlayableFiles();
+    void nvrChannelRecordsIntoItsChannelFolder();
+    void unwritableBaseRefusesAStartNotAStop();
+    void refusedStopKeepsTheRecording();
+    void snapshotWritesThePicture();
+    void previewsFullReopensEveryTenSeconds();
+    void statusTexts_data();
+    void statusTexts();
+    void resumedStreamShowsAgain();
+    void platformCameraRecordsThroughThePlatform();
+    void exhaustedDataPlanBlocksPlatformCamera();
+    void direct3DZoom();
+
+private:
+    DRV_DEV_INFO *onlineDevice(const QString &id, int kind);
+    // Opens the record in pane `slot` and waits for its pictures.
+    bool play(DRV_DEV_INFO *record, int slot, int stream = kSubStream);
+    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
+    VideoForm *glPane(int slot) const { return static_cast<VideoForm *>(grid()->paneWidget(slot)); }
+    QTimer *retryTimer(int slot) const
+    {
+        return grid()->paneWidget(slot)->findChild<QTimer *>(QStringLiteral("retryTimer"));
+    }
+    // Empty folders are the application folder's defaults.
+    void setPaths(const QString &video, const QString &picture);
+    QString videoBase() const
+    {
+        PathConfig paths{};
+        getSysConfig(CfgPath, &paths);
+        return QString::fromUtf8(fieldText(paths.videoFolder));
+    }
+    QString today() const { return QDateTime::fromMSecsSinceEpoch(shiftedClock()).toString("yyyyMMdd"); }
+    void makePage(int mode);
+    // Restarts the SDK core under the platform log-in with a new page.
+    bool startPlatformSession();
+    // cam-1 as the platform account sees it: a 4G camera.
+    DRV_DEV_INFO *platformCamera();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<SdkCore> m_core;
+    std::unique_ptr<MainView> m_page;
+};
+
+void TestE2ePaneTools::initTestCase()
+{
+    keepGlDriverLoaded();
+    QVERIFY(m_dir.isValid());
+    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
+    QCOMPARE(cms_db_init(db.constData(), 1), 0);
+    SystemConfigRecord zero;
+    std::memset(&zero, 0, sizeof zero);
+    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
+    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    renderMode = RenderModeOpenGL;
+}
+
+void TestE2ePaneTools::init()
+{
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+
+    renderclock::setNowFunction(shiftedClock);
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QNvrWebMessageBox::clearTestRecords();
+    setPaths(QString(), QString());
+    m_owner = std::make_unique<QObject>();
+    m_receiver = std::make_unique<Receiver>();
+    SdkCore::setEventReceiver(m_receiver.get());
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+    m_core->registry()->setSession("admin", 0);
+    g_sdkCore = m_core.get();
+    makePage(RenderModeOpenGL);
+}
+
+void TestE2ePaneTools::makePage(int mode)
+{
+    m_page.reset();
+    renderMode = mode;
+    m_page = std::make_unique<MainView>();
+    renderMode = RenderModeOpenGL;
+    m_page->setDesktopWidth(1920);
+    m_page->resize(1229, 640);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page->relayout();
+    m_receiver->grid = grid();
+}
+
+void TestE2ePaneTools::cleanup()
+{
+    m_page.reset();
+    m_receiver->grid = nullptr;
+    g_sdkCore = nullptr;
+    m_core->uninit();
+    m_core.reset();
+    SdkCore::setEventReceiver(nullptr);
+    m_receiver.reset();
+    m_owner.reset();
+    m_sim.reset();
+    renderclock::setNowFunction(nullptr);
+    s_clockShift = 0;
+    QNvrWebMessageBox::clearTestResponder();
+}
+
+void TestE2ePaneTools::setPaths(const QString &video, const QString &picture)
+{
+    PathConfig paths{};
+    setFieldText(paths.videoFolder, video.toUtf8());
+    setFieldText(paths.pictureFolder, picture.toUtf8());
+    QCOMPARE(setSysConfig(CfgPath, &paths), 0);
+}
+
+DRV_DEV_INFO *TestE2ePaneTools::onlineDevice(const QString &id, int kind)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, id.toLatin1());
+    setFieldText(record->groupName, "Default");
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
+        delete record;
+        return nullptr;
+    }
+    if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        return nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
+        if (timer.elapsed() > kWaitMs)
+            return nullptr;
+        QTest::qWait(10);
+    }
+    record->online = 1;
+    return record;
+}
+
+bool TestE2ePaneTools::play(DRV_DEV_INFO *record, int slot, int stream)
+{
+    if (grid()->pane(slot)->startPreview(record, stream) != 0)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (record->streams[stream].opened == 0 || glPane(slot)->framesDrawn() < 3) {
+        if (timer.elapsed() > kWaitMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Start (key frame asked first), the 10 s guard, the stop with its
+// message, and files that the player library decodes.
+void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const QString folder = videoBase() + "/127.0.0.11/" + today() + "/";
+
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 1, kWaitMs);
+    QVERIFY(pane->statusIcons()->isRecording());
+    QVERIFY(pane->statusIcons()->isVisible());
+
+    // Within 10 s a second press is refused and the recording goes on.
+    s_clockShift += 9000;
+    QCOMPARE(pane->toggleManualRecord(), -1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(),
+             QStringList{QStringLiteral("The recording time is too short. Please stop after 10 seconds")});
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+
+    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    s_clockShift += 2000;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QVERIFY(!pane->statusIcons()->isRecording());
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    QVERIFY(decodedPictures(folder + filesIn(folder, "*.mp4").first()) >= 25);
+
+    // A new start right after a stop is allowed.
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    // Stopping the pane ends the recording.
+    QCOMPARE(pane->stopPreview(), 0);
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+}
+
+void TestE2ePaneTools::nvrChannelRecordsIntoItsChannelFolder()
+{
+    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    QVERIFY(nvr);
+    nvr->channelCount = 8;
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    DRV_DEV_INFO *ch3 = nullptr;
+    m_core->registry()->findDevice(channelKey(nvr, 3), &ch3);
+    QVERIFY(ch3);
+    ch3->loginHandle = nvr->loginHandle;
+    ch3->online = 1;
+    QVERIFY(play(ch3, 1));
+
+    QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
+    const QString folder = videoBase() + "/127.0.0.15/" + today() + "/CH_03/";
+    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1, kWaitMs);
+    s_clockShift += 10001;
+    QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+}
+
+// The base the settings name cannot be created (a file stands in its
+// way): a start is refused, but a running recording still stops.
+void TestE2ePaneTools::unwritableBaseRefusesAStartNotAStop()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    const QString started = videoBase() + "/127.0.0.12/" + today() + "/";
+
+    QFile blocker(m_dir.path() + "/blocker");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setPaths(blocker.fileName() + "/Video", QString());
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + started);
+
+    QCOMPARE(pane->toggleManualRecord(), -1);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failed to create file directory"));
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QVERIFY(!pane->statusIcons()->isRecording());
+}
+
+// The library refuses the stop (here: the recording was already ended
+// behind the pane's back): the pane says so and keeps flag and icon.
+void TestE2ePaneTools::refusedStopKeepsTheRecording()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QCOMPARE(QX_Loc_StopRecord(cam->streams[kSubStream].handle), QX_OK);
+
+    s_clockShift += 10001;
+    QVERIFY(pane->toggleManualRecord() != 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+    // The stream's end clears it.
+    QCOMPARE(pane->stopPreview(), 0);
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+}
+
+void TestE2ePaneTools::snapshotWritesThePicture()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 2));
+    QCOMPARE(grid()->pane(2)->snapshot(), 0);
+    PathConfig paths{};
+    QCOMPARE(getSysConfig(CfgPath, &paths), 0);
+    const QString folder = QString::fromUtf8(fieldText(paths.pictureFolder)) + "/127.0.0.11/" + today() + "/";
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    const QStringList pictures = filesIn(folder, "*.jpg");
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(QImage(folder + pictures.first()).size(), QSize(320, 180));
+
+    // A picture folder that cannot be made: nothing is written.
+    setPaths(QString(), folder + pictures.first() + "/x");
+    QCOMPARE(grid()->pane(2)->snapshot(), -1);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failed to create file directory"));
+}
+
+// The device refuses every stream it opens with "previews full": the pane
+// stays a viewer, shows why, and reopens the stream every 10 s until the
+// device accepts it again.
+void TestE2ePaneTools::previewsFullReopensEveryTenSeconds()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    m_sim->setStreamOpenNotice(QStringLiteral("cam-2"), 76, kPreviewsFull.toUtf8());
+    m_sim->injectStreamEvent(QStringLiteral("cam-2"), 76, kPreviewsFull.toUtf8());
+    QTRY_COMPARE_WITH_TIMEOUT(cam->streams[kSubStream].streamError, -8, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((glPane(0)->update(), glPane(0)->messageLabel()->isVisible()), kWaitMs);
+    QCOMPARE(glPane(0)->messageLabel()->text(), QStringLiteral("The current number of previews is full"));
+    QVERIFY(glPane(0)->isStopped());
+    QVERIFY(grid()->pane(0)->isPlaying());
+    QCOMPARE(cam->streams[kSubStream].viewerCount(), 1);
+    QTimer *retry = retryTimer(0);
+    QVERIFY(retry->isActive());
+    QCOMPARE(retry->interval(), 10000);
+
+    // Each time the timer fires the stream is closed and opened again; the
+    // device refuses the new stream too.
+    for (int round = 1; round <= 2; ++round) {
+        const int requests = m_sim->streamRequests(QStringLiteral("cam-2")).size();
+        const int notices = m_receiver->streamNotices;
+        QMetaObject::invokeMethod(retry, "timeout", Qt::DirectConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->streamRequests(QStringLiteral("cam-2")).size(), requests + 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_receiver->streamNotices > notices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT((glPane(0)->update(), retryTimer(0)->isActive()), kWaitMs);
+        QVERIFY(glPane(0)->messageLabel()->isVisible());
+    }
+
+    // The device takes the stream again: Msg_flag 0 ends the refusal.
+    m_sim->setStreamOpenNotice(QStringLiteral("cam-2"), 0, QByteArray());
+    m_sim->injectStreamEvent(QStringLiteral("cam-2"), 76, "<X><MESSAGE_HEADER Msg_flag=\"0\"/></X>");
+    QTRY_VERIFY_WITH_TIMEOUT((glPane(0)->update(), !glPane(0)->messageLabel()->isVisible()), kWaitMs);
+    QVERIFY(!retryTimer(0)->isActive());
+    const quint64 drawn = glPane(0)->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(glPane(0)->framesDrawn() > drawn + 3, kWaitMs);
+}
+
+// Texts of message 76 that refuse nothing, and the no-authority picture.
+void TestE2ePaneTools::statusTexts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("idleImage");
+
+    QTest::newRow("no authority") << QByteArray("<X><MESSAGE_HEADER Msg_flag=\"-12\"/></X>") << -12
+                                  << "No_Authority.png";
+    QTest::newRow("header without flag") << QByteArray("<X><MESSAGE_HEADER Other=\"-8\"/></X>") << 0
+                                         << "video_logo.png";
+    QTest::newRow("no header") << QByteArray("<X><BODY Msg_flag=\"-8\"/></X>") << 0 << "video_logo.png";
+    QTest::newRow("nested header") << QByteArray("<X><A><MESSAGE_HEADER Msg_flag=\"-8\"/></A></X>") << 0
+                                   << "video_logo.png";
+    QTest::newRow("not XML") << QByteArray("<X><MESSAGE_HEADER Msg_flag=\"-8\"></X>") << 0 << "video_logo.png";
+    QTest::newRow("flag not a number") << QByteArray("<X><MESSAGE_HEADER Msg_flag=\"full\"/></X>") << 0
+                                       << "video_logo.png";
+    QTest::newRow("empty") << QByteArray() << 0 << "video_logo.png";
+}
+
+void TestE2ePaneTools::statusTexts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, status);
+    QFETCH(QString, idleImage);
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 4));
+    m_sim->injectStreamEvent(QStringLiteral("cam-1"), 76, text);
+    QTRY_COMPARE_WITH_TIMEOUT(m_receiver->streamNotices, 1, kWaitMs);
+    QCOMPARE(cam->streams[kSubStream].streamError, status);
+    const QPixmap expected(skinApplicationFolder() + "/Skin/Default/MainWinodw/" + idleImage);
+    QCOMPARE(grid()->pane(4)->idleImage().toImage(), expected.toImage());
+    QVERIFY(grid()->pane(4)->isPlaying());
+}
+
+// After "no authority" the device delivers the stream again (message 24):
+// the default idle picture comes back and the renderer runs.
+void TestE2ePaneTools::resumedStreamShowsAgain()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 3));
+    m_sim->injectStreamEvent(QStringLiteral("cam-1"), 76, "<X><MESSAGE_HEADER Msg_flag=\"-12\"/></X>");
+    QTRY_COMPARE_WITH_TIMEOUT(cam->streams[kSubStream].streamError, -12, kWaitMs);
+    const QImage noAuthority = grid()->pane(3)->idleImage().toImage();
+    m_sim->injectStreamEvent(QStringLiteral("cam-1"), 24, QByteArray());
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(3)->idleImage().toImage() != noAuthority, kWaitMs);
+    QVERIFY(!glPane(3)->isStopped());
+    const quint64 drawn = glPane(3)->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(glPane(3)->framesDrawn() > drawn + 3, kWaitMs);
+}
+
+// A platform 4G camera whose data plan is used up: the data-plan text
+// instead of video and no viewer; once the plan is back the pane opens the
+// stream by itself at its next paint.
+bool TestE2ePaneTools::startPlatformSession()
+{
+    m_page.reset();
+    g_sdkCore = nullptr;
+    m_core->uninit();
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    if (m_core->init(1) != 0)
+        return false;
+    g_sdkCore = m_core.get();
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    if (QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                 "Pavolen_test", "", "")
+        != 0)
+        return false;
+    makePage(RenderModeOpenGL);
+    return true;
+}
+
+DRV_DEV_INFO *TestE2ePaneTools::platformCamera()
+{
+    auto *cam = new DRV_DEV_INFO;
+    cam->reset();
+    cam->kind = DeviceKindPlatformCamera;
+    cam->devSubType = 3;
+    cam->online = 1;
+    cam->netWorkMode = 2; // on the mobile network
+    cam->isBinder = 1;
+    setFieldText(cam->devId, "100200300011");
+    setFieldText(cam->devSn, "HX1C20A0000011");
+    if (m_core->registry()->addDevice(QStringLiteral("100200300011"), cam) != 0) {
+        delete cam;
+        return nullptr;
+    }
+    return cam;
+}
+
+// Under the platform log-in the recording is the platform's relayed stream.
+void TestE2ePaneTools::platformCameraRecordsThroughThePlatform()
+{
+    QVERIFY(startPlatformSession());
+    DRV_DEV_INFO *cam = platformCamera();
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QCOMPARE(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 0); // a LAN request only
+    const QString folder = videoBase() + "/100200300011/" + today() + "/";
+    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    QVERIFY(decodedPictures(folder + filesIn(folder, "*.mp4").first()) >= 25);
+}
+
+// A platform 4G camera whose data plan is used up: the data-plan text
+// instead of video and no viewer; once the plan is back the pane opens the
+// stream by itself at its next paint.
+void TestE2ePaneTools::exhaustedDataPlanBlocksPlatformCamera()
+{
+    QVERIFY(startPlatformSession());
+    DRV_DEV_INFO *cam = platformCamera();
+    QVERIFY(cam);
+
+    // The platform's data-plan notice, applied as the main window does.
+    auto applyPlan = [&](const QByteArray &remind) {
+        m_sim->setComboInfo(QStringLiteral("cam-1"), "<ComboInfo><flow><tstcard>1</tstcard><remind>" + remind
+                                                         + "</remind><comboType>2</comboType></flow></ComboInfo>");
+        m_receiver->platform.clear();
+        QCOMPARE(QX_QueryComboInfo("HX1C20A0000011", "4g", ""), 0);
+        const PlatformMsg *notice = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                     for (const auto &m : m_receiver->platform)
+                                         if (m->type == QX_PMSG_COMBO_INFO)
+                                             notice = m.get();
+                                     return notice != nullptr;
+                                 }()),
+                                 kWaitMs);
+        PlatformNotices::ComboInfo info;
+        QVERIFY(PlatformNotices::parseComboInfo(*notice, &info));
+        cam->tstcard = info.tstcard;
+        cam->remind = info.remind;
+        cam->comboType = info.comboType;
+    };
+    applyPlan("1");
+    QCOMPARE(cam->remind, 1);
+
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->startPreview(cam, kSubStream), -1);
+    QVERIFY(pane->isPlaying());
+    QCOMPARE(cam->streams[kSubStream].viewerCount(), 0);
+    QVERIFY(cam->streams[kSubStream].previewing);
+    QTRY_VERIFY_WITH_TIMEOUT((glPane(0)->update(), glPane(0)->messageLabel()->isVisible()), kWaitMs);
+    QCOMPARE(glPane(0)->messageLabel()->text(), dataPlanStatusText(1, 1, 2));
+    QVERIFY(!glPane(0)->messageLabel()->text().isEmpty());
+    QCOMPARE(m_sim->platformStatus().watches, 0);
+    // Recording and snapshots are refused as well.
+    QCOMPARE(pane->toggleManualRecord(), -1);
+    QCOMPARE(pane->snapshot(), -1);
+
+    applyPlan("0");
+    QTRY_COMPARE_WITH_TIMEOUT((glPane(0)->update(), cam->streams[kSubStream].viewerCount()), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().watches, 1, kWaitMs);
+    const quint64 drawn = glPane(0)->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(glPane(0)->framesDrawn() > drawn + 3, kWaitMs);
+    QVERIFY(!glPane(0)->messageLabel()->isVisible());
+}
+
+// Ten wheel steps at the centre of a playing Direct3D pane show the middle
+// tenth of the frame; zoom off shows the whole frame again.
+void TestE2ePaneTools::direct3DZoom()
+{
+    makePage(RenderModeD3D9);
+    QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
+    QCoreApplication::sendPostedEvents(m_page.get());
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    auto *pane = static_cast<VideoForm_D3D *>(grid()->paneWidget(0));
+    QCOMPARE(grid()->pane(0)->startPreview(cam, kMainStream), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(pane->framesDrawn() >= 3, kWaitMs);
+    QVERIFY(!onlyBandAndMarker(pane->presentedImage()));
+
+    auto wheel = [&](int delta) {
+        const QPointF centre(pane->width() / 2, pane->height() / 2);
+        QWheelEvent event(centre, QPointF(pane->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pane, &event);
+    };
+    // Zoom mode off: the wheel changes nothing.
+    wheel(120);
+    QCOMPARE(cam->zoom.scaleRadio, 1.0);
+
+    grid()->enableElectronicZoom();
+    QCOMPARE(pane->cursor().shape(), Qt::CrossCursor);
+    wheel(0);
+    QCOMPARE(cam->zoom.scaleRadio, 1.0);
+    for (int i = 0; i < 10; ++i)
+        wheel(120);
+    QVERIFY(qAbs(cam->zoom.scaleRadio - 1.9) < 1e-6);
+    QVERIFY(qAbs(cam->zoom.disRect.width() - 64) < 1 && qAbs(cam->zoom.disRect.height() - 36) < 1);
+    QTRY_VERIFY_WITH_TIMEOUT(onlyBandAndMarker(pane->presentedImage()), kWaitMs);
+
+    // Out with the cursor near the upper-left corner: clamped at 0.
+    const QPoint corner(3, 3);
+    for (int i = 0; i < 4; ++i)
+        pane->zoomDisplay(corner.x(), corner.y(), false);
+    QVERIFY(cam->zoom.disRect.left() >= 0 && cam->zoom.disRect.top() >= 0);
+    QVERIFY(cam->zoom.disRect.right() <= 640.001 && cam->zoom.disRect.bottom() <= 360.001);
+
+    grid()->disableElectronicZoom();
+    QCOMPARE(cam->zoom.scaleRadio, 1.0);
+    QCOMPARE(cam->zoom.disRect, QRectF(0, 0, 640, 360));
+    QCOMPARE(pane->cursor().shape(), Qt::ArrowCursor);
+    const quint64 drawn = pane->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(pane->framesDrawn() > drawn + 2, kWaitMs);
+    QVERIFY(!onlyBandAndMarker(pane->presentedImage()));
+    QCOMPARE(grid()->pane(0)->stopPreview(), 0);
+}
+
+QTEST_MAIN(TestE2ePaneTools)
+#include "tst_e2e_panetools.moc"
