@@ -15,6 +15,7 @@
 #include "ptztabsupport.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
+#include "watchpresetdlg.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +48,7 @@ private slots:
     void reportedCountsAreBounded();
     void noSelection_data();
     void noSelection();
+    void watchGuardNumbers();
 
 private:
     void startCore(int loginType);
@@ -276,6 +278,33 @@ void TestGuiPtzTabs::noSelection()
     QMetaObject::invokeMethod(tab->runDialog()->m_btnClose, "clicked");
     QVERIFY(!tab->runDialog()->isVisible());
     QVERIFY(tab->runDialog()->m_lbTextInfo->text().isEmpty());
+}
+
+void TestGuiPtzTabs::watchGuardNumbers()
+{
+    // The device's guard number marks the first row of exactly that name;
+    // a number no row has leaves none marked.
+    startCore(0);
+    WatchPresetDlg *dlg = m_panel->presetPage()->watchDialog();
+    VEC_PTZPRESET list(4);
+    const char *names[] = {"12", "2", "s2", "2"};
+    for (int i = 0; i < 4; ++i)
+        qstrcpy(list[i].name, names[i]);
+    dlg->loadPresets(addCamera(DeviceKindIpc), list);
+    QCOMPARE(dlg->model()->rowCount(), 3);
+    for (int guard : {2, 0, 12, -1}) {
+        dlg->showWatchGuard(guard);
+        QStringList marked;
+        for (int r = 0; r < dlg->model()->rowCount(); ++r) {
+            if (dlg->model()->item(r)->text().endsWith(QLatin1String("(watch postion)")))
+                marked << dlg->model()->item(r)->text();
+        }
+        const QStringList expected = guard == 2    ? QStringList{"Preset point:2(watch postion)"}
+                                   : guard == 12 ? QStringList{"Preset point:12(watch postion)"}
+                                                 : QStringList();
+        QCOMPARE(marked, expected);
+    }
+    QCOMPARE(dlg->markedItem(), dlg->model()->item(0)); // the last one marked stays the marked row
 }
 
 QTEST_MAIN(TestGuiPtzTabs)
