@@ -83,7 +83,9 @@ bool AddPresetDlg::usesNameField()
 void AddPresetDlg::updateLayout()
 {
     const int w = width();
-    m_lblTitle->setGeometry(w / 2 - 48, 0, 96, 22);
+    // Centred and at least as wide as its text (a translation may be longer).
+    const int titleWidth = qMax(96, m_lblTitle->sizeHint().width());
+    m_lblTitle->setGeometry(w / 2 - titleWidth / 2, 0, titleWidth, 22);
     m_btnClose->setGeometry(w - 22, 0, 20, 20);
     m_lblPreset->setGeometry(40, 50, 80, 22);
     const bool named = usesNameField();

@@ -81,8 +81,9 @@ void PTZCruiseEditWidget::buildForm()
     m_tbvCruisePreset = new QTableView(this);
     m_tbvCruisePreset->setObjectName(QStringLiteral("m_tbvCruisePreset"));
     m_tbvCruisePreset->setFixedSize(184, 153);
-    left->addWidget(m_lblCruisePreset);
+    left->addWidget(m_lblCruisePreset, 0, Qt::AlignBottom);
     left->addWidget(m_tbvCruisePreset);
+    left->addStretch(1);
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
@@ -143,8 +144,7 @@ void PTZCruiseEditWidget::initEditor()
 
     m_cbbAddPreset->clear();
     for (const PTZPRESET &preset : qAsConst(m_presets))
-        m_cbbAddPreset->addItem(tr("Preset") + QLatin1Char(':')
-                                + QString::fromUtf8(preset.name, int(qstrnlen(preset.name, sizeof preset.name))));
+        m_cbbAddPreset->addItem(tr("Preset") + QLatin1Char(':') + QString::fromUtf8(PtzTabs::presetName(preset)));
     if (m_cbbAddPreset->count() > 0)
         m_cbbAddPreset->setCurrentIndex(0);
 
@@ -232,7 +232,7 @@ void PTZCruiseEditWidget::on_m_btnAdd_clicked()
     const int presetIndex = m_cbbAddPreset->currentIndex();
     int presetId = 0;
     if (presetIndex >= 0 && presetIndex < m_presets.size())
-        presetId = QByteArray(m_presets[presetIndex].name, int(qstrnlen(m_presets[presetIndex].name, 64))).toInt();
+        presetId = PtzTabs::presetName(m_presets[presetIndex]).toInt();
     DRV_DEV_INFO *device = m_device.get();
     if (!device)
         return;

@@ -4,14 +4,11 @@
 #include "ptzcommands.h"
 #include "ptzcruiseeditwidget.h"
 #include "qnvrwebmessagebox.h"
-#include "skinhelper.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace PtzCruise {
 
@@ -40,43 +37,15 @@ PTZCruiseWidget::PTZCruiseWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("PTZCruiseWidget"));
     setWindowTitle(QStringLiteral("PTZCruiseWidget"));
-    resize(205, 213);
-    auto *vertical = new QVBoxLayout(this);
-    vertical->setObjectName(QStringLiteral("verticalLayout"));
-    vertical->setSpacing(4);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout"));
-    row->setSpacing(4);
-    row->addSpacerItem(new QSpacerItem(98, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const struct { QPushButton **button; const char *name; const char *image; const char *tip; } buttons[] = {
-        {&m_btnCruiseRun, "m_btnCruiseRun", "ptz_presetRun", QT_TR_NOOP("Call cruise route")},
-        {&m_btnCruiseStop, "m_btnCruiseStop", "ptz_cruiseStop", QT_TR_NOOP("Stop cruise route")},
-        {&m_btnCruiseEdit, "m_btnCruiseEdit", "ptz_presetEdit", QT_TR_NOOP("Edit cruise route")},
-    };
-    for (const auto &b : buttons) {
-        *b.button = new QPushButton(this);
-        (*b.button)->setObjectName(QLatin1String(b.name));
-        (*b.button)->setFixedSize(20, 20);
-        const QString active = QLatin1String(b.image) + QStringLiteral("A.png");
-        setButtonSkin(*b.button, SkinPtz, QLatin1String(b.image) + QStringLiteral(".png"), active, active);
-        (*b.button)->setToolTip(tr(b.tip));
-        row->addWidget(*b.button);
-    }
-    vertical->addLayout(row);
-    m_listView = new QListView(this);
-    m_listView->setObjectName(QStringLiteral("m_listView"));
-    vertical->addWidget(m_listView);
-
-    QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(202, 203, 205));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    m_listView = PtzTabs::buildListPage(
+        this, 4, 4, 98,
+        {{&m_btnCruiseRun, "m_btnCruiseRun", "ptz_presetRun", QT_TR_NOOP("Call cruise route")},
+         {&m_btnCruiseStop, "m_btnCruiseStop", "ptz_cruiseStop", QT_TR_NOOP("Stop cruise route")},
+         {&m_btnCruiseEdit, "m_btnCruiseEdit", "ptz_presetEdit", QT_TR_NOOP("Edit cruise route")}});
     m_editor = new PTZCruiseEditWidget(this);
     m_messageBox = new QNvrWebMessageBox(this);
     m_model = new QStandardItemModel(this);
     m_listView->setModel(m_model);
-    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QMetaObject::connectSlotsByName(this);
 }
 

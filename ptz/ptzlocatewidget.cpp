@@ -49,10 +49,7 @@ PTZLocateWidget::PTZLocateWidget(QWidget *parent)
     vertical->setStretch(2, 4);
     vertical->setStretch(4, 1);
 
-    QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(202, 203, 205));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PtzTabs::setPageBackground(this);
     m_messageBox = new QNvrWebMessageBox(this);
     m_cbbLocateStatus->addItem(tr("close "));
     m_cbbLocateStatus->addItem(tr("open"));

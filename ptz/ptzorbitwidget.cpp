@@ -8,12 +8,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,39 +29,13 @@ PTZOrbitWidget::PTZOrbitWidget(QWidget *parent)
     , m_panel(qobject_cast<MainviewPTZWidget *>(parent))
 {
     setObjectName(QStringLiteral("PTZOrbitWidget"));
-    resize(205, 213);
-    auto *vertical = new QVBoxLayout(this);
-    vertical->setSpacing(2);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(6);
-    row->addSpacerItem(new QSpacerItem(98, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const struct { QPushButton **button; const char *name; const char *image; const char *tip; } buttons[] = {
-        {&m_btnOrbitRun, "m_btnOrbitRun", "ptz_presetRun", QT_TR_NOOP("Call orbit route")},
-        {&m_btnOrbitStop, "m_btnOrbitStop", "ptz_cruiseStop", QT_TR_NOOP("Stop orbit route")},
-        {&m_btnOrbitEdit, "m_btnOrbitEdit", "ptz_presetEdit", QT_TR_NOOP("Edit orbit route")},
-    };
-    for (const auto &b : buttons) {
-        *b.button = new QPushButton(this);
-        (*b.button)->setObjectName(QLatin1String(b.name));
-        (*b.button)->setFixedSize(20, 20);
-        const QString active = QLatin1String(b.image) + QStringLiteral("A.png");
-        setButtonSkin(*b.button, SkinPtz, QLatin1String(b.image) + QStringLiteral(".png"), active, active);
-        (*b.button)->setToolTip(tr(b.tip));
-        row->addWidget(*b.button);
-    }
-    vertical->addLayout(row);
-    m_listView = new QListView(this);
-    m_listView->setObjectName(QStringLiteral("m_listView"));
-    vertical->addWidget(m_listView);
-
-    QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(202, 203, 205));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    m_listView = PtzTabs::buildListPage(
+        this, 2, 6, 98,
+        {{&m_btnOrbitRun, "m_btnOrbitRun", "ptz_presetRun", QT_TR_NOOP("Call orbit route")},
+         {&m_btnOrbitStop, "m_btnOrbitStop", "ptz_cruiseStop", QT_TR_NOOP("Stop orbit route")},
+         {&m_btnOrbitEdit, "m_btnOrbitEdit", "ptz_presetEdit", QT_TR_NOOP("Edit orbit route")}});
     m_model = new QStandardItemModel(this);
     m_listView->setModel(m_model);
-    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_messageBox = new QNvrWebMessageBox(this);
     m_editor = new PTZOrbitEditWidget(this);
     QMetaObject::connectSlotsByName(this);

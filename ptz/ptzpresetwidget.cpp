@@ -4,38 +4,25 @@
 #include "ptzcommands.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
-#include "skinhelper.h"
 #include "watchpresetdlg.h"
 
-#include <QHBoxLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 PTZPresetWidget::PTZPresetWidget(QWidget *parent)
     : QWidget(parent)
 {
-    buildForm();
-    QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, QColor(202, 203, 205));
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    const struct { QPushButton *button; const char *image; const char *tip; } skins[] = {
-        {m_btnPresetRun, "ptz_presetRun", QT_TR_NOOP("Call preset point")},
-        {m_btnPresetEdit, "ptz_presetEdit", QT_TR_NOOP("Add a preset point")},
-        {m_btnPresetDelte, "ptz_presetDelete", QT_TR_NOOP("Delete preset points")},
-        {m_btnPresetWatch, "ptz_watch", QT_TR_NOOP("set watch points")},
-    };
-    for (const auto &skin : skins) {
-        const QString active = QLatin1String(skin.image) + QStringLiteral("A.png");
-        setButtonSkin(skin.button, SkinPtz, QLatin1String(skin.image) + QStringLiteral(".png"), active, active);
-        skin.button->setToolTip(tr(skin.tip));
-    }
+    setObjectName(QStringLiteral("PTZPresetWidget"));
+    setWindowTitle(tr("Form"));
+    m_listView = PtzTabs::buildListPage(
+        this, 2, 4, 78,
+        {{&m_btnPresetWatch, "m_btnPresetWatch", "ptz_watch", QT_TR_NOOP("set watch points")},
+         {&m_btnPresetRun, "m_btnPresetRun", "ptz_presetRun", QT_TR_NOOP("Call preset point")},
+         {&m_btnPresetEdit, "m_btnPresetEdit", "ptz_presetEdit", QT_TR_NOOP("Add a preset point")},
+         {&m_btnPresetDelte, "m_btnPresetDelte", "ptz_presetDelete", QT_TR_NOOP("Delete preset points")}});
     m_model = new QStandardItemModel(this);
     m_listView->setModel(m_model);
-    m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_addDlg = new AddPresetDlg(this);
     m_runDlg = new RunPresetDlg(this);
     m_delDlg = new DelPresetDlg(this);
@@ -46,42 +33,10 @@ PTZPresetWidget::PTZPresetWidget(QWidget *parent)
 
 PTZPresetWidget::~PTZPresetWidget() = default;
 
-void PTZPresetWidget::buildForm()
-{
-    setObjectName(QStringLiteral("PTZPresetWidget"));
-    setWindowTitle(tr("Form"));
-    resize(205, 213);
-    auto *vertical = new QVBoxLayout(this);
-    vertical->setObjectName(QStringLiteral("verticalLayout"));
-    vertical->setSpacing(2);
-    vertical->setContentsMargins(0, 0, 0, 0);
-    auto *row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("horizontalLayout_3"));
-    row->setSpacing(4);
-    row->addSpacerItem(new QSpacerItem(78, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    QPushButton **buttons[] = {&m_btnPresetWatch, &m_btnPresetRun, &m_btnPresetEdit, &m_btnPresetDelte};
-    const char *names[] = {"m_btnPresetWatch", "m_btnPresetRun", "m_btnPresetEdit", "m_btnPresetDelte"};
-    for (int i = 0; i < 4; ++i) {
-        *buttons[i] = new QPushButton(this);
-        (*buttons[i])->setObjectName(QLatin1String(names[i]));
-        (*buttons[i])->setFixedSize(20, 20);
-        row->addWidget(*buttons[i]);
-    }
-    vertical->addLayout(row);
-    m_listView = new QListView(this);
-    m_listView->setObjectName(QStringLiteral("m_listView"));
-    vertical->addWidget(m_listView);
-}
-
 void PTZPresetWidget::updatePresetList(const VEC_PTZPRESET &list)
 {
     m_presets = list;
-    m_model->clear();
-    for (const PTZPRESET &preset : list) {
-        const QByteArray name(preset.name, int(qstrnlen(preset.name, sizeof preset.name)));
-        if (PtzTabs::isListedPreset(name))
-            m_model->appendRow(new QStandardItem(tr("Preset point") + QLatin1Char(':') + QString::fromUtf8(name)));
-    }
+    PtzTabs::fillPresetRows(m_model, list, tr("Preset point"));
 }
 
 void PTZPresetWidget::showWatchGuard(int presetNumber)

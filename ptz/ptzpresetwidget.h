@@ -52,7 +52,6 @@ public:
     QListView *m_listView = nullptr;
 
 private:
-    void buildForm();
     // The name of the selected row; false when nothing is selected (the
     // name is then empty) and an empty name when the row has none.
     bool selectedName(QString *name, int *row) const;

@@ -9,9 +9,13 @@
 #include "skinhelper.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
 #include <QWidget>
 
 DRV_DEV_INFO *PtzDeviceRef::get()
@@ -50,6 +54,21 @@ bool isListedPreset(const QByteArray &name)
     if (name.contains('s') || name.contains('o'))
         return false;
     return !name.contains('#') || name.startsWith('#');
+}
+
+QByteArray presetName(const PTZPRESET &preset)
+{
+    return QByteArray(preset.name, int(qstrnlen(preset.name, sizeof preset.name)));
+}
+
+void fillPresetRows(QStandardItemModel *model, const VEC_PTZPRESET &list, const QString &label)
+{
+    model->clear();
+    for (const PTZPRESET &preset : list) {
+        const QByteArray name = presetName(preset);
+        if (isListedPreset(name))
+            model->appendRow(new QStandardItem(label + QLatin1Char(':') + QString::fromUtf8(name)));
+    }
 }
 
 QString presetNameOfRow(const QString &rowText)
@@ -110,6 +129,44 @@ bool askYesNo(const QString &title, const QString &text)
     box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("PtzTabs", "Yes"));
     box.button(QMessageBox::No)->setText(QCoreApplication::translate("PtzTabs", "No"));
     return box.exec() == QMessageBox::Yes;
+}
+
+QListView *buildListPage(QWidget *page, int spacing, int rowSpacing, int spacerWidth,
+                         std::initializer_list<PageButton> buttons)
+{
+    page->resize(205, 213);
+    auto *vertical = new QVBoxLayout(page);
+    vertical->setObjectName(QStringLiteral("verticalLayout"));
+    vertical->setSpacing(spacing);
+    vertical->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(rowSpacing);
+    row->addSpacerItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    for (const PageButton &b : buttons) {
+        auto *button = new QPushButton(page);
+        button->setObjectName(QLatin1String(b.name));
+        button->setFixedSize(20, 20);
+        const QString active = QLatin1String(b.image) + QStringLiteral("A.png");
+        setButtonSkin(button, SkinPtz, QLatin1String(b.image) + QStringLiteral(".png"), active, active);
+        button->setToolTip(QCoreApplication::translate(page->metaObject()->className(), b.tip));
+        row->addWidget(button);
+        *b.button = button;
+    }
+    vertical->addLayout(row);
+    auto *list = new QListView(page);
+    list->setObjectName(QStringLiteral("m_listView"));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vertical->addWidget(list);
+    setPageBackground(page);
+    return list;
+}
+
+void setPageBackground(QWidget *page)
+{
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::All, QPalette::Window, QColor(202, 203, 205));
+    page->setPalette(pal);
+    page->setAutoFillBackground(true);
 }
 
 void paintTitleStrip(QWidget *dialog)

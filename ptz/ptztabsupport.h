@@ -10,6 +10,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
+class QListView;
+class QPushButton;
+class QStandardItemModel;
 class QWidget;
 struct DRV_DEV_INFO;
 
@@ -35,6 +40,10 @@ int send(DRV_DEV_INFO *device, const QByteArray &text);
 // Whether the preset tab lists a preset name: names holding 's' or 'o', or
 // a '#' anywhere but first, are not listed (case-sensitive).
 bool isListedPreset(const QByteArray &name);
+// The name a preset record holds (at most 63 bytes).
+QByteArray presetName(const PTZPRESET &preset);
+// One row "<label>:<name>" per listed preset, in list order.
+void fillPresetRows(QStandardItemModel *model, const VEC_PTZPRESET &list, const QString &label);
 // The preset name of a row text: the part after the last colon, without a
 // watch mark "(...)"; empty when there is no colon or it comes first.
 QString presetNameOfRow(const QString &rowText);
@@ -51,6 +60,20 @@ void showHint(QWidget *owner, const QString &text);
 void showModalHint(QWidget *parent, const QString &text);
 // A modal Yes/No question; true for Yes.
 bool askYesNo(const QString &title, const QString &text);
+
+// A tab page's form: a row of skinned 20x20 buttons after an expanding
+// spacer, the list view "m_listView" below, the pages' grey background.
+// Tool tips are translated in the page's class context.
+struct PageButton
+{
+    QPushButton **button;
+    const char *name;
+    const char *image; // "<image>.png", hover and pressed "<image>A.png"
+    const char *tip;
+};
+QListView *buildListPage(QWidget *page, int spacing, int rowSpacing, int spacerWidth,
+                         std::initializer_list<PageButton> buttons);
+void setPageBackground(QWidget *page);
 
 // The dialogs' title strip: "drop_title.png" of the main-window skin
 // stretched over the width, 27 pixels high.

@@ -44,12 +44,7 @@ void WatchPresetDlg::loadPresets(DRV_DEV_INFO *device, const VEC_PTZPRESET &list
     m_marked = nullptr;
     m_device.set(device);
     m_presets = list;
-    m_model->clear();
-    for (const PTZPRESET &preset : list) {
-        const QByteArray name(preset.name, int(qstrnlen(preset.name, sizeof preset.name)));
-        if (PtzTabs::isListedPreset(name))
-            m_model->appendRow(new QStandardItem(tr("Preset point") + QLatin1Char(':') + QString::fromUtf8(name)));
-    }
+    PtzTabs::fillPresetRows(m_model, list, tr("Preset point"));
     m_lastResult = PtzTabs::send(device, PtzCommands::getWatchGuard());
 }
 
