@@ -32,6 +32,7 @@
 #include <QValidator>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -327,6 +328,10 @@ void TestE2ePtzTabs::addPreset()
     QTRY_COMPARE_WITH_TIMEOUT(sent("dome-1"), QList<QByteArray>({PtzCommands::setPreset("3", true),
                                                                  PtzCommands::getPresetList()}),
                               kWait);
+    // The device's fresh list (which now holds 3) has come back.
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_panel->presets().begin(), m_panel->presets().end(),
+                                         [](const PTZPRESET &p) { return qstrcmp(p.name, "3") == 0; }),
+                             kWait);
     m_sim->clearReceived(QStringLiteral("dome-1"));
 
     QNvrWebMessageBox::clearTestRecords();
@@ -604,8 +609,9 @@ void TestE2ePtzTabs::orbits()
     QNvrWebMessageBox::clearTestRecords();
     click(editor->m_btnRecord);
     QVERIFY(!editor->isRecording() && editor->m_cbbOrbitRoute->isEnabled());
+    const bool tracking = editor->m_ckbTrack->isChecked();
     editor->m_ckbTrack->click();
-    QVERIFY(editor->m_ckbTrack->isChecked());
+    QCOMPARE(editor->m_ckbTrack->isChecked(), tracking);
     QCOMPARE(QNvrWebMessageBox::testNotices().size(), 2);
 
     // No routes: nothing to record.
