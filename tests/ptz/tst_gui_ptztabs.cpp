@@ -46,6 +46,7 @@ private slots:
     void locateCfg_data();
     void locateCfg();
     void reportedCountsAreBounded();
+    void runWithoutRoute();
     void noSelection_data();
     void noSelection();
     void watchGuardNumbers();
@@ -237,6 +238,19 @@ void TestGuiPtzTabs::reportedCountsAreBounded()
     limits.track_line_max = INT_MAX;
     m_panel->cruisePage()->updateRouteList(limits);
     QCOMPARE(m_panel->cruisePage()->routeModel()->rowCount(), 2 * PtzTabs::kMaxRows);
+}
+
+void TestGuiPtzTabs::runWithoutRoute()
+{
+    // No route reported (or none selected): Run says so and sends nothing.
+    startCore(0);
+    m_selected = addCamera(DeviceKindIpc);
+    m_panel->switchPage(2);
+    QCOMPARE(m_panel->orbitPage()->routeModel()->rowCount(), 0);
+    QMetaObject::invokeMethod(m_panel->orbitPage()->m_btnOrbitRun, "clicked");
+    m_panel->switchPage(3);
+    QMetaObject::invokeMethod(m_panel->cruisePage()->m_btnCruiseRun, "clicked");
+    QCOMPARE(QNvrWebMessageBox::testNotices(), QStringList({"Please select a orbit route", "Please select a cruise route"}));
 }
 
 void TestGuiPtzTabs::noSelection_data()
