@@ -5,7 +5,10 @@
 #include "pavolenevent.h"
 #include "playeroptions.h"
 #include "ptzcontroller.h"
-#include "ptztabs.h"
+#include "ptzcruisewidget.h"
+#include "ptzlocatewidget.h"
+#include "ptzorbitwidget.h"
+#include "ptzpresetwidget.h"
 #include "sdkcore.h"
 #include "skinhelper.h"
 #include "systemutils.h"
@@ -344,7 +347,7 @@ void MainviewPTZWidget::switchPage(int page)
         m_PTZStackedWidget->setCurrentWidget(m_locatePage);
         getSelectedDevice(&device);
         m_locatePage->setDevice(device);
-        m_locatePage->setLocateCfg(m_lists.locateCfg);
+        m_locatePage->setLocateCfg(&m_lists.locateCfg);
         break;
     default:
         break;

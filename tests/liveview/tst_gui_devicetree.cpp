@@ -8,7 +8,7 @@
 #include "playerdevice.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
-#include "ptztabs.h"
+#include "ptzpresetwidget.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 

@@ -16,7 +16,7 @@
 #include "ptzcommands.h"
 #include "pavolenevent.h"
 #include "ptzcontroller.h"
-#include "ptztabs.h"
+#include "ptzpresetwidget.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "seedclient.h"

@@ -366,12 +366,14 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         if (op == wire::Op::PtzText)
             m_device->config().record(CommandKind::Ptz, 0, request.channel, text, 0);
         send(response, seq);
-        sendEvent(kEvPtzAnswer,
-                  op == wire::Op::PtzText
-                      ? m_device->ptzAnswer(text)
-                      : QByteArray("<RESPONSE_PARAM Result=\"0\" Command=\"")
-                            + QByteArray::number(request.command) + "\" Value=\""
-                            + QByteArray::number(request.value) + "\" />");
+        {
+            const QByteArray reply = op == wire::Op::PtzText
+                ? m_device->ptzAnswer(text)
+                : QByteArray("<RESPONSE_PARAM Result=\"0\" Command=\"") + QByteArray::number(request.command)
+                    + "\" Value=\"" + QByteArray::number(request.value) + "\" />";
+            if (!reply.isNull())
+                sendEvent(kEvPtzAnswer, reply);
+        }
         return;
     case wire::Op::KeyFrame:
         m_device->requestKeyFrame(request.command, request.channel);
@@ -423,6 +425,7 @@ Device::Device(const DeviceSpec &spec, SimCore *core)
 {
     m_upTimer.setSingleShot(true);
     connect(&m_upTimer, &QTimer::timeout, this, &Device::bringUp);
+    m_ptz.setSpec(spec.ptz);
 }
 
 bool Device::load(const QString &fixtureDir, QString *error)
@@ -684,13 +687,6 @@ void Device::serviceStreams(qint64 nowMs)
             m_status.videoFramesSent += c->videoSent() - before;
         }
     }
-}
-
-QByteArray Device::ptzAnswer(const QByteArray &text)
-{
-    QByteArray command = text;
-    const int channel = takeChannelPrefix(&command);
-    return m_ptz[channel].answer(command);
 }
 
 } // namespace devsim

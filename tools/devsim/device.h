@@ -167,8 +167,10 @@ public:
     static constexpr int kMaxStreams = 128;
     // The PTZ state of the device (channel 0) or of an NVR channel, and the
     // reply to one PTZ text (an NVR's channel prefix picks the channel).
-    PtzModel &ptz(int channel) { return m_ptz[channel]; }
-    QByteArray ptzAnswer(const QByteArray &text);
+    PtzModel &ptz(int channel) { return m_ptz.model(channel); }
+    PtzDevice &ptzDevice() { return m_ptz; }
+    // Null when a test holds the reply back.
+    QByteArray ptzAnswer(const QByteArray &text) { return m_ptz.answer(text); }
 
 private:
     void onNewConnection();
@@ -178,7 +180,7 @@ private:
     bool m_refuseModify = false;
     SimCore *m_core;
     DeviceConfig m_config;
-    QMap<int, PtzModel> m_ptz;
+    PtzDevice m_ptz;
     QTcpServer *m_server = nullptr;
     quint16 m_port = 0;
     bool m_up = false;

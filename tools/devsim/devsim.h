@@ -197,6 +197,15 @@ public:
     QByteArray document(const QString &deviceId, int code) const;
     DeviceStatus status(const QString &deviceId) const;
 
+    // ---- PTZ (simulator_ptz.cpp); channel: an NVR's 1-based channel, else 0
+    // The next `times` PTZ replies to the command word (-1: all; "GetPresetList",
+    // "SetLocateCfg", ...) are `reply` instead, or none at all for a null
+    // `reply`; the command still changes the device's PTZ state.
+    void setPtzReply(const QString &deviceId, const QByteArray &command, const QByteArray &reply,
+                     int times = -1);
+    void clearPtzReplies(const QString &deviceId);
+    PtzSpec ptzState(const QString &deviceId, int channel = 0) const;
+
     // ---- recordings, replays and downloads (simulator_recordings.cpp)
     // channel1: an NVR's 1-based channel, else 0; lens: a dual-lens camera's
     // lens, else -1. The day's map holds one letter per minute ('C': none).

@@ -229,10 +229,10 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
         Device *device = resolve(devId, &channel);
         reply.result = device ? 0 : kNoAuthority;
         send(reply, seq);
-        if (device)
-            // The reply text, its zero and the id of the device that sends it.
-            sendMessage(kMsgPtzAnswer, device->ptzAnswer(QByteArray::fromStdString(request.text)) + '\0'
-                                           + devId.section(QStringLiteral("-CH-"), 0, 0).toUtf8());
+        // The reply text, its zero and the id of the device that sends it.
+        const QByteArray answer = device ? device->ptzAnswer(QByteArray::fromStdString(request.text)) : QByteArray();
+        if (!answer.isNull())
+            sendMessage(kMsgPtzAnswer, answer + '\0' + devId.section(QStringLiteral("-CH-"), 0, 0).toUtf8());
         return;
     }
     case wire::PlatformOp::StartSpeak:

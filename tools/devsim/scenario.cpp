@@ -240,7 +240,8 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
                  QStringLiteral("funcCodes"), QStringLiteral("mac"), QStringLiteral("netmask"),
                  QStringLiteral("gateway"), QStringLiteral("name"), QStringLiteral("dualLens"),
                  QStringLiteral("ipcType"), QStringLiteral("devMType"), QStringLiteral("devType"),
-                 QStringLiteral("devSubType"), QStringLiteral("channels"), QStringLiteral("config")});
+                 QStringLiteral("devSubType"), QStringLiteral("channels"), QStringLiteral("config"),
+                 QStringLiteral("ptz")});
     r.text("id", &d->id, true);
     QString kind;
     r.text("kind", &kind, true);
@@ -272,6 +273,8 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
     r.number("devSubType", &d->devSubType, 0, 1 << 30);
     readChannels(r, d);
     readConfig(r, d);
+    if (r.ok())
+        PtzSpec::fromJson(r.value("ptz"), r.where(), &d->ptz, error);
     if (d->name.isEmpty())
         d->name = d->id;
     return r.ok();

@@ -2,6 +2,8 @@
 // identity and channels, and the cloud platform with its accounts.
 #pragma once
 
+#include "ptzspec.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -65,6 +67,8 @@ struct DeviceSpec
     QList<ChannelSpec> channels;
     // Per-device documents that replace the fixture of a command code.
     QHash<int, QByteArray> config;
+    // PTZ state of the device and of each NVR channel ("ptz", ptzspec.h).
+    PtzSpec ptz;
 
     quint16 effectivePort() const;
     // Channels that carry a stream: NVR channels, the two lenses, or 1.
