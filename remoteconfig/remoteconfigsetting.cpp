@@ -103,6 +103,10 @@ int RemoteConfigSetting::setDevice(int64_t loginHandle, int channel)
         m_treePanel->setFixedSize(m_width / 5, m_height);
         m_treeView->setFixedSize(m_width / 5, qMax(0, m_height - 20));
         m_treeView->header()->hide();
+        // Titles are never cut: a narrow tree scrolls sideways instead.
+        m_treeView->setIndentation(12);
+        m_treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        m_treeView->header()->setStretchLastSection(false);
         m_treeView->setContextMenuPolicy(Qt::DefaultContextMenu);
         m_treeRowLayout = new QHBoxLayout;
         m_treeRowLayout->addWidget(m_treeView);
