@@ -195,9 +195,14 @@ void TestE2eConfigDialog::factoryAndFirstRequests()
 
     // The device type reaches the pages that exist.
     QVERIFY(m_h->waitAnswer(h, 1030));
-    QCOMPARE(pageOf<MD_VideoCode_Widget>(d, 302)->ipcType(), 101);
-    if (auto *smart = pageOf<SmartUnbuiltPage>(d, 252))
-        QCOMPARE(smart->devMType(), 0);
+    const bool smart = device == kSmart;
+    QCOMPARE(pageOf<MD_VideoCode_Widget>(d, 302)->ipcType(), smart ? 102 : 101);
+    QCOMPARE(pageOf<MD_VideoCollect_Widget>(d, 300)->ipcType(), smart ? 102 : 101);
+    QCOMPARE(pageOf<NW_NetWorkStatus_Widget>(d, 100)->devMType(), smart ? 3 : 0);
+    for (const int id : {252, 253, 254, 255, 256, 257, 258}) {
+        if (auto *page = pageOf<SmartUnbuiltPage>(d, id))
+            QCOMPARE(page->devMType(), smart ? 3 : 0);
+    }
 }
 
 void TestE2eConfigDialog::twoAlgorithmServicesAskTwice()
@@ -460,17 +465,18 @@ void TestE2eConfigDialog::pageThroughHarness_data()
 {
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("getCode");
     QTest::addColumn<QByteArray>("document");   // replaces the device's answer; empty: its fixture
     QTest::addColumn<QStringList>("edits");     // "Field=text"
     QTest::addColumn<int>("setCode");
     QTest::addColumn<int>("setResult");
     QTest::addColumn<QString>("golden");
     QTest::addColumn<QString>("box");
-    QTest::newRow("LAN accepted") << 101 << kNetwork << QByteArray()
+    QTest::newRow("LAN accepted") << 101 << kNetwork << 305 << QByteArray()
                                   << QStringList{"IPAddress=127.0.0.99", "DNS2=a&b<\"c'>"} << 325 << 0
                                   << "101_325_accepted.txt" << "Configuration successe";
     QTest::newRow("LAN refused")
-        << 101 << kNetwork
+        << 101 << kNetwork << 305
         << QByteArray("<LANConfig MacAddress=\"02:00:00:00:00:01\" DHCP=\"1\" IPAddress=\"127.0.0.98\" "
                       "Netmask=\"255.255.0.0\" Gateway=\"127.0.0.1\" DNS1=\"127.0.0.1\" DNS2=\"127.0.0.2\"/>")
         << QStringList{} << 325 << -1 << "101_325_refused.txt" << "Configuration failure";
@@ -480,6 +486,7 @@ void TestE2eConfigDialog::pageThroughHarness()
 {
     QFETCH(int, pageId);
     QFETCH(QString, device);
+    QFETCH(int, getCode);
     QFETCH(QByteArray, document);
     QFETCH(QStringList, edits);
     QFETCH(int, setCode);
@@ -491,9 +498,8 @@ void TestE2eConfigDialog::pageThroughHarness()
     const auto restore = qScopeGuard([&] { PageTable::replaceCreator(pageId, previous); });
     const int64_t h = m_h->login(device);
     QVERIFY(h > 0);
-    const PageRow *row = PageTable::row(pageId);
     if (!document.isEmpty())
-        m_h->sim->setAnswer(device, row->id == 101 ? 305 : 0, 0, document);
+        m_h->sim->setAnswer(device, getCode, 0, document);
     if (setResult < 0)
         m_h->sim->setAnswer(device, setCode, setResult, QByteArray(), 1);
     RemoteConfigSetting *d = m_h->open(h);
@@ -502,7 +508,7 @@ void TestE2eConfigDialog::pageThroughHarness()
 
     // Select, wait until shown with the device's values.
     QVERIFY(m_h->select(pageId) && m_h->waitShown(pageId));
-    const QByteArray shownDoc = document.isEmpty() ? m_h->sim->document(device, 305) : document;
+    const QByteArray shownDoc = document.isEmpty() ? m_h->sim->document(device, getCode) : document;
     QDomDocument dom;
     QVERIFY(dom.setContent(shownDoc));
     for (QLineEdit *edit : page->findChildren<QLineEdit *>())
