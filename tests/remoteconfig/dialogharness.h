@@ -163,6 +163,15 @@ public:
         return QTest::qWaitFor([&] { return received(id, code).size() >= times; }, kWaitMs);
     }
 
+    // Waits until the device has taken every request sent before this call:
+    // a marker request goes the same way and is received after them.
+    bool settle(int64_t handle, const QString &id) const
+    {
+        const int before = received(id, 1012).size();
+        QX_Loc_DVRSystemControl(handle, 1012, 0, "", -1);
+        return waitReceived(id, 1012, before + 1);
+    }
+
     // Chooses a page in the tree as the operator does.
     bool select(int pageId)
     {

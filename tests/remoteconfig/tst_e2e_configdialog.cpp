@@ -336,7 +336,7 @@ void TestE2eConfigDialog::restartAfterNetworkSave()
     if (ackResult < 0) {
         // A refused save restarts nothing: the page stays with what was typed.
         QCOMPARE(d->shownWidget(), d->page(page));
-        QTest::qWait(0);
+        QVERIFY(m_h->settle(h, kNetwork));
         QCOMPARE(m_h->received(kNetwork, 1027).size(), 0);
         return;
     }
@@ -393,6 +393,8 @@ void TestE2eConfigDialog::otherCameraNeverReboots()
     QVERIFY(m_h->waitAnswer(b, 1206) && m_h->waitAnswer(b, 1096) && m_h->waitAnswer(b, 1002));
     QCOMPARE(pageOf<SY_SystemMaintain_Widget>(d, 504)->hintText(), QString());
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+    QVERIFY(m_h->settle(a, kNetwork));
+    QCOMPARE(m_h->received(kNetwork, 1007).size(), 0);
     // Its own 1002 reboots it.
     QX_Loc_DVRSystemControl(a, 1002, 0, "", -1);
     QVERIFY(m_h->waitReceived(kNetwork, 1007));
@@ -538,6 +540,7 @@ void TestE2eConfigDialog::pageThroughHarness()
     QVERIFY(m_h->waitAnswer(h, setCode));
     if (setResult < 0) {
         QCOMPARE(d->shownWidget(), page);
+        QVERIFY(m_h->settle(h, device));
         QCOMPARE(m_h->received(device, 1027).size(), 0);
         return;
     }
