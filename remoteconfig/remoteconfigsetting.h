@@ -80,6 +80,10 @@ public:
     QModelIndex pageIndex(int id) const;
     int smartGroupCount() const { return m_smartGroupCount; }
 
+    // Set by the network status page when it chose the cloud host page for
+    // the operator; read and cleared by the cloud host page's refresh.
+    bool openCloudPending = false;
+
 public slots:
     void onTreeViewTreeClicked(QModelIndex index);
     void onTreeViewDoubleClicked(QModelIndex index);
