@@ -11,6 +11,7 @@
 #include "logger.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
+#include "remoteconfiggeometry.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigsetting.h"
 #include "remoteconfigstore.h"
@@ -42,23 +43,29 @@ void copyBounded(char (&dst)[N], const QByteArray &text)
     std::memcpy(dst, text.constData(), size_t(qMin(text.size(), int(N) - 1)));
 }
 
-void fillConnection(DeviceCapability::Connection &c, const DRV_DEV_INFO *record)
+// The connection part of a device's capability record, from its registry record.
+void fillConnection(DeviceCapability &c, const DRV_DEV_INFO *record)
 {
     c.kind = record->kind;
     copyBounded(c.address, fieldText(record->devId));
     copyBounded(c.serialId, fieldText(record->serialId));
-    copyBounded(c.user, fieldText(record->userName));
+    copyBounded(c.userName, fieldText(record->userName));
     copyBounded(c.password, fieldText(record->password));
     const QByteArray group = fieldText(record->groupName);
-    copyBounded(c.group, group.isEmpty() ? QByteArray("Default") : group);
+    copyBounded(c.groupName, group.isEmpty() ? QByteArray("Default") : group);
     const QByteArray name = fieldText(record->name);
     copyBounded(c.name, name.isEmpty() ? fieldText(record->devId) : name);
-    c.one = 1;
-    c.mediaPort = 554;
+    c.videoPort = 554;
     c.devicePort = isNvrKind(record->kind) ? 555 : 8091;
     c.channelCount = record->channelCount;
     c.channel = record->channel;
     c.feature = record->feature;
+}
+
+// The answer's text as the parsers take it: null when the device sent none.
+const char *answerText(const QByteArray &text)
+{
+    return text.isNull() ? nullptr : text.constData();
 }
 
 } // namespace
@@ -133,11 +140,11 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         break;
     }
     case 1020: {
-        auto capability = std::make_shared<DeviceCapability>();
-        capability->parseSystemConfig(handle, text);
+        DeviceCapability capability;
+        capability.parseSystemConfig(handle, answerText(text));
         if (!record)
             return -1;
-        fillConnection(capability->connection, record);
+        fillConnection(capability, record);
         deviceCapabilityMap().insert(handle, capability);
         applyCapabilityFlags(message);
         break;
@@ -150,7 +157,8 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
                             this);
         break;
     case 1206:
-        if (!m_remoteConfigOpen) {
+        // While a configuration dialog of this device is open the outcome is its.
+        if (!(m_remoteConfigOpen && m_remoteConfig && m_remoteConfig->loginHandle() == handle)) {
             const QString hint = tr(ConfigAnswers::factoryResetText(result));
             if (!m_live.showHint(hint))
                 showInformation(QString(), hint, this);
@@ -158,8 +166,8 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         }
         break;
     case 1428:
-        if (auto capability = deviceCapabilityMap().find(handle))
-            capability->parseAlgorithmList(handle, text);
+        if (deviceCapabilityMap().contains(handle))
+            deviceCapabilityMap()[handle].parseAlgorithmList(handle, answerText(text));
         break;
     case 1700: {
         QStringList codes;
@@ -202,7 +210,7 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
     }
 
     if (m_remoteConfigOpen && m_remoteConfig)
-        m_remoteConfig->onConfigResponse(text, message->code);
+        m_remoteConfig->onConfigResponse(answerText(text), message->code, handle);
     m_live.forwardToNvrConfig(text, message->code);
     return 0;
 }
@@ -224,26 +232,38 @@ int MainWindow::applyCapabilityFlags(const DeviceResponseMsg *message)
 
 void MainWindow::openRemoteConfig(int64_t loginHandle, int channel)
 {
-    if (m_remoteConfig) {
-        delete m_remoteConfig;
-        m_remoteConfigOpen = false;
+    // A dialog bound to no device would have no widgets and swallow Escape.
+    if (loginHandle == 0) {
+        writeLog(1, "remote configuration not opened: the device is not logged in");
+        return;
     }
-    m_remoteConfig = new RemoteConfigSetting(this, loginHandle, channel);
+    if (RemoteConfigSetting *previous = m_remoteConfig) {
+        // From now on no answer reaches the old dialog. One that still runs
+        // (this is its second 300) is closed and freed by its own opener
+        // once its loop has returned; one that has closed goes at once.
+        m_remoteConfig = nullptr;
+        m_remoteConfigOpen = false;
+        previous->disconnect(this);
+        if (previous->isVisible())
+            previous->onCloseBtnClick();
+        else
+            delete previous;
+    }
+    QPointer<RemoteConfigSetting> dialog = new RemoteConfigSetting(this, loginHandle, channel);
+    m_remoteConfig = dialog;
     m_remoteConfigOpen = true;
-    m_remoteConfig->hide();
+    dialog->hide();
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-    if (s.width() >= 1920)
-        m_remoteConfig->setGeometry(s.left() + (s.width() - 1024) / 2, (s.height() - 800) / 2, 1024, 720);
-    else
-        m_remoteConfig->setGeometry(s.left() + s.width() / 6, 100, 4 * s.width() / 6, s.height() - 200);
-    m_remoteConfig->setDevice(loginHandle, channel);
+    dialog->setGeometry(remoteConfigGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080)));
+    dialog->setDevice(loginHandle, channel);
     // Answers go to the dialog while it is open; once closed, 1206 and the
     // other answers are the main window's again.
-    connect(m_remoteConfig.data(), &QDialog::finished, this, [this] { m_remoteConfigOpen = false; });
-    m_remoteConfig->exec();
+    connect(dialog.data(), &QDialog::finished, this, [this] { m_remoteConfigOpen = false; });
+    dialog->exec();
+    if (dialog && dialog != m_remoteConfig)
+        delete dialog.data();
 }
 
 RemoteConfigSetting *MainWindow::remoteConfigDialog() const
@@ -260,5 +280,5 @@ void MainWindow::openRemoteConfigByHandle(int64_t key)
 void MainWindow::forwardConfigResponse(const DeviceResponseMsg *message)
 {
     if (message && m_remoteConfig)
-        m_remoteConfig->onConfigResponse(message->text, message->code);
+        m_remoteConfig->onConfigResponse(answerText(message->text), message->code, message->handle);
 }

@@ -404,7 +404,13 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
     response.result = answer.result;
     response.text = toStd(answer.text);
     reboot = answer.reboot;
-    send(response, seq);
+    if (m_device->holdsAnswers(request.command))
+        m_device->holdAnswer(request.command, [c = QPointer<DeviceConnection>(this), response, seq] {
+            if (c)
+                c->send(response, seq);
+        });
+    else
+        send(response, seq);
     if (answer.channelsChanged)
         m_device->announceChannelStates();
     if (reboot) {

@@ -13,9 +13,11 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QTcpServer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace devsim {
@@ -110,6 +112,10 @@ public:
     const QByteArray &streamOpenNotice() const { return m_openNotice; }
     void setAnswer(int command, int result, const QByteArray &text, int times);
     void clearAnswers() { m_answers.clear(); }
+    // Answers of a held command wait until it is released (simulator_config.cpp).
+    void setAnswersHeld(int command, bool held);
+    bool holdsAnswers(int command) const { return m_heldCommands.contains(command); }
+    void holdAnswer(int command, std::function<void()> send) { m_heldAnswers.append({command, std::move(send)}); }
     void sendRaw(const QByteArray &bytes, bool streamsToo);
     void setChannelOnline(int channel, bool online);
     bool moveTo(const QString &address, QString *error);
@@ -192,6 +198,8 @@ private:
     QByteArray m_openNotice;
     QList<DeviceConnection *> m_connections;
     QHash<int, Override> m_answers;
+    QSet<int> m_heldCommands;
+    QList<QPair<int, std::function<void()>>> m_heldAnswers;
     QList<StreamRequest> m_streamRequests;
     DeviceStatus m_status;
     quint64 m_nextSession = 1;

@@ -181,6 +181,9 @@ public:
     void setAnswer(const QString &deviceId, int command, int result, const QByteArray &text,
                    int times = -1);
     void clearAnswers(const QString &deviceId);
+    // Holds the device's answers to `command` back (the request is still
+    // carried out and recorded); releasing sends the held ones in order.
+    void holdAnswers(const QString &deviceId, int command, bool hold);
     // Sends this raw frame on every logged-in session (bad-input tests of
     // the client library).
     void sendRaw(const QString &deviceId, const QByteArray &bytes, bool streamsToo = false);

@@ -1,0 +1,47 @@
+#include "alarmpages.h"
+
+AL_IOInput_Widget::AL_IOInput_Widget(QWidget *parent)
+    : UnbuiltPage(parent, {{Get, 800}})
+{
+}
+
+AL_MoveDetect_Widget::AL_MoveDetect_Widget(QWidget *parent)
+    : UnbuiltPage(parent, {{Get, 800}})
+{
+}
+
+AL_HumanDetRegionCross_Widget::AL_HumanDetRegionCross_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1402}})
+{
+}
+
+AL_FaceRec_Widget::AL_FaceRec_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1407}})
+{
+}
+
+AL_LicensePlate_Widget::AL_LicensePlate_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1404}})
+{
+}
+
+AL_HumanDetection_Widget::AL_HumanDetection_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1417}})
+{
+}
+
+AL_HumanoidAlarm_Widget::AL_HumanoidAlarm_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{ConfigEx, 1522}})
+{
+}
+
+// The rule of an installed algorithm is asked for by its id.
+AL_HighParabola_Widget::AL_HighParabola_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1429, "<config algorithmId=\"HA\"/>"}})
+{
+}
+
+AL_VehicleDetRegionCoss_Widget::AL_VehicleDetRegionCoss_Widget(QWidget *parent)
+    : SmartUnbuiltPage(parent, {{Get, 1412}})
+{
+}

@@ -1,0 +1,119 @@
+#ifndef PAVOLEN_REMOTECONFIG_ALARMPAGES_H
+#define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
+
+#include "unbuiltpage.h"
+
+// The alarm and smart-analysis pages of the configuration dialog, in the
+// form the dialog drives them until they are built.
+
+class AL_IOInput_Widget : public UnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_IOInput_Widget(QWidget *parent);
+    // This page keeps no capability copy.
+    int setDeviceInfo(DeviceCapability *) override { return 0; }
+public slots:
+    void onRefreshUI() { countRefresh(); }
+};
+
+class AL_MoveDetect_Widget : public UnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_MoveDetect_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+// The smart-analysis pages also take the device's model type (answer 1030).
+class SmartUnbuiltPage : public UnbuiltPage
+{
+    Q_OBJECT
+public:
+    using UnbuiltPage::UnbuiltPage;
+    int devMType() const { return m_devMType; }
+public slots:
+    void setDevMType(int type) { m_devMType = type; }
+private:
+    int m_devMType = 0;
+};
+
+class AL_HumanDetRegionCross_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_HumanDetRegionCross_Widget(QWidget *parent);
+public slots:
+    // tab: 0 region, 1 line crossing
+    void onRefreshUI(int tab) { countRefresh(tab); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+class AL_FaceRec_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_FaceRec_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+class AL_LicensePlate_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_LicensePlate_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+class AL_HumanDetection_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_HumanDetection_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+};
+
+class AL_HumanoidAlarm_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_HumanoidAlarm_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+};
+
+class AL_HighParabola_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_HighParabola_Widget(QWidget *parent);
+public slots:
+    void onRefreshUI() { countRefresh(); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+class AL_VehicleDetRegionCoss_Widget : public SmartUnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit AL_VehicleDetRegionCoss_Widget(QWidget *parent);
+public slots:
+    // kind: 10 region, 11 line crossing
+    void onRefreshUI(int kind) { countRefresh(kind); }
+    void startPreview() { countPreview(true); }
+    void stopPreview() { countPreview(false); }
+};
+
+#endif

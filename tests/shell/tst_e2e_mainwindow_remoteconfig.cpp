@@ -1,0 +1,273 @@
+// The main window's part of the camera configuration: the capability record
+// it keeps for a logged-in camera, and the configuration dialog that a
+// camera's answer 300 opens, replaces and frees.
+#include "devicecapability.h"
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "loginfixture.h"
+#include "mainwindow.h"
+#include "pavolenevent.h"
+#include "qnvrwebmessagebox.h"
+#include "recordschedule.h"
+#include "remoteconfigsetting.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+#include <dravik.h>
+
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+
+using namespace loginfixture;
+
+namespace {
+
+constexpr int kWait = 20000;
+const QString kCam = QStringLiteral("cam-1");
+const QString kCam2 = QStringLiteral("cam-2");
+const char kCamAddress[] = "127.0.62.11";
+const char kCam2Address[] = "127.0.62.12";
+
+devsim::Scenario scenario()
+{
+    devsim::Scenario s;
+    QString error;
+    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
+        qFatal("%s", qPrintable(error));
+    QList<devsim::DeviceSpec> devices;
+    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
+        if (d.id == kCam)
+            d.address = QString::fromLatin1(kCamAddress);
+        else if (d.id == kCam2)
+            d.address = QString::fromLatin1(kCam2Address);
+        else
+            continue;
+        devices << d;
+    }
+    s.devices = devices;
+    s.platform.enabled = false;
+    s.platform.accounts.clear();
+    s.discovery.enabled = false;
+    return s;
+}
+
+class SchedulePage : public RecordSchedule
+{
+public:
+    using RecordSchedule::RecordSchedule;
+    void stopAllSchedules() override {}
+};
+
+// Runs steps from a timer, so they run inside whichever modal loop is on.
+class Steps : public QObject
+{
+public:
+    std::function<bool()> step;   // true when done
+    bool done = false;
+    void start() { m_timer = startTimer(20); }
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        if (!done && step())
+            done = true;
+        if (done)
+            killTimer(m_timer);
+    }
+
+private:
+    int m_timer = 0;
+};
+
+} // namespace
+
+class TestE2eMainWindowRemoteConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void capabilityRecordOfALoggedInCamera();
+    void answer300OpensAndASecondReplaces();
+    void noDialogWithoutALogIn();
+
+private:
+    DRV_DEV_INFO *addCamera(const char *address, const char *name, const char *group);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestE2eMainWindowRemoteConfig::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    useFolder(m_dir);
+    MainWindow::setCountDownRunner([](QWidget *) { return 0; });
+    RecordSchedule::setFactory([](QWidget *parent) { return new SchedulePage(parent); });
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+}
+
+void TestE2eMainWindowRemoteConfig::init()
+{
+    m_sim = std::make_unique<devsim::Simulator>(scenario());
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    loginType = 0;
+    std::strcpy(loggedInUser, "admin");
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(0);
+    g_sdkCore->registry()->setSession("admin", 0);
+    m_window = std::make_unique<MainWindow>();
+    m_window->init(0);
+    m_window->loginLanDevices();
+}
+
+void TestE2eMainWindowRemoteConfig::cleanup()
+{
+    m_window.reset();
+    releaseSdkCore();
+    m_owner.reset();
+    m_sim.reset();
+    DeviceRegistry registry;
+    registry.setSession("admin", 0);
+    registry.loadDevices();
+    DeviceRegistry::DeviceMap rows;
+    registry.getDevices(rows);
+    std::vector<DeviceDbRow> stored(rows.size());
+    int i = 0;
+    for (DRV_DEV_INFO *r : qAsConst(rows))
+        DeviceRegistry::toDeviceDbRow(r, &stored[size_t(i++)]);
+    if (i > 0)
+        cms_db_delDevices("admin", stored.data(), i);
+}
+
+DRV_DEV_INFO *TestE2eMainWindowRemoteConfig::addCamera(const char *address, const char *name, const char *group)
+{
+    auto *added = new DRV_DEV_INFO[1];
+    added[0].reset();
+    added[0].kind = DeviceKindIpc;
+    setFieldText(added[0].devId, address);
+    setFieldText(added[0].name, name);
+    setFieldText(added[0].userName, "admin");
+    setFieldText(added[0].password, "724063");
+    setFieldText(added[0].groupName, group);
+    QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
+    DRV_DEV_INFO *r = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                g_sdkCore->registry()->findDevice(address, &r);
+                return r && r->online == 1;
+            },
+            kWait))
+        return nullptr;
+    // A capability notice makes the window ask; here the test asks.
+    QX_Loc_DVRSystemControl(r->loginHandle, 1020, 0, nullptr, -1);
+    return r;
+}
+
+void TestE2eMainWindowRemoteConfig::capabilityRecordOfALoggedInCamera()
+{
+    DRV_DEV_INFO *cam = addCamera(kCamAddress, "", "");
+    QVERIFY(cam);
+    const int64_t h = cam->loginHandle;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceCapabilityMap().contains(h) && deviceCapabilityMap()[h].loginHandle == h, kWait);
+    const DeviceCapability &c = deviceCapabilityMap()[h];
+    QCOMPARE(c.kind, int32_t(DeviceKindIpc));
+    QCOMPARE(QByteArray(c.address), QByteArray(kCamAddress));
+    QCOMPARE(QByteArray(c.name), QByteArray(kCamAddress));
+    QCOMPARE(QByteArray(c.groupName), QByteArray("Default"));
+    QCOMPARE(QByteArray(c.userName), QByteArray("admin"));
+    QCOMPARE(c.videoPort, 554);
+    QCOMPARE(c.devicePort, 8091);
+    // cam-1 lists audio_support, video_mask and iot_ptz_control.
+    QVERIFY(c.audio_support && c.video_mask && c.ptz_control && c.p2p_function_config);
+    QVERIFY(!c.iot_humanoid_alarm && c.log);
+}
+
+void TestE2eMainWindowRemoteConfig::answer300OpensAndASecondReplaces()
+{
+    DRV_DEV_INFO *cam = addCamera(kCamAddress, "Gate", "Default");
+    DRV_DEV_INFO *cam2 = addCamera(kCam2Address, "Yard", "Default");
+    QVERIFY(cam && cam2);
+    const int64_t h = cam->loginHandle;
+    const int64_t h2 = cam2->loginHandle;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceCapabilityMap().contains(h) && deviceCapabilityMap().contains(h2), kWait);
+
+    // The first dialog runs modally; inside its loop the second camera's 300
+    // arrives with answers of the first still on their way. The first is
+    // closed, no answer reaches it any more, and it is freed once its own
+    // loop has returned.
+    QPointer<RemoteConfigSetting> first;
+    QPointer<RemoteConfigSetting> second;
+    bool firstClosedWhileSecondRan = false;
+    Steps steps;
+    int phase = 0;
+    steps.step = [&] {
+        RemoteConfigSetting *d = m_window->remoteConfigDialog();
+        if (phase == 0 && d && d->isVisible()) {
+            first = d;
+            if (d->loginHandle() != h || d->channel() != -1)
+                return true;
+            for (const int command : {1026, 1030, 1031})
+                QX_Loc_DVRSystemControl(h, command, 0, nullptr, -1);
+            QX_Loc_GetDVRConfig(h, 305, 0, nullptr, 0, nullptr, -1);
+            QX_Loc_GetDVRConfig(h2, 300, 0, nullptr, 0, nullptr, -1);
+            phase = 1;
+        } else if (phase == 1 && d && d != first && d->isVisible()) {
+            second = d;
+            firstClosedWhileSecondRan = first && !first->isVisible();
+            // The first camera's late answers and a 1206 reach nobody.
+            QX_Loc_DVRSystemControl(h, 1026, 0, nullptr, -1);
+            QX_Loc_HardwareConfig(h2, 1206, 0, "");
+            phase = 2;
+        } else if (phase == 2 && second && second->lastCode() == 1206) {
+            second->onCloseBtnClick();
+            return true;
+        }
+        return false;
+    };
+    steps.start();
+    QX_Loc_GetDVRConfig(h, 300, 0, nullptr, 0, nullptr, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done, kWait);
+    QVERIFY(firstClosedWhileSecondRan);
+    QVERIFY(!first);
+    QVERIFY(second);
+    QCOMPARE(m_window->remoteConfigDialog(), second.data());
+    QCOMPARE(second->loginHandle(), h2);
+    QVERIFY(!second->isVisible());
+    // The closed dialog stays until the next one opens, which frees it at once.
+    Steps third;
+    bool secondGone = false;
+    third.step = [&] {
+        RemoteConfigSetting *d = m_window->remoteConfigDialog();
+        if (!d || d == second.data() || !d->isVisible())
+            return false;
+        secondGone = !second;
+        d->onCloseBtnClick();
+        return true;
+    };
+    third.start();
+    QX_Loc_GetDVRConfig(h, 300, 0, nullptr, 0, nullptr, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(third.done, kWait);
+    QVERIFY(secondGone);
+}
+
+void TestE2eMainWindowRemoteConfig::noDialogWithoutALogIn()
+{
+    m_window->openRemoteConfig(0, -1);
+    QVERIFY(!m_window->remoteConfigDialog());
+}
+
+QTEST_MAIN(TestE2eMainWindowRemoteConfig)
+#include "tst_e2e_mainwindow_remoteconfig.moc"
