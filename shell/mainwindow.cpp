@@ -325,7 +325,7 @@ void MainWindow::createLocalPages()
     }
     if (!m_recordSchedule) {
         m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
-        connect(this, &MainWindow::recordScheduleToStop, m_recordSchedule, &RecordSchedule::onRecordScheduleToStop);
+        connectRecordSchedule();
     }
     if (!m_systemConfig)
         m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));
