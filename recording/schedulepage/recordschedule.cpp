@@ -219,8 +219,10 @@ void RecordSchedule::adjustLayout()
         ui->m_tableDevice->setColumnWidth(c, ui->m_tableDevice->width() / 5);
     ui->m_lblSchTime->setGeometry(235, h - 498, a, 30);
     ui->m_tableTime->setGeometry(235, h - 463, a, 420);
-    ui->m_btnAdvance->setGeometry(235, h - 33, 75, 23);
-    ui->m_btnOn->setGeometry(315, h - 33, 75, 23);
+    // The buttons grow to their texts (a translation may be longer).
+    const int advance = qMax(75, ui->m_btnAdvance->sizeHint().width());
+    ui->m_btnAdvance->setGeometry(235, h - 33, advance, 23);
+    ui->m_btnOn->setGeometry(235 + advance + 5, h - 33, qMax(75, ui->m_btnOn->sizeHint().width()), 23);
 }
 
 void RecordSchedule::paintEvent(QPaintEvent *)

@@ -26,7 +26,6 @@
 
 #include <functional>
 
-class QButtonGroup;
 class QRadioButton;
 class QStandardItem;
 class QStandardItemModel;

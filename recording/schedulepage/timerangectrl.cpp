@@ -277,6 +277,8 @@ void TimeRangeCtrl::paintScale(QPainter &painter)
         const QString label = last ? QStringLiteral("24:00")
                                    : QDateTime::fromSecsSinceEpoch(m_dayStart + i * 3600).toString(QStringLiteral("HH:mm"));
         const int w = painter.fontMetrics().horizontalAdvance(label);
-        painter.drawText(QPointF(x - w / 2.0, 24), label);
+        // Centred on its tick, but never cut by the row's ends.
+        const double left = qBound(0.0, x - w / 2.0, double(qMax(0, m_width - w)));
+        painter.drawText(QPointF(left, 24), label);
     }
 }
