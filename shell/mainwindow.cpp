@@ -396,6 +396,8 @@ void MainWindow::layoutWidgets()
             m_localPlayback->adjustLayout();
         else if (page == m_remotePlayback)
             m_remotePlayback->adjustLayout();
+        else if (page == m_recordSchedule)
+            m_recordSchedule->adjustLayout();
         else if (page == m_systemConfig)
             m_systemConfig->initLayout();
     }

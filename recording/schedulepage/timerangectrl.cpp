@@ -244,6 +244,8 @@ void TimeRangeCtrl::paintEvent(QPaintEvent *)
         if (visible)
             painter.fillRect(QRect(int(x1), 0, int(x2 - x1), height()), QColor::fromRgba(r->colour));
     }
+    // Black on the grey row, whatever the window's own text colour.
+    painter.setPen(Qt::black);
     paintScale(painter);
     const TimeRangePtr shown = m_creating ? m_creating : m_editing;
     if (shown) {
