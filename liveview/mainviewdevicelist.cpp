@@ -550,3 +550,7 @@ int MainviewDeviceList::getMainView(MainView **out) const
         *out = m_mainView;
     return 0;
 }
+
+void MainviewDeviceList::onRecordScheduleStateChanged(const QString &, bool)
+{
+}

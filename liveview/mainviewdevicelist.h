@@ -78,6 +78,11 @@ public slots:
     void on_m_treeDevlist_clicked(const QModelIndex &index);
     void on_m_treeDevlist_doubleClicked(const QModelIndex &index);
     void on_m_btnPTZ_clicked();
+    // A record strategy was started (true) or stopped (false): a stop clears
+    // the recording mark of every group item. The group menu that sets the
+    // mark is not in this build, so no group carries one and this changes
+    // nothing yet.
+    void onRecordScheduleStateChanged(const QString &schName, bool running);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -293,8 +294,26 @@ void RecordManager::orderPaths(RecordScheme &scheme, const QByteArray &name)
                 std::swap(scheme.storagePath[i], scheme.storagePath[k]);
         }
     }
-    if (updateScheme(&scheme) == 0)
-        saveScheme(scheme);
+    // Only the order goes back, and only while the list holds the same
+    // paths: the page may have changed the rest of the scheme (running flag,
+    // devices, ranges) since this thread read it. Stored under the lock, so
+    // a later change of the page is always stored after this one.
+    QMutexLocker lock(&m_mutex);
+    RecordScheme *entry = findLocked(name);
+    if (!entry || entry->iStoragePathCount != count)
+        return;
+    for (int i = 0; i < count; ++i) {
+        bool listed = false;
+        for (int k = 0; k < count && !listed; ++k)
+            listed = std::memcmp(entry->storagePath[k], scheme.storagePath[i], sizeof scheme.storagePath[i]) == 0;
+        if (!listed)
+            return;
+    }
+    std::memcpy(entry->storagePath, scheme.storagePath, sizeof entry->storagePath);
+    scheme = *entry;
+    const int rc = cms_db_saveRecordScheme(m_user.constData(), entry, 1);
+    if (rc != 0)
+        writeLog(0, "orderPaths, cms_db_saveRecordScheme return %d, schName=%s", rc, name.constData());
 }
 
 void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &name, RecordJob &job)

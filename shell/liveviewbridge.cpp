@@ -101,6 +101,12 @@ void LiveViewBridge::updateDeviceItemName(DRV_DEV_INFO *record)
         tree->updateDeviceItemName(record);
 }
 
+void LiveViewBridge::onRecordScheduleStateChanged(const QString &schName, bool running)
+{
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->onRecordScheduleStateChanged(schName, running);
+}
+
 void LiveViewBridge::addNvrChannelItems(DRV_DEV_INFO *record)
 {
     if (MainviewDeviceList *tree = deviceTree())

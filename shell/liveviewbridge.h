@@ -45,6 +45,7 @@ public:
     void addDeviceItem(DRV_DEV_INFO *record);
     void removeDeviceItem(DRV_DEV_INFO *record);
     void updateDeviceItemName(DRV_DEV_INFO *record);
+    void onRecordScheduleStateChanged(const QString &schName, bool running);
     void addNvrChannelItems(DRV_DEV_INFO *record);
     void updateNvrChannelItems(DRV_DEV_INFO *record);
     int getChannelItemCount(DRV_DEV_INFO *record) const;

@@ -325,7 +325,7 @@ void MainWindow::createLocalPages()
     }
     if (!m_recordSchedule) {
         m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
-        connect(this, &MainWindow::recordScheduleToStop, m_recordSchedule, &RecordSchedule::onRecordScheduleToStop);
+        connectRecordSchedule();
     }
     if (!m_systemConfig)
         m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));
@@ -396,6 +396,8 @@ void MainWindow::layoutWidgets()
             m_localPlayback->adjustLayout();
         else if (page == m_remotePlayback)
             m_remotePlayback->adjustLayout();
+        else if (page == m_recordSchedule)
+            m_recordSchedule->adjustLayout();
         else if (page == m_systemConfig)
             m_systemConfig->initLayout();
     }

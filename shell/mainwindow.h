@@ -220,6 +220,9 @@ private:
     void disconnectRecordManager();
     static void refreshDeviceItemQueued(DRV_DEV_INFO *record);
 
+    // ---- Record schedule page (mainwindow_recordschedule.cpp) ----
+    void connectRecordSchedule();
+
     void buildForm();
     void createMenu();
     void createTabs();
