@@ -23,8 +23,8 @@ namespace devsim {
 class SimCore;
 class Device;
 
-// The 1360-byte stream header of the test loop.
-std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio);
+// The 1360-byte stream header of the test loop (no audio part without audio).
+std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio *audio);
 
 class DeviceConnection : public FramedConnection
 {
@@ -51,6 +51,9 @@ protected:
 private:
     bool handleLogin(const dravik::wire::FrameView &frame);
     bool handleStreamOpen(const dravik::wire::FrameView &frame);
+    // Sends the stream reply and header and starts the media pump; false
+    // while the device holds stream replies or withholds headers.
+    bool startMedia(qint64 nowMs);
     bool handleSessionFrame(const dravik::wire::FrameView &frame);
     void handleRequest(uint32_t seq, const dravik::wire::Request &request);
     void handleFileRequest(uint32_t seq, const dravik::wire::Request &request);  // devicefiles.cpp
@@ -66,6 +69,8 @@ private:
     int m_streamIndex = 0;
     int m_channel = -1;       // 0-based stream channel (NVR channel or lens)
     std::unique_ptr<MediaPump> m_pump;
+    uint32_t m_replySeq = 0;  // the stream request's, answered by startMedia
+    bool m_replyPending = false;
     QTimer m_firstFrameTimer;
     QString m_user;           // the log-in's account
     std::unique_ptr<ReplayPump> m_replay;
@@ -97,6 +102,10 @@ public:
     void dropConnections();
     void setStalled(bool stalled);
     void setMediaHeld(bool held) { m_mediaHeld = held; }
+    void setHeaderWithheld(bool withheld) { m_headerWithheld = withheld; }
+    bool isHeaderWithheld() const { return m_headerWithheld; }
+    void setStreamRepliesHeld(bool held) { m_repliesHeld = held; }
+    bool areStreamRepliesHeld() const { return m_repliesHeld; }
     bool isMediaHeld() const { return m_mediaHeld; }
     void restart(int downMs);
     void bringUp();
@@ -179,6 +188,8 @@ private:
     int m_refuseResult = -10;
     bool m_stalled = false;
     bool m_mediaHeld = false;
+    bool m_headerWithheld = false;
+    bool m_repliesHeld = false;
     QList<DeviceConnection *> m_connections;
     QHash<int, Override> m_answers;
     QList<StreamRequest> m_streamRequests;
