@@ -648,6 +648,8 @@ void TestE2eRecording::refusedKeyFrameGetsFreshWriter()
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("start record stream, dev=127.0.0.24-0")), 1, kWaitMs);
     QCOMPARE(feed(record, 25), 25);
     QTRY_COMPARE_WITH_TIMEOUT(readIndex(folder).size(), 1440, kWaitMs);
+    // The writer's thread names the file at its first key frame: before the clock moves on.
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(folder).size(), 1, kWaitMs);
 
     // Held at a missing header, the thread leaves the writer alone while
     // the writer goes away under it.
@@ -690,8 +692,9 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(opened), 1, kWaitMs);
     QCOMPARE(feed(record, 25, 0, true), 25);
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
-    QCOMPARE(readIndex(monday).size(), 1440);
-    QCOMPARE(readIndex(monday).at(1439), 'A');
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(monday).lastIndexOf('A'), 1439, kWaitMs);
+    // The writer's thread names the file at its first key frame: before the clock moves on.
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(monday).size(), 1, kWaitMs);
 
     m_clock.set(QDateTime(kMonday.addDays(1), QTime(0, 0, 10)));
     // Frames up to the next key frame still go to Monday's file.
@@ -704,7 +707,7 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QCOMPARE(index.count('A'), 1);
     QCOMPARE(readIndex(monday).count('A'), 1);
     QCOMPARE(recordFiles(monday), QStringList{QStringLiteral("235950-av-0.mp4")});
-    QCOMPARE(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")}, kWaitMs);
     QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Night")), 1);
 
     QCOMPARE(m_manager->stopRecordSchedule("Night"), 0);
