@@ -428,6 +428,7 @@ int SdkCore::startRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
 {
     if (!record || !viewer || !validStream(n))
         return -1;
+    QMutexLocker control(&streamContext(record, n)->control);
     DevStreamSlot &slot = record->streams[n];
     {
         QMutexLocker lock(&slot.mutex);
@@ -471,6 +472,7 @@ int SdkCore::stopRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
 {
     if (!record || !validStream(n))
         return -1;
+    QMutexLocker control(&streamContext(record, n)->control);
     DevStreamSlot &slot = record->streams[n];
     const bool leavingIsRecord = viewer == static_cast<void *>(record);
     bool lastViewer;
@@ -520,10 +522,12 @@ int SdkCore::replaceViewer(DRV_DEV_INFO *record, void *oldViewer, void *newViewe
     return 0;
 }
 
+// Called on the recording threads as well as the GUI thread.
 int SdkCore::startRecordStream(DRV_DEV_INFO *record, int n)
 {
     if (!record || !validStream(n))
         return -1;
+    QMutexLocker control(&streamContext(record, n)->control);
     record->streams[n].scheduleRecording = 1;
     const int rc = startRealPlay(record, record, n);
     if (s_refreshDeviceItem)
@@ -535,6 +539,7 @@ int SdkCore::stopRecordStream(DRV_DEV_INFO *record, int n)
 {
     if (!record || !validStream(n))
         return -1;
+    QMutexLocker control(&streamContext(record, n)->control);
     const int rc = stopRealPlay(record, record, n);
     record->streams[n].scheduleRecording = 0;
     if (s_refreshDeviceItem)

@@ -5,6 +5,8 @@
 
 #include "sdkcore.h"
 
+#include <QRecursiveMutex>
+
 #include <atomic>
 
 struct SdkCore::StreamContext
@@ -14,6 +16,10 @@ struct SdkCore::StreamContext
     // Set while QX_Loc_RealPlayEx runs: the library may deliver the header
     // before the call has returned the handle that the slot then stores.
     std::atomic<bool> opening{false};
+    // Held while the stream is started or stopped for a viewer: panes ask on
+    // the GUI thread, local recording on its recording threads, and two
+    // callers must not both find no stream and open one each.
+    QRecursiveMutex control;
 };
 
 namespace sdkcore_detail {

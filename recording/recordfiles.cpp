@@ -5,6 +5,7 @@
 #include "volumetable.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTime>
 
 #include <cstring>
@@ -31,8 +32,10 @@ QByteArray readDayIndex(const QString &folder)
 
 bool writeDayIndex(const QString &folder, const QByteArray &map)
 {
-    QFile file(folder + QStringLiteral("record.idx"));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(map) == map.size();
+    // Replaced whole: a reader (the local playback's day scan) or a crash
+    // never meets a cut index.
+    QSaveFile file(folder + QStringLiteral("record.idx"));
+    return file.open(QIODevice::WriteOnly) && file.write(map) == map.size() && file.commit();
 }
 
 } // namespace recordfiles

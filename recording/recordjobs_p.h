@@ -57,11 +57,16 @@ struct RecordFrame
     bool isKey() const { return dataType == 0 && info.frameType != 0; }
 };
 
-// Frame queue of one recorded device channel.
+// Frame queue of one recorded device channel. The recording thread waits
+// on `ready` for a batch (see RecordManager::recordDevice); the feeding side
+// wakes it when a video key frame or kBatchFrames packets are queued, a stop
+// when the channel ends.
 struct DeviceRecordBuffer
 {
     QMutex mutex;
+    QWaitCondition ready;
     std::deque<RecordFrame *> queue; // owned, oldest first
+    bool keyQueued = false;          // a video key frame came since the last batch
     std::vector<RecordFrame *> keySpares;
     std::vector<RecordFrame *> otherSpares;
     std::atomic<bool> stopping{false};

@@ -223,6 +223,7 @@ int RecordManager::loadSchemes(const QByteArray &user)
     qDeleteAll(m_schemes);
     m_schemes.clear();
     m_user = user;
+    ++m_schemeVersion;
     for (int i = 0; i < count; ++i) {
         auto *scheme = new RecordScheme(rows[size_t(i)]);
         sanitize(*scheme);
@@ -258,6 +259,7 @@ int RecordManager::addScheme(const QString &name)
         return -2;
     }
     m_schemes.append(scheme.release());
+    ++m_schemeVersion;
     return 0;
 }
 
@@ -274,6 +276,7 @@ int RecordManager::deleteScheme(const QByteArray &name)
     }
     m_schemes.removeOne(scheme);
     delete scheme;
+    ++m_schemeVersion;
     return 0;
 }
 
@@ -301,6 +304,7 @@ int RecordManager::updateScheme(const RecordScheme *scheme)
         return -2;
     *entry = *scheme;
     sanitize(*entry);
+    ++m_schemeVersion;
     return 0;
 }
 
@@ -322,6 +326,19 @@ int RecordManager::getScheme(const QByteArray &name, RecordScheme *out) const
     if (!scheme)
         return -2;
     *out = *scheme;
+    return 0;
+}
+
+int RecordManager::refreshScheme(const QByteArray &name, RecordScheme *copy, quint64 *version) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (*version != 0 && *version == m_schemeVersion)
+        return 0;
+    const RecordScheme *scheme = findLocked(name);
+    if (!scheme)
+        return -2;
+    *copy = *scheme;
+    *version = m_schemeVersion;
     return 0;
 }
 

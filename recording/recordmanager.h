@@ -147,6 +147,9 @@ private:
     using BufferPtr = std::shared_ptr<DeviceRecordBuffer>;
 
     RecordScheme *findLocked(const QByteArray &name) const;
+    // getScheme for a thread that keeps its copy: copies only when the list
+    // changed since *version (0: never copied). 0, or -2 not found.
+    int refreshScheme(const QByteArray &name, RecordScheme *copy, quint64 *version) const;
     std::shared_ptr<RecordJob> findJob(const QByteArray &name) const;
     std::shared_ptr<DeviceRecordJob> deviceJob(DRV_DEV_INFO *record) const;
     BufferPtr buffer(DRV_DEV_INFO *record) const;
@@ -164,6 +167,7 @@ private:
 
     mutable QMutex m_mutex; // the scheme list
     QList<RecordScheme *> m_schemes; // owned
+    quint64 m_schemeVersion = 1;     // raised by every change of the list
     QByteArray m_user;
 
     mutable QMutex m_jobMutex;

@@ -20,6 +20,13 @@ constexpr int kMaxKeySpares = 4;
 constexpr int kMaxOtherSpares = 26;
 constexpr int kMaxPacketBytes = 16 * 1024 * 1024;
 constexpr qint64 kNoticeMs = 60000;
+// The recording thread takes its queue in batches: when a video key frame
+// closes a group of pictures (the writer ends a fragment there), when
+// kBatchFrames packets wait, or kBatchMs after the last batch, whichever
+// comes first. Far below the 75-frame limit, and the thread wakes about ten
+// times a second instead of once or twice per packet.
+constexpr int kBatchFrames = 24;
+constexpr unsigned long kBatchMs = 100;
 
 RecordFrame *takeFirst(std::vector<RecordFrame *> &list)
 {
@@ -146,6 +153,9 @@ int RecordManager::inputRecordFrame(DRV_DEV_INFO *record, int type, const uint8_
     frame->info = info;
     QMutexLocker lock(&buf->mutex);
     buf->queue.push_back(frame);
+    buf->keyQueued = buf->keyQueued || key;
+    if (key || buf->queue.size() == size_t(kBatchFrames))
+        buf->ready.wakeOne();
     return 0;
 }
 
@@ -153,12 +163,14 @@ int RecordManager::recordDevThread(DRV_DEV_INFO *record, const QByteArray &name)
 {
     const QByteArray dev = devText(record);
     writeLog(0, "recordDevThread, start, schName=%s, dev=%s-%d", name.constData(), dev.constData(), record->channel);
+    // The thread's copy of its scheme, taken again when the list changes.
+    auto scheme = std::make_unique<RecordScheme>();
+    quint64 schemeVersion = 0;
     for (;;) {
         const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
         if (!job || !job->thread.load())
             break;
-        RecordScheme scheme;
-        if (getScheme(name, &scheme) != 0)
+        if (refreshScheme(name, scheme.get(), &schemeVersion) != 0)
             break;
         const int online = record->online;
         if (online != job->lastOnline) {
@@ -174,7 +186,7 @@ int RecordManager::recordDevThread(DRV_DEV_INFO *record, const QByteArray &name)
                 QThread::msleep(50);
             continue;
         }
-        if (recordDevice(record, job->streamType, scheme) == -1)
+        if (recordDevice(record, job->streamType, *scheme) == -1)
             QThread::msleep(10);
         if (!job->thread.load())
             break;
@@ -261,17 +273,21 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
     std::deque<RecordFrame *> batch;
     {
         QMutexLocker lock(&buf->mutex);
+        // The feeding side and a stop wake the wait under this lock, so no
+        // wake is lost between the test and the wait.
+        if (!buf->keyQueued && buf->queue.size() < size_t(kBatchFrames) && job->thread.load())
+            buf->ready.wait(&buf->mutex, kBatchMs);
         if (buf->queue.empty()) {
             if (buf->emptyPause < 100)
                 buf->emptyPause += 10;
-            const int pause = buf->emptyPause;
+            const bool first = buf->emptyPause == 10;
             lock.unlock();
-            if (pause == 10)
+            if (first)
                 writeLog(3, "recordSchedule:%s-%d, buffer is empty", dev.constData(), record->channel);
-            QThread::msleep(ulong(pause));
             return 0;
         }
         buf->emptyPause = 0;
+        buf->keyQueued = false;
         if (buf->queue.size() > size_t(max_buffer)) {
             writeLog(1, "%s-%d, buffer is full, lost frame, valid_count_p=%d, max_buffer=%d", dev.constData(),
                      record->channel, int(buf->queue.size()), max_buffer);

@@ -170,6 +170,11 @@ void RecordManager::stopOneDevice(DRV_DEV_INFO *record, int streamType, bool ski
     }
     if (job) {
         if (RecordDevThread *thread = job->thread.exchange(nullptr)) {
+            if (const BufferPtr waiting = this->buffer(record)) {
+                // Cuts the thread's wait for a batch short.
+                QMutexLocker lock(&waiting->mutex);
+                waiting->ready.wakeAll();
+            }
             thread->wait();
             delete thread;
         }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +112,7 @@ private slots:
     void cameraMainAndSubStream();
     void secondPaneAndLastPaneLeaving();
     void recorderOnlyThenPaneJoinsFromStoredHeader();
+    void recorderAndPaneOpenOneStream();
     void nvrChannelFiveSubStream();
     void dualLensSecondLens();
     void deviceEventsFromDevice();
@@ -373,6 +375,41 @@ void TestE2eSdkCore::recorderOnlyThenPaneJoinsFromStoredHeader()
     QCOMPARE(cam->streams[0].handle, int64_t(0));
     QVERIFY(!cam->streams[0].scheduleRecording);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-4")).streams, 0, kWaitMs);
+}
+
+// Local recording asks for a stream on its recording thread while a pane
+// asks for the same stream: the second caller waits for the first open and
+// joins it, so the device serves one stream to both.
+void TestE2eSdkCore::recorderAndPaneOpenOneStream()
+{
+    QCOMPARE(m_core->init(0), 0);
+    const QString id = QStringLiteral("cam-4");
+    DRV_DEV_INFO *cam = addLanDevice(id, DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(loginAndWait(cam));
+    m_sim->clearStreamRequests(id);
+    m_sim->holdStreamReplies(id, true);
+    std::thread recorder([&] { m_core->startRecordStream(cam, kMainStream); });
+    // The recorder's open call waits for the device's answer.
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->streamRequests(id).size(), 1, kWaitMs);
+    TestRenderer pane;
+    std::atomic<bool> asking{false};
+    std::thread gui([&] {
+        asking = true;
+        m_core->startRealPlay(cam, viewerKey(&pane), kMainStream);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(asking.load(), kWaitMs);
+    m_sim->holdStreamReplies(id, false);
+    recorder.join();
+    gui.join();
+
+    QCOMPARE(m_sim->streamRequests(id).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
+    QCOMPARE(m_sim->status(id).streams, 1);
+    QVERIFY(cam->streams[0].scheduleRecording);
+    QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
+    QCOMPARE(m_core->stopRecordStream(cam, kMainStream), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(id).streams, 0, kWaitMs);
 }
 
 void TestE2eSdkCore::nvrChannelFiveSubStream()

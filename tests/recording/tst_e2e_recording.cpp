@@ -150,6 +150,7 @@ private slots:
 
     void cameraRecordsAllDay_data();
     void cameraRecordsAllDay();
+    void withheldHeaderThenRecords();
     void scheduleRange_data();
     void scheduleRange();
     void scheduleFollowsClockAndDevice();
@@ -166,6 +167,8 @@ private:
     // day when whole), stored and listed.
     RecordScheme addScheme(const QByteArray &name, const DRV_DEV_INFO *device, const QByteArray &paths = "D",
                            int start = 0, int end = 1440, bool wholeWeek = true);
+    // A record of a devsim camera, logged in and online.
+    DRV_DEV_INFO *addCamera(const QString &id);
     // A device record registered under its key, online, never logged in:
     // its stream is fed by the test.
     DRV_DEV_INFO *addFedRecord(const QByteArray &devId, int kind = DeviceKindIpc, int channel = 0);
@@ -207,6 +210,10 @@ void TestE2eRecording::initTestCase()
     QString error;
     QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
     scenario.ephemeralPorts = true;
+    for (devsim::DeviceSpec &device : scenario.devices) {
+        if (device.id == QLatin1String("cam-2"))
+            device.audio = false;
+    }
     m_sim = std::make_unique<devsim::Simulator>(scenario);
     QVERIFY2(m_sim->start(&error), qPrintable(error));
     m_video = devsim::TestVideo::get(640, 360);
@@ -302,6 +309,29 @@ RecordScheme TestE2eRecording::addScheme(const QByteArray &name, const DRV_DEV_I
     return scheme;
 }
 
+DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    auto *cam = new DRV_DEV_INFO;
+    cam->reset();
+    cam->kind = DeviceKindIpc;
+    setFieldText(cam->devId, ep.address.toLatin1());
+    setFieldText(cam->serialId, "SN-" + id.toLatin1());
+    cam->devicePort = ep.port;
+    setFieldText(cam->userName, "admin");
+    setFieldText(cam->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(cam), cam) != 0 || m_core->login(cam) != 0) {
+        delete cam;
+        return nullptr;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_receiver->loggedIn.contains(cam->loginHandle) && timer.elapsed() < kWaitMs)
+        QTest::qWait(20);
+    cam->online = m_receiver->loggedIn.contains(cam->loginHandle) ? 1 : 0;
+    return cam->online ? cam : nullptr;
+}
+
 DRV_DEV_INFO *TestE2eRecording::addFedRecord(const QByteArray &devId, int kind, int channel)
 {
     auto *record = new DRV_DEV_INFO;
@@ -394,10 +424,14 @@ QList<QPair<QString, int>> TestE2eRecording::stops()
 
 void TestE2eRecording::cameraRecordsAllDay_data()
 {
+    QTest::addColumn<QString>("camera");
     QTest::addColumn<int>("recordAudio");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("with audio") << 1 << QStringLiteral("100000-av-0.mp4");
-    QTest::newRow("video only") << 0 << QStringLiteral("100000-vv-0.mp4");
+    QTest::addColumn<bool>("audioTrack");
+    QTest::newRow("with audio") << QStringLiteral("cam-1") << 1 << QStringLiteral("100000-av-0.mp4") << true;
+    QTest::newRow("video only") << QStringLiteral("cam-1") << 0 << QStringLiteral("100000-vv-0.mp4") << false;
+    QTest::newRow("camera without audio") << QStringLiteral("cam-2") << 1 << QStringLiteral("100000-vv-0.mp4")
+                                          << false;
 }
 
 // A camera of devsim in an all-day scheme on D: its day folder fills with a
@@ -405,28 +439,19 @@ void TestE2eRecording::cameraRecordsAllDay_data()
 // writer and the stream.
 void TestE2eRecording::cameraRecordsAllDay()
 {
+    QFETCH(QString, camera);
     QFETCH(int, recordAudio);
     QFETCH(QString, fileName);
-    const devsim::Endpoint ep = m_sim->endpoint(QStringLiteral("cam-1"));
-    auto *cam = new DRV_DEV_INFO;
-    cam->reset();
-    cam->kind = DeviceKindIpc;
-    setFieldText(cam->devId, ep.address.toLatin1());
-    setFieldText(cam->serialId, "HX1C20A0000011");
-    cam->devicePort = ep.port;
-    setFieldText(cam->userName, "admin");
-    setFieldText(cam->password, "724063");
-    QCOMPARE(m_core->registry()->addDevice(deviceKey(cam), cam), 0);
-    QCOMPARE(m_core->login(cam), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_receiver->loggedIn.contains(cam->loginHandle), kWaitMs);
-    cam->online = 1;
+    QFETCH(bool, audioTrack);
+    DRV_DEV_INFO *cam = addCamera(camera);
+    QVERIFY(cam);
 
     RecordScheme scheme = addScheme("Gate", cam);
     scheme.iRecordAudio = recordAudio;
     QCOMPARE(m_manager->updateScheme(&scheme), 0);
     QCOMPARE(m_manager->startRecordSchedule("Gate"), 0);
 
-    const QString folder = dayFolder('D', QStringLiteral("127.0.0.11"), kMonday);
+    const QString folder = dayFolder('D', QString::fromLatin1(fieldText(cam->devId)), kMonday);
     const QString file = folder + fileName;
     // A whole fragment (one key frame to the next) has reached the file.
     QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && QFileInfo(file).size() > 8192, kWaitMs);
@@ -448,11 +473,49 @@ void TestE2eRecording::cameraRecordsAllDay()
     QCOMPARE(probe.video, AV_CODEC_ID_H264);
     QCOMPARE(probe.width, 640);
     QCOMPARE(probe.height, 360);
-    QCOMPARE(probe.audio != AV_CODEC_ID_NONE, recordAudio != 0);
+    QCOMPARE(probe.audio != AV_CODEC_ID_NONE, audioTrack);
     const rectest::ReadResult read = rectest::readAll(file, m_video->frameCount());
     QVERIFY(read.firstIsKey);
     QVERIFY(read.decoded > 0);
-    QCOMPARE(read.audio > 0, recordAudio != 0);
+    QCOMPARE(read.audio > 0, audioTrack);
+    m_core->logout(cam);
+}
+
+// A camera that opens the stream but sends no header: nothing is written and
+// "media param invalid" comes at most once a minute; once the header comes,
+// the recording starts at the first key frame with both tracks.
+void TestE2eRecording::withheldHeaderThenRecords()
+{
+    m_sim->withholdStreamHeader(QStringLiteral("cam-4"), true);
+    DRV_DEV_INFO *cam = addCamera(QStringLiteral("cam-4"));
+    QVERIFY(cam);
+    addScheme("Late", cam);
+    QCOMPARE(m_manager->startRecordSchedule("Late"), 0);
+    const QString invalid = QStringLiteral("media param invalid, streamType=0, schName=Late, dev=127.0.0.14-0");
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-4")).streams, 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cam->streams[0].scheduleRecording), 1, kWaitMs);
+    m_clock.advance(61);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 1, kWaitMs);
+    m_clock.advance(61);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 2, kWaitMs);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.14"), kMonday);
+    QVERIFY(recordFiles(folder).isEmpty());
+    QCOMPARE(m_log->count(QStringLiteral("start record stream, dev=127.0.0.14-0")), 0);
+
+    m_sim->withholdStreamHeader(QStringLiteral("cam-4"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && recordFiles(folder).size() == 1
+                                 && QFileInfo(folder + recordFiles(folder).constFirst()).size() > 8192,
+                             kWaitMs);
+    QCOMPARE(m_manager->stopRecordSchedule("Late"), 0);
+    const QString file = folder + recordFiles(folder).constFirst();
+    QVERIFY(file.endsWith(QLatin1String("-av-0.mp4")));
+    const rectest::Probe probe = rectest::probe(file);
+    QCOMPARE(probe.video, AV_CODEC_ID_H264);
+    QVERIFY(probe.audio != AV_CODEC_ID_NONE);
+    const rectest::ReadResult read = rectest::readAll(file, m_video->frameCount());
+    QVERIFY(read.firstIsKey);
+    QVERIFY(read.decoded > 0);
+    QCOMPARE(m_log->count(invalid), 2);
     m_core->logout(cam);
 }
 
@@ -585,6 +648,8 @@ void TestE2eRecording::refusedKeyFrameGetsFreshWriter()
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("start record stream, dev=127.0.0.24-0")), 1, kWaitMs);
     QCOMPARE(feed(record, 25), 25);
     QTRY_COMPARE_WITH_TIMEOUT(readIndex(folder).size(), 1440, kWaitMs);
+    // The writer's thread names the file at its first key frame: before the clock moves on.
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(folder).size(), 1, kWaitMs);
 
     // Held at a missing header, the thread leaves the writer alone while
     // the writer goes away under it.
@@ -627,8 +692,9 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(opened), 1, kWaitMs);
     QCOMPARE(feed(record, 25, 0, true), 25);
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
-    QCOMPARE(readIndex(monday).size(), 1440);
-    QCOMPARE(readIndex(monday).at(1439), 'A');
+    QTRY_COMPARE_WITH_TIMEOUT(readIndex(monday).lastIndexOf('A'), 1439, kWaitMs);
+    // The writer's thread names the file at its first key frame: before the clock moves on.
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(monday).size(), 1, kWaitMs);
 
     m_clock.set(QDateTime(kMonday.addDays(1), QTime(0, 0, 10)));
     // Frames up to the next key frame still go to Monday's file.
@@ -641,7 +707,7 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QCOMPARE(index.count('A'), 1);
     QCOMPARE(readIndex(monday).count('A'), 1);
     QCOMPARE(recordFiles(monday), QStringList{QStringLiteral("235950-av-0.mp4")});
-    QCOMPARE(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")});
+    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")}, kWaitMs);
     QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Night")), 1);
 
     QCOMPARE(m_manager->stopRecordSchedule("Night"), 0);

@@ -48,20 +48,22 @@ QByteArray toBytes(const std::string &s)
 
 } // namespace
 
-std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio)
+std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio *audio)
 {
     std::vector<uint8_t> header(wire::kStreamHeaderSize, 0);
     const int16_t one = 1;
     std::memcpy(header.data() + 32, &one, 2); // hasVideo
-    std::memcpy(header.data() + 34, &one, 2); // hasAudio
     StreamVideoBlock vb;
     std::memset(&vb, 0, sizeof vb);
     video.fillVideoBlock(&vb);
     std::memcpy(header.data() + 36, &vb, sizeof vb);
-    StreamAudioBlock ab;
-    std::memset(&ab, 0, sizeof ab);
-    audio.fillAudioBlock(&ab);
-    std::memcpy(header.data() + 572, &ab, sizeof ab);
+    if (audio) {
+        std::memcpy(header.data() + 34, &one, 2); // hasAudio
+        StreamAudioBlock ab;
+        std::memset(&ab, 0, sizeof ab);
+        audio->fillAudioBlock(&ab);
+        std::memcpy(header.data() + 572, &ab, sizeof ab);
+    }
     return header;
 }
 
@@ -208,26 +210,42 @@ bool DeviceConnection::handleStreamOpen(const wire::FrameView &frame)
         return refuse(kErrNoSuchChannel);
 
     SimCore *core = m_device->core();
-    auto video = core->video(stream);
-    auto audio = core->audio();
-    if (!video || !audio)
+    if (!core->video(stream) || (m_device->spec().audio && !core->audio()))
         return refuse(kErrNotSupported);
 
     m_device->recordStreamRequest(record);
     m_role = Role::Stream;
     m_streamIndex = stream;
     m_channel = channel;
-    wire::StreamReply reply;
-    send(reply, frame.header.seq);
-    const std::vector<uint8_t> header = buildStreamHeader(*video, *audio);
+    m_replySeq = frame.header.seq;
+    m_replyPending = true;
+    serviceStream(core->nowMs()); // the reply, the header and the first key frame go out at once
+    return true;
+}
+
+bool DeviceConnection::startMedia(qint64 nowMs)
+{
+    if (m_pump)
+        return true;
+    if (m_replyPending) {
+        if (m_device->areStreamRepliesHeld())
+            return false;
+        send(wire::StreamReply{}, m_replySeq);
+        m_replyPending = false;
+    }
+    if (m_device->isHeaderWithheld())
+        return false;
+    SimCore *core = m_device->core();
+    auto video = core->video(m_streamIndex);
+    auto audio = m_device->spec().audio ? core->audio() : nullptr;
+    const std::vector<uint8_t> header = buildStreamHeader(*video, audio.get());
     wire::StreamHeaderMsg headerMsg;
     headerMsg.data = header.data();
     headerMsg.size = uint32_t(header.size());
     send(headerMsg);
     if (m_device->streamOpenNoticeCode() != 0)
         sendEvent(m_device->streamOpenNoticeCode(), m_device->streamOpenNotice());
-    m_pump = std::make_unique<MediaPump>(video, audio, core->nowMs());
-    serviceStream(core->nowMs()); // the first key frame goes out at once
+    m_pump = std::make_unique<MediaPump>(video, audio, nowMs);
     return true;
 }
 
@@ -235,7 +253,7 @@ void DeviceConnection::serviceStream(qint64 nowMs)
 {
     if (m_replay)
         return serviceReplay(nowMs);
-    if (!m_pump || !isOpen() || isMuted() || m_device->isMediaHeld())
+    if (m_role != Role::Stream || !isOpen() || isMuted() || !startMedia(nowMs) || m_device->isMediaHeld())
         return;
     m_pump->service(
         nowMs, [this] { return pendingBytes() > kStreamBacklogBytes; },

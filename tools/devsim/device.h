@@ -25,8 +25,8 @@ namespace devsim {
 class SimCore;
 class Device;
 
-// The 1360-byte stream header of the test loop.
-std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio &audio);
+// The 1360-byte stream header of the test loop (no audio part without audio).
+std::vector<uint8_t> buildStreamHeader(const TestVideo &video, const TestAudio *audio);
 
 class DeviceConnection : public FramedConnection
 {
@@ -53,6 +53,9 @@ protected:
 private:
     bool handleLogin(const dravik::wire::FrameView &frame);
     bool handleStreamOpen(const dravik::wire::FrameView &frame);
+    // Sends the stream reply and header and starts the media pump; false
+    // while the device holds stream replies or withholds headers.
+    bool startMedia(qint64 nowMs);
     bool handleSessionFrame(const dravik::wire::FrameView &frame);
     void handleRequest(uint32_t seq, const dravik::wire::Request &request);
     void handleFileRequest(uint32_t seq, const dravik::wire::Request &request);  // devicefiles.cpp
@@ -68,6 +71,8 @@ private:
     int m_streamIndex = 0;
     int m_channel = -1;       // 0-based stream channel (NVR channel or lens)
     std::unique_ptr<MediaPump> m_pump;
+    uint32_t m_replySeq = 0;  // the stream request's, answered by startMedia
+    bool m_replyPending = false;
     QTimer m_firstFrameTimer;
     QString m_user;           // the log-in's account
     std::unique_ptr<ReplayPump> m_replay;
@@ -99,6 +104,10 @@ public:
     void dropConnections();
     void setStalled(bool stalled);
     void setMediaHeld(bool held) { m_mediaHeld = held; }
+    void setHeaderWithheld(bool withheld) { m_headerWithheld = withheld; }
+    bool isHeaderWithheld() const { return m_headerWithheld; }
+    void setStreamRepliesHeld(bool held) { m_repliesHeld = held; }
+    bool areStreamRepliesHeld() const { return m_repliesHeld; }
     bool isMediaHeld() const { return m_mediaHeld; }
     void restart(int downMs);
     void bringUp();
@@ -196,6 +205,8 @@ private:
     bool m_mediaHeld = false;
     int m_openNoticeCode = 0;
     QByteArray m_openNotice;
+    bool m_headerWithheld = false;
+    bool m_repliesHeld = false;
     QList<DeviceConnection *> m_connections;
     QHash<int, Override> m_answers;
     QSet<int> m_heldCommands;

@@ -96,7 +96,7 @@ bool DeviceConnection::handleReplayOpen(const wire::FrameView &frame)
     m_channel = open.lens >= 0 ? open.lens : qMax(0, open.channel1 - 1);
     m_replay = std::move(pump);
     send(wire::ReplayReply{}, frame.header.seq);
-    const std::vector<uint8_t> header = buildStreamHeader(*video, *audio);
+    const std::vector<uint8_t> header = buildStreamHeader(*video, audio.get());
     wire::StreamHeaderMsg headerMsg;
     headerMsg.data = header.data();
     headerMsg.size = uint32_t(header.size());

@@ -160,6 +160,13 @@ public:
     // no packet until released (tests of what a pane shows before its first
     // picture).
     void holdMedia(const QString &deviceId, bool hold);
+    // A device that withholds the stream header answers stream requests but
+    // sends neither the header nor media until released; then each open
+    // stream gets its header and the media from a key frame on.
+    void withholdStreamHeader(const QString &deviceId, bool withhold);
+    // Stream requests are recorded but not answered until released (the
+    // client's open call waits meanwhile); then each gets its reply.
+    void holdStreamReplies(const QString &deviceId, bool hold);
     // Drops every connection and stops listening; after downMs it listens
     // again (downMs < 0: until bringUp()). The platform reports the device
     // offline meanwhile.

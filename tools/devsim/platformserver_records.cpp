@@ -94,7 +94,7 @@ bool PlatformConnection::handleRecordRequest(uint32_t seq, const wire::PlatformR
         if (result != 0)
             return true;
         ++rec.replaysOpened;
-        const std::vector<uint8_t> header = buildStreamHeader(*video, *core->audio());
+        const std::vector<uint8_t> header = buildStreamHeader(*video, core->audio().get());
         sendMessage(wire::kMsgReplayHeader, bytes(wire::buildStreamInfo(request.devId, {}, header.data())));
         m_replays.push_back(std::move(r));
         return true;
@@ -128,7 +128,7 @@ bool PlatformConnection::handleRecordRequest(uint32_t seq, const wire::PlatformR
             return true;
         }
         ++rec.downloadsOpened;
-        const std::vector<uint8_t> header = buildStreamHeader(*core->video(1), *core->audio());
+        const std::vector<uint8_t> header = buildStreamHeader(*core->video(1), core->audio().get());
         sendMessage(wire::kMsgReplayHeader, bytes(wire::buildStreamInfo(request.devId, {}, header.data())));
         m_replays.push_back(std::move(r));
         return true;

@@ -238,7 +238,7 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
                  QStringLiteral("fileSystemVersion"), QStringLiteral("fileSystemId"),
                  QStringLiteral("softwareVersion"), QStringLiteral("capabilities"),
                  QStringLiteral("funcCodes"), QStringLiteral("mac"), QStringLiteral("netmask"),
-                 QStringLiteral("gateway"), QStringLiteral("name"), QStringLiteral("dualLens"),
+                 QStringLiteral("gateway"), QStringLiteral("name"), QStringLiteral("dualLens"), QStringLiteral("audio"),
                  QStringLiteral("ipcType"), QStringLiteral("devMType"), QStringLiteral("devType"),
                  QStringLiteral("devSubType"), QStringLiteral("channels"), QStringLiteral("config"),
                  QStringLiteral("ptz")});
@@ -266,6 +266,7 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
     r.text("gateway", &d->gateway);
     r.text("name", &d->name);
     r.flag("dualLens", &d->dualLens);
+    r.flag("audio", &d->audio);
     r.number("ipcType", &d->ipcType, 0, 1 << 30);
     r.number("devMType", &d->devMType, 0, 1 << 30);
     d->devType = d->kind == DeviceKind::Nvr ? 200 : 100;

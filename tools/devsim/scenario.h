@@ -60,6 +60,7 @@ struct DeviceSpec
     QString gateway = QStringLiteral("127.0.0.1");
     QString name;               // channel / OSD name
     bool dualLens = false;
+    bool audio = true;          // streams carry G.711 audio (and the header says so)
     int ipcType = 101;
     int devMType = 0;
     int devType = 100;          // platform DevType ("200"/"201" for NVRs)

@@ -206,6 +206,16 @@ void Simulator::holdMedia(const QString &deviceId, bool hold)
     DEVSIM_ON_DEVICE(deviceId, d->setMediaHeld(hold));
 }
 
+void Simulator::withholdStreamHeader(const QString &deviceId, bool withhold)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setHeaderWithheld(withhold));
+}
+
+void Simulator::holdStreamReplies(const QString &deviceId, bool hold)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setStreamRepliesHeld(hold));
+}
+
 void Simulator::restartDevice(const QString &deviceId, int downMs)
 {
     DEVSIM_ON_DEVICE(deviceId, d->restart(downMs));

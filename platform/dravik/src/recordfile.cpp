@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include "library.h"
+#include "recordfragments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,41 +36,45 @@ std::string codecName(const char *p, size_t n)
 // Writing
 // ---------------------------------------------------------------------
 
-bool isStartCode(const uint8_t *p, size_t left)
-{
-    return left >= 3 && p[0] == 0 && p[1] == 0 && p[2] == 1;
-}
-
 // The parameter-set NAL units of an Annex B access unit, with start codes.
 std::vector<uint8_t> parameterSets(const uint8_t *data, size_t size, bool hevc)
 {
     std::vector<uint8_t> out;
-    size_t i = 0;
-    while (i + 3 <= size) {
-        if (!isStartCode(data + i, size - i)) {
-            ++i;
-            continue;
+    forEachNal(data, size, [&](const uint8_t *nal, size_t n) {
+        const int type = hevc ? (nal[0] >> 1) & 0x3f : nal[0] & 0x1f;
+        if (hevc ? (type >= 32 && type <= 34) : (type == 7 || type == 8)) {
+            static const uint8_t sc[4] = {0, 0, 0, 1};
+            out.insert(out.end(), sc, sc + 4);
+            out.insert(out.end(), nal, nal + n);
         }
-        const size_t begin = i + 3;
-        size_t end = begin;
-        while (end + 3 <= size && !isStartCode(data + end, size - end))
-            ++end;
-        if (end + 3 > size)
-            end = size;
-        size_t last = end;
-        while (last > begin && data[last - 1] == 0)
-            --last;
-        if (begin < last) {
-            const int type = hevc ? (data[begin] >> 1) & 0x3f : data[begin] & 0x1f;
-            const bool ps = hevc ? (type >= 32 && type <= 34) : (type == 7 || type == 8);
-            if (ps) {
-                static const uint8_t sc[4] = {0, 0, 0, 1};
-                out.insert(out.end(), sc, sc + 4);
-                out.insert(out.end(), data + begin, data + last);
-            }
-        }
-        i = end;
+    });
+    return out;
+}
+
+// The bytes libavformat writes at the head of a fragmented file (ftyp,
+// moov) for the streams of fmt; empty on failure. Runs the muxer into
+// memory and shuts it down again.
+std::vector<uint8_t> fileHeader(AVFormatContext *fmt)
+{
+    std::vector<uint8_t> out;
+    if (avio_open_dyn_buf(&fmt->pb) < 0)
+        return out;
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    const bool written = avformat_write_header(fmt, &options) >= 0;
+    av_dict_free(&options);
+    if (written) {
+        avio_flush(fmt->pb);
+        uint8_t *bytes = nullptr;
+        const int size = avio_get_dyn_buf(fmt->pb, &bytes);
+        if (size > 0)
+            out.assign(bytes, bytes + size);
+        av_write_trailer(fmt);  // frees the muxer's state; what it writes is dropped
     }
+    uint8_t *rest = nullptr;
+    avio_close_dyn_buf(fmt->pb, &rest);
+    av_free(rest);
+    fmt->pb = nullptr;
     return out;
 }
 
@@ -105,6 +110,9 @@ struct Writer::Impl {
     int64_t lastAudioTs = -1;
     int audioBytesPerSample = 1;
     bool headerWritten = false;
+    // H.264: the fragments are ours (recordfragments.h); H.265 goes through
+    // the muxer.
+    std::unique_ptr<FragmentFile> fragments;
 
     ~Impl()
     {
@@ -168,6 +176,12 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
         extra = parameterSets(keyFrame, keySize, hevc);
     if (extra.empty())
         return fail("no parameter sets in the header or the key frame");
+    if (!hevc) {
+        // avcC instead of Annex B: the muxer writes it as it is.
+        extra = avcConfig(extra);
+        if (extra.empty())
+            return fail("no usable parameter sets");
+    }
 
     d.video = avformat_new_stream(d.fmt, nullptr);
     if (!d.video)
@@ -209,6 +223,16 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
         d.audio->time_base = AVRational{1, rate};
     }
 
+    if (!hevc) {
+        const std::vector<uint8_t> header = fileHeader(d.fmt);
+        if (header.empty())
+            return fail("cannot write the file header");
+        d.fragments = std::make_unique<FragmentFile>();
+        if (!d.fragments->open(path, header))
+            return fail("cannot create the file");
+        d.headerWritten = true;
+        return w;
+    }
     if (avio_open(&d.fmt->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
         return fail("cannot create the file");
     // A fragment per key frame, each written out whole as soon as it is
@@ -236,6 +260,8 @@ bool Writer::writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms)
         d.videoGapMs = ms - d.lastVideoMs;
     d.lastVideoMs = ms;
     const AVRational msBase{1, 1000};
+    if (d.fragments)
+        return d.fragments->addVideo(data, size, key, av_rescale_q(ms, msBase, d.video->time_base));
     return d.write(d.video, data, size, av_rescale_q(ms, msBase, d.video->time_base),
                    av_rescale_q(d.videoGapMs, msBase, d.video->time_base), key);
 }
@@ -252,12 +278,22 @@ bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms)
     if (ts <= d.lastAudioTs)
         ts = d.lastAudioTs + 1;
     d.lastAudioTs = ts + samples - 1;
+    if (d.fragments) {
+        d.fragments->addAudio(data, size_t(samples * d.audioBytesPerSample), ts, samples);
+        return true;
+    }
     return d.write(d.audio, data, size_t(samples * d.audioBytesPerSample), ts, samples, true);
 }
 
 bool Writer::close()
 {
     Impl &d = *m_impl;
+    if (d.fragments) {
+        const bool ok = d.fragments->close(av_rescale_q(d.videoGapMs, AVRational{1, 1000}, d.video->time_base));
+        d.fragments.reset();
+        d.headerWritten = false;
+        return ok;
+    }
     if (!d.fmt)
         return true;
     bool ok = true;

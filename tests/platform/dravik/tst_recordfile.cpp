@@ -2,6 +2,7 @@
 // read back by our reader and decoded, judged by FFmpeg's own demuxer; cut,
 // damaged and foreign files; a writer process killed mid-file.
 #include "recordfile.h"
+#include "recordfragments.h"
 #include "recordtestutil.h"
 
 #include <QFile>
@@ -80,6 +81,8 @@ private slots:
     void initTestCase();
     void writesReadableFiles_data();
     void writesReadableFiles();
+    void avcConfigFromParameterSets_data();
+    void avcConfigFromParameterSets();
     void cutsFilesAtKeyFrames();
     void dropsFramesBeforeTheFirstKeyFrame();
     void refusesBadHeaderOrFolder_data();
@@ -172,6 +175,39 @@ void TestRecordFile::writesReadableFiles()
         QCOMPARE(proc.exitCode(), 0);
         QVERIFY(proc.readAllStandardOutput().contains(hevc ? "hevc" : "h264"));
     }
+}
+
+void TestRecordFile::avcConfigFromParameterSets_data()
+{
+    QTest::addColumn<QByteArray>("sets");
+    QTest::addColumn<QByteArray>("config");
+    const QByteArray pps = QByteArray::fromHex("0000000168ce3c80");
+    // Baseline: no chroma fields.
+    QTest::newRow("baseline") << QByteArray::fromHex("0000000167428028da") + pps
+                              << QByteArray::fromHex("01428028ffe10005" "67428028da" "01" "0004" "68ce3c80");
+    // High, 4:2:0, 8 bits (ue 0, 1, 0, 0); a 3-byte start code before the PPS.
+    QTest::newRow("high") << QByteArray::fromHex("000000016764001fac80") + pps.mid(1)
+                          << QByteArray::fromHex("0164001fffe10006" "6764001fac80" "01" "0004" "68ce3c80" "fdf8f800");
+    // High 4:2:2 10 bits (ue 0, 2, 2, 2).
+    QTest::newRow("high 4:2:2") << QByteArray::fromHex("00000001676e001fb6c0") + pps
+                                << QByteArray::fromHex("016e001fffe10006" "676e001fb6c0" "01" "0004" "68ce3c80"
+                                                       "fefafa00");
+    // Main: the fields are absent.
+    QTest::newRow("main") << QByteArray::fromHex("00000001674d401fda") + pps
+                          << QByteArray::fromHex("014d401fffe10005" "674d401fda" "01" "0004" "68ce3c80");
+    QTest::newRow("no PPS") << QByteArray::fromHex("0000000167428028da") << QByteArray();
+    QTest::newRow("SPS cut short") << QByteArray::fromHex("00000001676400") + pps << QByteArray();
+}
+
+// The avcC the writer puts in front of length-prefixed samples, with the
+// high profiles' chroma format and bit depths read from the SPS.
+void TestRecordFile::avcConfigFromParameterSets()
+{
+    QFETCH(QByteArray, sets);
+    QFETCH(QByteArray, config);
+    const std::vector<uint8_t> in(sets.begin(), sets.end());
+    const std::vector<uint8_t> out = dravik::recordfile::avcConfig(in);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(out.data()), int(out.size())).toHex(), config.toHex());
 }
 
 void TestRecordFile::cutsFilesAtKeyFrames()

@@ -1,0 +1,82 @@
+// The movie fragments of an H.264 record file, written by us rather than by
+// libavformat's muxer: each group of pictures is laid out once in a buffer
+// of its own (moof, then the mdat of its video and audio samples) and goes to
+// the file in one call, so a sample is copied once on its way. The file's
+// header (ftyp, moov with the track ids 1 video, 2 audio) still comes from
+// libavformat; RECORDFILE.md gives the layout.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dravik::recordfile {
+
+// Offset of the next "00 00 01" at or after `from` in an Annex B stream;
+// size when there is none.
+size_t findStartCode(const uint8_t *data, size_t size, size_t from);
+
+// Calls f(nal, size) for each NAL unit of an Annex B access unit, without
+// its start code and trailing zero bytes.
+template <typename F>
+void forEachNal(const uint8_t *data, size_t size, F f)
+{
+    for (size_t code = findStartCode(data, size, 0); code < size;) {
+        const size_t begin = code + 3;
+        const size_t next = findStartCode(data, size, begin);
+        size_t last = next;
+        while (last > begin && data[last - 1] == 0)
+            --last;
+        if (begin < last)
+            f(data + begin, last - begin);
+        code = next;
+    }
+}
+
+// The avcC record (ISO/IEC 14496-15, 4-byte NAL lengths) of Annex B H.264
+// parameter sets, as libavformat writes it; empty when they hold no usable
+// SPS and PPS.
+std::vector<uint8_t> avcConfig(const std::vector<uint8_t> &annexBSets);
+
+class FragmentFile {
+public:
+    FragmentFile() = default;
+    ~FragmentFile();
+    FragmentFile(const FragmentFile &) = delete;
+    FragmentFile &operator=(const FragmentFile &) = delete;
+
+    // Creates the file and writes `header` (ftyp and moov).
+    bool open(const std::string &path, const std::vector<uint8_t> &header);
+    // Times in each track's time scale, rising. A video key frame first
+    // writes the fragment before it. Video is an Annex B access unit.
+    bool addVideo(const uint8_t *data, size_t size, bool key, int64_t dts);
+    void addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration);
+    // Writes the open fragment and the fragment index; lastVideoDuration is
+    // the last video frame's. False when any write failed.
+    bool close(int64_t lastVideoDuration);
+
+private:
+    struct Sample {
+        size_t offset;
+        uint32_t size;
+        int64_t dts;
+        int64_t duration;  // audio; video takes the distance to the next frame
+        bool key;
+    };
+    // Writes the open fragment; nextVideoDts (or the last duration when
+    // negative) ends its last video frame.
+    bool flush(int64_t nextVideoDts, int64_t lastVideoDuration);
+    bool writeAll(const uint8_t *a, size_t an, const uint8_t *b, size_t bn, const uint8_t *c, size_t cn);
+
+    int m_fd = -1;
+    uint64_t m_offset = 0;
+    uint32_t m_sequence = 0;
+    std::vector<Sample> m_video, m_audio;
+    std::vector<uint8_t> m_videoData, m_audioData, m_box, m_scratch;
+    std::vector<size_t> m_starts;
+    std::vector<std::pair<int64_t, uint64_t>> m_index;  // first video time, moof offset
+};
+
+}  // namespace dravik::recordfile
