@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int kRetryMs = 10000;
-constexpr int kTalkCooldownMs = 3000;
 
 bool isPreviewsFull(int code)
 {
@@ -60,9 +59,7 @@ void LivePane::initPane()
     m_retryTimer = new QTimer(self);
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
-    m_talkCooldownTimer = new QTimer(self);
-    m_talkCooldownTimer->setSingleShot(true);
-    m_talkCooldownTimer->setInterval(kTalkCooldownMs);
+    initTalk();
     setIdleImage(QStringLiteral("video_logo.png"));
 }
 
@@ -365,56 +362,6 @@ void LivePane::setIdleImage(const QString &fileName)
     m_idleImage = QPixmap(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/") + fileName);
     m_idleAspect = m_idleImage.height() > 0 ? float(m_idleImage.width()) / float(m_idleImage.height()) : 1.0f;
     idleImageChanged();
-}
-
-// ---- Talkback and sound: the pane's share of the grid's one audio
-// activity. Capture and the device talk requests come with the talkback
-// work; here they only end what is running.
-
-void LivePane::startSound()
-{
-    if (!m_device)
-        return;
-    // One pane plays audio at a time.
-    if (!m_soundOn)
-        m_grid->stopSound();
-    m_soundOn = true;
-    m_grid->m_soundPlaying = true;
-    slot()->audioOn = 1;
-    if (g_sdkCore) {
-        g_sdkCore->setAudioFormat(m_device);
-        g_sdkCore->startAudio();
-    }
-    m_menu->setSoundChecked(true);
-}
-
-void LivePane::stopSound()
-{
-    if (m_device)
-        slot()->audioOn = 0;
-    if (m_soundOn && g_sdkCore)
-        g_sdkCore->stopAudio();
-    m_soundOn = false;
-    m_menu->setSoundChecked(false);
-}
-
-void LivePane::stopTalk()
-{
-    if (m_talkState == 0)
-        return;
-    if (m_device && g_sdkCore) {
-        if (isPlatformDevice(m_device))
-            QX_StopSpeak(fieldText(m_device->devId).constData(), 0);
-        else
-            QX_Loc_StopSpeak(m_device->loginHandle, 0);
-    }
-    m_talkChannel = -1;
-    setTalkStateValue(0);
-}
-
-void LivePane::setTalking(bool talking)
-{
-    m_menu->setTalkChecked(talking);
 }
 
 // ---- Accessors ----

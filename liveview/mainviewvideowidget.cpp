@@ -311,25 +311,12 @@ void MainviewVideoWidget::stopPatrol()
     saveViewState();
 }
 
-void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg)
 {
-}
-
-void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *)
-{
-}
-
-void MainviewVideoWidget::stopSound()
-{
-    for (LivePane *p : m_panes) {
-        if (p->soundState() == 0)
-            continue;
-        if (p->device()) {
-            p->stopSound();
-            m_soundPlaying = false;
-        }
+    if (!device || !msg)
         return;
-    }
+    if (msg->type >= 6 && msg->type <= 9)
+        onTalkEvent(device, msg);
 }
 
 // ---- Flags and messages ----

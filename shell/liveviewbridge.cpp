@@ -6,6 +6,7 @@
 #include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
+#include "mainviewvideowidget.h"
 #include "sdkcore.h"
 
 void LiveViewBridge::setPage(MainView *page)
@@ -165,12 +166,16 @@ void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *)
 {
 }
 
-void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *, DeviceEventMsg *)
+void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *record, DeviceEventMsg *message)
 {
+    if (m_page && m_page->videoWidget())
+        m_page->videoWidget()->onTalkbackStatus(record, message);
 }
 
-void LiveViewBridge::onTalkbackNotify(PlatformMsg *)
+void LiveViewBridge::onTalkbackNotify(PlatformMsg *message)
 {
+    if (m_page && m_page->videoWidget())
+        m_page->videoWidget()->onTalkbackNotify(message);
 }
 
 void LiveViewBridge::resetPatrolPosition()
