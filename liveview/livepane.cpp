@@ -1,5 +1,6 @@
 #include "livepane.h"
 
+#include "liveclock.h"
 #include "liveviewaccess.h"
 
 #include "devinfo.h"
@@ -355,6 +356,8 @@ void LivePane::setTalkStateValue(int state)
         setTalking(false);
     else if (state == 3)
         setTalking(true);
+    else // a request waits for its answer, a cool-down runs on
+        (state == 2 ? m_talkTimeoutTimer : m_talkCooldownTimer)->start();
 }
 
 void LivePane::setIdleImage(const QString &fileName)
