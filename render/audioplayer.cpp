@@ -79,6 +79,7 @@ bool AudioPlayer::setAudioFormat(int sampleRate, int sampleBits, int channels)
     }
     QMutexLocker lock(&m_mutex);
     m_pendingLimit = pendingLimitFor(m_format);
+    m_frameBytes = std::max(1, m_format.bytesPerFrame());
     return supported;
 }
 
@@ -133,9 +134,8 @@ void AudioPlayer::inputAudioData(int identity, const YuvFrame *frame)
     m_pending.append(reinterpret_cast<const char *>(frame->data[0]), frame->pcmLength);
     if (m_pending.size() > m_pendingLimit) {
         // Whole sample frames go, so the output stays on sample boundaries.
-        const int frameBytes = std::max(1, m_format.bytesPerFrame());
         qint64 drop = m_pending.size() - m_pendingLimit;
-        drop += (frameBytes - drop % frameBytes) % frameBytes;
+        drop += (m_frameBytes - drop % m_frameBytes) % m_frameBytes;
         m_pending.remove(0, int(std::min<qint64>(drop, m_pending.size())));
     }
 }

@@ -88,8 +88,9 @@ private:
     AudioGenerator *m_generator = nullptr;
     QAudioFormat m_format;
     QByteArray m_pending;
-    bool m_running = false; // an output pulls
-    qint64 m_pendingLimit = 0;
+    bool m_running = false;   // an output pulls
+    qint64 m_pendingLimit = 0; // about 2 s of the format
+    int m_frameBytes = 1;      // bytes of one sample frame of the format
 };
 
 // Lets the SDK core create an AudioPlayer for the live view. Call once at
