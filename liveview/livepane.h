@@ -83,9 +83,9 @@ public:
     void setTalking(bool talking);
     int startSound();
     int stopSound();
-    // The menu's and the button bar's entries: whatever audio runs in the
-    // grid is stopped first, and only when none ran a talk opens.
-    void onTalkButton();
+    // The menu's entries. Opening a talk first stops the sound and every
+    // other talk of the grid; closing stops the sound if one plays, else
+    // every talk.
     void onMenuTalkOpen();
     void onMenuTalkClose();
     void onMenuSoundOpen();

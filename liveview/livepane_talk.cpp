@@ -261,17 +261,7 @@ int LivePane::stopSound()
     return 0;
 }
 
-// ---- Menu and button bar ----
-
-void LivePane::onTalkButton()
-{
-    if (m_grid->m_soundPlaying)
-        m_grid->stopSound();
-    else if (m_grid->isAnyPaneTalking())
-        m_grid->stopAllTalk();
-    else
-        startTalk();
-}
+// ---- Menu ----
 
 void LivePane::onMenuTalkOpen()
 {

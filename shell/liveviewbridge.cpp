@@ -5,8 +5,8 @@
 #include "logger.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
-#include "mainviewptzwidget.h"
 #include "mainviewvideowidget.h"
+#include "mainviewptzwidget.h"
 #include "sdkcore.h"
 
 void LiveViewBridge::setPage(MainView *page)

@@ -311,13 +311,20 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(pane(2)->soundState(), 0);
     QCOMPARE(pane(1)->soundState(), 0);
 
-    // The talk button first ends the sound that plays and opens nothing.
+    // Opening a talk ends the sound that plays first; closing it while a
+    // sound plays again ends only that sound.
     pane(1)->onMenuSoundOpen();
-    pane(0)->onTalkButton();
+    m_sim->setTalkOpenText(kCam, kG711Mono);
+    QVERIFY(talkOpened(0));
     QCOMPARE(pane(1)->soundState(), 0);
     QVERIFY(!grid()->m_soundPlaying);
-    QCOMPARE(pane(0)->getTalkState(), 0);
-    QCOMPARE(m_sim->talk(kCam).starts, 0);
+    pane(1)->onMenuSoundOpen();
+    pane(0)->onMenuTalkClose();
+    QCOMPARE(pane(1)->soundState(), 0);
+    QCOMPARE(pane(0)->getTalkState(), 3);
+    QCOMPARE(m_sim->talk(kCam).stops, 0);
+    pane(0)->onMenuTalkClose();
+    QCOMPARE(pane(0)->getTalkState(), 1);
 }
 
 void TestE2eTalk::lanTalkRoundTrip()
