@@ -20,7 +20,7 @@
 
 namespace {
 
-DeviceRegistry *sessionRegistry()
+DeviceRegistry *liveRegistry()
 {
     return g_sdkCore ? g_sdkCore->registry() : nullptr;
 }
@@ -33,7 +33,7 @@ bool isMultiChannel(const DRV_DEV_INFO *record)
 // Stores the record's row, with `code` as the changed row's layout code.
 void storeRow(const DRV_DEV_INFO *record, int code)
 {
-    DeviceRegistry *reg = sessionRegistry();
+    DeviceRegistry *reg = liveRegistry();
     DeviceDbRow row;
     if (!reg || DeviceRegistry::toDeviceDbRow(record, &row) != 0)
         return;
@@ -48,7 +48,7 @@ void storeRow(const DRV_DEV_INFO *record, int code)
 
 void MainviewVideoWidget::ClearRecentlyPlayStatus(int mode, const QString &group)
 {
-    DeviceRegistry *reg = sessionRegistry();
+    DeviceRegistry *reg = liveRegistry();
     if (!reg)
         return;
     DeviceRegistry::DeviceMap devices;
@@ -67,7 +67,7 @@ void MainviewVideoWidget::ClearRecentlyPlayStatus(int mode, const QString &group
 
 int MainviewVideoWidget::SaveRecentlyPlayStatus()
 {
-    DeviceRegistry *reg = sessionRegistry();
+    DeviceRegistry *reg = liveRegistry();
     if (!reg)
         return -1;
     const bool platform = reg->loginType() == 1;
@@ -125,7 +125,7 @@ int MainviewVideoWidget::RecoverRecentlyPlayStatus()
 
 int MainviewVideoWidget::RecoverRecentlyPlayStatus_Cloud(int force)
 {
-    DeviceRegistry *reg = sessionRegistry();
+    DeviceRegistry *reg = liveRegistry();
     if (!reg)
         return -1;
     const bool platform = reg->loginType() == 1;
