@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kBufferSize = 10240;   // most bytes taken from one notice
+constexpr int kBufferSize = 10240;   // most announced PCM taken from one notice
 constexpr int kReadStep = 640;       // bytes of announced PCM per read
 constexpr int kG711Block = 2048;
 constexpr int kAacBlock = 4096;
@@ -100,7 +100,6 @@ void convertTo16(const char *in, int bytes, const QAudioFormat &from, int channe
 AudioInput::AudioInput(QObject *parent)
     : QObject(parent)
 {
-    m_read.resize(kBufferSize);
     m_encoded.resize(kBufferSize);
     m_pcm.reserve(kBufferSize);
 }
@@ -141,7 +140,11 @@ int AudioInput::initializeAudio(DRV_DEV_INFO *targets, int count, int audiotype,
     m_count = count;
     m_audiotype = audiotype;
     m_blockSize = audiotype == 1 ? kAacBlock : kG711Block;
+    // Steps and the most taken at a time hold the same audio whatever the
+    // microphone's layout.
     m_captureStep = kReadStep / m_format.bytesPerFrame() * m_captureFormat.bytesPerFrame();
+    m_captureMax = kBufferSize / kReadStep * m_captureStep;
+    m_read.resize(m_captureStep);
     if (audiotype == 1) {
         const int rc = LM_InitAACEncode(samplerate, bitspersample, channels);
         if (rc != 0)
@@ -179,7 +182,7 @@ void AudioInput::readMore()
 {
     if (!m_source || !m_device)
         return;
-    const int ready = std::min(m_source->bytesReady(), kBufferSize);
+    const int ready = std::min(m_source->bytesReady(), m_captureMax);
     if (ready < m_captureStep)
         return;
     const bool converting = m_captureFormat != m_format;

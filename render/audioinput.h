@@ -58,6 +58,7 @@ private:
     int m_audiotype = 0;
     int m_blockSize = 2048;
     int m_captureStep = 640;       // bytes read from the microphone at a time
+    int m_captureMax = 10240;      // most bytes read on one notice
     QAudioFormat m_format;         // what the device takes
     QAudioFormat m_captureFormat;  // what the microphone gives
     AudioSource *m_source = nullptr;

@@ -106,6 +106,7 @@ private slots:
 
     void soundPlaysOnePaneAtATime();
     void lanTalkRoundTrip();
+    void nearestMicrophoneFormatIsConverted();
     void talkAudioTexts_data();
     void talkAudioTexts();
     void deviceRefusesFailsOrNeverAnswers();
@@ -243,8 +244,11 @@ bool TestE2eTalk::talkOpened(int i)
 void TestE2eTalk::feedMicrophone(int blocks)
 {
     // A 2048-byte block is 1024 samples; one more step's worth goes along
-    // so that every block is read.
-    m_card.source->device.feed(tone(m_card.micFormat, blocks * 1024 + 320));
+    // so that every block is read. The microphone delivers 40 ms at a time.
+    const QByteArray pcm = tone(m_card.micFormat, blocks * 1024 + 320);
+    const int piece = 320 * m_card.micFormat.bytesPerFrame();
+    for (int at = 0; at < pcm.size(); at += piece)
+        m_card.source->device.feed(pcm.mid(at, piece));
 }
 
 bool TestE2eTalk::outputPlays(bool sound)
@@ -351,8 +355,8 @@ void TestE2eTalk::lanTalkRoundTrip()
     }
     // The device hears the tone: the second packet carries samples 1024 on.
     const QVector<qint16> heard = decodeAlaw(first[1].data);
-    const QByteArray sent = tone(m_card.micFormat, 2048).mid(2048, 128);
-    for (int i = 0; i < 64; ++i)
+    const QByteArray sent = tone(m_card.micFormat, 2048).mid(2048, 2048);
+    for (int i = 0; i < 1024; ++i)
         QVERIFY2(qAbs(heard[i] - qFromLittleEndian<qint16>(sent.constData() + 2 * i)) < 600, qPrintable(QString::number(i)));
 
     // Close: the device closes, the capture ends, 3000 ms of cool-down.
@@ -380,6 +384,28 @@ void TestE2eTalk::lanTalkRoundTrip()
     QCOMPARE(pane(0)->stopPreview(), 0);
     QVERIFY(!m_card.source);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).stops, 2, kWaitMs);
+}
+
+// A microphone that gives only 32-bit float stereo is converted: the device
+// hears the same tone as from a 16-bit mono one.
+void TestE2eTalk::nearestMicrophoneFormatIsConverted()
+{
+    QAudioFormat floatStereo = pcmFormat(8000, 32, 2);
+    floatStereo.setSampleType(QAudioFormat::Float);
+    m_card.micFormat = floatStereo;
+    DRV_DEV_INFO *cam = onlineDevice(kCam);
+    QVERIFY(cam);
+    cam->audioSupport = 1;
+    pane(0)->setDevice(cam);
+    m_sim->setTalkOpenText(kCam, kG711Mono);
+    QVERIFY(talkOpened(0));
+    QCOMPARE(m_card.capturedFormat, floatStereo);
+    feedMicrophone(2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).packets.size(), 2, kWaitMs);
+    const QVector<qint16> heard = decodeAlaw(m_sim->talk(kCam).packets[1].data);
+    const QByteArray mono = tone(pcmFormat(8000, 16, 1), 2048).mid(2048, 2048);
+    for (int i = 0; i < 1024; ++i)
+        QVERIFY2(qAbs(heard[i] - qFromLittleEndian<qint16>(mono.constData() + 2 * i)) < 600, qPrintable(QString::number(i)));
 }
 
 // What the device announces in event 6 decides the capture.
