@@ -91,8 +91,6 @@ public:
     void onMenuSoundOpen();
     void onMenuSoundClose();
     int talkChannel() const { return m_talkChannel; }
-    // Whether the 4G data plan forbids sound, talk, recording and snapshots.
-    bool dataPlanRefuses() const;
     // The record the talk goes to (an NVR channel talks through its NVR);
     // null when the record cannot talk.
     DRV_DEV_INFO *talkTarget();

@@ -63,12 +63,6 @@ void LivePane::initTalk()
     QObject::connect(m_talkTimeoutTimer, &LiveTimer::timeout, self, [this] { onTalkTimeout(); });
 }
 
-bool LivePane::dataPlanRefuses() const
-{
-    return m_device && (m_device->online == 0 || m_device->netWorkMode == 2) && m_device->tstcard == 1
-           && isDataPlanBlocked(m_device->remind);
-}
-
 DRV_DEV_INFO *LivePane::talkTarget()
 {
     if (!m_device)
@@ -88,7 +82,7 @@ DRV_DEV_INFO *LivePane::talkTarget()
 
 void LivePane::showHint(const QString &text)
 {
-    m_messageBox->setTitle(talkText("Hint"));
+    m_messageBox->setTitle(talkText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     m_messageBox->setText(text);
     m_messageBox->show();
 }
@@ -99,7 +93,7 @@ void LivePane::showError(const QString &text)
         m_errorBox = new QNvrWebMessageBox(paneWidget());
         m_errorBox->setCancelVisible(false);
     }
-    m_errorBox->setTitle(talkText("Error"));
+    m_errorBox->setTitle(talkText(QT_TRANSLATE_NOOP("VideoForm", "Error")));
     m_errorBox->setText(text);
     m_errorBox->exec();
 }
@@ -120,21 +114,21 @@ int LivePane::startTalk()
         return -1;
     if (m_talkState != 0)
         return 0;
-    if (dataPlanRefuses())
+    if (dataPlanBlocksMedia(m_device))
         return -1;
     if (isDualChannelCamera(m_device) && m_device->channel == 1) {
-        showError(talkText("This channel does not support intercom"));
+        showError(talkText(QT_TRANSLATE_NOOP("VideoForm", "This channel does not support intercom")));
         return -2;
     }
     DRV_DEV_INFO *target = talkTarget();
     if (!target)
         return -1;
     if (liveLoginType() == 1 && !fieldText(target->sharePermissions).contains("004") && target->isBinder == 0) {
-        showError(talkText("No intercom permission"));
+        showError(talkText(QT_TRANSLATE_NOOP("VideoForm", "No intercom permission")));
         return -1;
     }
     if (!target->audioSupport) {
-        showHint(talkText("The device does not support audio!"));
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
         return -1;
     }
     restartAudioOutput(m_device);
@@ -147,7 +141,7 @@ int LivePane::startTalk()
     speak(target, false);
     setTalking(false);
     writeLog(0, "QX_Loc_StartSpeak return error code=%d,", rc);
-    showHint(talkText("Enable talkback failure!"));
+    showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Enable talkback failure!")));
     return rc;
 }
 
@@ -176,7 +170,7 @@ int LivePane::stopTalk()
     const int rc = speak(target, false);
     if (rc != 0) {
         writeLog(0, "QX_Loc_StopSpeak return error code=%d,", rc);
-        showHint(talkText("Close the talkback failed!"));
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Close the talkback failed!")));
         return rc;
     }
     m_talkState = 1;
@@ -217,7 +211,7 @@ void LivePane::onTalkTimeout()
         return;
     writeLog(0, "talk request of %s unanswered, closed", m_device ? fieldText(m_device->devId).constData() : "");
     stopTalk();
-    showHint(talkText("Enable talkback failure!"));
+    showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Enable talkback failure!")));
 }
 
 // ---- Sound ----
@@ -228,10 +222,10 @@ int LivePane::startSound()
         return -1;
     if (m_grid->m_soundPlaying)
         m_grid->stopSound();
-    if (dataPlanRefuses())
+    if (dataPlanBlocksMedia(m_device))
         return -1;
     if (!m_device->audioSupport) {
-        showHint(talkText("The device does not support audio!"));
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
         return 0;
     }
     DevStreamSlot *s = slot();

@@ -80,12 +80,18 @@ private:
     std::vector<int64_t> logins;
 };
 
-// The 16-bit samples a G.711 A-law packet decodes to.
-QVector<qint16> decodeAlaw(const QByteArray &g711)
+// Whether a G.711 A-law packet decodes to the test tone (16-bit mono at
+// 8 kHz) from sample `first` on, within the code's rounding.
+bool carriesTone(const QByteArray &g711, int first)
 {
-    QVector<qint16> pcm(g711.size());
-    LM_G711ADecode(pcm.data(), g711.constData(), g711.size());
-    return pcm;
+    QVector<qint16> heard(g711.size());
+    LM_G711ADecode(heard.data(), g711.constData(), g711.size());
+    const QByteArray sent = tone(pcmFormat(8000, 16, 1), first + heard.size()).mid(first * 2);
+    for (int i = 0; i < heard.size(); ++i) {
+        if (qAbs(heard[i] - qFromLittleEndian<qint16>(sent.constData() + 2 * i)) >= 600)
+            return false;
+    }
+    return !heard.isEmpty();
 }
 
 bool isSilent(const QByteArray &pcm)
@@ -354,10 +360,7 @@ void TestE2eTalk::lanTalkRoundTrip()
         QCOMPARE(first[i].sequence, first[0].sequence + i);
     }
     // The device hears the tone: the second packet carries samples 1024 on.
-    const QVector<qint16> heard = decodeAlaw(first[1].data);
-    const QByteArray sent = tone(m_card.micFormat, 2048).mid(2048, 2048);
-    for (int i = 0; i < 1024; ++i)
-        QVERIFY2(qAbs(heard[i] - qFromLittleEndian<qint16>(sent.constData() + 2 * i)) < 600, qPrintable(QString::number(i)));
+    QVERIFY(carriesTone(first[1].data, 1024));
 
     // Close: the device closes, the capture ends, 3000 ms of cool-down.
     pane(0)->onMenuTalkClose();
@@ -402,10 +405,7 @@ void TestE2eTalk::nearestMicrophoneFormatIsConverted()
     QCOMPARE(m_card.capturedFormat, floatStereo);
     feedMicrophone(2);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).packets.size(), 2, kWaitMs);
-    const QVector<qint16> heard = decodeAlaw(m_sim->talk(kCam).packets[1].data);
-    const QByteArray mono = tone(pcmFormat(8000, 16, 1), 2048).mid(2048, 2048);
-    for (int i = 0; i < 1024; ++i)
-        QVERIFY2(qAbs(heard[i] - qFromLittleEndian<qint16>(mono.constData() + 2 * i)) < 600, qPrintable(QString::number(i)));
+    QVERIFY(carriesTone(m_sim->talk(kCam).packets[1].data, 1024));
 }
 
 // What the device announces in event 6 decides the capture.
