@@ -1,5 +1,6 @@
 #include "livepane.h"
 
+#include "liveclock.h"
 #include "liveviewaccess.h"
 
 #include "devinfo.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int kRetryMs = 10000;
-constexpr int kTalkCooldownMs = 3000;
 
 bool isPreviewsFull(int code)
 {
@@ -63,9 +63,7 @@ void LivePane::initPane()
     m_retryTimer->setObjectName(QStringLiteral("retryTimer"));
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
-    m_talkCooldownTimer = new QTimer(self);
-    m_talkCooldownTimer->setSingleShot(true);
-    m_talkCooldownTimer->setInterval(kTalkCooldownMs);
+    initTalk();
     setIdleImage(QStringLiteral("video_logo.png"));
     m_console = new VideoFormConsole(this, self);
     m_console->hide();
@@ -369,6 +367,8 @@ void LivePane::setTalkStateValue(int state)
         setTalking(false);
     else if (state == 3)
         setTalking(true);
+    else // a request waits for its answer, a cool-down runs on
+        (state == 2 ? m_talkTimeoutTimer : m_talkCooldownTimer)->start();
 }
 
 void LivePane::setIdleImage(const QString &fileName)
@@ -376,56 +376,6 @@ void LivePane::setIdleImage(const QString &fileName)
     m_idleImage = QPixmap(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/") + fileName);
     m_idleAspect = m_idleImage.height() > 0 ? float(m_idleImage.width()) / float(m_idleImage.height()) : 1.0f;
     idleImageChanged();
-}
-
-// ---- Talkback and sound: the pane's share of the grid's one audio
-// activity. Capture and the device talk requests come with the talkback
-// work; here they only end what is running.
-
-void LivePane::startSound()
-{
-    if (!m_device)
-        return;
-    // One pane plays audio at a time.
-    if (!m_soundOn)
-        m_grid->stopSound();
-    m_soundOn = true;
-    m_grid->m_soundPlaying = true;
-    slot()->audioOn = 1;
-    if (g_sdkCore) {
-        g_sdkCore->setAudioFormat(m_device);
-        g_sdkCore->startAudio();
-    }
-    m_menu->setSoundChecked(true);
-}
-
-void LivePane::stopSound()
-{
-    if (m_device)
-        slot()->audioOn = 0;
-    if (m_soundOn && g_sdkCore)
-        g_sdkCore->stopAudio();
-    m_soundOn = false;
-    m_menu->setSoundChecked(false);
-}
-
-void LivePane::stopTalk()
-{
-    if (m_talkState == 0)
-        return;
-    if (m_device && g_sdkCore) {
-        if (isPlatformDevice(m_device))
-            QX_StopSpeak(fieldText(m_device->devId).constData(), 0);
-        else
-            QX_Loc_StopSpeak(m_device->loginHandle, 0);
-    }
-    m_talkChannel = -1;
-    setTalkStateValue(0);
-}
-
-void LivePane::setTalking(bool talking)
-{
-    m_menu->setTalkChecked(talking);
 }
 
 // ---- Accessors ----

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class FrameSink;
+class LiveTimer;
 class MainView;
 class MainviewVideoWidget;
 class PaneMenu;
@@ -72,11 +73,29 @@ public:
     // Loads the idle picture from the main window's skin folder.
     void setIdleImage(const QString &fileName);
 
-    // ---- Talkback and sound (each ends the activity it names).
-    void startSound();
-    void stopSound();
-    void stopTalk();
+    // ---- sound and talkback (livepane_talk.cpp). At most one pane of the
+    // grid plays device audio, and one talks. Talk states: 0 none, 2 asked
+    // (10 s for the device's answer), 3 talking, 1 cool-down (3000 ms).
+    // 0 started or nothing to do; -1 refused; -2 a lens without intercom;
+    // else the device library's result.
+    int startTalk();
+    // Closes a talk that runs or was asked for; the capture ends with it.
+    int stopTalk();
+    // The device's answer: 6 or 8198 opened, 7, 8 or 8198/8199 closed.
     void setTalking(bool talking);
+    int startSound();
+    int stopSound();
+    // The menu's entries. Opening a talk first stops the sound and every
+    // other talk of the grid; closing stops the sound if one plays, else
+    // every talk.
+    void onMenuTalkOpen();
+    void onMenuTalkClose();
+    void onMenuSoundOpen();
+    void onMenuSoundClose();
+    int talkChannel() const { return m_talkChannel; }
+    // The record the talk goes to (an NVR channel talks through its NVR);
+    // null when the record cannot talk.
+    DRV_DEV_INFO *talkTarget();
 
     // ---- Button bar, status icons, manual recording and snapshots
     // (livepane_record.cpp).
@@ -89,8 +108,6 @@ public:
     int snapshot();
     VideoFormConsole *console() const { return m_console; }
     VideoRecordStatus *statusIcons() const { return m_statusBar; }
-    // The talk entry of the button bar (see panetalkentry.cpp).
-    int startTalk();
 
     // ---- Accessors (0 unless said) and plain setters.
     int getDevice(DRV_DEV_INFO **out) const;
@@ -167,8 +184,16 @@ protected:
     // (before a stop, a stream switch or a suspend).
     void endActivities();
     void suspend(bool detach);
+    // sound and talkback
+    void initTalk();
+    void onTalkCooldown();
+    void onTalkTimeout();
+    // Shows or hides one status icon (1 recording, 2 sound, 3 talk).
+    void setStatusIcon(int type, bool on);
+    void showError(const QString &text);
+    void showHint(const QString &text);
 
-    int32_t m_talkChannel = 0;
+    int32_t m_talkChannel = -1;
     int32_t m_index;
     MainviewVideoWidget *m_grid;
     DRV_DEV_INFO *m_device = nullptr;
@@ -185,7 +210,9 @@ protected:
     int64_t m_recordStartMs = 0;
     QString m_recordFolder; // folder of the running manual recording
     QTimer *m_retryTimer = nullptr;
-    QTimer *m_talkCooldownTimer = nullptr;
+    LiveTimer *m_talkCooldownTimer = nullptr;
+    LiveTimer *m_talkTimeoutTimer = nullptr; // sound and talkback: no answer to a talk request
+    QNvrWebMessageBox *m_errorBox = nullptr;  // sound and talkback: the modal "Error" box
 };
 
 #endif // PAVOLEN_LIVEVIEW_LIVEPANE_H

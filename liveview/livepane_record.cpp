@@ -34,11 +34,6 @@ QString paneText(const char *text)
 
 // A 4G platform device whose data plan is used up gets no recording or
 // snapshot while it is offline or on the mobile network.
-bool dataPlanRefuses(const DRV_DEV_INFO *d)
-{
-    return (d->online == 0 || d->netWorkMode == 2) && d->tstcard == 1 && isDataPlanBlocked(d->remind);
-}
-
 QDate recordingDay()
 {
     return QDateTime::fromMSecsSinceEpoch(renderclock::nowMs()).date();
@@ -61,7 +56,7 @@ QString preparedFolder(const DRV_DEV_INFO *record, bool pictures)
 
 int LivePane::toggleManualRecord()
 {
-    if (!m_device || dataPlanRefuses(m_device))
+    if (!m_device || dataPlanBlocksMedia(m_device))
         return -1;
     const qint64 now = renderclock::nowMs();
     if (m_recordStartMs != 0 && now - m_recordStartMs <= kShortestRecordingMs) {
@@ -124,7 +119,7 @@ int LivePane::toggleManualRecord()
 
 int LivePane::snapshot()
 {
-    if (!m_device || dataPlanRefuses(m_device))
+    if (!m_device || dataPlanBlocksMedia(m_device))
         return -1;
     m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     const QString folder = preparedFolder(m_device, true);

@@ -16,3 +16,9 @@ bool mayPreview(const DRV_DEV_INFO *record)
         return true;
     return record->isBinder != 0 || fieldText(record->sharePermissions).contains("001");
 }
+
+bool dataPlanBlocksMedia(const DRV_DEV_INFO *record)
+{
+    return record && (record->online == 0 || record->netWorkMode == 2) && record->tstcard == 1
+           && isDataPlanBlocked(record->remind);
+}

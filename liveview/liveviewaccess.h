@@ -11,4 +11,9 @@ int liveLoginType();
 // log-in always. False for a null record.
 bool mayPreview(const DRV_DEV_INFO *record);
 
+// Whether a 4G device's data plan forbids sound, talk, manual recording and
+// snapshots: offline or on the mobile network, with a blocking remind code.
+// False for a null record.
+bool dataPlanBlocksMedia(const DRV_DEV_INFO *record);
+
 #endif // PAVOLEN_LIVEVIEW_LIVEVIEWACCESS_H

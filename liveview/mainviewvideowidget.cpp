@@ -315,23 +315,8 @@ void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg 
 {
     if (onStreamEvent(device, msg))
         return;
-}
-
-void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *)
-{
-}
-
-void MainviewVideoWidget::stopSound()
-{
-    for (LivePane *p : m_panes) {
-        if (p->soundState() == 0)
-            continue;
-        if (p->device()) {
-            p->stopSound();
-            m_soundPlaying = false;
-        }
-        return;
-    }
+    if (device && msg && msg->type >= 6 && msg->type <= 9)
+        onTalkEvent(device, msg);
 }
 
 // ---- Flags and messages ----

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 
+class AudioInput;
 class LivePane;
 class MainView;
 class MainviewDeviceList;
@@ -98,21 +99,26 @@ public:
     void resetPatrolPosition() { m_lastPatrolled = nullptr; }
 
     // ---- Talkback and stream notices from devices (event types 6, 7, 8,
-    // 9, 24, 76) and from the platform (8198, 8199). Not in this build:
-    // the calls take the notices and change nothing.
+    // 9, 24, 76) and from the platform (8198, 8199).
     void onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg);
     // Ends the sound of the pane that plays its device's audio (at most one
     // pane does).
     void stopSound();
     void onTalkbackNotify(PlatformMsg *msg);
+    // sound and talkback (mainviewvideowidget_talk.cpp)
+    // Reads the talk audio of event 6 and starts the capture for target:
+    // 0 capturing, -1 null text, -2 a key or comma missing, -3 an absurd
+    // format, -4 the microphone cannot capture at the rate.
+    int parseAudioFormat(DRV_DEV_INFO *target, const char *text);
+    // Ends the capture and every talk that runs or was asked for.
+    void stopAllTalk();
+    bool isAnyPaneTalking() const;
+    AudioInput *audioInput();
 
     // ---- Stream events (mainviewvideowidget_streamevents.cpp): 24 the
     // stream is delivered again, 76 a stream-status text. True when the
     // event was one of them.
     bool onStreamEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
-    // The talk exclusion of the pane button bar (panetalkentry.cpp).
-    bool isAnyPaneTalking() const;
-    void stopAllTalk();
 
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
@@ -134,7 +140,7 @@ public:
     // Written by the panes (double click, sound).
     int32_t m_savedSplitCount = 0;
     bool m_soundPlaying = false;
-    QObject *m_audioInput = nullptr; // talkback capture (not in this build)
+    AudioInput *m_audioInput = nullptr; // talkback capture, made on first use
 
 signals:
     void sig_stop_all_preview();
@@ -154,6 +160,14 @@ private:
     // the rectangles of the shown panes.
     QVector<QRect> placePanes();
     int relay(int64_t handle, const char *replyText);
+    // sound and talkback
+    void onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
+    LivePane *talkEventPane(const DRV_DEV_INFO *device, int type) const;
+    // A capture that cannot run at the device's rate (rc -4) ends the
+    // pane's talk.
+    void checkTalkCapture(LivePane *pane, int rc);
+    // The device closed the pane's talk (event 8, message 8199).
+    void endTalk(LivePane *pane);
 
     int32_t m_paneCount = 9;
     int32_t m_layoutNumber = 9;

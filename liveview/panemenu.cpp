@@ -147,21 +147,22 @@ void PaneMenu::onMenuActRecordClose()
 
 void PaneMenu::onMenuActTalkOpen()
 {
+    m_pane->onMenuTalkOpen();
 }
 
 void PaneMenu::onMenuActTalkClose()
 {
-    m_pane->stopTalk();
+    m_pane->onMenuTalkClose();
 }
 
 void PaneMenu::onMenuActVoiceOpen()
 {
-    m_pane->startSound();
+    m_pane->onMenuSoundOpen();
 }
 
 void PaneMenu::onMenuActVoiceClose()
 {
-    m_pane->stopSound();
+    m_pane->onMenuSoundClose();
 }
 
 void PaneMenu::onMenuActSnap()

@@ -1,9 +1,7 @@
 #include "audioplayer.h"
 
+#include "audiodevices.h"
 #include "logger.h"
-
-#include <QAudioDeviceInfo>
-#include <QAudioOutput>
 
 #include <lumeno.h>
 
@@ -13,7 +11,13 @@
 namespace {
 
 // At most this much PCM waits for the output; older bytes are dropped.
-constexpr int kMaxPendingBytes = 256 * 1024;
+constexpr int kPendingSeconds = 2;
+
+qint64 pendingLimitFor(const QAudioFormat &format)
+{
+    const qint64 perSecond = qint64(format.sampleRate()) * format.channelCount() * (format.sampleSize() / 8);
+    return perSecond > 0 ? perSecond * kPendingSeconds : 16000 * kPendingSeconds;
+}
 
 AudioOutput *makeSdkAudioPlayer()
 {
@@ -62,25 +66,21 @@ bool AudioPlayer::setAudioFormat(int sampleRate, int sampleBits, int channels)
         m_notReady = true;
     }
     const int rate = (sampleRate >= 4000 && sampleRate <= 48000) ? sampleRate : 8000;
-    QAudioFormat format;
-    format.setSampleRate(rate);
-    format.setSampleSize(sampleBits);
-    format.setChannelCount(channels);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setSampleType(QAudioFormat::SignedInt);
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    m_format = format;
-
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    if (device.isNull() || device.deviceName().isEmpty()) {
+    m_format = pcmFormat(rate, sampleBits, channels);
+    bool supported = false;
+    AudioBackend *backend = audioBackend();
+    if (!backend->hasOutputDevice()) {
         writeLog(0, "QAudioDeviceInfo::defaultOutputDevice DeviceName is NULL\n");
-        return false;
+    } else if (backend->outputSupports(m_format)) {
+        supported = true;
+    } else {
+        writeLog(0, "JDefault format not supported, trying to use the nearest\n");
+        m_format = backend->nearestOutputFormat(m_format);
     }
-    if (device.isFormatSupported(format))
-        return true;
-    writeLog(0, "JDefault format not supported, trying to use the nearest\n");
-    m_format = device.nearestFormat(format);
-    return false;
+    QMutexLocker lock(&m_mutex);
+    m_pendingLimit = pendingLimitFor(m_format);
+    m_frameBytes = std::max(1, m_format.bytesPerFrame());
+    return supported;
 }
 
 void AudioPlayer::setPlayIdentity(int identity)
@@ -104,29 +104,24 @@ void AudioPlayer::onStartPlay(int identity)
 {
     if (identity != playIdentity())
         return;
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
     {
         QMutexLocker lock(&m_mutex);
         m_paused = false;
     }
     delete m_output;
     m_output = nullptr;
-    if (device.isNull() || !m_format.isValid()) {
-        writeLog(0, "AudioPlayer::onStartPlay, no audio output device or format");
+    if (!m_format.isValid()) {
+        writeLog(0, "AudioPlayer::onStartPlay, no audio format");
         return;
     }
-    m_output = new QAudioOutput(device, m_format);
-    connect(m_output, &QAudioOutput::stateChanged, this, &AudioPlayer::handleStateChanged);
-    {
-        QMutexLocker lock(&m_mutex);
-        m_lastChunk.append(4, '\0');
-    }
+    m_output = audioBackend()->createOutput(m_format, [this](QAudio::State state) { handleStateChanged(state); });
     if (!m_generator->isOpen())
-        m_generator->open(QIODevice::ReadOnly);
+        m_generator->open(QIODevice::ReadOnly | QIODevice::Unbuffered); // no read-ahead of silence
     m_output->start(m_generator);
-    m_output->setVolume(m_soundOn ? m_volume : 0.0);
+    m_output->setVolume(isVolumeEnable() ? m_volume : 0.0);
     QMutexLocker lock(&m_mutex);
     m_notReady = false;
+    m_running = true;
 }
 
 void AudioPlayer::inputAudioData(int identity, const YuvFrame *frame)
@@ -134,11 +129,15 @@ void AudioPlayer::inputAudioData(int identity, const YuvFrame *frame)
     if (!frame || frame->kind != LM_FRAME_PCM || !frame->data[0] || frame->pcmLength <= 0)
         return;
     QMutexLocker lock(&m_mutex);
-    if (identity != m_identity || m_notReady || m_paused || !m_soundOn || !m_output)
+    if (identity != m_identity || m_notReady || m_paused || !m_soundOn || !m_running)
         return;
     m_pending.append(reinterpret_cast<const char *>(frame->data[0]), frame->pcmLength);
-    if (m_pending.size() > kMaxPendingBytes)
-        m_pending.remove(0, m_pending.size() - kMaxPendingBytes);
+    if (m_pending.size() > m_pendingLimit) {
+        // Whole sample frames go, so the output stays on sample boundaries.
+        qint64 drop = m_pending.size() - m_pendingLimit;
+        drop += (m_frameBytes - drop % m_frameBytes) % m_frameBytes;
+        m_pending.remove(0, int(std::min<qint64>(drop, m_pending.size())));
+    }
 }
 
 qint64 AudioPlayer::readBuffer(char *destination, qint64 maximum)
@@ -146,24 +145,29 @@ qint64 AudioPlayer::readBuffer(char *destination, qint64 maximum)
     if (maximum <= 0 || !destination)
         return 0;
     QMutexLocker lock(&m_mutex);
+    if (!m_running)
+        return -1;
     if (!m_pending.isEmpty()) {
         const int n = int(std::min<qint64>(m_pending.size(), maximum));
         std::memcpy(destination, m_pending.constData(), size_t(n));
-        m_lastChunk = m_pending.left(n);
         m_pending.remove(0, n);
         return n;
     }
-    if (m_lastChunk.isEmpty())
-        return -1;
-    const int n = int(std::min<qint64>(m_lastChunk.size(), maximum));
-    std::memcpy(destination, m_lastChunk.constData(), size_t(n));
-    return n;
+    // Dry: silence, never the last chunk again.
+    std::memset(destination, 0, size_t(maximum));
+    return maximum;
 }
 
 qint64 AudioPlayer::pendingBytes() const
 {
     QMutexLocker lock(&m_mutex);
     return m_pending.size();
+}
+
+qint64 AudioPlayer::pendingLimit() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pendingLimit;
 }
 
 void AudioPlayer::setPause(bool pause)
@@ -197,13 +201,13 @@ void AudioPlayer::stopPlay(int identity)
     {
         QMutexLocker lock(&m_mutex);
         m_notReady = true;
+        m_running = false;
     }
     m_output->stop();
     delete m_output;
     m_output = nullptr;
     QMutexLocker lock(&m_mutex);
     m_pending.clear();
-    m_lastChunk.clear();
 }
 
 void AudioPlayer::setVolumeEnable(bool on)

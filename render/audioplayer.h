@@ -5,7 +5,8 @@
 // audio output. Decode threads queue PCM with inputAudioData(); the output
 // pulls it through a read-only QIODevice. An identity number chooses which
 // stream's audio the player takes: calls naming another identity are
-// ignored. While no new audio arrives the output repeats the last chunk.
+// ignored. While no new audio arrives the output plays silence; at most
+// about two seconds of PCM wait for the output, the oldest bytes go first.
 
 #include "sdkservices.h"
 
@@ -16,7 +17,7 @@
 #include <QMutex>
 #include <QObject>
 
-class QAudioOutput;
+class AudioSink;
 class AudioPlayer;
 
 class AudioGenerator : public QIODevice
@@ -59,9 +60,13 @@ public:
     void setVolume(double volume);
     QAudioFormat format() const;
 
-    // The pull of the output: the pending bytes, or the last chunk again.
+    // The pull of the output: the pending bytes, or silence while none
+    // wait; -1 while no output runs.
     qint64 readBuffer(char *destination, qint64 maximum);
     qint64 pendingBytes() const;
+    // The most PCM that waits for the output (about 2 s of the format).
+    qint64 pendingLimit() const;
+    bool hasOutput() const { return m_output != nullptr; }
 
 signals:
     void startPlay(int identity);
@@ -73,17 +78,19 @@ public slots:
     void handleStateChanged(QAudio::State state);
 
 private:
-    mutable QMutex m_mutex; // guards the two buffers and the flags read by decode threads
+    mutable QMutex m_mutex; // guards the buffer and the flags read by decode threads
     bool m_notReady = false;
     bool m_paused = false;
     bool m_soundOn = true;
     int m_identity = -1;
     double m_volume = 1.0;
-    QAudioOutput *m_output = nullptr;
+    AudioSink *m_output = nullptr;
     AudioGenerator *m_generator = nullptr;
     QAudioFormat m_format;
     QByteArray m_pending;
-    QByteArray m_lastChunk;
+    bool m_running = false;   // an output pulls
+    qint64 m_pendingLimit = 0; // about 2 s of the format
+    int m_frameBytes = 1;      // bytes of one sample frame of the format
 };
 
 // Lets the SDK core create an AudioPlayer for the live view. Call once at

@@ -178,8 +178,10 @@ void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *record, DeviceEventMsg *mess
         m_page->videoWidget()->onTalkbackStatus(record, message);
 }
 
-void LiveViewBridge::onTalkbackNotify(PlatformMsg *)
+void LiveViewBridge::onTalkbackNotify(PlatformMsg *message)
 {
+    if (m_page && m_page->videoWidget())
+        m_page->videoWidget()->onTalkbackNotify(message);
 }
 
 void LiveViewBridge::resetPatrolPosition()

@@ -33,7 +33,9 @@ constexpr int kNvrChannelFlag = 0x20000;
 
 // Events.
 constexpr int kEvTalkOpened = 6;
+constexpr int kEvTalkFailed = 7;
 constexpr int kEvTalkClosed = 8;
+constexpr int kEvTalkCloseFailed = 9;
 constexpr int kEvPtzAnswer = 21;
 constexpr int kEvChannelCount = 50;
 constexpr int kEvChannelStates = 51;
@@ -238,7 +240,9 @@ bool DeviceConnection::startMedia(qint64 nowMs)
     SimCore *core = m_device->core();
     auto video = core->video(m_streamIndex);
     auto audio = m_device->spec().audio ? core->audio() : nullptr;
-    const std::vector<uint8_t> header = buildStreamHeader(*video, audio.get());
+    // a muted stream or a camera without audio announces none and sends none
+    const std::vector<uint8_t> header =
+        buildStreamHeader(*video, m_device->hasStreamAudio() ? audio.get() : nullptr);
     wire::StreamHeaderMsg headerMsg;
     headerMsg.data = header.data();
     headerMsg.size = uint32_t(header.size());
@@ -258,6 +262,8 @@ void DeviceConnection::serviceStream(qint64 nowMs)
     m_pump->service(
         nowMs, [this] { return pendingBytes() > kStreamBacklogBytes; },
         [this](const MediaPump::Packet &p) {
+            if (!p.video && !m_device->hasStreamAudio())
+                return true;
             wire::Media media;
             media.dataType = p.video ? 0 : 1;
             media.frameType = p.key ? 1 : 0;
@@ -306,6 +312,7 @@ bool DeviceConnection::handleSessionFrame(const wire::FrameView &frame)
         if (!wire::decodeFrame(frame, talk))
             return false;
         m_device->countTalk(qint64(talk.data.size()));
+        m_device->talk().record(QString(), talk.sequence, talk.timeMs, talk.data);
         return true;
     }
     case wire::MsgType::Logout: {
@@ -398,13 +405,18 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         send(response, seq);
         return;
     case wire::Op::StartSpeak:
+    case wire::Op::StopSpeak: {
         send(response, seq);
-        sendEvent(kEvTalkOpened, "audiotype=1,samplerate=8000,bits=16,channels=1,", request.channel);
+        TalkModel &talk = m_device->talk();
+        const bool start = op == wire::Op::StartSpeak;
+        ++(start ? talk.status.starts : talk.status.stops);
+        const TalkReply reply = start ? talk.startReply : talk.stopReply;
+        if (reply == TalkReply::Open)
+            sendEvent(start ? kEvTalkOpened : kEvTalkClosed, start ? talk.openText : QByteArray(), request.channel);
+        else if (reply == TalkReply::Fail)
+            sendEvent(start ? kEvTalkFailed : kEvTalkCloseFailed, QByteArray(), request.channel);
         return;
-    case wire::Op::StopSpeak:
-        send(response, seq);
-        sendEvent(kEvTalkClosed, QByteArray(), request.channel);
-        return;
+    }
     case wire::Op::UploadAudio:
         response.result = m_device->acceptAudioUpload(text);
         send(response, seq);
@@ -442,6 +454,12 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
 }
 
 // ---------------------------------------------------------------- device
+
+bool Device::hasStreamAudio() const
+{
+    return m_streamAudio && m_spec.audio
+           && (m_spec.kind != DeviceKind::Camera || m_spec.capabilities.contains(QLatin1String("audio_support")));
+}
 
 Device::Device(const DeviceSpec &spec, SimCore *core)
     : QObject(core), m_spec(spec), m_core(core),

@@ -9,6 +9,7 @@
 #include "ptzmodel.h"
 #include "recordings.h"
 #include "replaypump.h"
+#include "talkmodel.h"
 
 #include <QHash>
 #include <QList>
@@ -160,6 +161,10 @@ public:
     // An uploaded alarm sound: 0 when accepted, else the refusal code.
     int acceptAudioUpload(const QByteArray &pcm);
     void countTalk(qint64 bytes) { m_status.talkBytes += bytes; }
+    TalkModel &talk() { return m_talk; }
+    // A camera without "audio_support" streams no audio, nor one muted.
+    void setStreamAudio(bool on) { m_streamAudio = on; }
+    bool hasStreamAudio() const;
     // Firmware and configuration transfers (devicefiles.cpp).
     struct FileState
     {
@@ -217,6 +222,8 @@ private:
     QTimer m_upTimer;
     std::unique_ptr<DeviceRecordings> m_recordings;
     FileState m_files;
+    TalkModel m_talk;
+    bool m_streamAudio = true;
 };
 
 } // namespace devsim

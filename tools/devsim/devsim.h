@@ -125,6 +125,41 @@ struct PlatformStatus
     QList<int> requestOps;      // platform request ops received, in order
 };
 
+// ---- talk
+// One talk packet received: by a LAN device, or by the platform for a
+// device id.
+struct TalkPacketRecord
+{
+    int length = 0;
+    int sequence = 0;
+    quint32 timeMs = 0;
+    QString devId;              // platform packets: the device id named
+    QByteArray data;            // the encoded audio
+};
+
+// How talk requests are answered. Open: event 6 (platform 8198 with the
+// answer's result) for a start, event 8 (8199) for a stop. Fail: event 7
+// for a start, 9 for a stop (platform: the answer with result -1). Silent:
+// no answer at all.
+enum class TalkReply { Open, Fail, Silent };
+
+struct TalkStatus
+{
+    int starts = 0;
+    int stops = 0;
+    QList<TalkPacketRecord> packets; // the first 4096 received
+};
+
+// The platform's 8198 / 8199 answer to a talk request.
+struct PlatformTalkAnswer
+{
+    int result = 0;
+    QByteArray codec = "G711A";
+    int sampleRate = 8000;
+    int bits = 16;
+    int channels = 1;
+};
+
 class Simulator
 {
 public:
@@ -236,6 +271,19 @@ public:
     // Every replay control command received, in order.
     QList<ReplayControlRecord> replayControls(const QString &deviceId) const;
     int replaysRunning(const QString &deviceId, bool downloads = false) const;
+
+    // ---- talk (simulator_talk.cpp)
+    // The text of event 6 that answers a talk start (default
+    // "audiotype=1,samplerate=8000,bits=16,channels=1,"); any bytes.
+    void setTalkOpenText(const QString &deviceId, const QByteArray &text);
+    void setTalkReplies(const QString &deviceId, TalkReply start, TalkReply stop);
+    TalkStatus talk(const QString &deviceId) const;
+    // A device's streams without audio (the header says so) or with it.
+    void setStreamAudio(const QString &deviceId, bool on);
+    // The platform's talk answers (8198 for starts, 8199 for stops).
+    void setPlatformTalk(const PlatformTalkAnswer &start, const PlatformTalkAnswer &stop,
+                         TalkReply startReply = TalkReply::Open, TalkReply stopReply = TalkReply::Open);
+    TalkStatus platformTalk() const;
 
     // ---- discovery
     // The local address of every search request received, in order (empty

@@ -86,7 +86,10 @@ bool PlatformConnection::handleFrame(const wire::FrameView &frame)
     }
     case wire::MsgType::PlatformTalkData: {
         wire::PlatformTalkData talk;
-        return wire::decodeFrame(frame, talk);
+        if (!wire::decodeFrame(frame, talk))
+            return false;
+        m_server->talk().record(QString::fromStdString(talk.devId), talk.sequence, talk.timeMs, talk.data);
+        return true;
     }
     case wire::MsgType::PlatformLogout: {
         wire::PlatformLogout logout;
@@ -241,7 +244,15 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
         const bool start = request.op == int(wire::PlatformOp::StartSpeak);
         reply.result = device ? 0 : kNoAuthority;
         send(reply, seq);
-        const std::string payload = wire::buildTalkAnswer(request.devId, reply.result, "G711A", 8000, 16, 1);
+        TalkModel &talk = m_server->talk();
+        ++(start ? talk.status.starts : talk.status.stops);
+        const TalkReply how = start ? talk.startReply : talk.stopReply;
+        if (how == TalkReply::Silent)
+            return;
+        const PlatformTalkAnswer &a = start ? talk.startAnswer : talk.stopAnswer;
+        const int result = reply.result != 0 ? reply.result : how == TalkReply::Fail ? -1 : a.result;
+        const std::string payload = wire::buildTalkAnswer(request.devId, result, a.codec.toStdString(), a.sampleRate,
+                                                          a.bits, a.channels);
         sendMessage(start ? kMsgTalkOpened : kMsgTalkClosed, QByteArray(payload.data(), int(payload.size())));
         return;
     }

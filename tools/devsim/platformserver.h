@@ -6,6 +6,7 @@
 #include "framedconnection.h"
 #include "mediapump.h"
 #include "replaypump.h"
+#include "talkmodel.h"
 
 #include <QHash>
 #include <QList>
@@ -100,6 +101,7 @@ public:
     QByteArray deviceList(const PlatformAccount &account) const;
     QByteArray sharePermissions(const PlatformAccount &account) const;
     QByteArray comboInfo(const QString &deviceId) const;
+    TalkModel &talk() { return m_talk; }
     void deviceAvailability(Device *device, bool up);
     void serviceWatches(qint64 nowMs);
     void countRequest(int op) { m_status.requestOps.append(op); }
@@ -119,6 +121,7 @@ private:
     };
     QHash<QString, LoginOverride> m_loginOverrides;
     QHash<QString, QByteArray> m_combo;
+    TalkModel m_talk;
     QHash<QString, QString> m_names;   // names given by the account, by list id
     bool m_stalled = false;
     PlatformStatus m_status;

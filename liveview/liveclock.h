@@ -1,0 +1,60 @@
+#ifndef PAVOLEN_LIVEVIEW_LIVECLOCK_H
+#define PAVOLEN_LIVEVIEW_LIVECLOCK_H
+
+// The clock of the live view's waits (talk cool-down and time-out). In the
+// program it is the system clock and LiveTimer runs a QTimer; a test makes a
+// ManualLiveClock, and then time stands still until the test advances it,
+// which fires the due timers at once, in order. GUI thread only.
+
+#include <QObject>
+
+class QTimer;
+
+namespace liveclock {
+// Milliseconds since the epoch on the clock in use.
+qint64 nowMs();
+} // namespace liveclock
+
+class LiveTimer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit LiveTimer(int intervalMs, QObject *parent = nullptr);
+    ~LiveTimer() override;
+
+    void start();
+    void stop();
+    bool isActive() const { return m_active; }
+    int interval() const { return m_interval; }
+    qint64 dueMs() const { return m_due; }
+
+signals:
+    void timeout();
+
+private:
+    friend class ManualLiveClock;
+    void fire();
+
+    int m_interval;
+    bool m_active = false;
+    qint64 m_due = 0;
+    QTimer *m_timer = nullptr; // system clock only
+};
+
+class ManualLiveClock
+{
+public:
+    explicit ManualLiveClock(qint64 startMs = 1700000000000);
+    ~ManualLiveClock();
+    ManualLiveClock(const ManualLiveClock &) = delete;
+    ManualLiveClock &operator=(const ManualLiveClock &) = delete;
+
+    qint64 nowMs() const { return m_now; }
+    // Moves time on; every timer due by then fires, the earliest first.
+    void advance(qint64 ms);
+
+private:
+    qint64 m_now;
+};
+
+#endif // PAVOLEN_LIVEVIEW_LIVECLOCK_H
