@@ -9,6 +9,7 @@
 #include "liveviewbridge.h"
 #include "loginfixture.h"
 #include "mainview.h"
+#include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
 #include "mainviewvideowidget.h"
@@ -23,6 +24,7 @@
 
 #include <devsim.h>
 #include <dravik.h>
+#include <tessaro.h>
 
 #include <QComboBox>
 #include <QPushButton>
@@ -262,6 +264,27 @@ void TestE2eDeviceTree::defaultGroupFillsThePanes()
     }
     QVERIFY(!record(nvr + "-CH-3")->streams[0].previewing && !record(nvr + "-CH-3")->streams[1].previewing);
     QVERIFY(!grid()->pane(4)->isPlaying());
+    DeviceTreeNode *defaultGroup = reinterpret_cast<DeviceTreeNode *>(
+        quintptr(tree()->groupItem(QStringLiteral("Default"))->data(kDeviceTreeNodeRole).toULongLong()));
+    QVERIFY(defaultGroup->playAll);
+
+    // Stop all on the console bar: every pane stops, the recently played
+    // layout and the group's play-all mark are cleared, also in the database.
+    DeviceGroupRecord stored{};
+    std::strcpy(stored.name, "Default");
+    stored.playAll = 1;
+    QCOMPARE(cms_db_saveDeviceGroup("admin", &stored, 1), 0);
+    record(expected[0])->recentPlayCode = 2 << 16;
+    QTest::mouseClick(m_window->liveView().page()->consoleForm()->m_btnStop, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!grid()->pane(i)->isPlaying());
+    QCOMPARE(record(expected[0])->recentPlayCode, 0);
+    QVERIFY(!defaultGroup->playAll);
+    DeviceGroupRecord rows[8] = {};
+    int32_t count = 8;
+    QCOMPARE(cms_db_loadDeviceGroup("admin", rows, &count), 0);
+    QCOMPARE(count, 1);
+    QCOMPARE(rows[0].playAll, 0);
 }
 
 void TestE2eDeviceTree::ptzListsAndReplies()
