@@ -10,5 +10,7 @@ int liveLoginType();
 // it or its share permissions hold the preview code "001"; under the local
 // log-in always. False for a null record.
 bool mayPreview(const DRV_DEV_INFO *record);
+// The same for PTZ control, whose code is "005".
+bool mayControlPtz(const DRV_DEV_INFO *record);
 
 #endif // PAVOLEN_LIVEVIEW_LIVEVIEWACCESS_H
