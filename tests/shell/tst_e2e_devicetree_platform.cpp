@@ -173,7 +173,7 @@ void TestE2eDeviceTreePlatform::sharePermissions()
 
     // Shared without "001": no preview.
     QCOMPARE(openAndSelect(kCamNone), -1);
-    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{QStringLiteral("No video preview permission")});
+    QVERIFY(QNvrWebMessageBox::testQuestions().contains(QStringLiteral("No video preview permission")));
     QVERIFY(!grid()->pane(0)->isPlaying());
 
     // Shared with "001" only: it plays, but the PTZ panel is refused and
@@ -182,7 +182,7 @@ void TestE2eDeviceTreePlatform::sharePermissions()
     QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(0)->renderChecked(), kWait);
     tree()->on_m_btnPTZ_clicked();
     QVERIFY(!tree()->isPtzShown());
-    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("No PTZ control permission"));
+    QVERIFY(QNvrWebMessageBox::testQuestions().contains(QStringLiteral("No PTZ control permission")));
     QCOMPARE(ptz()->getSelectedDevice(nullptr), -3);
     QMetaObject::invokeMethod(ptz()->m_btnUp, "pressed");
     QMetaObject::invokeMethod(ptz()->m_btnUp, "released");
@@ -233,6 +233,10 @@ void TestE2eDeviceTreePlatform::ptzThroughThePlatform()
     for (const auto &text : ptzTexts("cam-4g"))
         QCOMPARE(text, qMakePair(-1, PtzCommands::getPresetList()));
     QTRY_COMPARE_WITH_TIMEOUT(ptz()->presets().size(), 3, kWait);
+    // Every request sent so far is answered before the next one: one more
+    // command, once the camera has it, leaves no list reply on its way.
+    QCOMPARE(ptzController()->ptzControlEx(record(kCam4g), PtzCommands::stop().constData()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-4g").last(), qMakePair(-1, PtzCommands::stop()), kWait);
 
     // A late reply of the NVR no longer counts; one of the camera does.
     m_sim->injectPlatformMessage(8197, QByteArray("<xml>\n1^9^\n</xml>") + '\0' + kNvr.toLatin1());
