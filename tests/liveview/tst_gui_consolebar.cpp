@@ -186,7 +186,8 @@ void TestGuiConsoleBar::layoutButtons()
     QFETCH(QString, button);
     QFETCH(int, panes);
     QFETCH(int, layout);
-    makePage(RenderModeOpenGL);
+    // The software-drawn panes: showing 64 of them costs little.
+    makePage(RenderModeD3D9);
     // Start from another layout than the one asked.
     grid()->setSplitCount(layout == 9 ? 16 : 9);
     auto *b = bar()->findChild<QPushButton *>(button);
