@@ -16,6 +16,7 @@
 #include "mainwindow.h"
 #include "ptzcommands.h"
 #include "ptzcontroller.h"
+#include "ptztabs.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 
@@ -215,8 +216,11 @@ void TestE2eDeviceTreePlatform::ptzThroughThePlatform()
     const QByteArray prefix = "<channelid>2</channelid>\n";
     QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("pnvr-1"), (QList<QPair<int, QByteArray>>{{2, prefix + PtzCommands::getPresetList()}}),
                               kWait);
-    // The platform's reply (8197, sent by the NVR) fills the list.
+    // The platform's reply (8197, sent by the NVR) fills the list; the
+    // NVR's abilities show the watch position and hide the route tabs.
     QTRY_COMPARE_WITH_TIMEOUT(ptz()->presets().size(), 3, kWait);
+    QVERIFY(ptz()->presetPage()->m_btnPresetWatch->isVisibleTo(ptz()->presetPage()));
+    QVERIFY(!ptz()->m_btnOrbit->isVisibleTo(ptz()) && !ptz()->m_btnAdvanced->isVisibleTo(ptz()));
     m_sim->clearReceived(QStringLiteral("pnvr-1"));
     ptz()->m_sldSpeed->setValue(7);
     QMetaObject::invokeMethod(ptz()->m_btnUp, "pressed");
