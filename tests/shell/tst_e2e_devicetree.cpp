@@ -21,12 +21,14 @@
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "seedclient.h"
+#include "systemconfigstore.h"
 
 #include <devsim.h>
 #include <dravik.h>
 #include <tessaro.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -81,6 +83,7 @@ private slots:
     void treeAfterLocalLogin();
     void openAndSelectFromTheTree();
     void defaultGroupFillsThePanes();
+    void viewStateComesBackOnTheConsole();
     void ptzListsAndReplies();
     void ptzSteering();
 
@@ -92,6 +95,9 @@ private:
     QModelIndex indexOf(const QString &key) const { return tree()->deviceItem(key)->index(); }
     // PTZ texts the device (or its channel) received.
     QList<QByteArray> ptzTexts(const char *id) const;
+    // The SDK core and the main window of a local log-in, logging in to
+    // the devices of the database.
+    void startClient();
     // Opens a record in the grid from the tree and selects its pane.
     int openAndSelect(const QString &key);
 
@@ -117,16 +123,7 @@ void TestE2eDeviceTree::init()
     m_sim = std::make_unique<devsim::Simulator>(scenario());
     QString error;
     QVERIFY2(m_sim->start(&error), qPrintable(error));
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    g_sdkCore->registry()->loadAll();
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
+    startClient();
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
         QTRY_VERIFY2_WITH_TIMEOUT(record(address(id)) && record(address(id))->online == 1, id, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
@@ -142,6 +139,20 @@ void TestE2eDeviceTree::init()
     QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-2"))->ptzOrbitLocusLocate == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-1"))->iotPtzControl == 1, kWait);
     QNvrWebMessageBox::clearTestRecords();
+}
+
+void TestE2eDeviceTree::startClient()
+{
+    loginType = 0;
+    std::strcpy(loggedInUser, "admin");
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(0);
+    g_sdkCore->registry()->setSession("admin", 0);
+    g_sdkCore->registry()->loadAll();
+    m_window = std::make_unique<MainWindow>();
+    m_window->init(0);
+    m_window->loginLanDevices();
 }
 
 void TestE2eDeviceTree::cleanup()
@@ -285,6 +296,33 @@ void TestE2eDeviceTree::defaultGroupFillsThePanes()
     QCOMPARE(cms_db_loadDeviceGroup("admin", rows, &count), 0);
     QCOMPARE(count, 1);
     QCOMPARE(rows[0].playAll, 0);
+}
+
+// Patrol and the paved display were on when the client last ran: after the
+// log-in the console bar switches them on again (and says so).
+void TestE2eDeviceTree::viewStateComesBackOnTheConsole()
+{
+    // The window takes the SDK core with it when it closes.
+    m_window.reset();
+    releaseSdkCore();
+    LiveViewState state{};
+    state.values[1] = 1;
+    state.values[2] = 1;
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
+    startClient();
+    MainViewConsoleForm *console = m_window->liveView().page()->consoleForm();
+    QTRY_VERIFY_WITH_TIMEOUT(console->patrolOn && console->pavedDisplay, kWait);
+    QVERIFY(grid()->isPatrolRunning() && grid()->isPavedDisplay());
+    QVERIFY(console->m_labPatrol->isVisibleTo(console));
+    QCOMPARE(console->m_btnDisplayMode->toolTip(), QStringLiteral("Paved display"));
+
+    // Stop all ends the patrol, which the saved state then says too.
+    QTest::mouseClick(console->m_btnStop, Qt::LeftButton);
+    QVERIFY(!grid()->isPatrolRunning());
+    QCOMPARE(getSysConfig(CfgLiveView, &state), 0);
+    QCOMPARE(state.values[1], 0);
+    state = LiveViewState{};
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
 }
 
 void TestE2eDeviceTree::ptzListsAndReplies()
