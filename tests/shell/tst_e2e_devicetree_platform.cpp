@@ -74,6 +74,7 @@ private slots:
     void sharePermissions();
     void ptzThroughThePlatform();
     void sleeping4gCamera();
+    void quickClickSelectsThePane();
 
 private:
     DRV_DEV_INFO *record(const QString &key) const;
@@ -278,6 +279,28 @@ void TestE2eDeviceTreePlatform::sleeping4gCamera()
     tree()->on_m_treeDevlist_doubleClicked(item->index());
     QVERIFY(grid()->pane(0)->isPlaying());
     QCOMPARE(grid()->pane(0)->device(), cam);
+}
+
+// The operator opens a camera without the PTZ right, then an NVR channel
+// from the tree, and clicks the channel's pane: press and release come
+// before the grid took the press's selection. The click selects the pane,
+// nothing is swapped, and the panel steers the channel.
+void TestE2eDeviceTreePlatform::quickClickSelectsThePane()
+{
+    QCOMPARE(openAndSelect(kCamView), 0);
+    const QString ch3 = kNvr + QStringLiteral("-CH-3");
+    tree()->on_m_treeDevlist_doubleClicked(tree()->deviceItem(ch3)->index());
+    QCOMPARE(grid()->pane(1)->device(), record(ch3));
+    QCOMPARE(grid()->getSelectedIndex(), 0);
+    QWidget *pane = grid()->paneWidget(1);
+    QTest::mouseClick(pane, Qt::LeftButton, {}, pane->rect().center());
+    QCOMPARE(grid()->getSelectedIndex(), 1);
+    QCOMPARE(grid()->pane(0)->device(), record(kCamView));
+    QCOMPARE(grid()->pane(1)->device(), record(ch3));
+    QCOMPARE(tree()->treeView()->currentIndex(), tree()->deviceItem(ch3)->index());
+    DRV_DEV_INFO *steered = nullptr;
+    QCOMPARE(ptz()->getSelectedDevice(&steered), 0);
+    QCOMPARE(steered, record(ch3));
 }
 
 QTEST_MAIN(TestE2eDeviceTreePlatform)
