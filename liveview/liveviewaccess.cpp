@@ -8,13 +8,27 @@ int liveLoginType()
     return g_sdkCore ? g_sdkCore->loginType() : 0;
 }
 
-bool mayPreview(const DRV_DEV_INFO *record)
+namespace {
+
+bool mayUse(const DRV_DEV_INFO *record, const char *code)
 {
     if (!record)
         return false;
     if (liveLoginType() != 1)
         return true;
-    return record->isBinder != 0 || fieldText(record->sharePermissions).contains("001");
+    return record->isBinder != 0 || fieldText(record->sharePermissions).contains(code);
+}
+
+} // namespace
+
+bool mayPreview(const DRV_DEV_INFO *record)
+{
+    return mayUse(record, "001");
+}
+
+bool mayControlPtz(const DRV_DEV_INFO *record)
+{
+    return mayUse(record, "005");
 }
 
 bool dataPlanBlocksMedia(const DRV_DEV_INFO *record)

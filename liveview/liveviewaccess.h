@@ -10,6 +10,8 @@ int liveLoginType();
 // it or its share permissions hold the preview code "001"; under the local
 // log-in always. False for a null record.
 bool mayPreview(const DRV_DEV_INFO *record);
+// The same for PTZ control, whose code is "005".
+bool mayControlPtz(const DRV_DEV_INFO *record);
 
 // Whether a 4G device's data plan forbids sound, talk, manual recording and
 // snapshots: offline or on the mobile network, with a blocking remind code.

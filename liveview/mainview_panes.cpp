@@ -10,6 +10,7 @@
 #include "mainview.h"
 #include "mainviewvideowidget.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
@@ -122,6 +123,10 @@ void MainView::paneReleased(const QPoint &pos)
     if (!paneDragPending)
         return;
     paneDragPending = false;
+    // The press posted the selection of the pressed pane; a quick click's
+    // release can come before the grid had it, and the old selection would
+    // then be swapped into the clicked pane.
+    QCoreApplication::sendPostedEvents(m_videoWidget);
     LivePane *t = nullptr;
     int ti = -1;
     LivePane *s = nullptr;

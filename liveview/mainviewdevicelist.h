@@ -57,6 +57,8 @@ public:
     int openDevicePreview(QWidget *parent, DRV_DEV_INFO *record);
     int openDeviceInPane(DRV_DEV_INFO *record, int n);
     void playDefaultGroup();
+    // Clears the play-all mark of every group and stores it.
+    void clearGroupPlayFlags();
     void queryPtzLists(DRV_DEV_INFO *record);
     void refreshPtzPanel();
 

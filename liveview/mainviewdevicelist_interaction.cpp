@@ -31,11 +31,6 @@ DeviceTreeNode *nodeAt(const QModelIndex &index)
     return reinterpret_cast<DeviceTreeNode *>(quintptr(index.data(kDeviceTreeNodeRole).toULongLong()));
 }
 
-bool mayControlPtz(const DRV_DEV_INFO *record)
-{
-    return liveLoginType() != 1 || record->isBinder != 0 || fieldText(record->sharePermissions).contains("005");
-}
-
 void refuse(QWidget *parent, const QString &text)
 {
     QNvrWebMessageBox box(parent);
@@ -236,7 +231,9 @@ void MainviewDeviceList::on_m_btnPTZ_clicked()
 void MainviewDeviceList::queryPtzLists(DRV_DEV_INFO *record)
 {
     const PtzController *controller = ptzController();
-    if (!m_ptzShown || !record || !controller)
+    // A device selected while the panel is open is asked only with the PTZ
+    // right, like every other PTZ command.
+    if (!m_ptzShown || !record || !controller || !mayControlPtz(record))
         return;
     controller->ptzControlEx(record, PtzCommands::getPresetList().constData());
     if (!record->ptzOrbitLocusLocate || record->iotPtzControl)

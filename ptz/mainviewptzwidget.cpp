@@ -381,9 +381,13 @@ void MainviewPTZWidget::showPresetPage()
         m_presetPage->m_btnPresetWatch->setVisible(device->iotPtzControl == 1);
     } else if (isPlatformDevice(device)) {
         m_playerDevice.reset();
-        const QByteArray serial = fieldText(device->serialId);
-        if (!serial.isEmpty())
-            m_playerDevice = Global::instance()->findDevice(QString::fromUtf8(serial));
+        const QString serial = QString::fromUtf8(fieldText(device->serialId));
+        // An NVR channel shares the NVR's serial id, but its abilities are
+        // asked for and kept on the channel's own player device.
+        if (!serial.isEmpty() && device->kind == DeviceKindPlatformNvr && device->channel > 0)
+            m_playerDevice = Global::instance()->findDevice(PlayerDevice::channelKey(serial, device->channel - 1));
+        if (!serial.isEmpty() && !m_playerDevice)
+            m_playerDevice = Global::instance()->findDevice(serial);
         if (m_playerDevice) {
             const QString ability = m_playerDevice->abilityText();
             const bool iot = ability.contains(QLatin1String("iot_ptz_control"));

@@ -4,6 +4,7 @@
 #include "devinfo.h"
 #include "logger.h"
 #include "mainview.h"
+#include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
 #include "mainviewptzwidget.h"
@@ -213,10 +214,16 @@ void LiveViewBridge::togglePatrol()
 {
     m_patrolRunning = !m_consolePatrolFlag;
     m_consolePatrolFlag = m_patrolRunning;
+    if (MainViewConsoleForm *console = m_page ? m_page->consoleForm() : nullptr) {
+        console->patrolOn = !m_patrolRunning;
+        console->on_m_btnPatrol_clicked();
+    }
 }
 
 void LiveViewBridge::toggleDisplayMode()
 {
+    if (MainViewConsoleForm *console = m_page ? m_page->consoleForm() : nullptr)
+        console->on_m_btnDisplayMode_clicked();
 }
 
 void LiveViewBridge::onPtzResponse(DeviceEventMsg *message, bool forced)

@@ -4,6 +4,8 @@
 //
 // Usage: pavolen_skingen <output folder>
 
+#include "gridlayout.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -226,22 +228,28 @@ Draw deviceIcon(int kind, const QString &state)
     };
 }
 
-Draw gridIcon(int panes)
+// The pane lines of a live-grid layout as the grid itself places them.
+Draw gridIcon(int layout)
 {
-    return [panes](QPainter &p, const QRectF &r, const Style &s) {
+    return [layout](QPainter &p, const QRectF &r, const Style &s) {
         roundedFace(p, r, s, 3);
         const QRectF in = r.adjusted(4, 4, -4, -4);
-        int n = 1;
-        while (n * n < panes)
-            ++n;
+        constexpr int kSide = 160;
+        const qreal scale = in.width() / kSide;
         p.setPen(QPen(s.ink(), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(in);
-        for (int i = 1; i < n; ++i) {
-            const qreal x = in.left() + in.width() * i / n;
-            const qreal y = in.top() + in.height() * i / n;
-            p.drawLine(QPointF(x, in.top()), QPointF(x, in.bottom()));
-            p.drawLine(QPointF(in.left(), y), QPointF(in.right(), y));
+        // Every pane is inset one pixel: its right and bottom edges lie one
+        // pixel outside its rectangle.
+        for (const QRect &pane : GridLayout::paneRects(layout, kSide, kSide, 0)) {
+            const int right = pane.x() + pane.width() + 1;
+            const int bottom = pane.y() + pane.height() + 1;
+            const qreal x0 = in.left() + (pane.x() - 1) * scale, x1 = in.left() + right * scale;
+            const qreal y0 = in.top() + (pane.y() - 1) * scale, y1 = in.top() + bottom * scale;
+            if (right < kSide - 2)
+                p.drawLine(QPointF(x1, y0), QPointF(x1, y1));
+            if (bottom < kSide - 2)
+                p.drawLine(QPointF(x0, y1), QPointF(x1, y1));
         }
     };
 }
@@ -554,7 +562,7 @@ void catalogue()
     // Live-view console.
     for (int n : {1, 2, 4, 6, 8, 9, 10, 13, 16, 25, 36, 49, 64})
         addPair(main, QStringLiteral("mvc_%1").arg(n), QSize(24, 24), gridIcon(n));
-    addPair(main, QStringLiteral("mvc_2_lr"), QSize(24, 24), gridIcon(2), QStringLiteral("mvc_2A_lr.png"));
+    addPair(main, QStringLiteral("mvc_2_lr"), QSize(24, 24), gridIcon(3), QStringLiteral("mvc_2A_lr.png"));
     addPair(main, QStringLiteral("mvc_full"), QSize(24, 24), iconButton([](QPainter &p, const QRectF &r, const Style &s) {
         p.setPen(inkPen(s, 1.8));
         p.drawLine(r.topLeft(), r.topLeft() + QPointF(5, 0)); p.drawLine(r.topLeft(), r.topLeft() + QPointF(0, 5));

@@ -137,6 +137,7 @@ void TestGuiPaneBar::soundAndTalkButtonsKeepOneAudioActivity()
     for (int i = 0; i < 3; ++i) {
         records[i].reset();
         records[i].kind = DeviceKindIpc;
+        records[i].audioSupport = 1;
         grid->pane(i)->setDevice(&records[i]);
         grid->pane(i)->setPlaying(true);
     }

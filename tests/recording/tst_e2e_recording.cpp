@@ -213,6 +213,8 @@ void TestE2eRecording::initTestCase()
     for (devsim::DeviceSpec &device : scenario.devices) {
         if (device.id == QLatin1String("cam-2"))
             device.audio = false;
+        if (device.id == QLatin1String("cam-4")) // streams audio like the others here
+            device.capabilities += QLatin1String(",audio_support");
     }
     m_sim = std::make_unique<devsim::Simulator>(scenario);
     QVERIFY2(m_sim->start(&error), qPrintable(error));

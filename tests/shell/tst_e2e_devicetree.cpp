@@ -9,6 +9,7 @@
 #include "liveviewbridge.h"
 #include "loginfixture.h"
 #include "mainview.h"
+#include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
 #include "mainviewvideowidget.h"
@@ -20,11 +21,14 @@
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 #include "seedclient.h"
+#include "systemconfigstore.h"
 
 #include <devsim.h>
 #include <dravik.h>
+#include <tessaro.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -79,6 +83,7 @@ private slots:
     void treeAfterLocalLogin();
     void openAndSelectFromTheTree();
     void defaultGroupFillsThePanes();
+    void viewStateComesBackOnTheConsole();
     void ptzListsAndReplies();
     void ptzSteering();
 
@@ -90,6 +95,9 @@ private:
     QModelIndex indexOf(const QString &key) const { return tree()->deviceItem(key)->index(); }
     // PTZ texts the device (or its channel) received.
     QList<QByteArray> ptzTexts(const char *id) const;
+    // The SDK core and the main window of a local log-in, logging in to
+    // the devices of the database.
+    void startClient();
     // Opens a record in the grid from the tree and selects its pane.
     int openAndSelect(const QString &key);
 
@@ -115,16 +123,7 @@ void TestE2eDeviceTree::init()
     m_sim = std::make_unique<devsim::Simulator>(scenario());
     QString error;
     QVERIFY2(m_sim->start(&error), qPrintable(error));
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    g_sdkCore->registry()->loadAll();
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
+    startClient();
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
         QTRY_VERIFY2_WITH_TIMEOUT(record(address(id)) && record(address(id))->online == 1, id, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
@@ -140,6 +139,20 @@ void TestE2eDeviceTree::init()
     QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-2"))->ptzOrbitLocusLocate == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(address("cam-1"))->iotPtzControl == 1, kWait);
     QNvrWebMessageBox::clearTestRecords();
+}
+
+void TestE2eDeviceTree::startClient()
+{
+    loginType = 0;
+    std::strcpy(loggedInUser, "admin");
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(0);
+    g_sdkCore->registry()->setSession("admin", 0);
+    g_sdkCore->registry()->loadAll();
+    m_window = std::make_unique<MainWindow>();
+    m_window->init(0);
+    m_window->loginLanDevices();
 }
 
 void TestE2eDeviceTree::cleanup()
@@ -262,6 +275,54 @@ void TestE2eDeviceTree::defaultGroupFillsThePanes()
     }
     QVERIFY(!record(nvr + "-CH-3")->streams[0].previewing && !record(nvr + "-CH-3")->streams[1].previewing);
     QVERIFY(!grid()->pane(4)->isPlaying());
+    DeviceTreeNode *defaultGroup = reinterpret_cast<DeviceTreeNode *>(
+        quintptr(tree()->groupItem(QStringLiteral("Default"))->data(kDeviceTreeNodeRole).toULongLong()));
+    QVERIFY(defaultGroup->playAll);
+
+    // Stop all on the console bar: every pane stops, the recently played
+    // layout and the group's play-all mark are cleared, also in the database.
+    DeviceGroupRecord stored{};
+    std::strcpy(stored.name, "Default");
+    stored.playAll = 1;
+    QCOMPARE(cms_db_saveDeviceGroup("admin", &stored, 1), 0);
+    record(expected[0])->recentPlayCode = 2 << 16;
+    QTest::mouseClick(m_window->liveView().page()->consoleForm()->m_btnStop, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!grid()->pane(i)->isPlaying());
+    QCOMPARE(record(expected[0])->recentPlayCode, 0);
+    QVERIFY(!defaultGroup->playAll);
+    DeviceGroupRecord rows[8] = {};
+    int32_t count = 8;
+    QCOMPARE(cms_db_loadDeviceGroup("admin", rows, &count), 0);
+    QCOMPARE(count, 1);
+    QCOMPARE(rows[0].playAll, 0);
+}
+
+// Patrol and the paved display were on when the client last ran: after the
+// log-in the console bar switches them on again (and says so).
+void TestE2eDeviceTree::viewStateComesBackOnTheConsole()
+{
+    // The window takes the SDK core with it when it closes.
+    m_window.reset();
+    releaseSdkCore();
+    LiveViewState state{};
+    state.values[1] = 1;
+    state.values[2] = 1;
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
+    startClient();
+    MainViewConsoleForm *console = m_window->liveView().page()->consoleForm();
+    QTRY_VERIFY_WITH_TIMEOUT(console->patrolOn && console->pavedDisplay, kWait);
+    QVERIFY(grid()->isPatrolRunning() && grid()->isPavedDisplay());
+    QVERIFY(console->m_labPatrol->isVisibleTo(console));
+    QCOMPARE(console->m_btnDisplayMode->toolTip(), QStringLiteral("Paved display"));
+
+    // Stop all ends the patrol, which the saved state then says too.
+    QTest::mouseClick(console->m_btnStop, Qt::LeftButton);
+    QVERIFY(!grid()->isPatrolRunning());
+    QCOMPARE(getSysConfig(CfgLiveView, &state), 0);
+    QCOMPARE(state.values[1], 0);
+    state = LiveViewState{};
+    QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
 }
 
 void TestE2eDeviceTree::ptzListsAndReplies()

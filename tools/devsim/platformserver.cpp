@@ -232,7 +232,10 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
         Device *device = resolve(devId, &channel);
         reply.result = device ? 0 : kNoAuthority;
         send(reply, seq);
-        // The reply text, its zero and the id of the device that sends it.
+        // A text is kept with the channel it was sent for (-1: none).
+        if (device && request.op == int(wire::PlatformOp::PtzText))
+            device->config().record(CommandKind::Ptz, 0, request.b, QByteArray::fromStdString(request.text), 0);
+        // The reply text, its zero and the id of the device that sends it; none while held back.
         const QByteArray answer = device ? device->ptzAnswer(QByteArray::fromStdString(request.text)) : QByteArray();
         if (!answer.isNull())
             sendMessage(kMsgPtzAnswer, answer + '\0' + devId.section(QStringLiteral("-CH-"), 0, 0).toUtf8());
@@ -468,7 +471,7 @@ QByteArray PlatformServer::sharePermissions(const PlatformAccount &account) cons
             channels << QString::number(i);
         xml += "<ls>";
         xml += element("DevID", spec.cloudId);
-        xml += element("SharePermissions", account.sharePermissions);
+        xml += element("SharePermissions", account.devicePermissions.value(id, account.sharePermissions));
         xml += element("DevTypeID", QString::number(spec.devType));
         xml += element("ChannelPermissions", channels.join(QLatin1Char(',')));
         xml += element("DevChannelCount", QString::number(count));

@@ -324,13 +324,24 @@ bool readPlatform(const QJsonValue &value, PlatformSpec *p, QString *error)
         }
         a.checkKeys({QStringLiteral("user"), QStringLiteral("password"), QStringLiteral("owns"),
                      QStringLiteral("shared"), QStringLiteral("sharePermissions"),
-                     QStringLiteral("loginResult")});
+                     QStringLiteral("permissions"), QStringLiteral("loginResult")});
         PlatformAccount account;
         a.text("user", &account.user, true);
         a.text("password", &account.password, true);
         a.textList("owns", &account.owned);
         a.textList("shared", &account.shared);
         a.text("sharePermissions", &account.sharePermissions);
+        const QJsonValue permissions = a.value("permissions");
+        if (!permissions.isUndefined() && !permissions.isObject())
+            a.fail(QStringLiteral("\"permissions\" must map device ids to texts"));
+        const QJsonObject byDevice = permissions.toObject();
+        for (auto it = byDevice.constBegin(); it != byDevice.constEnd(); ++it) {
+            if (!it.value().isString()) {
+                a.fail(QStringLiteral("\"permissions\" of \"%1\" must be a text").arg(it.key()));
+                break;
+            }
+            account.devicePermissions.insert(it.key(), it.value().toString());
+        }
         a.number("loginResult", &account.loginResult, -255, 0);
         p->accounts.append(account);
     }
@@ -473,7 +484,7 @@ bool Scenario::validate(QString *error) const
             return false;
         }
         users.insert(a.user);
-        for (const QString &id : a.owned + a.shared) {
+        for (const QString &id : a.owned + a.shared + a.devicePermissions.keys()) {
             const DeviceSpec *d = device(id);
             if (!d) {
                 *error = QStringLiteral("platform account \"%1\": no device \"%2\"").arg(a.user, id);

@@ -83,6 +83,10 @@ struct PlatformAccount
     QStringList owned;          // device ids (scenario keys) the account owns
     QStringList shared;         // device ids shared to the account
     QString sharePermissions = QStringLiteral("001,002,005");
+    // Permissions of single devices (scenario key "permissions": device id
+    // to its codes), in place of sharePermissions; "002" alone, say, is a
+    // share that may neither preview ("001") nor steer ("005").
+    QHash<QString, QString> devicePermissions;
     int loginResult = 0;        // forced platform log-in result (0 = check password)
 };
 

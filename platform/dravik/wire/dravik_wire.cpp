@@ -684,6 +684,22 @@ bool sanitizePlatformPayload(uint32_t msgType, std::string &payload)
                 payload.resize(nul);
         }
         return true;
+    case 8197: {
+        // A PTZ reply: its text, the text's zero and the id of the device
+        // that sent it (at most 63 bytes), nothing after the id.
+        const size_t nul = payload.find('\0');
+        if (nul == std::string::npos) {
+            if (payload.size() > kMaxText)
+                payload.resize(kMaxText);
+            return true;
+        }
+        std::string sender = payload.substr(nul + 1, 63);
+        sender.resize(std::min(sender.size(), sender.find('\0')));
+        payload.resize(std::min<size_t>(nul, kMaxText));
+        payload += '\0';
+        payload += sender;
+        return true;
+    }
     default:
         // Texts: cut at the first NUL so the callback sees one C string
         // whose length matches.

@@ -558,7 +558,8 @@ std::string buildComboInfo(std::string_view devSn, std::string_view xml);
 
 // Checks a received platform payload and makes it safe for the callback:
 // fixed layouts must have their size and get their texts terminated, text
-// payloads are cut at kMaxText. Returns false when the payload is unusable.
+// payloads are cut at kMaxText (a PTZ reply, 8197, keeps the sender's id
+// after its text's zero). Returns false when the payload is unusable.
 bool sanitizePlatformPayload(uint32_t msgType, std::string &payload);
 
 // Copies text into a fixed field of `size` bytes: cut to size-1 and

@@ -408,6 +408,9 @@ void TestCodec::platformSanitize_data()
     QTest::newRow("8243 xml nul") << 8243u << QByteArray(296, 'x') + QByteArray("<a/>\0junk", 9) << true << 300;
     QTest::newRow("text nul") << 8195u << QByteArray("<List/>\0tail", 12) << true << 7;
     QTest::newRow("empty text") << 8202u << QByteArray() << true << 0;
+    QTest::newRow("8197 sender kept") << 8197u << QByteArray("<xml/>\0ID-7\0tail", 16) << true << 11;
+    QTest::newRow("8197 without sender") << 8197u << QByteArray("<xml/>") << true << 6;
+    QTest::newRow("8197 long sender cut") << 8197u << QByteArray("<x/>\0", 5) + QByteArray(100, 'i') << true << 5 + 63;
 }
 
 void TestCodec::platformSanitize()

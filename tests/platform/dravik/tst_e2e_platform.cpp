@@ -241,13 +241,16 @@ void TestE2ePlatform::badPayloadsAreDropped()
     // Fixed layouts of the wrong size never reach the callback.
     m_sim.sim->injectPlatformMessage(QX_PMSG_STREAM_ANSWER, QByteArray(100, 'x'));
     m_sim.sim->injectPlatformMessage(QX_PMSG_TALK_OPENED, QByteArray(500, 'x'));
-    // Texts end at their first NUL; the length says so.
-    m_sim.sim->injectPlatformMessage(QX_PMSG_PTZ_ANSWER, QByteArray("ok\0hidden", 9));
+    // Texts end at their first NUL; the length says so. A PTZ reply keeps
+    // the sender's id after its text's NUL.
+    m_sim.sim->injectPlatformMessage(QX_PMSG_DEVICE_LIST, QByteArray("ok\0hidden", 9));
+    m_sim.sim->injectPlatformMessage(QX_PMSG_PTZ_ANSWER, QByteArray("ok\0sender\0hidden", 16));
     // An unterminated 8196 id is cut inside its field.
     m_sim.sim->injectPlatformMessage(QX_PMSG_STREAM_ANSWER, QByteArray(448, 'y'));
     QTRY_VERIFY_WITH_TIMEOUT(!Recorder::instance().platform(QX_PMSG_STREAM_ANSWER).isEmpty(), 10000);
     QVERIFY(!Recorder::instance().platform(QX_PMSG_PTZ_ANSWER).isEmpty());
-    QCOMPARE(Recorder::instance().platform(QX_PMSG_PTZ_ANSWER).first().payload, QByteArray("ok"));
+    QCOMPARE(Recorder::instance().platform(QX_PMSG_DEVICE_LIST).first().payload, QByteArray("ok"));
+    QCOMPARE(Recorder::instance().platform(QX_PMSG_PTZ_ANSWER).first().payload, QByteArray("ok\0sender", 9));
     QCOMPARE(Recorder::instance().platform(QX_PMSG_TALK_OPENED).size(), 0);
     const auto answers = Recorder::instance().platform(QX_PMSG_STREAM_ANSWER);
     QCOMPARE(answers.size(), 1);

@@ -13,6 +13,7 @@ class TestScenario : public QObject
     Q_OBJECT
 private slots:
     void defaultScenario();
+    void platformScenario();
     void recordings();
     void badScenario_data();
     void badScenario();
@@ -55,6 +56,23 @@ void TestScenario::defaultScenario()
     QCOMPARE(s.platform.port, quint16(18080));
     QCOMPARE(s.platform.accounts.size(), 1);
     QCOMPARE(s.platform.accounts.first().owned.size(), 2);
+}
+
+// The platform's special devices: a per-channel steered NVR, a 4G camera
+// and two shares with their own permissions.
+void TestScenario::platformScenario()
+{
+    Scenario s;
+    QString error;
+    const QString path = QFileInfo(defaultScenarioPath()).dir().filePath(QStringLiteral("platform.json"));
+    QVERIFY2(Scenario::fromFile(path, &s, &error), qPrintable(error));
+    QVERIFY(s.device(QStringLiteral("pnvr-1"))->capabilities.split(QLatin1Char(',')).contains(QStringLiteral("iot_ptz_control")));
+    QCOMPARE(s.device(QStringLiteral("cam-4g"))->devSubType, 3);
+    QCOMPARE(s.platform.accounts.size(), 1);
+    const PlatformAccount &a = s.platform.accounts.first();
+    QCOMPARE(a.devicePermissions.value(QStringLiteral("cam-view")), QStringLiteral("001"));
+    QCOMPARE(a.devicePermissions.value(QStringLiteral("cam-none")), QStringLiteral("002"));
+    QVERIFY(!a.devicePermissions.contains(QStringLiteral("cam-4g")));
 }
 
 void TestScenario::recordings()
@@ -143,6 +161,15 @@ void TestScenario::badScenario_data()
     QTest::newRow("recording letter")
         << QByteArray(R"({"devices":[],"recordings":{"segments":["08:00-09:00:Z"]}})") << "letters A to M";
     QTest::newRow("recording days") << QByteArray(R"({"devices":[],"recordings":{"days":-1}})") << "\"days\"";
+    QTest::newRow("permissions not a map")
+        << QByteArray(R"({"devices":[],"platform":{"accounts":[{"user":"u","password":"p","permissions":["001"]}]}})")
+        << "must map device ids";
+    QTest::newRow("permissions not a text")
+        << QByteArray(R"({"devices":[],"platform":{"accounts":[{"user":"u","password":"p","permissions":{"a":1}}]}})")
+        << "\"permissions\" of \"a\" must be a text";
+    QTest::newRow("permissions of an unknown device")
+        << QByteArray(R"({"devices":[],"platform":{"accounts":[{"user":"u","password":"p","permissions":{"ghost":"001"}}]}})")
+        << "no device \"ghost\"";
     QTest::newRow("platform account twice")
         << QByteArray(R"({"devices":[],"platform":{"accounts":[{"user":"u","password":"p"},{"user":"u","password":"q"}]}})")
         << "used twice";
