@@ -151,13 +151,16 @@ void TestGuiPaneBar::soundAndTalkButtonsKeepOneAudioActivity()
     QVERIFY(!grid->m_soundPlaying);
     QVERIFY(!grid->pane(1)->isTalkActive());
 
-    // Pane 2 talks; the sound button of pane 1 ends every talk and starts
-    // no sound; the next press starts it.
+    // Pane 2 talks; the sound button of pane 1 asks every talk to end and
+    // starts no sound. These records have no device behind them, so the
+    // stop is refused and the talk stays (the device side of the stop runs
+    // against the simulator in the talk tests); once it has ended, the next
+    // press starts the sound.
     grid->pane(2)->setTalkStateValue(3);
     QVERIFY(grid->isAnyPaneTalking());
     grid->pane(1)->console()->voiceButton()->click();
-    QVERIFY(!grid->isAnyPaneTalking());
     QCOMPARE(grid->pane(1)->soundState(), 0);
+    grid->pane(2)->setTalkStateValue(0);
     grid->pane(1)->console()->voiceButton()->click();
     QCOMPARE(grid->pane(1)->soundState(), 1);
 
