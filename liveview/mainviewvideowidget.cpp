@@ -393,9 +393,14 @@ void MainviewVideoWidget::timerEvent(QTimerEvent *event)
     if (id == m_repaintTimerId) {
         if (m_d3d)
             return;
+        // One repaint of the GL surface draws every pane on it; it leaves
+        // the window's other widgets alone, so they are not painted and
+        // composed again at every tick.
         for (LivePane *p : m_panes) {
-            if (p->isPlaying())
-                p->paneWidget()->update();
+            if (p->isPlaying()) {
+                m_glSurface->update();
+                break;
+            }
         }
     } else if (id == m_saveTimerId) {
         // Saved on this thread: the panes and records it reads belong to

@@ -38,6 +38,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void paintGL() override;
     void hideLogo() override;
 
 private:

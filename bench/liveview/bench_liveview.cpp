@@ -96,10 +96,14 @@ Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, 
         panes[i].setStop(false);
         core->startRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
     }
-    // The grid's pacing.
+    // The grid's pacing: the shared surface, or every pane on its own.
     QTimer pacer;
     if (opengl) {
-        QObject::connect(&pacer, &QTimer::timeout, [&panes] {
+        QObject::connect(&pacer, &QTimer::timeout, [&panes, surface] {
+            if (surface) {
+                surface->update();
+                return;
+            }
             for (Pane &p : panes)
                 p.widget->update();
         });
@@ -220,8 +224,11 @@ void runGlMicro(const QSize &windowSize)
             const int swapped = swaps;
             for (OpenglRender *r : panes) {
                 r->pushYuvFrame(&frame, 1);
-                r->update();
+                if (!surface)
+                    r->update();
             }
+            if (surface)
+                surface->update();
             while (playing ? panes.back()->framesDrawn() == drawn : swaps == swapped)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
