@@ -12,7 +12,8 @@
 // reached through FrameSink) and are copied into a queue of three
 // FrameBuffers; every paint draws the oldest waiting picture with a
 // three-texture YUV shader. The owner paces painting by calling update()
-// (the live grid every 40 ms); one paint draws at most one picture.
+// on the renderer or its surface (the live grid repaints its shared surface
+// every 40 ms); one paint draws at most one picture.
 //
 // A started pane shows the wait spinner until its first picture, and again
 // when no picture was drawn for more than 10 s; the first such silence after

@@ -5,9 +5,9 @@
 //
 // devsim runs as its own process (its encoding and sending are not counted)
 // with one camera per pane on 127.0.1.x. The panes are painted as the live
-// grid paints them: update() on every pane every 40 ms (OpenGL); the
-// software mode presents from the decode threads. Run it under an X server
-// (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
+// grid paints them: update() on the GL surface under the panes every 40 ms
+// (OpenGL); the software mode presents from the decode threads. Run it under
+// an X server (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
 //
 //   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both|opengl-panes]
 //                  [--size 1920x1080] [--devsim PATH]
