@@ -83,9 +83,13 @@ void GlSurface::paintGL()
             continue;
         // Each renderer clears and draws inside its own rectangle only (its
         // overlays' painter may have reset the state of the one before).
+        // The surface stays opaque: a renderer clears to transparent black,
+        // and a grab of the window shows what lies under a transparent pixel.
         gl->glEnable(GL_SCISSOR_TEST);
         gl->glScissor(rect.x(), whole.height() - rect.y() - rect.height(), rect.width(), rect.height());
+        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         render->paintInSurface(rect, whole.height());
     }
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl->glDisable(GL_SCISSOR_TEST);
 }

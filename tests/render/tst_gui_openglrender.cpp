@@ -366,6 +366,9 @@ void TestOpenglRender::sharedSurfaceDrawsEachInItsRectangle()
     const QImage stopped = panes[0]->grabFramebuffer();
     const devsim::MarkerRect marker = devsim::TestVideo::markerFor(pictures[0], kWidth, kHeight);
     QCOMPARE(pictureColor(stopped, marker.centreX(), marker.centreY()), QColor(Qt::black));
+    // A grab of the window (screenshots) shows it black too, not the owner's
+    // background through a transparent clear.
+    QCOMPARE(owner.grab().toImage().pixelColor(kWidth / 2, kHeight / 2), QColor(Qt::black));
     const devsim::MarkerRect still = devsim::TestVideo::markerFor(pictures[1], kWidth, kHeight);
     QVERIFY(isMarkerRed(pictureColor(panes[1]->grabFramebuffer(), still.centreX(), still.centreY())));
 
