@@ -83,13 +83,17 @@ void GlSurface::paintGL()
             continue;
         // Each renderer clears and draws inside its own rectangle only (its
         // overlays' painter may have reset the state of the one before).
-        // The surface stays opaque: a renderer clears to transparent black,
-        // and a grab of the window shows what lies under a transparent pixel.
         gl->glEnable(GL_SCISSOR_TEST);
         gl->glScissor(rect.x(), whole.height() - rect.y() - rect.height(), rect.width(), rect.height());
-        gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         render->paintInSurface(rect, whole.height());
     }
-    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The surface stays opaque: a renderer clears to transparent black, and
+    // a grab of the window shows what lies under a transparent pixel. (One
+    // clear of the alpha at the end; masking every renderer's writes costs a
+    // software rasteriser a read of every pixel it draws.)
     gl->glDisable(GL_SCISSOR_TEST);
+    gl->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl->glClear(GL_COLOR_BUFFER_BIT);
+    gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
