@@ -1,6 +1,7 @@
 #include "mainviewvideowidget.h"
 
 #include "devinfo.h"
+#include "glsurface.h"
 #include "gridlayout.h"
 #include "livepane.h"
 #include "liveviewaccess.h"
@@ -47,6 +48,10 @@ MainviewVideoWidget::MainviewVideoWidget(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 
     m_d3d = renderMode == 1;
+    if (!m_d3d) {
+        m_glSurface = new GlSurface(this);
+        m_glSurface->setGeometry(rect());
+    }
     for (int i = 0; i < kPaneSlots; ++i) {
         if (m_d3d) {
             m_d3dPanes[size_t(i)] = new VideoForm_D3D(this, i);
@@ -55,6 +60,7 @@ MainviewVideoWidget::MainviewVideoWidget(QWidget *parent)
         } else {
             m_glPanes[size_t(i)] = new VideoForm(this, i);
             m_glPanes[size_t(i)]->m_paneIndex = i;
+            m_glPanes[size_t(i)]->setSharedSurface(m_glSurface);
             m_panes[size_t(i)] = m_glPanes[size_t(i)];
         }
         m_panes[size_t(i)]->paneWidget()->hide();
@@ -374,9 +380,14 @@ void MainviewVideoWidget::timerEvent(QTimerEvent *event)
     if (id == m_repaintTimerId) {
         if (m_d3d)
             return;
+        // One repaint of the GL surface draws every pane on it; it leaves
+        // the window's other widgets alone, so they are not painted and
+        // composed again at every tick.
         for (LivePane *p : m_panes) {
-            if (p->isPlaying())
-                p->paneWidget()->update();
+            if (p->isPlaying()) {
+                m_glSurface->update();
+                break;
+            }
         }
     } else if (id == m_saveTimerId) {
         // Saved on this thread: the panes and records it reads belong to
@@ -414,6 +425,8 @@ void MainviewVideoWidget::keyPressEvent(QKeyEvent *event)
 void MainviewVideoWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (m_glSurface)
+        m_glSurface->setGeometry(rect());
     placePanes();
     updatePaneOverlays();
 }

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class AudioInput;
+class GlSurface;
 class LivePane;
 class MainView;
 class MainviewDeviceList;
@@ -177,6 +178,7 @@ private:
     bool m_dialogOpen = false;
     MainView *m_page = nullptr;
     bool m_d3d = false;
+    GlSurface *m_glSurface = nullptr; // under the OpenGL panes, which all draw into it
     std::array<VideoForm *, kPaneSlots> m_glPanes{};
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};

@@ -107,6 +107,15 @@ void VideoForm::paintEvent(QPaintEvent *event)
     updateIdleDisplay();
 }
 
+// The grid's repaint tick paints the GL surface, not the panes: a playing
+// pane follows its stream's state at each of its pictures' paints.
+void VideoForm::paintGL()
+{
+    OpenglRender::paintGL();
+    if (isPlaying())
+        updateIdleDisplay();
+}
+
 void VideoForm::updateIdleDisplay()
 {
     const IdleDisplay display = idleDisplay(size());

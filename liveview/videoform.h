@@ -39,6 +39,7 @@ protected:
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintGL() override;
     void hideLogo() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "openglrender.h"
 
+#include "glsurface.h"
 #include "logger.h"
 #include "lumeno.h"
 #include "renderclock.h"
@@ -62,7 +63,7 @@ const GLfloat kTexCoords[] = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 1.0f, 1.0f};
 
 } // namespace
 
-OpenglRender::OpenglRender(QWidget *parent) : QOpenGLWidget(parent), m_wait(this)
+OpenglRender::OpenglRender(QWidget *parent) : QWidget(parent), m_wait(this)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
     setAttribute(Qt::WA_DontCreateNativeAncestors);
@@ -72,19 +73,59 @@ OpenglRender::OpenglRender(QWidget *parent) : QOpenGLWidget(parent), m_wait(this
     palette.setBrush(QPalette::Window, Qt::black);
     setPalette(palette);
     setStyleSheet(QStringLiteral("QOpenGLWidget {border:0px solid red}"));
-    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    // Under the spinner and the owner's overlays.
+    m_ownSurface = new GlSurface(this);
+    m_ownSurface->lower();
+    m_surface = m_ownSurface;
+    m_surface->attach(this);
     for (int i = 0; i < kQueueLength; ++i)
         m_frameQueue.push_back(std::make_shared<FrameBuffer>());
 }
 
 OpenglRender::~OpenglRender()
 {
-    // The context goes away in the base destructor, after this object's part
-    // is gone: release the GL objects now and stop listening to it.
-    if (QOpenGLContext *ctx = context()) {
-        disconnect(ctx, nullptr, this, nullptr);
-        cleanup();
-    }
+    // The surface outlives this object's part (it is a child, or the
+    // owner's): release the GL objects while this part exists.
+    if (m_surface)
+        m_surface->detach(this);
+}
+
+void OpenglRender::setSharedSurface(GlSurface *surface)
+{
+    if (!surface || surface == m_surface)
+        return;
+    m_surface->detach(this);
+    delete m_ownSurface;
+    m_ownSurface = nullptr;
+    m_surface = surface;
+    m_surface->attach(this);
+    // The surface below shows through: nothing may paint over it.
+    setAutoFillBackground(false);
+}
+
+QImage OpenglRender::grabFramebuffer()
+{
+    if (!m_surface)
+        return QImage();
+    const QImage whole = m_surface->grabFramebuffer();
+    return m_ownSurface ? whole : whole.copy(m_surface->deviceRect(this));
+}
+
+QOpenGLContext *OpenglRender::context() const
+{
+    return m_surface ? m_surface->context() : nullptr;
+}
+
+void OpenglRender::makeCurrent()
+{
+    if (m_surface)
+        m_surface->makeCurrent();
+}
+
+void OpenglRender::doneCurrent()
+{
+    if (m_surface)
+        m_surface->doneCurrent();
 }
 
 // ---- Decode thread ----
@@ -169,8 +210,9 @@ bool OpenglRender::capturePicture(const char *path)
 
 void OpenglRender::setViewport(int x, int y, int w, int h)
 {
-    glViewport(x, y, w, h);
-    glScissor(x, y, w, h);
+    // Relative to this renderer's rectangle on the surface; the surface
+    // keeps the scissor box on that rectangle.
+    glViewport(m_glOrigin.x() + x, m_glOrigin.y() + y, w, h);
 }
 
 void OpenglRender::setDisplayViewport(int frameWidth, int frameHeight, int mode)
@@ -202,20 +244,17 @@ void OpenglRender::initializeGL()
         if (const GLubyte *text = glGetString(s.name))
             writeLog(3, s.format, reinterpret_cast<const char *>(text));
     }
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &OpenglRender::cleanup, Qt::DirectConnection);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    m_setupPending = true;
 }
 
 void OpenglRender::resizeGL(int w, int h)
 {
-    m_setupPending = false;
     m_surfaceWidth = w - 1;
     m_surfaceHeight = h - 1;
     setupGraphics(w, h);
     if (!m_glReady)
-        glViewport(0, 0, w, h);
+        setViewport(0, 0, w, h);
 }
 
 bool OpenglRender::setupGraphics(int w, int h)
@@ -317,6 +356,7 @@ void OpenglRender::cleanup()
     m_stopped = true;
     m_frameWidth = 0;
     m_frameHeight = 0;
+    m_initializedFor = nullptr;
     if (!m_glReady)
         return;
     // The context is going away (destruction, or a new top-level window):
@@ -341,18 +381,38 @@ void OpenglRender::cleanup()
 
 // ---- Painting ----
 
-void OpenglRender::paintEvent(QPaintEvent *event)
+// A GL surface repaints only when asked itself: a repaint of this widget
+// (update(), the owner's pacing) is one of the surface, which draws every
+// renderer on it once.
+void OpenglRender::paintEvent(QPaintEvent *)
 {
-    // A new context of the same size (the pane moved into another window)
-    // gets no resize: set it up here.
-    if (m_setupPending && context()) {
-        makeCurrent();
-        const qreal ratio = devicePixelRatioF();
-        resizeGL(int(width() * ratio), int(height() * ratio));
+    if (m_surface)
+        m_surface->update();
+}
+
+void OpenglRender::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_ownSurface)
+        m_ownSurface->setGeometry(rect());
+}
+
+void OpenglRender::paintInSurface(const QRect &deviceRect, int surfaceHeight)
+{
+    m_glOrigin = QPoint(deviceRect.x(), surfaceHeight - deviceRect.y() - deviceRect.height());
+    // A new context (first show, or the pane moved into another window) or
+    // a new size: what the widget's own context would have been told.
+    if (m_initializedFor != context()) {
+        initializeGL();
+        m_initializedFor = context();
+        m_glSize = QSize();
     }
-    if (!m_glReady)
-        return;
-    QOpenGLWidget::paintEvent(event);
+    if (m_glSize != deviceRect.size()) {
+        m_glSize = deviceRect.size();
+        resizeGL(deviceRect.width(), deviceRect.height());
+    }
+    if (m_glReady)
+        paintGL();
 }
 
 void OpenglRender::paintGL()
@@ -473,9 +533,9 @@ void OpenglRender::paintOverlays()
     const bool dragRect = dragRectShown();
     if (!m_checked && !dragRect)
         return;
-    // QPainter draws over the whole widget.
-    glViewport(0, 0, width(), height());
-    QPainter painter(this);
+    // QPainter draws over the whole surface: move it to this rectangle.
+    QPainter painter(m_surface);
+    painter.translate(mapTo(window(), QPoint()) - m_surface->mapTo(window(), QPoint()));
     if (m_checked) {
         painter.setPen(Qt::green);
         painter.drawRect(1, 0, width() - 2, height() - 1);

@@ -3,11 +3,17 @@
 
 // The OpenGL video surface of a live pane (render mode 0).
 //
+// The renderer draws through a GlSurface: its own, filling it, or one that
+// an owner shares among many renderers (the live grid, setSharedSurface);
+// the surface calls initializeGL, resizeGL and paintGL with the renderer's
+// rectangle set, and the overlays are painted into the GL picture.
+//
 // Decoded pictures arrive on the player's decode thread (pushYuvFrame, also
 // reached through FrameSink) and are copied into a queue of three
 // FrameBuffers; every paint draws the oldest waiting picture with a
 // three-texture YUV shader. The owner paces painting by calling update()
-// (the live grid every 40 ms); one paint draws at most one picture.
+// on the renderer or its surface (the live grid repaints its shared surface
+// every 40 ms); one paint draws at most one picture.
 //
 // A started pane shows the wait spinner until its first picture, and again
 // when no picture was drawn for more than 10 s; the first such silence after
@@ -24,19 +30,23 @@
 #include "framesink.h"
 #include "renderwait.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
+#include <QWidget>
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
+class GlSurface;
+class QOpenGLContext;
 
-class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
+class OpenglRender : public QWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
 {
     Q_OBJECT
 public:
@@ -73,6 +83,13 @@ public:
     // Pictures drawn since construction (diagnostics and benchmarks).
     quint64 framesDrawn() const { return m_framesDrawn; }
 
+    // Draws into `surface` (which the caller owns, placed under this
+    // renderer) instead of a surface of its own; set before the first show.
+    void setSharedSurface(GlSurface *surface);
+    // Renders the surface and returns this renderer's part of it (null
+    // before the GL setup).
+    QImage grabFramebuffer();
+
     // Written directly by the owner.
     int m_paneIndex = -1;    // carried by renderTimeout
     int m_aspectMode = 3;    // 3 fill the pane, 4 keep the proportions (see renderlayout.h)
@@ -89,10 +106,12 @@ public slots:
     void onUpdate();
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    // Called by the surface with its context current.
+    virtual void initializeGL();
+    virtual void resizeGL(int w, int h);
+    virtual void paintGL();
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // A left press selects the pane (checked()); the pane classes call these
@@ -105,6 +124,16 @@ protected:
     int m_checked = 0;
 
 private:
+    friend class GlSurface;
+    // The surface's context and its use.
+    QOpenGLContext *context() const;
+    void makeCurrent();
+    void doneCurrent();
+    // Called by the surface: sets up a new context or size, then paints
+    // into `deviceRect` (surface pixels, y down) of a surface `surfaceHeight`
+    // pixels high.
+    void paintInSurface(const QRect &deviceRect, int surfaceHeight);
+
     // Draws the oldest waiting picture; tells whether the silence time-out
     // fell due and whether a snapshot was saved (signals go out later).
     void renderNextFrame(bool *timedOut, bool *saved);
@@ -127,7 +156,11 @@ private:
     bool m_hasPicture = false; // the textures hold a picture (guarded by m_frameMutex)
     std::atomic<bool> m_glReady{false};
 
-    bool m_setupPending = false; // a new context waits for its first resizeGL
+    QPointer<GlSurface> m_surface;
+    GlSurface *m_ownSurface = nullptr;       // null with a shared surface
+    QOpenGLContext *m_initializedFor = nullptr; // the context initializeGL ran for
+    QSize m_glSize;                          // the size given to resizeGL last
+    QPoint m_glOrigin;                       // the rectangle's lower left corner in GL pixels
     int m_surfaceWidth = 0;
     int m_surfaceHeight = 0;
     int m_setupWidth = 0;

@@ -5,13 +5,15 @@
 //
 // devsim runs as its own process (its encoding and sending are not counted)
 // with one camera per pane on 127.0.1.x. The panes are painted as the live
-// grid paints them: update() on every pane every 40 ms (OpenGL); the
-// software mode presents from the decode threads. Run it under an X server
-// (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
+// grid paints them: update() on the GL surface under the panes every 40 ms
+// (OpenGL); the software mode presents from the decode threads. Run it under
+// an X server (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
 //
-//   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both] [--size 1920x1080]
-//                  [--devsim PATH]
+//   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both|opengl-panes]
+//                  [--size 1920x1080] [--devsim PATH]
+//   (opengl-panes: every OpenGL pane on a GL surface of its own, for comparison)
 //   bench_liveview --micro     (the software renderer's cost per picture alone)
+//   bench_liveview --glmicro   (one repaint of 64 OpenGL panes, no decoding)
 //
 // Reported per mode: pictures shown per second per pane (lowest, median),
 // this process's CPU per pane (and per shown picture), resident memory per
@@ -19,6 +21,7 @@
 
 #include "benchsupport.h"
 #include "d3drender.h"
+#include "glsurface.h"
 #include "openglrender.h"
 #include "systemconfigstore.h"
 
@@ -46,7 +49,7 @@ struct Pane {
     std::function<void(bool)> setStop;
 };
 
-Measurement runPanes(bool opengl, int streams, int seconds, const QSize &windowSize)
+Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, const QSize &windowSize)
 {
     Measurement result;
     OnlineCounter receiver;
@@ -63,12 +66,20 @@ Measurement runPanes(bool opengl, int streams, int seconds, const QSize &windowS
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
     const int side = int(std::ceil(std::sqrt(double(streams))));
+    // As the live grid does: one GL surface under all OpenGL panes.
+    GlSurface *surface = nullptr;
+    if (opengl && sharedSurface) {
+        surface = new GlSurface(&window);
+        surface->resize(windowSize);
+    }
     std::vector<Pane> panes;
     for (int i = 0; i < streams; ++i) {
         Pane pane;
         if (opengl) {
             auto *r = new OpenglRender(&window);
             r->m_paneIndex = i;
+            if (surface)
+                r->setSharedSurface(surface);
             pane = {r, r, [r] { return r->framesDrawn(); }, [r](bool stop) { r->setStop(stop); }};
         } else {
             auto *r = new D3DRender(&window);
@@ -85,10 +96,14 @@ Measurement runPanes(bool opengl, int streams, int seconds, const QSize &windowS
         panes[i].setStop(false);
         core->startRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
     }
-    // The grid's pacing.
+    // The grid's pacing: the shared surface, or every pane on its own.
     QTimer pacer;
     if (opengl) {
-        QObject::connect(&pacer, &QTimer::timeout, [&panes] {
+        QObject::connect(&pacer, &QTimer::timeout, [&panes, surface] {
+            if (surface) {
+                surface->update();
+                return;
+            }
             for (Pane &p : panes)
                 p.widget->update();
         });
@@ -155,6 +170,75 @@ void runMicro()
     }
 }
 
+// What one repaint of the whole OpenGL grid costs, without decoding: every
+// pane gets a new picture and the window repaints as fast as it can (upload,
+// draw, composition and the swap to the X server), with the panes on one
+// shared surface or each on its own; then the shared surface with stopped
+// panes (no upload, no YUV shading: what clearing and composing cost).
+void runGlMicro(const QSize &windowSize)
+{
+    const int w = devsim::TestVideo::kRealisticSubWidth, h = devsim::TestVideo::kRealisticSubHeight;
+    std::vector<uint8_t> y(size_t(w) * h), u(size_t(w / 2) * (h / 2)), v(u.size());
+    devsim::TestVideo::paintTextured(3, w, h, y.data(), u.data(), v.data());
+    YuvFrame frame{};
+    frame.width = w;
+    frame.height = h;
+    frame.kind = LM_FRAME_YUV420;
+    frame.lineSize[0] = w;
+    frame.lineSize[1] = frame.lineSize[2] = w / 2;
+    frame.data[0] = y.data();
+    frame.data[1] = u.data();
+    frame.data[2] = v.data();
+    for (int run : {0, 1, 2}) {
+        const bool shared = run != 1;
+        const bool playing = run != 2;
+        QWidget window;
+        auto *grid = new QGridLayout(&window);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(1);
+        GlSurface *surface = shared ? new GlSurface(&window) : nullptr;
+        if (surface)
+            surface->resize(windowSize);
+        std::vector<OpenglRender *> panes;
+        for (int i = 0; i < 64; ++i) {
+            auto *r = new OpenglRender(&window);
+            if (surface)
+                r->setSharedSurface(surface);
+            grid->addWidget(r, i / 8, i % 8);
+            panes.push_back(r);
+        }
+        window.resize(windowSize);
+        window.show();
+        runEventsFor(1000);
+        for (OpenglRender *r : panes)
+            r->setStop(!playing);
+        int swaps = 0;
+        if (surface)
+            QObject::connect(surface, &QOpenGLWidget::frameSwapped, [&swaps] { ++swaps; });
+        const int n = 100;
+        QElapsedTimer timer;
+        timer.start();
+        const double before = cpuSeconds();
+        for (int i = 0; i < n; ++i) {
+            const quint64 drawn = panes.back()->framesDrawn();
+            const int swapped = swaps;
+            for (OpenglRender *r : panes) {
+                r->pushYuvFrame(&frame, 1);
+                if (!surface)
+                    r->update();
+            }
+            if (surface)
+                surface->update();
+            while (playing ? panes.back()->framesDrawn() == drawn : swaps == swapped)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        const char *names[] = {"one shared GL surface", "a GL surface per pane", "shared surface, panes stopped"};
+        std::printf("%s: %.1f ms per repaint of 64 panes, %.1f ms of CPU\n", names[run], timer.elapsed() / double(n),
+                    (cpuSeconds() - before) * 1000 / n);
+        std::fflush(stdout);
+    }
+}
+
 void print(const char *name, const Measurement &r, int streams)
 {
     std::vector<double> fps;
@@ -198,6 +282,10 @@ int main(int argc, char **argv)
                 windowSize = QSize(qBound(64, wh[0].toInt(), 7680), qBound(64, wh[1].toInt(), 4320));
         }
     }
+    if (args.contains(QStringLiteral("--glmicro"))) {
+        runGlMicro(windowSize);
+        return 0;
+    }
     if (args.contains(QStringLiteral("--micro"))) {
         runMicro();
         return 0;
@@ -220,9 +308,11 @@ int main(int argc, char **argv)
 
     std::vector<std::pair<QString, Measurement>> results;
     if (mode == QLatin1String("opengl") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, streams, seconds, windowSize));
+        results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, true, streams, seconds, windowSize));
+    if (mode == QLatin1String("opengl-panes"))
+        results.emplace_back(QStringLiteral("OpenGL per pane"), runPanes(true, false, streams, seconds, windowSize));
     if (mode == QLatin1String("software") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("software"), runPanes(false, streams, seconds, windowSize));
+        results.emplace_back(QStringLiteral("software"), runPanes(false, false, streams, seconds, windowSize));
     const Measurement plain = decodePlainly(*video, streams, seconds, nullptr);
 
     for (const auto &r : results)

@@ -2,6 +2,7 @@
 // pictures decoded by the player library on its decode thread.
 
 #include "decodedvideo.h"
+#include "glsurface.h"
 #include "gltestsupport.h"
 #include "openglrender.h"
 #include "renderclock.h"
@@ -56,6 +57,7 @@ private slots:
     void snapshot();
     void selectionBorder();
     void newTopLevelWindowRebuildsGl();
+    void sharedSurfaceDrawsEachInItsRectangle();
 
 private:
     std::unique_ptr<OpenglRender> m_render;
@@ -314,6 +316,66 @@ void TestOpenglRender::newTopLevelWindowRebuildsGl()
     QCOMPARE(m_render->framesDrawn(), quint64(2));
     const devsim::MarkerRect marker = devsim::TestVideo::markerFor(12, kWidth, kHeight);
     QVERIFY(isMarkerRed(pictureColor(image, marker.centreX(), marker.centreY())));
+}
+
+void TestOpenglRender::sharedSurfaceDrawsEachInItsRectangle()
+{
+    // Two panes side by side on one surface under them, as the live grid
+    // places them; the gap between them shows the owner's background.
+    QWidget owner;
+    QPalette palette = owner.palette();
+    palette.setColor(QPalette::Window, QColor(75, 75, 75));
+    owner.setPalette(palette);
+    const int gap = 10;
+    owner.resize(2 * (kWidth + 1) + gap, kHeight + 1);
+    auto *surface = new GlSurface(&owner);
+    surface->setGeometry(owner.rect());
+    OpenglRender *panes[2];
+    for (int i = 0; i < 2; ++i) {
+        panes[i] = new OpenglRender(&owner);
+        panes[i]->setSharedSurface(surface);
+        panes[i]->setGeometry(i * (kWidth + 1 + gap), 0, kWidth + 1, kHeight + 1);
+    }
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QTRY_VERIFY_WITH_TIMEOUT(panes[0]->isGlReady() && panes[1]->isGlReady(), 20000);
+
+    const int pictures[2] = {12, 40};
+    TestPicture left = TestPicture::packed(pictures[0], kWidth, kHeight);
+    TestPicture right = TestPicture::packed(pictures[1], kWidth, kHeight);
+    for (OpenglRender *pane : panes)
+        pane->setStop(false);
+    panes[0]->pushYuvFrame(&left.frame, 1);
+    panes[1]->pushYuvFrame(&right.frame, 1);
+    const QImage whole = surface->grabFramebuffer();
+    // One paint of the surface draws one picture in every pane.
+    QCOMPARE(panes[0]->framesDrawn(), quint64(1));
+    QCOMPARE(panes[1]->framesDrawn(), quint64(1));
+    for (int i = 0; i < 2; ++i) {
+        const QImage image = panes[i]->grabFramebuffer();
+        QCOMPARE(image.size(), QSize(kWidth + 1, kHeight + 1));
+        const devsim::MarkerRect own = devsim::TestVideo::markerFor(pictures[i], kWidth, kHeight);
+        const devsim::MarkerRect other = devsim::TestVideo::markerFor(pictures[1 - i], kWidth, kHeight);
+        QVERIFY2(isMarkerRed(pictureColor(image, own.centreX(), own.centreY())), qPrintable(QString::number(i)));
+        QVERIFY(!isMarkerRed(pictureColor(image, other.centreX(), other.centreY())));
+    }
+    QCOMPARE(whole.pixelColor(kWidth + 1 + gap / 2, kHeight / 2), QColor(75, 75, 75));
+
+    // A stopped pane clears its own rectangle only.
+    panes[0]->setStop(true);
+    const QImage stopped = panes[0]->grabFramebuffer();
+    const devsim::MarkerRect marker = devsim::TestVideo::markerFor(pictures[0], kWidth, kHeight);
+    QCOMPARE(pictureColor(stopped, marker.centreX(), marker.centreY()), QColor(Qt::black));
+    // A grab of the window (screenshots) shows it black too, not the owner's
+    // background through a transparent clear.
+    QCOMPARE(owner.grab().toImage().pixelColor(kWidth / 2, kHeight / 2), QColor(Qt::black));
+    const devsim::MarkerRect still = devsim::TestVideo::markerFor(pictures[1], kWidth, kHeight);
+    QVERIFY(isMarkerRed(pictureColor(panes[1]->grabFramebuffer(), still.centreX(), still.centreY())));
+
+    // A pane that goes away leaves the others drawing.
+    delete panes[0];
+    panes[1]->pushYuvFrame(&left.frame, 1);
+    QVERIFY(isMarkerRed(pictureColor(panes[1]->grabFramebuffer(), marker.centreX(), marker.centreY())));
 }
 
 int main(int argc, char **argv)
