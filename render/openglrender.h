@@ -19,7 +19,9 @@
 // thread packs into a buffer of its own first and swaps it in under the
 // lock), so a picture is never drawn or saved while it is being written.
 
+#include "analysisoverlay.h"
 #include "framebuffer.h"
+#include "maskoverlay.h"
 #include "dragrect.h"
 #include "framesink.h"
 #include "renderwait.h"
@@ -36,7 +38,8 @@
 #include <vector>
 
 
-class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
+class OpenglRender : public QOpenGLWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay,
+                     public AnalysisOverlay, public MaskGridOverlay
 {
     Q_OBJECT
 public:
@@ -95,8 +98,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // A left press selects the pane (checked()); the pane classes call these
-    // from their own handlers.
+    // A left press edits the analysis shapes and selects the pane
+    // (checked()) unless every shape is being drawn; a right press closes
+    // the region; a double click discards the shapes being drawn. The pane
+    // classes call these from their own handlers.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -104,7 +109,13 @@ protected:
     std::atomic<bool> m_stopped{true};
     int m_checked = 0;
 
+    // Analysis shapes, masks and motion grid (openglrender_overlays.cpp).
+    QSize overlayWidgetSize() const override;
+    MaskGeometry maskGeometry() const override;
+    void maskChanged() override;
+
 private:
+    void burnMotionGrid(FrameBuffer &buffer) const;
     // Draws the oldest waiting picture; tells whether the silence time-out
     // fell due and whether a snapshot was saved (signals go out later).
     void renderNextFrame(bool *timedOut, bool *saved);
