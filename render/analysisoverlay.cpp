@@ -5,6 +5,8 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,6 +15,30 @@ namespace {
 bool isSet(QPoint p)
 {
     return !p.isNull();
+}
+
+// The pages write the points directly, possibly from device data: keep the
+// arithmetic of the drawing far from overflow. (0, 0) stays "not set".
+QPoint bounded(QPoint p)
+{
+    constexpr int kLimit = 1 << 20;
+    return QPoint(std::clamp(p.x(), -kLimit, kLimit), std::clamp(p.y(), -kLimit, kLimit));
+}
+
+template<size_t N>
+std::array<QPoint, N> bounded(const QPoint (&points)[N])
+{
+    std::array<QPoint, N> out;
+    std::transform(points, points + N, out.begin(), [](QPoint p) { return bounded(p); });
+    return out;
+}
+
+// The 16 : 9 height of a rectangle's corner below or above `start`.
+int sixteenByNineY(QPoint start, QPoint p)
+{
+    const qint64 d = std::abs(qint64(start.x()) - p.x()) * 9 / 16;
+    const qint64 ey = start.y() < p.y() ? start.y() + d : start.y() - d;
+    return int(std::clamp(ey, qint64(INT_MIN), qint64(INT_MAX)));
 }
 
 int countSet(const QPoint *points, int count)
@@ -273,8 +299,7 @@ void AnalysisOverlay::pressRectangle(QPoint p, QPoint *start, QPoint *current, Q
     if (isSet(*end))
         return;
     const int h = overlayWidgetSize().height();
-    const int d = std::abs(start->x() - p.x()) * 9 / 16;
-    const int ey = start->y() < p.y() ? start->y() + d : start->y() - d;
+    const int ey = sixteenByNineY(*start, p);
     const bool inside = ey > 1 && (plate ? ey < h - 1 : ey <= h - 1);
     *end = inside ? QPoint(p.x(), ey) : *current;
     *drawing = false;
@@ -283,8 +308,8 @@ void AnalysisOverlay::pressRectangle(QPoint p, QPoint *start, QPoint *current, Q
 bool AnalysisOverlay::analysisLeftPress(QPoint pos)
 {
     if (m_regionEnabled && m_regionDrawing) {
-        const int i = firstUnset(m_regionPoints, m_regionPointCount);
-        if (i >= 0 && !(m_regionClosed && i >= 3) && insertPoint(m_regionPoints, m_regionPointCount, pos, false))
+        const int i = firstUnset(m_regionPoints, regionCount());
+        if (i >= 0 && !(m_regionClosed && i >= 3) && insertPoint(m_regionPoints, regionCount(), pos, false))
             m_regionDrawing = false;
     }
     if (m_lineEnabled && m_lineDrawing) {
@@ -299,7 +324,7 @@ bool AnalysisOverlay::analysisLeftPress(QPoint pos)
         pressRectangle(pos, &m_faceStart, &m_faceCurrent, &m_faceEnd, &m_faceDrawing, false);
     if (m_plateEnabled && m_plateDrawing)
         pressRectangle(pos, &m_plateStart, &m_plateCurrent, &m_plateEnd, &m_plateDrawing, true);
-    if (m_parabolaEnabled && m_parabolaDrawing && insertPoint(m_parabolaPoints, m_parabolaPointCount, pos, true))
+    if (m_parabolaEnabled && m_parabolaDrawing && insertPoint(m_parabolaPoints, parabolaCount(), pos, true))
         m_parabolaDrawing = false;
     const bool allDrawing = (m_lineEnabled && m_lineDrawing) && (m_faceEnabled && m_faceDrawing)
         && (m_plateEnabled && m_plateDrawing) && (m_parabolaEnabled && m_parabolaDrawing);
@@ -339,8 +364,7 @@ void AnalysisOverlay::updateShapesOnMove(QMouseEvent *event)
     const auto follow = [&](bool enabled, QPoint start, QPoint *current) {
         if (!enabled || !isSet(start))
             return true;
-        const int d = std::abs(start.x() - p.x()) * 9 / 16;
-        const int ey = start.y() < p.y() ? start.y() + d : start.y() - d;
+        const int ey = sixteenByNineY(start, p);
         if (ey < 2 || ey >= h - 1)
             return false;
         *current = QPoint(p.x(), ey);
@@ -359,19 +383,19 @@ std::vector<AnalysisStroke> AnalysisOverlay::analysisStrokes(QSize size) const
     std::vector<AnalysisStroke> out;
     if (m_regionEnabled) {
         const int n = m_regionIsDefault ? 4
-            : m_regionClosed            ? countSet(m_regionPoints, m_regionPointCount)
-                                        : m_regionPointCount;
+            : m_regionClosed            ? countSet(m_regionPoints, regionCount())
+                                        : regionCount();
         AnalysisStroke stroke;
         stroke.complete = n > 0 && countSet(m_regionPoints, n) == n;
-        polygonLines(m_regionPoints, n, m_regionRubber, &stroke.lines);
+        polygonLines(bounded(m_regionPoints).data(), n, bounded(m_regionRubber), &stroke.lines);
         if (!stroke.lines.empty())
             out.push_back(stroke);
     }
     if (m_lineEnabled && isSet(m_lineStart)) {
         AnalysisStroke stroke;
         stroke.complete = isSet(m_lineEnd);
-        const QPoint a = m_lineStart;
-        const QPoint b = stroke.complete ? m_lineEnd : m_lineCurrent;
+        const QPoint a = bounded(m_lineStart);
+        const QPoint b = bounded(stroke.complete ? m_lineEnd : m_lineCurrent);
         if (isSet(b)) {
             stroke.lines.emplace_back(a, b);
             const QPoint m(a.x() + (b.x() - a.x()) / 2, a.y() + (b.y() - a.y()) / 2);
@@ -386,15 +410,15 @@ std::vector<AnalysisStroke> AnalysisOverlay::analysisStrokes(QSize size) const
         }
     }
     if (m_faceEnabled)
-        rectangleStroke(m_faceStart, m_faceCurrent, m_faceEnd, &out);
+        rectangleStroke(bounded(m_faceStart), bounded(m_faceCurrent), bounded(m_faceEnd), &out);
     if (m_plateEnabled)
-        rectangleStroke(m_plateStart, m_plateCurrent, m_plateEnd, &out);
+        rectangleStroke(bounded(m_plateStart), bounded(m_plateCurrent), bounded(m_plateEnd), &out);
     if (m_parabolaEnabled) {
-        const int set = countSet(m_parabolaPoints, m_parabolaPointCount);
+        const int set = countSet(m_parabolaPoints, parabolaCount());
         AnalysisStroke stroke;
-        stroke.complete = m_parabolaPointCount > 0 && set == m_parabolaPointCount;
+        stroke.complete = parabolaCount() > 0 && set == parabolaCount();
         const int k = set + (isSet(m_parabolaRubber) && set < 4 ? 1 : 0);
-        polygonLines(m_parabolaPoints, k, m_parabolaRubber, &stroke.lines);
+        polygonLines(bounded(m_parabolaPoints).data(), k, bounded(m_parabolaRubber), &stroke.lines);
         if (!stroke.lines.empty())
             out.push_back(stroke);
     }

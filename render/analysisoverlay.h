@@ -20,6 +20,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <vector>
 
 class QMouseEvent;
@@ -113,6 +114,9 @@ protected:
     void analysisDoubleClick();
 
 private:
+    // The counts as the pages may have written them, kept to the arrays.
+    int regionCount() const { return std::clamp(m_regionPointCount, 0, 8); }
+    int parabolaCount() const { return std::clamp(m_parabolaPointCount, 0, 4); }
     bool insertPoint(QPoint *points, int count, QPoint p, bool parabola);
     void pressRectangle(QPoint p, QPoint *start, QPoint *current, QPoint *end, bool *drawing, bool plate) const;
 };

@@ -87,7 +87,7 @@ int MaskGridOverlay::setMaskAreas(const char *text, int count)
     if (!text || count > 4)
         return -1;
     // The text may be our own kept copy (a waiting text applied later).
-    char kept[sizeof m_maskText];
+    char kept[sizeof m_maskText] = {};
     std::snprintf(kept, sizeof kept, "%s", text);
     std::memcpy(m_maskText, kept, sizeof m_maskText);
     m_maskTextCount = count;

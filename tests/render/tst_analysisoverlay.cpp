@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void crossLineArrows_data();
     void crossLineArrows();
     void polygonOutlineFollowsTheRubberPoint();
+    void membersWrittenOutOfRangeAreSafe();
 };
 
 void TestAnalysisOverlay::segmentsIntersect_data()
@@ -349,6 +351,34 @@ void TestAnalysisOverlay::polygonOutlineFollowsTheRubberPoint()
     QVERIFY(!strokes[0].complete);
     QVERIFY(hasLine(strokes[0], QPoint(200, 200), QPoint(120, 180)));
     QVERIFY(hasLine(strokes[0], QPoint(120, 180), QPoint(100, 100)));
+}
+
+void TestAnalysisOverlay::membersWrittenOutOfRangeAreSafe()
+{
+    // The pages write members directly, possibly from malformed device data.
+    Shapes s;
+    s.m_regionEnabled = 1;
+    s.m_regionDrawing = true;
+    s.m_regionPointCount = 50;
+    s.m_parabolaEnabled = true;
+    s.m_parabolaDrawing = true;
+    s.m_parabolaPointCount = -7;
+    s.m_lineEnabled = 1;
+    s.m_lineStart = QPoint(INT_MIN, INT_MAX);
+    s.m_lineEnd = QPoint(INT_MAX, INT_MIN);
+    s.m_faceEnabled = true;
+    s.m_faceDrawing = true;
+    s.m_faceStart = QPoint(INT_MIN, INT_MIN);
+    for (QPoint &p : s.m_regionPoints)
+        p = QPoint(INT_MAX, 3);
+    s.left(10, 10);
+    s.move(20, 20);
+    QCOMPARE(s.m_faceEnd, QPoint()); // the 16 : 9 corner leaves the widget, no rubber corner yet
+    const std::vector<AnalysisStroke> strokes = s.analysisStrokes(s.size);
+    QCOMPARE(strokes.size(), size_t(2));
+    QVERIFY(strokes[0].complete); // eight region corners, all set
+    QCOMPARE(strokes[0].lines.size(), size_t(8));
+    QCOMPARE(strokes[1].lines.size(), size_t(7));
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisOverlay)
