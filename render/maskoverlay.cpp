@@ -197,7 +197,7 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
         return 0;
     if (message >= mousemsg::MaskAlias && isMaskMessage(message - mousemsg::MaskAlias))
         message -= mousemsg::MaskAlias;
-    MaskRect &c = m_masks[m_currentMask];
+    MaskRect &c = m_masks[currentMask()];
     if (m_maskCount >= 4) {
         if (message == mousemsg::LeftUp) {
             removeMaskAreaAt(mousemsg::xOf(lParam), mousemsg::yOf(lParam));
@@ -227,7 +227,7 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
         break;
     case mousemsg::LeftDown:
         if (removeMaskAreaAt(x, y)) {
-            m_masks[m_currentMask] = MaskRect();
+            c = MaskRect();
             m_currentMask = firstFreeMask();
         } else if (c.state == MaskRect::Empty) {
             c.x1 = x;
@@ -242,7 +242,7 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
     case mousemsg::Wheel:
     case mousemsg::Leave:
         if (removeMaskAreaAt(x, y)) {
-            m_masks[m_currentMask] = MaskRect();
+            c = MaskRect();
             m_currentMask = firstFreeMask();
         } else if (completeMask(c)) {
             maskChanged();
@@ -262,7 +262,7 @@ std::vector<QRect> MaskGridOverlay::masksToDraw()
     const MaskGeometry g = maskGeometry();
     if (m_maskTextState == -1 && g.picture.width() > 10 && g.picture.height() > 10)
         setMaskAreas(m_maskText, m_maskTextCount);
-    MaskRect &c = m_masks[m_currentMask];
+    MaskRect &c = m_masks[currentMask()];
     if (c.state == MaskRect::Dragged) {
         const auto clampPair = [](int *a, int *b, int high) {
             int *low = *a <= *b ? a : b;
@@ -352,14 +352,12 @@ void MaskGridOverlay::onMotionGridMouseMessage(unsigned message, unsigned, int l
             break;
         bool changed = false;
         QMutexLocker lock(&m_gridMutex);
-        for (int i = 0; i < m_gridRows; ++i) {
-            for (int j = 0; j < m_gridColumns; ++j) {
-                const int cx = int(j * s.cw + s.cw / 2), cy = int(i * s.ch + s.yo + s.ch / 2);
-                const size_t index = size_t(i) * size_t(m_gridColumns) + size_t(j);
-                if (x0 < cx && cx < x1 && y0 < cy && cy < y1 && index < m_gridCells.size()) {
-                    m_gridCells[index] = m_gridPaintValue;
-                    changed = true;
-                }
+        for (qint64 index = 0; index < gridCellCount(); ++index) {
+            const qint64 i = index / m_gridColumns, j = index % m_gridColumns;
+            const int cx = int(j * s.cw + s.cw / 2), cy = int(i * s.ch + s.yo + s.ch / 2);
+            if (x0 < cx && cx < x1 && y0 < cy && cy < y1) {
+                m_gridCells[size_t(index)] = m_gridPaintValue;
+                changed = true;
             }
         }
         lock.unlock();
@@ -387,22 +385,23 @@ void MaskGridOverlay::toggleMotionGridCell(int lParam)
     const int x = mousemsg::xOf(lParam), y = mousemsg::yOf(lParam);
     if (std::abs(x - m_gridDragStart[0]) > s.cw / 2 && std::abs(y - m_gridDragStart[1]) > s.ch / 2)
         return;
-    for (int i = 0; i < m_gridRows; ++i) {
-        for (int j = 0; j < m_gridColumns; ++j) {
-            const int left = int(j * s.cw), top = int(i * s.ch + s.yo);
-            if (!(left < x && x < left + s.cw && top < y && y < top + s.ch))
-                continue;
-            const size_t index = size_t(i) * size_t(m_gridColumns) + size_t(j);
-            QMutexLocker lock(&m_gridMutex);
-            if (index < m_gridCells.size()) {
-                char &cell = m_gridCells[index];
-                cell = cell == '0' ? '1' : '0';
-            }
+    QMutexLocker lock(&m_gridMutex);
+    for (qint64 index = 0; index < gridCellCount(); ++index) {
+        const qint64 i = index / m_gridColumns, j = index % m_gridColumns;
+        const int left = int(j * s.cw), top = int(i * s.ch + s.yo);
+        if (left < x && x < left + s.cw && top < y && y < top + s.ch) {
+            char &cell = m_gridCells[size_t(index)];
+            cell = cell == '0' ? '1' : '0';
             lock.unlock();
             maskChanged();
             return;
         }
     }
+}
+
+qint64 MaskGridOverlay::gridCellCount() const
+{
+    return std::min(qint64(m_gridColumns) * m_gridRows, qint64(m_gridCells.size()));
 }
 
 void MaskGridOverlay::drawMotionGridInFrame(const YuvPlanes &planes) const

@@ -149,6 +149,12 @@ protected:
     mutable QMutex m_gridMutex;
 
 private:
+    // The entry the next drag fills, kept to the array (the pages may write
+    // m_currentMask directly).
+    int currentMask() const { return std::clamp(m_currentMask, 0, 3); }
+    // The cells that have a character: columns x rows, cut to the string
+    // (call with m_gridMutex held; columns > 0).
+    qint64 gridCellCount() const;
     bool completeMask(MaskRect &mask);
 };
 

@@ -200,6 +200,11 @@ void TestMaskOverlay::clickWithoutMoveKeepsEntryStarted()
     m.msg(LeftUp, 80, 90);
     QCOMPARE(m.m_maskCount, 1);
     QCOMPARE(m.m_masks[0].rect(), QRect(20, 20, 60, 70));
+    // An entry index written out of range by a page is kept to the four.
+    m.m_currentMask = 9;
+    m.drag(150, 150, 250, 250);
+    QCOMPARE(m.m_maskCount, 2);
+    QVERIFY(!m.drawn().empty());
     // Without the mask mode nothing is edited.
     m.setMaskDrawMode(0);
     m.drag(100, 100, 200, 200);
@@ -322,6 +327,12 @@ void TestMaskOverlay::gridIgnoresUnusableGeometry()
     m.setMotionGrid(2, 2, "111"); // length mismatch: not burned in
     m.drawMotionGridInFrame(p.planes);
     QCOMPARE(p.luma(2, 2), 128);
+    // A huge grid over a short string: only the string's cells are visited.
+    m.setMotionGrid(1 << 30, 1 << 30, "01");
+    m.grid(LeftDown, 1, 1);
+    m.grid(Move, 199, 99);
+    m.grid(LeftUp, 199, 99);
+    QCOMPARE(m.motionGrid(), std::string("01"));
     m.geometry.gridUsable = false;
     m.setMotionGrid(2, 2, "0000");
     m.grid(LeftDown, 50, 25);
