@@ -184,6 +184,7 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
         copyRows(bits + size_t(pitch) * size_t(h), pitch, frame->data[1], frame->lineSize[1], 2 * chromaWidth,
                  chromaRows);
     }
+    burnMotionGrid(bits, pitch, w, h, threePlanes);
     m_surface->UnlockRect();
 
     if (!m_device)
@@ -193,6 +194,7 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     const QRect dest = m_displayRect.toQRect().intersected(QRect(0, 0, w, h));
     if (!dest.isEmpty())
         m_device->StretchRect(m_surface.get(), &dest, D3DTEXTUREFILTERTYPE::LINEAR);
+    drawShapeOverlays(w, h);
     drawBorder(w, h);
     if (dragRectShown())
         drawDragRect(w, h);
@@ -385,11 +387,16 @@ QPaintEngine *D3DRender::paintEngine() const
 
 void D3DRender::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::RightButton) {
+        analysisRightPress();
+    } else if (event->button() == Qt::LeftButton && analysisLeftPress(event->pos())) {
         m_checked = 1;
         if (m_stopped || !m_wait.isHidden())
             update();
     }
 }
 
-void D3DRender::mouseDoubleClickEvent(QMouseEvent *) {}
+void D3DRender::mouseDoubleClickEvent(QMouseEvent *)
+{
+    analysisDoubleClick();
+}

@@ -20,9 +20,11 @@
 // The overlay members and m_checked are written on the GUI thread and read
 // while drawing; a change shows from the next picture on.
 
+#include "analysisoverlay.h"
 #include "d3d9.h"
 #include "dragrect.h"
 #include "framesink.h"
+#include "maskoverlay.h"
 #include "renderlayout.h"
 #include "renderwait.h"
 
@@ -36,7 +38,8 @@
 
 class QTimer;
 
-class D3DRender : public QWidget, public FrameSink, public DragRectOverlay
+class D3DRender : public QWidget, public FrameSink, public DragRectOverlay, public AnalysisOverlay,
+                  public MaskGridOverlay
 {
     Q_OBJECT
 public:
@@ -107,12 +110,19 @@ protected:
     std::atomic<int> m_widgetWidth{0};
     std::atomic<int> m_widgetHeight{0};
 
+    // Analysis shapes, masks and motion grid (d3drender_overlays.cpp).
+    QSize overlayWidgetSize() const override;
+    MaskGeometry maskGeometry() const override;
+
 private slots:
     void onCheckWiatTimer();
 
 private:
     void drawBorder(int width, int height);
     void drawDragRect(int width, int height);
+    // With the device lock held, on the decode thread.
+    void burnMotionGrid(uint8_t *bits, int pitch, int width, int height, bool threePlanes) const;
+    void drawShapeOverlays(int width, int height);
 
     mutable QRecursiveMutex m_d3dLock;
     bool m_deviceMade = false;

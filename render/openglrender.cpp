@@ -469,6 +469,7 @@ bool OpenglRender::renderFrame(FrameBuffer &buffer)
     m_yuvStyle = buffer.yuvStyle;
     m_frameWidth = buffer.width;
     m_frameHeight = buffer.height;
+    burnMotionGrid(buffer);
     const int w = buffer.width, h = buffer.height;
     const uint8_t *data = buffer.data.data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -531,11 +532,16 @@ void OpenglRender::drawQuad()
 void OpenglRender::paintOverlays()
 {
     const bool dragRect = dragRectShown();
-    if (!m_checked && !dragRect)
+    const std::vector<AnalysisStroke> shapes = analysisStrokes(size());
+    const std::vector<QRect> masks = masksToDraw();
+    if (!m_checked && !dragRect && shapes.empty() && masks.empty())
         return;
     // QPainter draws over the whole surface: move it to this rectangle.
     QPainter painter(m_surface);
     painter.translate(mapTo(window(), QPoint()) - m_surface->mapTo(window(), QPoint()));
+    painter.setClipRect(rect());
+    drawAnalysisStrokes(painter, shapes);
+    drawMaskRects(painter, masks);
     if (m_checked) {
         painter.setPen(Qt::green);
         painter.drawRect(1, 0, width() - 2, height() - 1);
@@ -591,11 +597,21 @@ void OpenglRender::keyPressEvent(QKeyEvent *) {}
 
 void OpenglRender::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_checked = 1;
+    if (event->button() == Qt::RightButton) {
+        analysisRightPress();
         update();
-        emit checked();
+    } else if (event->button() == Qt::LeftButton) {
+        const bool selects = analysisLeftPress(event->pos());
+        if (selects)
+            m_checked = 1;
+        update();
+        if (selects)
+            emit checked();
     }
 }
 
-void OpenglRender::mouseDoubleClickEvent(QMouseEvent *) {}
+void OpenglRender::mouseDoubleClickEvent(QMouseEvent *)
+{
+    analysisDoubleClick();
+    update();
+}

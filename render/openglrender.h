@@ -25,7 +25,9 @@
 // thread packs into a buffer of its own first and swaps it in under the
 // lock), so a picture is never drawn or saved while it is being written.
 
+#include "analysisoverlay.h"
 #include "framebuffer.h"
+#include "maskoverlay.h"
 #include "dragrect.h"
 #include "framesink.h"
 #include "renderwait.h"
@@ -46,7 +48,8 @@
 class GlSurface;
 class QOpenGLContext;
 
-class OpenglRender : public QWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay
+class OpenglRender : public QWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay,
+                     public AnalysisOverlay, public MaskGridOverlay
 {
     Q_OBJECT
 public:
@@ -114,14 +117,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // A left press selects the pane (checked()); the pane classes call these
-    // from their own handlers.
+    // A left press edits the analysis shapes and selects the pane
+    // (checked()) unless every shape is being drawn; a right press closes
+    // the region; a double click discards the shapes being drawn. The pane
+    // classes call these from their own handlers.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
     // Read by the pane classes.
     std::atomic<bool> m_stopped{true};
     int m_checked = 0;
+
+    // Analysis shapes, masks and motion grid (openglrender_overlays.cpp).
+    QSize overlayWidgetSize() const override;
+    MaskGeometry maskGeometry() const override;
+    void maskChanged() override;
 
 private:
     friend class GlSurface;
@@ -134,6 +144,7 @@ private:
     // pixels high.
     void paintInSurface(const QRect &deviceRect, int surfaceHeight);
 
+    void burnMotionGrid(FrameBuffer &buffer) const;
     // Draws the oldest waiting picture; tells whether the silence time-out
     // fell due and whether a snapshot was saved (signals go out later).
     void renderNextFrame(bool *timedOut, bool *saved);
