@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -160,6 +161,7 @@ private:
     bool m_ptzShown = false;
     QNvrWebMessageBox *m_hintBox = nullptr;
     QString m_editGroupName;
+    QPersistentModelIndex m_editGroupIndex; // the group being renamed
     QStandardItemModel *m_model = nullptr;
     QStandardItem *m_rootItem = nullptr;
     QMap<QString, QStandardItem *> m_groupItemMap;

@@ -138,6 +138,10 @@ void MainviewDeviceList::onMenuAddGroup()
     const QString placeholder = tr("NewGroupName");
     if (m_groupItemMap.value(placeholder) || !m_rootItem)
         return;
+    for (int row = 0; row < m_rootItem->rowCount(); ++row) {
+        if (!nodeOf(m_rootItem->child(row)))
+            return; // one new group at a time
+    }
     auto *item = new QStandardItem(placeholder);
     setItemIcon(item, "icnGroup.png");
     m_rootItem->appendRow(item);
@@ -155,11 +159,22 @@ void MainviewDeviceList::onMenuAddGroup()
 
 void MainviewDeviceList::FinishEdit()
 {
-    const QModelIndex index = m_treeDevlist->currentIndex();
-    QStandardItem *item = m_model->itemFromIndex(index);
-    auto *edit = qobject_cast<QLineEdit *>(m_treeDevlist->indexWidget(index));
-    if (!item || !edit || nodeOf(item))
+    // The new group's row is the one that holds the editor that finished,
+    // wherever the current item has moved meanwhile.
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    QStandardItem *item = nullptr;
+    for (int row = 0; m_rootItem && row < m_rootItem->rowCount(); ++row) {
+        QStandardItem *child = m_rootItem->child(row);
+        auto *widget = qobject_cast<QLineEdit *>(m_treeDevlist->indexWidget(child->index()));
+        if (widget && !nodeOf(child) && (!edit || widget == edit)) {
+            item = child;
+            edit = widget;
+            break;
+        }
+    }
+    if (!item)
         return;
+    const QModelIndex index = item->index();
     item->setEditable(false);
     // The editor goes first: losing its focus must not end the edit twice.
     disconnect(edit, &QLineEdit::editingFinished, this, &MainviewDeviceList::FinishEdit);
@@ -197,6 +212,7 @@ void MainviewDeviceList::onMenuRenameGroup()
     if (!item)
         return;
     m_editGroupName = item->text();
+    m_editGroupIndex = item->index();
     item->setEditable(true);
     m_treeDevlist->openPersistentEditor(item->index());
     if (auto *edit = qobject_cast<QLineEdit *>(m_treeDevlist->indexWidget(item->index()))) {
@@ -245,7 +261,7 @@ bool MainviewDeviceList::moveGroupDeviceRows(QStandardItem *group, const QByteAr
 
 void MainviewDeviceList::GroupFinishEdit()
 {
-    QStandardItem *item = currentGroupItem();
+    QStandardItem *item = m_model->itemFromIndex(m_editGroupIndex);
     if (!m_treeDevlist->hasFocus() || !item || m_editGroupName.isEmpty())
         return;
     if (auto *edit = qobject_cast<QLineEdit *>(m_treeDevlist->indexWidget(item->index())))

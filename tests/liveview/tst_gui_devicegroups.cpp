@@ -320,7 +320,11 @@ void TestGuiDeviceGroups::addGroup()
     QVERIFY(edit);
     QCOMPARE(edit->maxLength(), 42);
     QCOMPARE(edit->selectedText(), QStringLiteral("NewGroupName"));
+    m_tree->onMenuAddGroup(); // one new row at a time
+    QCOMPARE(m_tree->rootItem()->rowCount(), groupsBefore + 1);
     edit->setText(typed);
+    // The operator may have moved the current item meanwhile.
+    select(m_tree->groupItem(QStringLiteral("Yard")));
     QTest::keyClick(edit, Qt::Key_Return);
 
     QStringList expected{QStringLiteral("Default"), QStringLiteral("Yard")};
