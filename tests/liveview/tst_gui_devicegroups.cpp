@@ -84,6 +84,7 @@ private slots:
     void addGroup();
     void renameGroup();
     void renameDefaultLeavesAnEmptyDefault();
+    void renameThatCannotMoveADeviceChangesNothing();
     void deleteGroup();
     void marks();
     void descendingSortKeepsChannelsAscending();
@@ -427,6 +428,23 @@ void TestGuiDeviceGroups::renameDefaultLeavesAnEmptyDefault()
     QCOMPARE(fresh->rowCount(), 0);
     QCOMPARE(storedGroups(), (QStringList{"Default", "Main", "Yard"}));
     QCOMPARE(storedGroupOf("127.0.0.11"), QStringLiteral("Main|7:3"));
+}
+
+void TestGuiDeviceGroups::renameThatCannotMoveADeviceChangesNothing()
+{
+    addDevice("127.0.0.11", DeviceKindIpc, "Yard", "Gate");
+    // A name wider than a database row holds: its row cannot be written.
+    QVERIFY(addDevice("127.0.0.12", DeviceKindIpc, "Yard", QByteArray(100, 'z').constData(), false));
+    makeTree(true);
+    QStandardItem *yard = m_tree->groupItem(QStringLiteral("Yard"));
+    renameTo(yard, QStringLiteral("Garden"));
+    QCOMPARE(yard->text(), QStringLiteral("Yard"));
+    QCOMPARE(m_tree->groupItem(QStringLiteral("Yard")), yard);
+    QVERIFY(!m_tree->groupItem(QStringLiteral("Garden")));
+    QVERIFY(m_tree->hintBox()->isVisible());
+    QCOMPARE(storedGroups(), (QStringList{"Default", "Yard"}));
+    QCOMPARE(storedGroupOf("127.0.0.11"), QStringLiteral("Yard|7:3")); // moved and moved back
+    QVERIFY(m_events->entries.isEmpty());
 }
 
 void TestGuiDeviceGroups::deleteGroup()
