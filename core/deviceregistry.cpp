@@ -273,18 +273,30 @@ int DeviceRegistry::addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO *
     return 0;
 }
 
+int32_t DeviceRegistry::readChannelNames(const QByteArray &serialId, QMap<int, QByteArray> *names) const
+{
+    std::vector<NvrChannelNameRecord> rows(kMaxChannelNameRows);
+    int32_t count = kMaxChannelNameRows;
+    const int32_t result = cms_db_getNVRChannelName(channelNameOwner().constData(), serialId.constData(), rows.data(), &count);
+    writeLog(0, "cms_db_getNVRChannelName return error code=%d,iCount=%d", result, count);
+    if (result != 0 || !names)
+        return result;
+    count = qBound(0, count, kMaxChannelNameRows);
+    for (int i = 0; i < count; ++i) {
+        const NvrChannelNameRecord &row = rows[size_t(i)];
+        if (row.channel > 0 && !names->contains(row.channel))
+            names->insert(row.channel, fieldText(row.name));
+    }
+    return result;
+}
+
 int DeviceRegistry::addNvrChannels(DRV_DEV_INFO *device)
 {
     if (!device || !(isNvrDevice(device) || isDualChannelCamera(device)))
         return -1;
 
-    std::vector<NvrChannelNameRecord> names(kMaxChannelNameRows);
-    int32_t nameCount = kMaxChannelNameRows;
-    const QByteArray serial = fieldText(device->serialId);
-    const int32_t nameResult =
-        cms_db_getNVRChannelName(channelNameOwner().constData(), serial.constData(), names.data(), &nameCount);
-    writeLog(0, "cms_db_getNVRChannelName return error code=%d,iCount=%d", nameResult, nameCount);
-    nameCount = qBound(0, nameCount, kMaxChannelNameRows);
+    QMap<int, QByteArray> names;
+    readChannelNames(fieldText(device->serialId), &names);
 
     int channels = device->channelCount;
     if (channels > kMaxChannels) {
@@ -321,14 +333,8 @@ int DeviceRegistry::addNvrChannels(DRV_DEV_INFO *device)
         setFieldText(record->name, QByteArray("CH_") + QByteArray::number(n).rightJustified(2, '0'));
         // A stored name is found by its channel number, not by its position
         // among the rows: only renamed channels have a row.
-        if (nameResult == 0) {
-            for (int i = 0; i < nameCount; ++i) {
-                if (names[size_t(i)].channel == n) {
-                    putRowText(record->name, names[size_t(i)].name);
-                    break;
-                }
-            }
-        }
+        if (names.contains(n))
+            setFieldText(record->name, names.value(n));
         record->channel = n;
         record->channelCount = device->channelCount;
         record->loginHandle = device->loginHandle;
@@ -502,9 +508,11 @@ int DeviceRegistry::setStreamHandle(const QString &key, DRV_DEV_INFO *record, in
 int DeviceRegistry::addGroup(const DeviceGroupRecord &group)
 {
     QMutexLocker lock(&m_groupMutex);
-    for (const DeviceGroupRecord &existing : qAsConst(m_groups)) {
-        if (std::memcmp(existing.name, group.name, sizeof group.name) == 0)
+    for (DeviceGroupRecord &existing : m_groups) {
+        if (std::memcmp(existing.name, group.name, sizeof group.name) == 0) {
+            existing = group;
             return 0;
+        }
     }
     m_groups.append(group);
     return 0;

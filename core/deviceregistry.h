@@ -101,13 +101,18 @@ public:
     int setStreamHandle(const QString &key, DRV_DEV_INFO *record, int streamIndex, int64_t handle);
 
     // ---- Groups ----
-    int addGroup(const DeviceGroupRecord &group);   // 0; a repeated name is kept once
+    int addGroup(const DeviceGroupRecord &group);   // 0; a repeated name replaces its row
     int removeGroup(const QByteArray &name);        // 0
     bool findGroup(const QByteArray &name, DeviceGroupRecord *out) const;
     int getGroups(QList<DeviceGroupRecord> &out) const; // 0
 
     // The reset of a record to its defaults; 0 (-1 for null).
     static int initDeviceInfo(DRV_DEV_INFO *record);
+
+    // The stored local names of a device's channels by 1-based channel
+    // number (texts in the local 8-bit code page, under channelNameOwner()).
+    // The database's result: 0 read (a failure leaves `names` empty).
+    int32_t readChannelNames(const QByteArray &serialId, QMap<int, QByteArray> *names) const;
 
     // ---- Stored rows ----
     // Platform log-in: copies recentPlayText and recentPlayCode (and the row

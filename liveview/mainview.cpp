@@ -196,6 +196,7 @@ void MainView::stopAllPreview()
 
 void MainView::saveRecentlyPlayed()
 {
+    m_deviceList->saveGroupFlags();
     if (liveLoginType() == 1)
         m_videoWidget->SaveRecentlyPlayStatus_Cloud();
     else

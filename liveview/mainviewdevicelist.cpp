@@ -157,6 +157,7 @@ MainviewDeviceList::MainviewDeviceList(QWidget *parent)
             addDeviceItem(record);
     }
     m_model->sort(0, Qt::AscendingOrder);
+    buildGroupMenus();
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -551,6 +552,3 @@ int MainviewDeviceList::getMainView(MainView **out) const
     return 0;
 }
 
-void MainviewDeviceList::onRecordScheduleStateChanged(const QString &, bool)
-{
-}

@@ -15,13 +15,19 @@
 #include <QList>
 #include <QMap>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+
 class MainView;
+class QAction;
 struct DeviceTreeNode;
 class MainviewPTZWidget;
 class QLineEdit;
+class QMenu;
 class QNvrWebMessageBox;
 class QPushButton;
 class QStandardItem;
@@ -45,6 +51,10 @@ public:
     int updateDeviceItem(DRV_DEV_INFO *record);
     int updateNvrChannelItems(DRV_DEV_INFO *parent);
     QList<DRV_DEV_INFO *> getAllDevices() const;
+    // The NVR's answer to the channel-list request refreshes the protocol and
+    // name of its channel records: -1 null text or no NVR with that log-in
+    // handle; else 0.
+    int updateNvrChannelsFromList(int64_t handle, const char *text);
     int getChannelItemCount(DRV_DEV_INFO *record) const;
     void sortDefaultGroup();
     void relayout();
@@ -59,6 +69,11 @@ public:
     void playDefaultGroup();
     // Clears the play-all mark of every group and stores it.
     void clearGroupPlayFlags();
+    // Stores the marks of every group.
+    void saveGroupFlags();
+    // Called before the devices are removed: a group all of whose devices go
+    // loses both marks (not stored here).
+    void onDevicesDeleted(DRV_DEV_INFO *records, int n);
     void queryPtzLists(DRV_DEV_INFO *record);
     void refreshPtzPanel();
 
@@ -72,6 +87,8 @@ public:
     QLineEdit *searchEdit() const { return m_ledtSearch; }
     QPushButton *ptzButton() const { return m_btnPTZ; }
     QNvrWebMessageBox *hintBox() const { return m_hintBox; }
+    QMenu *rootMenu() const { return m_menuRoot; }
+    QMenu *groupMenu() const { return m_menuGroup; }
     // The file name of the icon an item shows (tests and the look of it).
     static QString iconName(const QStandardItem *item);
 
@@ -81,10 +98,19 @@ public slots:
     void on_m_treeDevlist_doubleClicked(const QModelIndex &index);
     void on_m_btnPTZ_clicked();
     // A record strategy was started (true) or stopped (false): a stop clears
-    // the recording mark of every group item. The group menu that sets the
-    // mark is not in this build, so no group carries one and this changes
-    // nothing yet.
+    // the recording mark of every group item (not stored here).
     void onRecordScheduleStateChanged(const QString &schName, bool running);
+
+    // ---- Groups (their menu entries: groupMenu / rootMenu) ----
+    void onMenuAddGroup();
+    void FinishEdit();
+    void onMenuRenameGroup();
+    void GroupFinishEdit();
+    void onMenuDelGroup();
+    void onMenuAllPlay();
+    void onMenuAllRecord();
+    void onMenuAscOrder();
+    void onMenuDesOrder();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -111,6 +137,20 @@ private:
     static QString nodeName(const QStandardItem *item, bool channel);
     // The device of the grid's selected, playing pane: 0; -1 no page; -2 none.
     int selectedPaneDevice(DRV_DEV_INFO **out) const;
+    // Groups.
+    void buildGroupMenus();
+    // Hands the group's online cameras and online channels, in row order, to
+    // `open` with a running pane number, as many as the grid has panes: the
+    // number handed.
+    int playGroup(QStandardItem *group, const std::function<void(DRV_DEV_INFO *, int)> &open);
+    void onGroupContextMenu(const QPoint &pos);
+    QStandardItem *currentGroupItem() const;
+    // Moves the stored rows of a group's devices to another group: false
+    // (every row as it was) when one could not be changed.
+    bool moveGroupDeviceRows(QStandardItem *group, const QByteArray &from, const QByteArray &to);
+    // Stores a group's row with these marks (and keeps the registry's copy
+    // in step): the database's result, -1 for a group the registry lacks.
+    int storeGroupRow(const QString &name, bool recordAll, bool playAll);
 
     QLineEdit *m_ledtSearch = nullptr;
     QPushButton *m_btnSearch = nullptr;
@@ -121,11 +161,18 @@ private:
     bool m_ptzShown = false;
     QNvrWebMessageBox *m_hintBox = nullptr;
     QString m_editGroupName;
+    QPersistentModelIndex m_editGroupIndex; // the group being renamed
     QStandardItemModel *m_model = nullptr;
     QStandardItem *m_rootItem = nullptr;
     QMap<QString, QStandardItem *> m_groupItemMap;
     QMap<QString, QStandardItem *> m_deviceItemMap;
     QMap<QString, QIcon> m_icons; // by file name
+    QMenu *m_menuRoot = nullptr;
+    QMenu *m_menuGroup = nullptr;
+    QAction *m_actOpenAllPreview = nullptr;
+    QAction *m_actCloseAllPreview = nullptr;
+    QAction *m_actOpenAllRecord = nullptr;
+    QAction *m_actCloseAllRecord = nullptr;
 };
 
 #endif // PAVOLEN_LIVEVIEW_MAINVIEWDEVICELIST_H

@@ -173,12 +173,10 @@ int MainviewDeviceList::openDeviceInPane(DRV_DEV_INFO *record, int n)
     return 0;
 }
 
-void MainviewDeviceList::playDefaultGroup()
+int MainviewDeviceList::playGroup(QStandardItem *group, const std::function<void(DRV_DEV_INFO *, int)> &open)
 {
-    QStandardItem *group = m_groupItemMap.value(QStringLiteral("Default"));
-    DeviceTreeNode *groupNode = nodeOf(group);
-    if (!groupNode || !m_mainView)
-        return;
+    if (!group || !m_mainView)
+        return 0;
     const int paneCount = m_mainView->videoWidget()->getPaneCount();
     int i = 0;
     for (int row = 0; row < group->rowCount() && i < paneCount; ++row) {
@@ -190,12 +188,22 @@ void MainviewDeviceList::playDefaultGroup()
             for (int n = 1; n <= qMin(device->channelCount, int(DeviceRegistry::kMaxChannels)) && i < paneCount; ++n) {
                 DRV_DEV_INFO *channel = findRecord(channelKey(device, n));
                 if (channel && channel->online == 1)
-                    openDeviceInPane(channel, i++);
+                    open(channel, i++);
             }
         } else if (isCameraKind(device) && device->online == 1) {
-            openDeviceInPane(device, i++);
+            open(device, i++);
         }
     }
+    return i;
+}
+
+void MainviewDeviceList::playDefaultGroup()
+{
+    QStandardItem *group = m_groupItemMap.value(QStringLiteral("Default"));
+    DeviceTreeNode *groupNode = nodeOf(group);
+    if (!groupNode || !m_mainView)
+        return;
+    playGroup(group, [this](DRV_DEV_INFO *device, int pane) { openDeviceInPane(device, pane); });
     groupNode->playAll = true;
 }
 

@@ -126,12 +126,16 @@ int LiveViewBridge::getChannelItemCount(DRV_DEV_INFO *record) const
     return tree ? tree->getChannelItemCount(record) : 0;
 }
 
-void LiveViewBridge::updateNvrChannelsFromList(int64_t, const QByteArray &)
+void LiveViewBridge::updateNvrChannelsFromList(int64_t loginHandle, const QByteArray &text)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->updateNvrChannelsFromList(loginHandle, text.isNull() ? nullptr : text.constData());
 }
 
-void LiveViewBridge::onDevicesDeleted(DRV_DEV_INFO *, int)
+void LiveViewBridge::onDevicesDeleted(DRV_DEV_INFO *records, int count)
 {
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->onDevicesDeleted(records, count);
 }
 
 void LiveViewBridge::getAllDevices(QList<DRV_DEV_INFO *> &out) const
