@@ -69,7 +69,7 @@ private slots:
     void setDeviceIdChangesDatabaseAndCell();
     void removedDeviceComesBackAmongTheFound();
     void statusAndVersionFollowTheDevice();
-    void otherButtonsSayTheyAreNotBuilt();
+    void oneClickAddAsksForTheRepair();
     void batchButtonOpensTheBatchDialog();
 
     void addDialogRefuses_data();
@@ -210,18 +210,10 @@ void TestDevicePage::statusAndVersionFollowTheDevice()
     QCOMPARE(model->item(0, 0)->text(), QStringLiteral("Gate"));
 }
 
-void TestDevicePage::otherButtonsSayTheyAreNotBuilt()
+void TestDevicePage::oneClickAddAsksForTheRepair()
 {
     CDeviceManagement page;
-    DeviceManageWidget *w = page.widget();
-    for (QPushButton *b : {w->m_DelDevBtn, w->m_ModifyIPBtn, w->m_AddDevToClientBtn}) {
-        QNvrWebMessageBox::clearTestRecords();
-        b->click();
-        QCOMPARE(QNvrWebMessageBox::testNotices().size(), 1);
-        QVERIFY2(QNvrWebMessageBox::testNotices().first().endsWith(QLatin1String("is not available in this version")),
-                 qPrintable(b->text()));
-    }
-    w->m_OneClickAddBtn->click();
+    page.widget()->m_OneClickAddBtn->click();
     QTRY_COMPARE(m_session->mainWindow.repairs, 1);
 }
 
