@@ -139,9 +139,12 @@ void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
         const bool reAddress = isAddressInDeviceTable(ip) || (adapt == 1 && otherSegment.contains(ip))
             || duplicateIds.contains(id);
         if (reAddress) {
-            // A device that could not move keeps its clashing address: it is
-            // not added under an address it does not have.
-            if (moveDeviceToLocalSubnet(e, e.index, firstLocal, r) != 0) {
+            // A device that cannot move keeps its clashing address: it is not
+            // added under an address it does not have, nor twice under one.
+            NetAdapterInfo fallback;
+            const bool stuck = freeAddressPool().isEmpty()
+                && (!subnetAddressFor(firstLocal, ip, &fallback) || fallback.address == ip);
+            if (stuck || moveDeviceToLocalSubnet(e, e.index, firstLocal, r) != 0) {
                 ++notMoved;
                 continue;
             }
