@@ -31,11 +31,11 @@ void setCell(QStandardItemModel *model, int row, int column, const QString &text
     item->setData(key, kSortRole);
 }
 
-// Video servers, decoders and NVRs have no full-netcom switch.
+// Video servers, decoders and NVRs have no full-netcom switch (their row
+// says "Not Support").
 bool withoutFullNetcom(const QByteArray &type)
 {
-    return type == "KVS4-DM365" || type == "KVD-DM365" || type == "KVM-DM365" || type == "NVR"
-        || type.contains("NVR-");
+    return searchKindText(type) != QLatin1String("IPC") || type.contains("NVR-");
 }
 
 } // namespace
