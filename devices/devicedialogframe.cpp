@@ -40,6 +40,7 @@ void DeviceDialogFrame::build(QDialog *dialog, const QString &titleText, int wid
     hint = new QLabel(dialog);
     hint->setObjectName(QStringLiteral("m_lblTextInfo"));
     hint->setWordWrap(true);
+    hint->setContentsMargins(10, 0, 10, 0);
     QPalette pal = hint->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     hint->setPalette(pal);
