@@ -108,6 +108,13 @@ void DeviceManageWidget::onAddDevBtnClicked()
 
 void DeviceManageWidget::onOneClickAddBtnClicked()
 {
+    // The repair reads a fresh search: what the table showed is stale.
+    clearSearchTable();
+    m_searchList.clear();
+    m_lbSearchDevNum->clear();
+    m_searchIpSort = 0;
+    m_searchOtherSort = 0;
+    QX_StartSearchDevice();
     if (QObject *target = DeviceSeams::eventTarget(this))
         QCoreApplication::postEvent(target, new PavolenEvent(PE_LanAddressRepair, nullptr));
 }

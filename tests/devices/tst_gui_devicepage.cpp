@@ -7,6 +7,7 @@
 #include "devicepagefixture.h"
 #include "qnvrwebmessagebox.h"
 
+#include <dravik.h>
 #include <tessaro.h>
 
 #include <QApplication>
@@ -213,8 +214,19 @@ void TestDevicePage::statusAndVersionFollowTheDevice()
 void TestDevicePage::oneClickAddAsksForTheRepair()
 {
     CDeviceManagement page;
-    page.widget()->m_OneClickAddBtn->click();
+    DeviceManageWidget *w = page.widget();
+    LanSearchEntry stale;
+    std::strcpy(stale.result.deviceId, "STALE-1");
+    std::strcpy(stale.result.net.ip, "127.0.0.90");
+    w->addSearchEntry(stale);
+    w->addSearchRow(stale.result, 0);
+    w->m_lbSearchDevNum->setText(QStringLiteral("1"));
+    w->m_OneClickAddBtn->click();
+    QCOMPARE(w->searchModel()->rowCount(), 0);
+    QVERIFY(w->searchList().isEmpty());
+    QCOMPARE(w->m_lbSearchDevNum->text(), QString());
     QTRY_COMPARE(m_session->mainWindow.repairs, 1);
+    QX_StopSearchDevice();
 }
 
 void TestDevicePage::batchButtonOpensTheBatchDialog()
