@@ -244,7 +244,7 @@ int32_t deviceKindFromSearchType(const char *typeText)
 {
     if (!typeText)
         return DeviceKindIpc;
-    if (std::strncmp(typeText, "DVS", 3) == 0)
+    if (std::strncmp(typeText, "DVS", 3) == 0 || std::strcmp(typeText, "KVS4-DM365") == 0)
         return DeviceKindVideoServer;
     if (std::strcmp(typeText, "KVD-DM365") == 0)
         return DeviceKindDecoder;

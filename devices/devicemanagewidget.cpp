@@ -352,9 +352,7 @@ void DeviceManageWidget::deleteDevice(const DRV_DEV_INFO *record)
         writeLog(1, "deleteDevice: %s not deleted (%d)", record->devId, result);
         return;
     }
-    PavolenEvent event(PE_DevicesDeleted, copy.get(), 1);
-    if (QObject *target = DeviceSeams::eventTarget(this))
-        QCoreApplication::sendEvent(target, &event);
+    sendToMainWindow(PE_DevicesDeleted, copy.get(), 1);
     m_AddAllChkBox->setChecked(false);
 }
 

@@ -86,6 +86,13 @@ public:
     static void freeAddressJob(const std::shared_ptr<FreeAddressPool> &pool, int rows,
                                const std::vector<NetAdapterInfo> &local);
     void addSearchedDevices(const QList<int> &rows);
+    // The stored device with the search result's id, when the list shows
+    // it: the caller replaces it once the new record is stored. Gives the
+    // name (kept unless it was only the old address) and the group.
+    DRV_DEV_INFO *takeExistingDevice(const QX_LanSearchResult &result, QString *name, QString *group);
+    // Full-netcom mode (1 open, 0 close) and DHCP off of the ticked rows.
+    void setFullNetcom(int state);
+    void setDhcp(int state);
 
     bool isSearching() const { return m_searching; }
     const QList<LanSearchEntry> &searchList() const { return m_searchList; }
@@ -111,7 +118,7 @@ private slots:
     void onRestoreBtnClicked();
     void onDelDevBtnClicked();
     void onEditDevBtnClicked();
-    void slotModifyIPCompleted();
+    void slotModifyIPCompleted(int finishCnt, int totalCnt);
     void onSearchDevTableViewSort(int column);
     void onAddDevTableViewSort(int column);
     void SearchAllChkBoxStateChanged();
@@ -131,7 +138,12 @@ private:
     int searchRowOfId(const QString &id) const;
     int searchListIndexOfId(const QByteArray &id) const;
     void freeRowEntries(const QModelIndex &parent, int first, int last);
-    void notBuiltYet(const QString &what);
+    void sendToMainWindow(int type, DRV_DEV_INFO *records, int count);
+    int restoreWithLayout(DRV_DEV_INFO *stored, bool dual);
+    QList<int> tickedSearchRows() const;
+    bool askOperator(const QString &question);
+    void pauseSearch();
+    void resumeSearch();
     void showHint(const QString &text);
     static DeviceRegistry *registry();
 

@@ -1,6 +1,5 @@
 // The device page's buttons: search start and stop with the free-address
-// refill, manual add, one-click add, header sorts, and the operations that
-// come with later work (each says so).
+// refill, manual add, one-click add and the header sorts.
 #include "devicemanagewidget.h"
 
 #include "batchoperationdlg.h"
@@ -30,12 +29,6 @@ void DeviceManageWidget::showHint(const QString &text)
     m_hintBox->setTitle(tr("Hint"));
     m_hintBox->setText(text);
     m_hintBox->show();
-}
-
-void DeviceManageWidget::notBuiltYet(const QString &what)
-{
-    writeLog(2, "device page: %s is not built yet", what.toUtf8().constData());
-    showHint(tr("%1 is not available in this version").arg(what));
 }
 
 void DeviceManageWidget::onSearchDevBtnClicked()
@@ -115,6 +108,13 @@ void DeviceManageWidget::onAddDevBtnClicked()
 
 void DeviceManageWidget::onOneClickAddBtnClicked()
 {
+    // The repair reads a fresh search: what the table showed is stale.
+    clearSearchTable();
+    m_searchList.clear();
+    m_lbSearchDevNum->clear();
+    m_searchIpSort = 0;
+    m_searchOtherSort = 0;
+    QX_StartSearchDevice();
     if (QObject *target = DeviceSeams::eventTarget(this))
         QCoreApplication::postEvent(target, new PavolenEvent(PE_LanAddressRepair, nullptr));
 }
@@ -128,15 +128,6 @@ BatchOperationDlg *DeviceManageWidget::batchDialog()
     return m_batchDlg;
 }
 
-int DeviceManageWidget::onConfigResponse(const DeviceResponseMsg *response)
-{
-    // Only the batch dialog's work waits for replies here; before it was
-    // first opened nothing can be running.
-    if (response && m_batchDlg && response->command() != 1030)
-        m_batchDlg->onDeviceResponse(response->handle, response->code, response->text);
-    return 0;
-}
-
 void DeviceManageWidget::notifyBatchDeviceStatus(qint64 loginHandle, int code)
 {
     if (m_batchDlg)
@@ -148,61 +139,6 @@ int DeviceManageWidget::onBatchUpgradeBtnClicked()
     BatchOperationDlg *dialog = batchDialog();
     dialog->prepareToShow();
     return dialog->exec();
-}
-
-void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
-{
-    Q_UNUSED(rows)
-    notBuiltYet(tr("Adding searched devices"));
-}
-
-void DeviceManageWidget::onAddDevToClientBtnClicked()
-{
-    notBuiltYet(tr("Adding searched devices"));
-}
-
-void DeviceManageWidget::onModifyIPBtnClicked()
-{
-    notBuiltYet(tr("Modifying the IP"));
-}
-
-void DeviceManageWidget::onModifyAllIPBtnClicked()
-{
-    notBuiltYet(tr("Batch IP modification"));
-}
-
-void DeviceManageWidget::slotCloseDHCPBtnClicked()
-{
-    notBuiltYet(tr("Closing DHCP"));
-}
-
-void DeviceManageWidget::onOpenAllNetBtnClicked()
-{
-    notBuiltYet(tr("Opening full netcom"));
-}
-
-void DeviceManageWidget::onCloseAllNetBtnClicked()
-{
-    notBuiltYet(tr("Closing full netcom"));
-}
-
-void DeviceManageWidget::onRestoreBtnClicked()
-{
-    notBuiltYet(tr("Restoring factory settings"));
-}
-
-void DeviceManageWidget::onDelDevBtnClicked()
-{
-    notBuiltYet(tr("Deleting devices"));
-}
-
-void DeviceManageWidget::onEditDevBtnClicked()
-{
-    notBuiltYet(tr("Editing devices"));
-}
-
-void DeviceManageWidget::slotModifyIPCompleted()
-{
 }
 
 void DeviceManageWidget::onSearchDevTableViewSort(int column)

@@ -38,7 +38,7 @@ bool SortKeyItem::operator<(const QStandardItem &other) const
 
 QString searchKindText(const QByteArray &type)
 {
-    if (type.startsWith("DVS"))
+    if (type.startsWith("DVS") || type == "KVS4-DM365")
         return QStringLiteral("DVS");
     if (type == "KVD-DM365" || type == "KVM-DM365")
         return QStringLiteral("Decoder");

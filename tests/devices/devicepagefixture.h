@@ -23,6 +23,7 @@ public:
     QList<QByteArray> addedAddresses; // devId of every record of every 1007
     QList<QByteArray> addedSerials;
     QList<QByteArray> deletedAddresses;
+    QList<QByteArray> editedAddresses; // newAddress when changed, else devId
     int repairs = 0;
 
 protected:
@@ -41,6 +42,9 @@ protected:
             auto *records = static_cast<const DRV_DEV_INFO *>(e->data());
             for (int i = 0; i < int(e->value()); ++i)
                 deletedAddresses << fieldText(records[i].devId);
+        } else if (e->eventType() == PE_DevicesEdited) {
+            auto *record = static_cast<const DRV_DEV_INFO *>(e->data());
+            editedAddresses << (record->addressChanged ? fieldText(record->newAddress) : fieldText(record->devId));
         } else if (e->eventType() == PE_LanAddressRepair) {
             ++repairs;
         }

@@ -7,6 +7,7 @@
 #include "devicepagefixture.h"
 #include "qnvrwebmessagebox.h"
 
+#include <dravik.h>
 #include <tessaro.h>
 
 #include <QApplication>
@@ -69,7 +70,7 @@ private slots:
     void setDeviceIdChangesDatabaseAndCell();
     void removedDeviceComesBackAmongTheFound();
     void statusAndVersionFollowTheDevice();
-    void otherButtonsSayTheyAreNotBuilt();
+    void oneClickAddAsksForTheRepair();
     void batchButtonOpensTheBatchDialog();
 
     void addDialogRefuses_data();
@@ -210,19 +211,22 @@ void TestDevicePage::statusAndVersionFollowTheDevice()
     QCOMPARE(model->item(0, 0)->text(), QStringLiteral("Gate"));
 }
 
-void TestDevicePage::otherButtonsSayTheyAreNotBuilt()
+void TestDevicePage::oneClickAddAsksForTheRepair()
 {
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
-    for (QPushButton *b : {w->m_DelDevBtn, w->m_ModifyIPBtn, w->m_AddDevToClientBtn}) {
-        QNvrWebMessageBox::clearTestRecords();
-        b->click();
-        QCOMPARE(QNvrWebMessageBox::testNotices().size(), 1);
-        QVERIFY2(QNvrWebMessageBox::testNotices().first().endsWith(QLatin1String("is not available in this version")),
-                 qPrintable(b->text()));
-    }
+    LanSearchEntry stale;
+    std::strcpy(stale.result.deviceId, "STALE-1");
+    std::strcpy(stale.result.net.ip, "127.0.0.90");
+    w->addSearchEntry(stale);
+    w->addSearchRow(stale.result, 0);
+    w->m_lbSearchDevNum->setText(QStringLiteral("1"));
     w->m_OneClickAddBtn->click();
+    QCOMPARE(w->searchModel()->rowCount(), 0);
+    QVERIFY(w->searchList().isEmpty());
+    QCOMPARE(w->m_lbSearchDevNum->text(), QString());
     QTRY_COMPARE(m_session->mainWindow.repairs, 1);
+    QX_StopSearchDevice();
 }
 
 void TestDevicePage::batchButtonOpensTheBatchDialog()

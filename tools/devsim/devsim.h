@@ -94,6 +94,7 @@ struct ModifyRequest
     QString netmask;
     QString gateway;
     int dhcp = 0;
+    int fullNetcomState = 0;
     int result = 0;             // what devsim answered
 };
 
@@ -292,8 +293,11 @@ public:
     // Every address change received, in order.
     QList<ModifyRequest> modifyRequests() const;
     void clearDiscoveryRecords();
-    // Refuses further address changes of the device (result -1).
+    // Refuses further address changes and factory restores of the device
+    // (result -1).
     void setRefuseModify(const QString &deviceId, bool refuse);
+    // The search id of every factory restore received, in order.
+    QStringList restoreRequests() const;
 
     // ---- files (simulator_files.cpp)
     // The device's verdict on an uploaded firmware package, checkMs after the

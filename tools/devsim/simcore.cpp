@@ -213,7 +213,8 @@ void SimCore::onDiscoveryDatagram()
                                           QString::fromStdString(request.gateway));
             modifyRequests << ModifyRequest{QString::fromStdString(request.deviceId), ip,
                                             QString::fromStdString(request.netmask),
-                                            QString::fromStdString(request.gateway), request.dhcp, r.result};
+                                            QString::fromStdString(request.gateway), request.dhcp,
+                                            request.fullNetcomState, r.result};
             reply(wire::encodeFrame(frame.header.seq, r));
         } else if (type == wire::MsgType::RestoreRequest) {
             wire::RestoreRequest request;
@@ -222,8 +223,11 @@ void SimCore::onDiscoveryDatagram()
             wire::RestoreReply r;
             r.nonce = request.nonce;
             Device *device = deviceBySerial(QString::fromStdString(request.deviceId));
+            restoreRequests << QString::fromStdString(request.deviceId);
             if (!device) {
                 r.result = -24;
+            } else if (device->refusesModify()) {
+                r.result = -1;
             } else {
                 device->config().handle(CommandKind::HardwareConfig, kRestoreDefaultHardware, -1, QByteArray());
             }

@@ -46,6 +46,7 @@ public:
     // Simulator::modifyRequests).
     QStringList discoveryRequests;
     QList<ModifyRequest> modifyRequests;
+    QStringList restoreRequests; // Simulator::restoreRequests
 
     // A device stopped or started listening (restart, reboot).
     void deviceAvailability(Device *device, bool up);

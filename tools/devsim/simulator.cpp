@@ -178,11 +178,19 @@ QList<ModifyRequest> Simulator::modifyRequests() const
     return out;
 }
 
+QStringList Simulator::restoreRequests() const
+{
+    QStringList out;
+    run([&](SimCore &core) { out = core.restoreRequests; });
+    return out;
+}
+
 void Simulator::clearDiscoveryRecords()
 {
     run([](SimCore &core) {
         core.discoveryRequests.clear();
         core.modifyRequests.clear();
+        core.restoreRequests.clear();
     });
 }
 
