@@ -66,7 +66,11 @@ public:
     void onTalkbackNotify(PlatformMsg *message);
     void resetPatrolPosition();
     void patrolNext(const QList<DRV_DEV_INFO *> &devices);
-    bool isPatrolRunning() const { return m_patrolRunning; }
+    // The grid's patrol state (the console's last toggle without a page).
+    bool isPatrolRunning() const;
+    // A running patrol starts again with the tree's devices, so that a new
+    // interval takes effect.
+    void restartPatrol();
     void recoverRecentlyPlayStatus();
     void recoverRecentlyPlayStatusCloud(int force);
     void onNvrChannelReply(int command, int64_t loginHandle, const QByteArray &text);
