@@ -209,7 +209,7 @@ protected:
     void showError(const QString &text);
     void showHint(const QString &text);
 
-    bool m_locateDragging = false; // a left press started a positioning drag
+    DRV_DEV_INFO *m_locateDevice = nullptr; // the record a left press started a positioning drag on
     int32_t m_talkChannel = -1;
     int32_t m_index;
     MainviewVideoWidget *m_grid;

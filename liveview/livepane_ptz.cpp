@@ -43,7 +43,7 @@ bool LivePane::locatePressed(QMouseEvent *event)
     DragRectOverlay *overlay = dragOverlay();
     overlay->setDragRectStart(event);
     overlay->setDragRectEnabled(true);
-    m_locateDragging = true;
+    m_locateDevice = m_device;
     return true;
 }
 
@@ -60,9 +60,9 @@ bool LivePane::locateReleased(QMouseEvent *event)
 {
     // Only the release of a drag this pane started: a right click or a
     // press elsewhere leaves no start point of its own.
-    const bool dragged = m_locateDragging;
-    m_locateDragging = false;
-    if (!dragged || !locateOn(m_device))
+    DRV_DEV_INFO *started = m_locateDevice;
+    m_locateDevice = nullptr;
+    if (!started)
         return false;
     DragRectOverlay *overlay = dragOverlay();
     const QSize size = paneWidget()->size();
@@ -70,6 +70,9 @@ bool LivePane::locateReleased(QMouseEvent *event)
     overlay->clearDragRect();
     overlay->setDragRectEnabled(false);
     paneWidget()->update();
+    // The pane shows another record now (patrol) or positioning went off.
+    if (started != m_device || !locateOn(m_device))
+        return false;
     // The drag was a positioning, not a move of the pane's content.
     m_grid->setPaneDragging(false);
     // A click names no area: the camera is left where it is, so selecting

@@ -81,6 +81,7 @@ private slots:
 
     void dragPositionsTheCamera_data();
     void dragPositionsTheCamera();
+    void recordChangedDuringTheDrag();
     void syncTime_data();
     void syncTime();
     void remoteSetting_data();
@@ -271,6 +272,27 @@ void TestE2ePaneCommands::dragPositionsTheCamera()
     if (!sent.isEmpty())
         QCOMPARE(texts.first().text, PtzCommands::manualLocate(sent[0], sent[1], sent[2], sent[3], sent[4], 640, 360));
     QVERIFY(grid()->pane(0)->isPlaying()); // the drag moved no pane content
+}
+
+void TestE2ePaneCommands::recordChangedDuringTheDrag()
+{
+    const QString other = QStringLiteral("cam-2");
+    DRV_DEV_INFO *first = addDevice(kCam, DeviceKindIpc);
+    DRV_DEV_INFO *second = addDevice(other, DeviceKindIpc);
+    QVERIFY(first && second);
+    first->locateStatus = second->locateStatus = 1;
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->startPreview(first, kSubStream), 0);
+    QWidget *w = pane->paneWidget();
+    sendMouse(w, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    // Patrol moves the pane on to the next camera before the release.
+    QCOMPARE(pane->startPreview(second, kSubStream), 0);
+    m_sim->clearReceived(kCam);
+    m_sim->clearReceived(other);
+    sendMouse(w, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton);
+    QVERIFY(flushPtz(first, kCam) && flushPtz(second, other));
+    QCOMPARE(received(kCam, devsim::CommandKind::Ptz).size(), 1);
+    QCOMPARE(received(other, devsim::CommandKind::Ptz).size(), 1);
 }
 
 void TestE2ePaneCommands::syncTime_data()
