@@ -6,9 +6,9 @@
 // window that the grid holds. Every call checks that the page exists.
 //
 // The device tree calls reach the page's tree, the console calls its
-// console bar. The grid calls not in this build keep the state the main
-// window reads back (patrol running) and otherwise do nothing; the calls whose effect is on the
-// device records (data plan, network mode) make it here.
+// console bar, the patrol calls its grid. The grid calls not in this build
+// do nothing; the calls whose effect is on the device records (data plan,
+// network mode) make it here.
 
 #include <QList>
 #include <QPointer>
