@@ -24,6 +24,8 @@ public:
 
     void start();
     void stop();
+    // Takes effect at the next start.
+    void setInterval(int intervalMs) { m_interval = intervalMs; }
     bool isActive() const { return m_active; }
     int interval() const { return m_interval; }
     qint64 dueMs() const { return m_due; }

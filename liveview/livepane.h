@@ -18,12 +18,14 @@
 
 #include <cstdint>
 
+class DragRectOverlay;
 class FrameSink;
 class LiveTimer;
 class MainView;
 class MainviewVideoWidget;
 class PaneMenu;
 class QNvrWebMessageBox;
+class QMouseEvent;
 class QPoint;
 class QTimer;
 class QWidget;
@@ -109,6 +111,19 @@ public:
     VideoFormConsole *console() const { return m_console; }
     VideoRecordStatus *statusIcons() const { return m_statusBar; }
 
+    // ---- PTZ positioning and device commands (livepane_ptz.cpp).
+    // While the record's 3D positioning is on, a left drag over the pane
+    // draws a rectangle and its release sends it to the camera, which turns
+    // and zooms onto that area. Each returns whether the drag took the event.
+    bool locatePressed(QMouseEvent *event);
+    bool locateMoved(QMouseEvent *event);
+    bool locateReleased(QMouseEvent *event);
+    // "Sync.time": the device clock (an NVR channel's NVR) to local time.
+    void onMenuSysTime();
+    // "Remote Setting": a camera's remote configuration, an NVR channel's
+    // NVR configuration window.
+    void onMenuActRemote();
+
     // ---- Accessors (0 unless said) and plain setters.
     int getDevice(DRV_DEV_INFO **out) const;
     int getGroupName(QString *out) const; // -1 when idle
@@ -140,6 +155,7 @@ public:
     // ---- Renderer hooks.
     virtual QWidget *paneWidget() = 0;
     virtual FrameSink *frameSink() = 0;
+    virtual DragRectOverlay *dragOverlay() = 0;
     virtual void renderStop(bool stop) = 0;
     virtual bool renderStopped() const = 0;
     virtual void renderShowWaiting() = 0;
@@ -193,6 +209,7 @@ protected:
     void showError(const QString &text);
     void showHint(const QString &text);
 
+    DRV_DEV_INFO *m_locateDevice = nullptr; // the record a left press started a positioning drag on
     int32_t m_talkChannel = -1;
     int32_t m_index;
     MainviewVideoWidget *m_grid;

@@ -286,37 +286,6 @@ void MainviewVideoWidget::saveViewState()
         setSysConfig(CfgLiveView, &now);
 }
 
-void MainviewVideoWidget::startPatrol(QVector<DRV_DEV_INFO *> &devices)
-{
-    m_patrolRunning = true;
-    m_lastPatrolled = nullptr;
-    patrolNext(devices);
-    BasicConfig basic{};
-    if (getSysConfig(CfgBasic, &basic) == 0) {
-        if (m_patrolTimerId)
-            killTimer(m_patrolTimerId);
-        const int seconds = basic[BasicPatrolInterval] > 0 ? basic[BasicPatrolInterval] : 10;
-        m_patrolTimerId = startTimer(seconds * 1000, Qt::CoarseTimer);
-    }
-    saveViewState();
-}
-
-void MainviewVideoWidget::patrolNext(QVector<DRV_DEV_INFO *> &)
-{
-}
-
-void MainviewVideoWidget::stopPatrol()
-{
-    if (!m_patrolRunning)
-        return;
-    m_patrolRunning = false;
-    if (m_patrolTimerId) {
-        killTimer(m_patrolTimerId);
-        m_patrolTimerId = 0;
-    }
-    saveViewState();
-}
-
 void MainviewVideoWidget::onTalkbackStatus(DRV_DEV_INFO *device, DeviceEventMsg *msg)
 {
     if (onStreamEvent(device, msg))
@@ -399,9 +368,6 @@ void MainviewVideoWidget::timerEvent(QTimerEvent *event)
             else
                 SaveRecentlyPlayStatus();
         }
-    } else if (id == m_patrolTimerId && SdkCore::eventReceiver()) {
-        PavolenEvent step(PE_PatrolStep, nullptr, 0);
-        QCoreApplication::sendEvent(SdkCore::eventReceiver(), &step);
     }
 }
 

@@ -23,6 +23,7 @@
 class AudioInput;
 class GlSurface;
 class LivePane;
+class LiveTimer;
 class MainView;
 class MainviewDeviceList;
 class QDialog;
@@ -90,14 +91,22 @@ public:
     int RecoverRecentlyPlayStatus_Cloud(int force);
     void ClearRecentlyPlayStatus(int mode, const QString &group);
 
-    // ---- Patrol: the grid cycles through the online devices. This build
-    // runs the patrol state and timer; the step that picks the next devices
-    // (patrolNext) is not in yet and changes no pane.
+    // ---- Patrol (mainviewvideowidget_patrol.cpp): every interval the
+    // grid stops its panes and fills them with the next online cameras and
+    // NVR channels of the device list (tree order), from the top again after
+    // the end. Each tick sends PavolenEvent 1020 to the main window, which
+    // calls patrolNext with the tree's devices.
     void startPatrol(QVector<DRV_DEV_INFO *> &devices);
     void patrolNext(QVector<DRV_DEV_INFO *> &devices);
     void stopPatrol();
     bool isPatrolRunning() const { return m_patrolRunning; }
     void resetPatrolPosition() { m_lastPatrolled = nullptr; }
+    // Whether patrol shows the record: a single-lens camera, an NVR channel
+    // or a dual-lens camera's lens, and under the platform log-in only with
+    // the preview right.
+    static bool isPatrolCandidate(const DRV_DEV_INFO *record);
+    // The patrol tick's interval in ms (0 while no tick runs).
+    int patrolIntervalMs() const;
 
     // ---- Talkback and stream notices from devices (event types 6, 7, 8,
     // 9, 24, 76) and from the platform (8198, 8199).
@@ -169,6 +178,9 @@ private:
     void checkTalkCapture(LivePane *pane, int rc);
     // The device closed the pane's talk (event 8, message 8199).
     void endTalk(LivePane *pane);
+    // patrol: one pass from index start; the number of records opened.
+    int patrolPass(const QVector<DRV_DEV_INFO *> &devices, int start);
+    void onPatrolTick();
 
     int32_t m_paneCount = 9;
     int32_t m_layoutNumber = 9;
@@ -189,7 +201,7 @@ private:
     bool m_playStateDirty = false;
     int m_repaintTimerId = 0;
     int m_saveTimerId = 0;
-    int m_patrolTimerId = 0;
+    LiveTimer *m_patrolTimer = nullptr; // the patrol tick, on the live clock
     bool m_patrolRunning = false;
     bool m_pavedDisplay = false;
 };

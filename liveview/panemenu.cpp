@@ -131,8 +131,6 @@ void PaneMenu::onMenuActSubStream()
         m_pane->toggleStream();
 }
 
-// Talk, remote setting, time sync and channel management come with the
-// pane's device commands.
 void PaneMenu::onMenuActRecordOpen()
 {
     if (m_pane->device() && !m_pane->slot()->manualRecording)
@@ -173,12 +171,15 @@ void PaneMenu::onMenuActSnap()
 
 void PaneMenu::onMenuActRemote()
 {
+    m_pane->onMenuActRemote();
 }
 
 void PaneMenu::onMenuSysTime()
 {
+    m_pane->onMenuSysTime();
 }
 
+// The NVR channel manager is not in this build.
 void PaneMenu::onMenuChannel()
 {
 }

@@ -64,10 +64,12 @@ void VideoForm::hideLogo()
 
 void VideoForm::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         paneLeftPressed();
-    else if (event->button() == Qt::RightButton && !paneRightPressed(event->globalPos()))
+        locatePressed(event);
+    } else if (event->button() == Qt::RightButton && !paneRightPressed(event->globalPos())) {
         return;
+    }
     OpenglRender::mousePressEvent(event);
 }
 
@@ -75,6 +77,7 @@ void VideoForm::mousePressEvent(QMouseEvent *event)
 // content when the release lands on another pane.
 void VideoForm::mouseReleaseEvent(QMouseEvent *event)
 {
+    locateReleased(event);
     event->ignore();
 }
 
@@ -86,6 +89,7 @@ void VideoForm::mouseDoubleClickEvent(QMouseEvent *event)
 
 void VideoForm::mouseMoveEvent(QMouseEvent *event)
 {
+    locateMoved(event);
     OpenglRender::mouseMoveEvent(event);
 }
 

@@ -72,15 +72,18 @@ void VideoForm_D3D::slotCheckShown()
 
 void VideoForm_D3D::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         paneLeftPressed();
-    else if (event->button() == Qt::RightButton && !paneRightPressed(event->globalPos()))
+        locatePressed(event);
+    } else if (event->button() == Qt::RightButton && !paneRightPressed(event->globalPos())) {
         return;
+    }
     D3DRender::mousePressEvent(event);
 }
 
 void VideoForm_D3D::mouseReleaseEvent(QMouseEvent *event)
 {
+    locateReleased(event);
     event->ignore();
 }
 
@@ -92,6 +95,7 @@ void VideoForm_D3D::mouseDoubleClickEvent(QMouseEvent *event)
 
 void VideoForm_D3D::mouseMoveEvent(QMouseEvent *event)
 {
+    locateMoved(event);
     D3DRender::mouseMoveEvent(event);
 }
 

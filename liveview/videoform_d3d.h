@@ -31,6 +31,7 @@ public:
 
     QWidget *paneWidget() override { return this; }
     FrameSink *frameSink() override { return this; }
+    DragRectOverlay *dragOverlay() override { return this; }
     void renderStop(bool stop) override { setStop(stop); }
     bool renderStopped() const override { return isStopped(); }
     void renderShowWaiting() override { showWaiting(); }

@@ -23,6 +23,8 @@ public:
         if (m_dragRectEnabled)
             m_dragEnd = event->pos();
     }
+    bool dragRectEnabled() const { return m_dragRectEnabled; }
+    QPoint dragRectStart() const { return m_dragStart; }
     void clearDragRect()
     {
         m_dragStart = QPoint();

@@ -191,10 +191,33 @@ void LiveViewBridge::onTalkbackNotify(PlatformMsg *message)
 
 void LiveViewBridge::resetPatrolPosition()
 {
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->resetPatrolPosition();
 }
 
-void LiveViewBridge::patrolNext(const QList<DRV_DEV_INFO *> &)
+void LiveViewBridge::patrolNext(const QList<DRV_DEV_INFO *> &devices)
 {
+    QVector<DRV_DEV_INFO *> list(devices.cbegin(), devices.cend());
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->patrolNext(list);
+}
+
+bool LiveViewBridge::isPatrolRunning() const
+{
+    const MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    return grid ? grid->isPatrolRunning() : m_patrolRunning;
+}
+
+void LiveViewBridge::restartPatrol()
+{
+    MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    if (!grid || !grid->isPatrolRunning())
+        return;
+    grid->stopPatrol();
+    QList<DRV_DEV_INFO *> all;
+    getAllDevices(all);
+    QVector<DRV_DEV_INFO *> list(all.cbegin(), all.cend());
+    grid->startPatrol(list);
 }
 
 void LiveViewBridge::recoverRecentlyPlayStatus()

@@ -6,9 +6,9 @@
 // window that the grid holds. Every call checks that the page exists.
 //
 // The device tree calls reach the page's tree, the console calls its
-// console bar. The grid calls not in this build keep the state the main
-// window reads back (patrol running) and otherwise do nothing; the calls whose effect is on the
-// device records (data plan, network mode) make it here.
+// console bar, the patrol calls its grid. The grid calls not in this build
+// do nothing; the calls whose effect is on the device records (data plan,
+// network mode) make it here.
 
 #include <QList>
 #include <QPointer>
@@ -66,7 +66,11 @@ public:
     void onTalkbackNotify(PlatformMsg *message);
     void resetPatrolPosition();
     void patrolNext(const QList<DRV_DEV_INFO *> &devices);
-    bool isPatrolRunning() const { return m_patrolRunning; }
+    // The grid's patrol state (the console's last toggle without a page).
+    bool isPatrolRunning() const;
+    // A running patrol starts again with the tree's devices, so that a new
+    // interval takes effect.
+    void restartPatrol();
     void recoverRecentlyPlayStatus();
     void recoverRecentlyPlayStatusCloud(int force);
     void onNvrChannelReply(int command, int64_t loginHandle, const QByteArray &text);

@@ -328,7 +328,7 @@ void MainWindow::createLocalPages()
         connectRecordSchedule();
     }
     if (!m_systemConfig)
-        m_pageSlots[5] = hidden(m_systemConfig = new CSystemConfig(this));
+        m_pageSlots[5] = hidden(m_systemConfig = createSystemConfig());
 }
 
 void MainWindow::createPlatformPages()
@@ -344,7 +344,7 @@ void MainWindow::createPlatformPages()
     if (!m_remotePlayback)
         m_pageSlots[1] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
     if (!m_systemConfig)
-        m_pageSlots[2] = hidden(m_systemConfig = new CSystemConfig(this));
+        m_pageSlots[2] = hidden(m_systemConfig = createSystemConfig());
 
     char name[256] = {};
     char id[256] = {};

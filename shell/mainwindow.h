@@ -223,6 +223,11 @@ private:
     // ---- Record schedule page (mainwindow_recordschedule.cpp) ----
     void connectRecordSchedule();
 
+    // ---- Patrol (mainwindow_patrol.cpp) ----
+    // The local settings page; saving its patrol settings restarts a
+    // running patrol.
+    CSystemConfig *createSystemConfig();
+
     void buildForm();
     void createMenu();
     void createTabs();

@@ -1,0 +1,389 @@
+// A live pane's device commands against the in-process device simulator:
+// the positioning rectangle dragged over a PTZ camera's picture, the clock
+// set from the pane menu (an NVR channel sets its NVR's clock) and the
+// remote configuration request of a camera and of a dual-lens camera's lens.
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "livepane.h"
+#include "liveclock.h"
+#include "mainview.h"
+#include "mainviewvideowidget.h"
+#include "panemenu.h"
+#include "pavolenevent.h"
+#include "ptzcommands.h"
+#include "ptzcontroller.h"
+#include "rendermode.h"
+#include "sdkcore.h"
+#include "systemconfigstore.h"
+
+#include <devsim.h>
+#include <dravik.h>
+#include <tessaro.h>
+
+#include <QMenu>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kCam = QStringLiteral("cam-1");
+
+// Plays the main window's part: keeps the log-in events and the lens
+// index of the next remote configuration.
+class Receiver : public QObject
+{
+public:
+    std::vector<std::pair<int64_t, int>> events;
+    QList<int> lensIndexes;
+
+    bool hasEvent(int64_t handle, int type) const
+    {
+        return std::find(events.cbegin(), events.cend(), std::make_pair(handle, type)) != events.cend();
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_LensIndex) {
+            lensIndexes << int(e->intData());
+        } else if (e->eventType() == PE_DeviceEvent) {
+            std::unique_ptr<DeviceEventMsg> msg = e->takePayload<DeviceEventMsg>();
+            events.emplace_back(msg->handle, msg->type);
+        }
+    }
+};
+
+void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton button)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+} // namespace
+
+class TestE2ePaneCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void dragPositionsTheCamera_data();
+    void dragPositionsTheCamera();
+    void recordChangedDuringTheDrag();
+    void syncTime_data();
+    void syncTime();
+    void remoteSetting_data();
+    void remoteSetting();
+
+private:
+    DRV_DEV_INFO *addDevice(const QString &id, int kind);
+    // The PTZ texts and the commands of a kind the device received.
+    QList<devsim::ReceivedText> received(const QString &id, devsim::CommandKind kind) const;
+    // Sends a marker PTZ text and waits until the device has it, so that
+    // every text sent before it has arrived too.
+    bool flushPtz(DRV_DEV_INFO *record, const QString &id);
+    void triggerMenu(LivePane *pane, const char *text);
+    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<SdkCore> m_core;
+    std::unique_ptr<MainView> m_page;
+};
+
+void TestE2ePaneCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
+    QCOMPARE(cms_db_init(db.constData(), 1), 0);
+    SystemConfigRecord zero;
+    std::memset(&zero, 0, sizeof zero);
+    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
+    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    renderMode = RenderModeD3D9;
+    installPtzControllerForSdk();
+}
+
+void TestE2ePaneCommands::init()
+{
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+
+    m_owner = std::make_unique<QObject>();
+    m_receiver = std::make_unique<Receiver>();
+    SdkCore::setEventReceiver(m_receiver.get());
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+    m_core->registry()->setSession("admin", 0);
+    g_sdkCore = m_core.get();
+
+    m_page = std::make_unique<MainView>();
+    m_page->setDesktopWidth(1920);
+    m_page->resize(1229, 640);
+    m_page->show();
+    m_page->relayout();
+    QCOMPARE(grid()->setSplitCount(1), 0);
+}
+
+void TestE2ePaneCommands::cleanup()
+{
+    m_page.reset();
+    g_sdkCore = nullptr;
+    m_core->uninit();
+    m_core.reset();
+    SdkCore::setEventReceiver(nullptr);
+    m_receiver.reset();
+    m_owner.reset();
+    m_sim.reset();
+}
+
+DRV_DEV_INFO *TestE2ePaneCommands::addDevice(const QString &id, int kind)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, id.toLatin1());
+    setFieldText(record->groupName, "Default");
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
+        delete record;
+        return nullptr;
+    }
+    if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        return nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
+        if (timer.elapsed() > kWaitMs)
+            return nullptr;
+        QTest::qWait(10);
+    }
+    record->online = 1;
+    return record;
+}
+
+QList<devsim::ReceivedText> TestE2ePaneCommands::received(const QString &id, devsim::CommandKind kind) const
+{
+    QList<devsim::ReceivedText> out;
+    for (const devsim::ReceivedText &t : m_sim->received(id)) {
+        if (t.kind == kind)
+            out << t;
+    }
+    return out;
+}
+
+bool TestE2ePaneCommands::flushPtz(DRV_DEV_INFO *record, const QString &id)
+{
+    if (ptzController()->ptzControlEx(record, PtzCommands::stop().constData()) != 0)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (received(id, devsim::CommandKind::Ptz).isEmpty()
+           || received(id, devsim::CommandKind::Ptz).last().text != PtzCommands::stop()) {
+        if (timer.elapsed() > kWaitMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void TestE2ePaneCommands::triggerMenu(LivePane *pane, const char *text)
+{
+    for (QAction *action : pane->menu()->menu()->actions()) {
+        if (action->text() == QLatin1String(text)) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(text);
+}
+
+void TestE2ePaneCommands::dragPositionsTheCamera_data()
+{
+    QTest::addColumn<int>("locate");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("release");
+    // status, left, top, right, bottom; empty: nothing is sent
+    QTest::addColumn<QVector<int>>("sent");
+    QTest::newRow("down and right") << 1 << QPoint(100, 80) << QPoint(300, 200) << QVector<int>{1, 100, 80, 300, 200};
+    QTest::newRow("up and left") << 1 << QPoint(300, 200) << QPoint(100, 80) << QVector<int>{2, 100, 80, 300, 200};
+    QTest::newRow("a level drag names no area") << 1 << QPoint(100, 80) << QPoint(300, 80) << QVector<int>{};
+    QTest::newRow("past the right and bottom edges")
+        << 1 << QPoint(500, 300) << QPoint(900, 500) << QVector<int>{1, 500, 300, 640, 360};
+    QTest::newRow("past the left and top edges")
+        << 1 << QPoint(50, 40) << QPoint(-30, -20) << QVector<int>{2, 0, 0, 50, 40};
+    QTest::newRow("a click does not move the camera") << 1 << QPoint(100, 80) << QPoint(100, 80) << QVector<int>{};
+    QTest::newRow("positioning off") << 0 << QPoint(100, 80) << QPoint(300, 200) << QVector<int>{};
+}
+
+void TestE2ePaneCommands::dragPositionsTheCamera()
+{
+    QFETCH(int, locate);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, release);
+    QFETCH(QVector<int>, sent);
+    DRV_DEV_INFO *cam = addDevice(kCam, DeviceKindIpc);
+    QVERIFY(cam);
+    cam->ptzOrbitLocusLocate = 1; // from the camera's ability text
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->startPreview(cam, kSubStream), 0);
+    // The pane asked the camera whether positioning is on; the PTZ panel
+    // writes the answer into the record.
+    QTRY_VERIFY_WITH_TIMEOUT(!received(kCam, devsim::CommandKind::Ptz).isEmpty(), kWaitMs);
+    QCOMPARE(received(kCam, devsim::CommandKind::Ptz).first().text, PtzCommands::getLocateCfg());
+    cam->locateStatus = locate;
+    QWidget *w = pane->paneWidget();
+    w->resize(640, 360);
+    m_sim->clearReceived(kCam);
+
+    sendMouse(w, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, (press + release) / 2, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, release, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, release, Qt::LeftButton);
+    // A right click afterwards is no drag.
+    sendMouse(w, QEvent::MouseButtonRelease, press, Qt::RightButton);
+    QVERIFY(flushPtz(cam, kCam));
+
+    const QList<devsim::ReceivedText> texts = received(kCam, devsim::CommandKind::Ptz);
+    QCOMPARE(texts.size(), sent.isEmpty() ? 1 : 2);
+    if (!sent.isEmpty())
+        QCOMPARE(texts.first().text, PtzCommands::manualLocate(sent[0], sent[1], sent[2], sent[3], sent[4], 640, 360));
+    QVERIFY(grid()->pane(0)->isPlaying()); // the drag moved no pane content
+}
+
+void TestE2ePaneCommands::recordChangedDuringTheDrag()
+{
+    const QString other = QStringLiteral("cam-2");
+    DRV_DEV_INFO *first = addDevice(kCam, DeviceKindIpc);
+    DRV_DEV_INFO *second = addDevice(other, DeviceKindIpc);
+    QVERIFY(first && second);
+    first->locateStatus = second->locateStatus = 1;
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->startPreview(first, kSubStream), 0);
+    QWidget *w = pane->paneWidget();
+    sendMouse(w, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    // Patrol moves the pane on to the next camera before the release.
+    QCOMPARE(pane->startPreview(second, kSubStream), 0);
+    m_sim->clearReceived(kCam);
+    m_sim->clearReceived(other);
+    sendMouse(w, QEvent::MouseButtonRelease, QPoint(200, 150), Qt::LeftButton);
+    QVERIFY(flushPtz(first, kCam) && flushPtz(second, other));
+    QCOMPARE(received(kCam, devsim::CommandKind::Ptz).size(), 1);
+    QCOMPARE(received(other, devsim::CommandKind::Ptz).size(), 1);
+}
+
+void TestE2ePaneCommands::syncTime_data()
+{
+    QTest::addColumn<bool>("nvrChannel");
+    QTest::newRow("camera sets its own clock") << false;
+    QTest::newRow("NVR channel sets the NVR's clock") << true;
+}
+
+void TestE2ePaneCommands::syncTime()
+{
+    QFETCH(bool, nvrChannel);
+    const QString id = nvrChannel ? QStringLiteral("nvr-1") : kCam;
+    DRV_DEV_INFO *device = addDevice(id, nvrChannel ? DeviceKindNvr : DeviceKindIpc);
+    QVERIFY(device);
+    DRV_DEV_INFO *shown = device;
+    if (nvrChannel) {
+        device->channelCount = 8;
+        QCOMPARE(m_core->registry()->addNvrChannels(device), 0);
+        m_core->registry()->findDevice(channelKey(device, 3), &shown);
+        QVERIFY(shown);
+        shown->online = 1; // the channel record holds no log-in of its own
+    }
+    LivePane *pane = grid()->pane(0);
+    pane->setDevice(shown);
+    pane->setPlaying(true);
+    const QDateTime at(QDate(2026, 3, 4), QTime(5, 6, 7));
+    ManualLiveClock clock(at.toMSecsSinceEpoch());
+    m_sim->clearReceived(id);
+
+    triggerMenu(pane, "Sync.time");
+    QTRY_COMPARE_WITH_TIMEOUT(received(id, devsim::CommandKind::SystemControl).size(), 1, kWaitMs);
+    const devsim::ReceivedText sent = received(id, devsim::CommandKind::SystemControl).first();
+    QCOMPARE(sent.code, 1005);
+    QCOMPARE(sent.channel, -1);
+    QCOMPARE(sent.text, QByteArray("<REQUEST_PARAM\r\nTime=\"20260304 05:06:07\"\r\nTimeZone=\"1200\"\n/>"));
+    pane->setPlaying(false);
+    pane->setDevice(nullptr);
+}
+
+void TestE2ePaneCommands::remoteSetting_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("lens"); // 0: the camera itself
+    QTest::addColumn<bool>("dialogOpen");
+    QTest::addColumn<int>("channel"); // -2: nothing is sent
+    QTest::newRow("camera") << kCam << 0 << false << -1;
+    QTest::newRow("dual-lens camera, lens 2") << QStringLiteral("cam-3") << 2 << false << 1;
+    QTest::newRow("dual-lens camera, lens 1") << QStringLiteral("cam-3") << 1 << false << 0;
+    QTest::newRow("while a configuration dialog is open") << kCam << 0 << true << -2;
+}
+
+void TestE2ePaneCommands::remoteSetting()
+{
+    QFETCH(QString, id);
+    QFETCH(int, lens);
+    QFETCH(bool, dialogOpen);
+    QFETCH(int, channel);
+    DRV_DEV_INFO *cam = addDevice(id, DeviceKindIpc);
+    QVERIFY(cam);
+    DRV_DEV_INFO *shown = cam;
+    if (lens > 0) {
+        cam->feature = 1;
+        cam->channelCount = 2;
+        QCOMPARE(m_core->registry()->addNvrChannels(cam), 0);
+        m_core->registry()->findDevice(channelKey(cam, lens), &shown);
+        QVERIFY(shown);
+        shown->loginHandle = cam->loginHandle;
+    }
+    LivePane *pane = grid()->pane(0);
+    pane->setDevice(shown);
+    pane->setPlaying(true);
+    grid()->setDialogOpen(dialogOpen);
+    m_sim->clearReceived(id);
+
+    triggerMenu(pane, "Remote Setting");
+    if (channel == -2) {
+        // Nothing asked: a marker command is the first text the device gets.
+        QVERIFY(flushPtz(cam, id));
+        QCOMPARE(m_sim->received(id).size(), 1);
+        QVERIFY(m_receiver->lensIndexes.isEmpty());
+    } else {
+        QCOMPARE(m_receiver->lensIndexes, QList<int>{channel});
+        QTRY_COMPARE_WITH_TIMEOUT(received(id, devsim::CommandKind::Get).size(), 1, kWaitMs);
+        QCOMPARE(received(id, devsim::CommandKind::Get).first().code, 300);
+        QCOMPARE(received(id, devsim::CommandKind::Get).first().channel, channel);
+    }
+    grid()->setDialogOpen(false);
+    pane->setPlaying(false);
+    pane->setDevice(nullptr);
+}
+
+QTEST_MAIN(TestE2ePaneCommands)
+#include "tst_e2e_panecommands.moc"

@@ -1,0 +1,69 @@
+// The main window's share of patrol: the console starts it, saving the
+// patrol interval on the local settings page restarts a running patrol with
+// the new interval, and handing the live streams to remote playback stops it.
+#include "csysbasicconfig.h"
+#include "csystemconfig.h"
+#include "liveclock.h"
+#include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewconsoleform.h"
+#include "mainviewvideowidget.h"
+#include "mainwindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace loginfixture;
+
+class TestMainWindowPatrol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup() { releaseSdkCore(); }
+    void settingsRestartAndPlaybackStops();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestMainWindowPatrol::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    useFolder(m_dir);
+}
+
+void TestMainWindowPatrol::settingsRestartAndPlaybackStops()
+{
+    ManualLiveClock clock;
+    MainWindow window;
+    window.init(0);
+    auto *view = qobject_cast<MainView *>(window.page(0));
+    QVERIFY(view && window.systemConfig());
+    MainviewVideoWidget *grid = view->videoWidget();
+    CSysBasicConfig *settings = window.systemConfig()->basicPage();
+
+    settings->patrolEdit()->setText(QStringLiteral("4"));
+    settings->saveButton()->click();
+    QVERIFY(!grid->isPatrolRunning()); // saving starts no patrol
+
+    view->consoleForm()->on_m_btnPatrol_clicked();
+    QVERIFY(grid->isPatrolRunning());
+    QCOMPARE(grid->patrolIntervalMs(), 4000);
+    QVERIFY(window.liveView().isPatrolRunning());
+
+    settings->patrolEdit()->setText(QStringLiteral("7"));
+    settings->saveButton()->click();
+    QVERIFY(grid->isPatrolRunning());
+    QCOMPARE(grid->patrolIntervalMs(), 7000);
+
+    window.releaseLiveViewForReplay();
+    QVERIFY(!grid->isPatrolRunning());
+    QVERIFY(!view->consoleForm()->patrolOn);
+    QCOMPARE(grid->patrolIntervalMs(), 0);
+}
+
+QTEST_MAIN(TestMainWindowPatrol)
+#include "tst_gui_mainwindowpatrol.moc"
