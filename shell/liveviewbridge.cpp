@@ -247,6 +247,14 @@ void LiveViewBridge::togglePatrol()
     }
 }
 
+void LiveViewBridge::switchPatrolOff()
+{
+    if (!isPatrolRunning())
+        return;
+    setConsolePatrolRunning(true);
+    togglePatrol();
+}
+
 void LiveViewBridge::toggleDisplayMode()
 {
     if (MainViewConsoleForm *console = m_page ? m_page->consoleForm() : nullptr)

@@ -82,6 +82,8 @@ public:
     void setConsolePatrolRunning(bool running) { m_consolePatrolFlag = running; }
     // Toggles the patrol by the console's flag.
     void togglePatrol();
+    // Switches a running patrol off through the console's patrol button.
+    void switchPatrolOff();
     void toggleDisplayMode();
     void onPtzResponse(DeviceEventMsg *message, bool forced);
 

@@ -147,6 +147,8 @@ void MainWindow::handlePatrolStep()
 
 void MainWindow::handleOneClickAdd()
 {
+    // Re-addressing devices under a running patrol would chase moving streams.
+    m_live.switchPatrolOff();
     switchPage(0);
     m_manyDevices = true;
     int count = 0;

@@ -75,10 +75,7 @@ void MainWindow::releaseLiveViewForReplay()
     if (m_live.exists()) {
         m_liveReleasedForReplay = true;
         m_live.stopAllPreview();
-        if (m_live.isPatrolRunning()) {
-            m_live.setConsolePatrolRunning(true);
-            m_live.togglePatrol();
-        }
+        m_live.switchPatrolOff();
     }
 }
 

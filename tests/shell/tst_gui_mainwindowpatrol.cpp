@@ -1,6 +1,7 @@
 // The main window's share of patrol: the console starts it, saving the
 // patrol interval on the local settings page restarts a running patrol with
-// the new interval, and handing the live streams to remote playback stops it.
+// the new interval, and handing the live streams to remote playback or the
+// device page's one-click add stops it.
 #include "csysbasicconfig.h"
 #include "csystemconfig.h"
 #include "liveclock.h"
@@ -9,6 +10,7 @@
 #include "mainviewconsoleform.h"
 #include "mainviewvideowidget.h"
 #include "mainwindow.h"
+#include "pavolenevent.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@ private slots:
     void initTestCase();
     void cleanup() { releaseSdkCore(); }
     void settingsRestartAndPlaybackStops();
+    void oneClickAddStopsPatrol();
 
 private:
     QTemporaryDir m_dir;
@@ -63,6 +66,30 @@ void TestMainWindowPatrol::settingsRestartAndPlaybackStops()
     QVERIFY(!grid->isPatrolRunning());
     QVERIFY(!view->consoleForm()->patrolOn);
     QCOMPARE(grid->patrolIntervalMs(), 0);
+}
+
+void TestMainWindowPatrol::oneClickAddStopsPatrol()
+{
+    ManualLiveClock clock;
+    MainWindow window;
+    window.init(0);
+    auto *view = qobject_cast<MainView *>(window.page(0));
+    QVERIFY(view);
+    MainviewVideoWidget *grid = view->videoWidget();
+    view->consoleForm()->on_m_btnPatrol_clicked();
+    QVERIFY(grid->isPatrolRunning());
+
+    int countDowns = 0;
+    MainWindow::setCountDownRunner([&countDowns](QWidget *) {
+        ++countDowns;
+        return 0; // closed: the repair imports nothing
+    });
+    PavolenEvent repair(PE_LanAddressRepair, nullptr);
+    QCoreApplication::sendEvent(&window, &repair);
+    MainWindow::setCountDownRunner({});
+    QCOMPARE(countDowns, 1);
+    QVERIFY(!grid->isPatrolRunning());
+    QVERIFY(!view->consoleForm()->patrolOn);
 }
 
 QTEST_MAIN(TestMainWindowPatrol)
