@@ -2,6 +2,7 @@
 
 #include "library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -38,6 +39,12 @@ int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, 
         return QX_ERR_NO_RESOURCES;
     m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
     m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
+    // The next packet lands right behind this one, in memory last touched by
+    // the writer's thread: fetch it for writing now, while the caller goes
+    // on with other streams, rather than stall on it then.
+    const size_t room = std::min<size_t>(m_queue.bytes.capacity() - m_queue.bytes.size(), 2048);
+    for (size_t i = 0; i < room; i += 64)
+        __builtin_prefetch(m_queue.bytes.data() + m_queue.bytes.size() + i, 1);
     // The muxer keeps a fragment until the next key frame anyway, so the
     // writer wakes once a group of pictures (or a megabyte), not per packet.
     if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
