@@ -1,7 +1,7 @@
 // The movie fragments of an H.264 record file, written by us rather than by
-// libavformat's muxer: each group of pictures is laid out once in a buffer
-// of its own (moof, then the mdat of its video and audio samples) and goes to
-// the file in one call, so a sample is copied once on its way. The file's
+// libavformat's muxer: each group of pictures (moof, then the mdat of its
+// video and audio samples) goes to the file in one call, the samples from
+// where the caller keeps them or from a buffer of ours. The file's
 // header (ftyp, moov with the track ids 1 video, 2 audio) still comes from
 // libavformat; RECORDFILE.md gives the layout.
 #pragma once
