@@ -30,25 +30,24 @@
 
 namespace {
 
-double cpuSeconds()
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// CPU (user + system) of the process or of the calling thread.
+double cpuSeconds(int who = RUSAGE_SELF)
 {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    getrusage(who, &u);
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
 double sysSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6;
-}
-
-double threadCpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return seconds(u.ru_stime);
 }
 
 double now()
@@ -134,7 +133,7 @@ int main(int argc, char **argv)
     std::vector<Namer> names(static_cast<size_t>(streams));
     std::vector<int64_t> writers;
     const std::string wdir = dir + "/writers";
-    double c0 = cpuSeconds(), t0 = now(), f0 = threadCpuSeconds(), s0 = sysSeconds();
+    double c0 = cpuSeconds(), t0 = now(), f0 = cpuSeconds(RUSAGE_THREAD), s0 = sysSeconds();
     for (int s = 0; s < streams; ++s) {
         names[size_t(s)].prefix = "s" + std::to_string(s);
         writers.push_back(QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), wdir.c_str(), 60, -1, 0,
@@ -151,7 +150,7 @@ int main(int argc, char **argv)
             QX_Loc_InputRecordStream(w, a.data(), int32_t(a.size()), 0, 0, t);
         }
     }
-    const double feedCpu = threadCpuSeconds() - f0;
+    const double feedCpu = cpuSeconds(RUSAGE_THREAD) - f0;
     for (int64_t w : writers)
         QX_Loc_StopRecordStream(w);
     const double writerCpu = cpuSeconds() - c0, writerWall = now() - t0, writerSys = sysSeconds() - s0;
