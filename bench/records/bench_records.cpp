@@ -1,4 +1,5 @@
 // bench_records [--streams 64] [--seconds 60] [--files 200] [--kbps 0] [--dir DIR]
+// (--files 0: the writers only)
 //
 // --kbps N pads each video packet of the (nearly static) test loop with a
 // filler NAL unit so the video carries N kbit/s, as a camera's stream does;
@@ -29,11 +30,24 @@
 
 namespace {
 
-double cpuSeconds()
+double seconds(const timeval &t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// CPU (user + system) of the process or of the calling thread.
+double cpuSeconds(int who = RUSAGE_SELF)
+{
+    rusage u{};
+    getrusage(who, &u);
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+double sysSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return seconds(u.ru_stime);
 }
 
 double now()
@@ -119,7 +133,7 @@ int main(int argc, char **argv)
     std::vector<Namer> names(static_cast<size_t>(streams));
     std::vector<int64_t> writers;
     const std::string wdir = dir + "/writers";
-    double c0 = cpuSeconds(), t0 = now();
+    double c0 = cpuSeconds(), t0 = now(), f0 = cpuSeconds(RUSAGE_THREAD), s0 = sysSeconds();
     for (int s = 0; s < streams; ++s) {
         names[size_t(s)].prefix = "s" + std::to_string(s);
         writers.push_back(QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), wdir.c_str(), 60, -1, 0,
@@ -136,14 +150,16 @@ int main(int argc, char **argv)
             QX_Loc_InputRecordStream(w, a.data(), int32_t(a.size()), 0, 0, t);
         }
     }
+    const double feedCpu = cpuSeconds(RUSAGE_THREAD) - f0;
     for (int64_t w : writers)
         QX_Loc_StopRecordStream(w);
-    const double writerCpu = cpuSeconds() - c0, writerWall = now() - t0;
+    const double writerCpu = cpuSeconds() - c0, writerWall = now() - t0, writerSys = sysSeconds() - s0;
 
     // 1b. Plain buffered writes of the same bytes.
     std::vector<FILE *> plain;
     c0 = cpuSeconds();
     t0 = now();
+    s0 = sysSeconds();
     for (int s = 0; s < streams; ++s)
         plain.push_back(std::fopen((dir + "/plain/s" + std::to_string(s) + ".bin").c_str(), "wb"));
     for (int i = 0; i < frames; ++i) {
@@ -156,11 +172,15 @@ int main(int argc, char **argv)
     }
     for (FILE *f : plain)
         std::fclose(f);
-    const double plainCpu = cpuSeconds() - c0, plainWall = now() - t0;
+    const double plainCpu = cpuSeconds() - c0, plainWall = now() - t0, plainSys = sysSeconds() - s0;
     std::printf("writers: CPU %.2f s (wall %.2f s); plain writes: CPU %.2f s (wall %.2f s); ratio %.2fx\n",
                 writerCpu, writerWall, plainCpu, plainWall, plainCpu > 0 ? writerCpu / plainCpu : 0.0);
+    std::printf("in the kernel: writers %.2f s, plain writes %.2f s; of the writers' CPU, the feeding thread: %.2f s\n",
+                writerSys, plainSys, feedCpu);
     std::printf("writers per stream-second of video: %.1f us CPU\n", writerCpu * 1e6 / (double(streams) * seconds));
 
+    if (files <= 0)
+        return 0;
     // 2. A 30-minute file, linked `files` times.
     const std::string ldir = dir + "/len";
     Namer one;

@@ -248,7 +248,7 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
     return w;
 }
 
-bool Writer::writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms)
+bool Writer::writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms, bool kept)
 {
     Impl &d = *m_impl;
     if (!d.headerWritten || !data || size == 0)
@@ -261,12 +261,12 @@ bool Writer::writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms)
     d.lastVideoMs = ms;
     const AVRational msBase{1, 1000};
     if (d.fragments)
-        return d.fragments->addVideo(data, size, key, av_rescale_q(ms, msBase, d.video->time_base));
+        return d.fragments->addVideo(data, size, key, av_rescale_q(ms, msBase, d.video->time_base), kept);
     return d.write(d.video, data, size, av_rescale_q(ms, msBase, d.video->time_base),
                    av_rescale_q(d.videoGapMs, msBase, d.video->time_base), key);
 }
 
-bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms)
+bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms, bool kept)
 {
     Impl &d = *m_impl;
     if (!d.headerWritten || !d.audio || !data || size == 0)
@@ -279,7 +279,7 @@ bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms)
         ts = d.lastAudioTs + 1;
     d.lastAudioTs = ts + samples - 1;
     if (d.fragments) {
-        d.fragments->addAudio(data, size_t(samples * d.audioBytesPerSample), ts, samples);
+        d.fragments->addAudio(data, size_t(samples * d.audioBytesPerSample), ts, samples, kept);
         return true;
     }
     return d.write(d.audio, data, size_t(samples * d.audioBytesPerSample), ts, samples, true);

@@ -30,9 +30,11 @@ public:
     static std::unique_ptr<Writer> create(const std::string &path, const QX_StreamHeader &header,
                                           const uint8_t *keyFrame, size_t keySize, std::string *error);
     ~Writer();
-    // ms: milliseconds from the file's first frame.
-    bool writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms);
-    bool writeAudio(const uint8_t *data, size_t size, int64_t ms);
+    // ms: milliseconds from the file's first frame. kept: the caller keeps
+    // the bytes valid, and lets the writer rewrite them, until the next video
+    // key frame or close(), so they need not be copied.
+    bool writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms, bool kept = false);
+    bool writeAudio(const uint8_t *data, size_t size, int64_t ms, bool kept = false);
     // Writes the last fragment and closes the file; false when that failed.
     bool close();
     const std::string &path() const { return m_path; }

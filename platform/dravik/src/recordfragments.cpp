@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <iterator>
 
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace dravik::recordfile {
 
@@ -101,14 +106,11 @@ private:
     size_t m_pos = 0;
 };
 
-// Rewrites the Annex B access unit at data[at..] as 4-byte length-prefixed
-// NAL units, in place when it starts with a start code and every start code
-// has four bytes (what encoders send), else through scratch.
-void toLengthPrefixed(std::vector<uint8_t> &data, size_t at, std::vector<size_t> &starts,
-                      std::vector<uint8_t> &scratch)
+// Rewrites an Annex B access unit as 4-byte length-prefixed NAL units in
+// place: possible when it starts with a start code and every start code has
+// four bytes (what encoders send). False, and nothing changed, otherwise.
+bool lengthPrefixInPlace(uint8_t *p, size_t size, std::vector<size_t> &starts)
 {
-    uint8_t *p = data.data() + at;
-    const size_t size = data.size() - at;
     starts.clear();
     bool inPlace = size > 4 && p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 1;
     for (size_t code = 0; inPlace;) {
@@ -119,41 +121,51 @@ void toLengthPrefixed(std::vector<uint8_t> &data, size_t at, std::vector<size_t>
         inPlace = p[next - 1] == 0 && next - 1 > code + 4;
         code = next - 1;
     }
-    if (inPlace) {
-        for (size_t i = 0; i < starts.size(); ++i)
-            putBe32(p + starts[i], (i + 1 < starts.size() ? starts[i + 1] : size) - starts[i] - 4);
-        return;
-    }
-    scratch.clear();
-    forEachNal(p, size, [&scratch](const uint8_t *nal, size_t n) {
-        const size_t length = scratch.size();
-        scratch.resize(length + 4);
-        putBe32(scratch.data() + length, n);
-        scratch.insert(scratch.end(), nal, nal + n);
+    if (!inPlace)
+        return false;
+    for (size_t i = 0; i < starts.size(); ++i)
+        putBe32(p + starts[i], (i + 1 < starts.size() ? starts[i + 1] : size) - starts[i] - 4);
+    return true;
+}
+
+// Appends an Annex B access unit as length-prefixed NAL units, rebuilt NAL
+// unit by NAL unit; a packet without a start code is one unit.
+void appendLengthPrefixed(std::vector<uint8_t> &out, const uint8_t *p, size_t size)
+{
+    const size_t at = out.size();
+    forEachNal(p, size, [&out](const uint8_t *nal, size_t n) {
+        const size_t length = out.size();
+        out.resize(length + 4);
+        putBe32(out.data() + length, n);
+        out.insert(out.end(), nal, nal + n);
     });
-    if (scratch.empty()) {
-        // No start code: the whole packet is one unit.
-        scratch.resize(4);
-        putBe32(scratch.data(), size);
-        scratch.insert(scratch.end(), p, p + size);
+    if (out.size() == at) {
+        out.resize(at + 4);
+        putBe32(out.data() + at, size);
+        out.insert(out.end(), p, p + size);
     }
-    data.resize(at);
-    data.insert(data.end(), scratch.begin(), scratch.end());
 }
 
 }  // namespace
 
 size_t findStartCode(const uint8_t *data, size_t size, size_t from)
 {
-    // Slice data seldom holds a 1 byte: memchr skips most of it at once.
-    for (size_t i = from + 2; i < size;) {
-        const void *one = std::memchr(data + i, 1, size - i);
-        if (!one)
-            break;
-        i = size_t(static_cast<const uint8_t *>(one) - data);
-        if (data[i - 1] == 0 && data[i - 2] == 0)
-            return i - 2;
-        ++i;
+    // Slice data holds many 0 and 1 bytes (a 1 every hundred bytes in a
+    // quiet scene), but seldom 00 00 01: test 16 positions at once.
+    size_t p = from;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+    for (; p + 18 <= size; p += 16) {
+        const auto at = [data, p](size_t k) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + p + k)); };
+        const __m128i hit = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(at(0), zero), _mm_cmpeq_epi8(at(1), zero)),
+                                          _mm_cmpeq_epi8(at(2), one));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return p + size_t(__builtin_ctz(unsigned(mask)));
+    }
+#endif
+    for (; p + 2 < size; ++p) {
+        if (data[p + 2] == 1 && data[p + 1] == 0 && data[p] == 0)
+            return p;
     }
     return size;
 }
@@ -214,26 +226,49 @@ FragmentFile::~FragmentFile()
 bool FragmentFile::open(const std::string &path, const std::vector<uint8_t> &header)
 {
     m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return m_fd >= 0 && writeAll(header.data(), header.size(), nullptr, 0, nullptr, 0);
+    return m_fd >= 0 && writeAll(header.data(), header.size());
 }
 
-bool FragmentFile::addVideo(const uint8_t *data, size_t size, bool key, int64_t dts)
+bool FragmentFile::addVideo(const uint8_t *data, size_t size, bool key, int64_t dts, bool kept)
 {
     bool ok = true;
-    if (key && !m_video.empty())
+    if (key && (!m_video.empty() || !m_audio.empty()))
         ok = flush(dts, 0);
+    if (kept && lengthPrefixInPlace(const_cast<uint8_t *>(data), size, m_starts)) {
+        m_video.push_back(Sample{data, 0, uint32_t(size), dts, 0, key});
+        return ok;
+    }
     const size_t at = m_videoData.size();
     m_videoData.insert(m_videoData.end(), data, data + size);
-    toLengthPrefixed(m_videoData, at, m_starts, m_scratch);
-    m_video.push_back(Sample{at, uint32_t(m_videoData.size() - at), dts, 0, key});
+    if (!lengthPrefixInPlace(m_videoData.data() + at, size, m_starts)) {
+        m_videoData.resize(at);
+        appendLengthPrefixed(m_videoData, data, size);
+    }
+    m_video.push_back(Sample{nullptr, at, uint32_t(m_videoData.size() - at), dts, 0, key});
     return ok;
 }
 
-void FragmentFile::addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration)
+void FragmentFile::addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration, bool kept)
 {
+    if (kept) {
+        m_audio.push_back(Sample{data, 0, uint32_t(size), dts, duration, true});
+        return;
+    }
     const size_t at = m_audioData.size();
     m_audioData.insert(m_audioData.end(), data, data + size);
-    m_audio.push_back(Sample{at, uint32_t(size), dts, duration, true});
+    m_audio.push_back(Sample{nullptr, at, uint32_t(size), dts, duration, true});
+}
+
+void FragmentFile::addPieces(const std::vector<Sample> &samples, const std::vector<uint8_t> &data)
+{
+    for (const Sample &s : samples) {
+        const uint8_t *p = s.kept ? s.kept : data.data() + s.offset;
+        // Neighbours in memory (the usual case for our own copies) are one piece.
+        if (!m_pieces.empty() && static_cast<const uint8_t *>(m_pieces.back().iov_base) + m_pieces.back().iov_len == p)
+            m_pieces.back().iov_len += s.size;
+        else
+            m_pieces.push_back(iovec{const_cast<uint8_t *>(p), s.size});
+    }
 }
 
 bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
@@ -285,17 +320,25 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
     traf(kAudioTrack, m_audio, false, audioOffsetAt);
     w.end(moof);
     const size_t moofSize = m_box.size();
+    uint64_t videoBytes = 0, audioBytes = 0;
+    for (const Sample &s : m_video)
+        videoBytes += s.size;
+    for (const Sample &s : m_audio)
+        audioBytes += s.size;
     if (videoOffsetAt)
         putBe32(m_box.data() + videoOffsetAt, moofSize + 8);
     if (audioOffsetAt)
-        putBe32(m_box.data() + audioOffsetAt, moofSize + 8 + m_videoData.size());
-    w.u32(8 + m_videoData.size() + m_audioData.size());
+        putBe32(m_box.data() + audioOffsetAt, moofSize + 8 + videoBytes);
+    w.u32(8 + videoBytes + audioBytes);
     m_box.insert(m_box.end(), {'m', 'd', 'a', 't'});
 
     if (!m_video.empty())
         m_index.emplace_back(m_video.front().dts, m_offset);
-    const bool ok = writeAll(m_box.data(), m_box.size(), m_videoData.data(), m_videoData.size(), m_audioData.data(),
-                             m_audioData.size());
+    m_pieces.clear();
+    m_pieces.push_back(iovec{m_box.data(), m_box.size()});
+    addPieces(m_video, m_videoData);
+    addPieces(m_audio, m_audioData);
+    const bool ok = writePieces();
     m_video.clear();
     m_audio.clear();
     m_videoData.clear();
@@ -331,21 +374,26 @@ bool FragmentFile::close(int64_t lastVideoDuration)
     w.u32(m_box.size() - mfra + 4);
     w.end(mfro);
     w.end(mfra);
-    ok = writeAll(m_box.data(), m_box.size(), nullptr, 0, nullptr, 0) && ok;
+    ok = writeAll(m_box.data(), m_box.size()) && ok;
     ok = ::close(m_fd) == 0 && ok;
     m_fd = -1;
     return ok;
 }
 
-bool FragmentFile::writeAll(const uint8_t *a, size_t an, const uint8_t *b, size_t bn, const uint8_t *c, size_t cn)
+bool FragmentFile::writeAll(const uint8_t *data, size_t size)
+{
+    m_pieces.assign(1, iovec{const_cast<uint8_t *>(data), size});
+    return writePieces();
+}
+
+bool FragmentFile::writePieces()
 {
     if (m_fd < 0)
         return false;
-    iovec iov[3] = {{const_cast<uint8_t *>(a), an}, {const_cast<uint8_t *>(b), bn}, {const_cast<uint8_t *>(c), cn}};
-    iovec *next = iov;
-    int left = 3;
+    iovec *next = m_pieces.data();
+    size_t left = m_pieces.size();
     while (left > 0) {
-        const ssize_t n = ::writev(m_fd, next, left);
+        const ssize_t n = ::writev(m_fd, next, int(std::min<size_t>(left, IOV_MAX)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -1,7 +1,7 @@
 // The movie fragments of an H.264 record file, written by us rather than by
-// libavformat's muxer: each group of pictures is laid out once in a buffer
-// of its own (moof, then the mdat of its video and audio samples) and goes to
-// the file in one call, so a sample is copied once on its way. The file's
+// libavformat's muxer: each group of pictures (moof, then the mdat of its
+// video and audio samples) goes to the file in one call, the samples from
+// where the caller keeps them or from a buffer of ours. The file's
 // header (ftyp, moov with the track ids 1 video, 2 audio) still comes from
 // libavformat; RECORDFILE.md gives the layout.
 #pragma once
@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/uio.h>
 
 namespace dravik::recordfile {
 
@@ -51,14 +53,18 @@ public:
     bool open(const std::string &path, const std::vector<uint8_t> &header);
     // Times in each track's time scale, rising. A video key frame first
     // writes the fragment before it. Video is an Annex B access unit.
-    bool addVideo(const uint8_t *data, size_t size, bool key, int64_t dts);
-    void addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration);
+    // kept: the caller keeps the bytes valid until that fragment is written
+    // (the next video key frame or close()) and lets us rewrite them, so
+    // they go to the file from where they are instead of through a copy.
+    bool addVideo(const uint8_t *data, size_t size, bool key, int64_t dts, bool kept = false);
+    void addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration, bool kept = false);
     // Writes the open fragment and the fragment index; lastVideoDuration is
     // the last video frame's. False when any write failed.
     bool close(int64_t lastVideoDuration);
 
 private:
     struct Sample {
+        const uint8_t *kept;  // the caller's bytes, or null: ours at offset
         size_t offset;
         uint32_t size;
         int64_t dts;
@@ -68,14 +74,17 @@ private:
     // Writes the open fragment; nextVideoDts (or the last duration when
     // negative) ends its last video frame.
     bool flush(int64_t nextVideoDts, int64_t lastVideoDuration);
-    bool writeAll(const uint8_t *a, size_t an, const uint8_t *b, size_t bn, const uint8_t *c, size_t cn);
+    void addPieces(const std::vector<Sample> &samples, const std::vector<uint8_t> &data);
+    bool writeAll(const uint8_t *data, size_t size);
+    bool writePieces();
 
     int m_fd = -1;
     uint64_t m_offset = 0;
     uint32_t m_sequence = 0;
     std::vector<Sample> m_video, m_audio;
-    std::vector<uint8_t> m_videoData, m_audioData, m_box, m_scratch;
+    std::vector<uint8_t> m_videoData, m_audioData, m_box;
     std::vector<size_t> m_starts;
+    std::vector<struct iovec> m_pieces;  // what flush() writes
     std::vector<std::pair<int64_t, uint64_t>> m_index;  // first video time, moof offset
 };
 

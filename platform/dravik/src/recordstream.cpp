@@ -2,6 +2,7 @@
 
 #include "library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -38,6 +39,12 @@ int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, 
         return QX_ERR_NO_RESOURCES;
     m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
     m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
+    // The next packet lands right behind this one, in memory last touched by
+    // the writer's thread: fetch it for writing now, while the caller goes
+    // on with other streams, rather than stall on it then.
+    const size_t room = std::min<size_t>(m_queue.bytes.capacity() - m_queue.bytes.size(), 2048);
+    for (size_t i = 0; i < room; i += 64)
+        __builtin_prefetch(m_queue.bytes.data() + m_queue.bytes.size() + i, 1);
     // The muxer keeps a fragment until the next key frame anyway, so the
     // writer wakes once a group of pictures (or a megabyte), not per packet.
     if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
@@ -64,19 +71,39 @@ int RecordStream::filesOpened() const
 
 void RecordStream::run()
 {
-    Batch batch;
+    // Batches the open fragment still points into, oldest first; emptied
+    // batches for the feeding side.
+    std::vector<Batch> held, spare;
+    const auto release = [&held, &spare] {
+        for (Batch &b : held) {
+            b.bytes.clear();
+            b.items.clear();
+            if (spare.size() < 2)
+                spare.push_back(std::move(b));
+        }
+        held.clear();
+    };
     for (;;) {
+        Batch batch;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stop || !m_queue.items.empty(); });
             if (m_queue.items.empty() && m_stop)
                 break;
-            std::swap(batch, m_queue);
+            batch = std::move(m_queue);
+            m_queue = Batch();
+            if (!spare.empty()) {
+                std::swap(m_queue, spare.back());
+                spare.pop_back();
+            }
         }
-        for (const Item &item : batch.items)
+        for (const Item &item : batch.items) {
             write(item, batch.bytes.data() + item.offset);
-        batch.items.clear();
-        batch.bytes.clear();
+            // A video key frame wrote (or gave up) the fragment before it.
+            if (item.video && item.key)
+                release();
+        }
+        held.push_back(std::move(batch));
     }
     closeFile();
 }
@@ -94,7 +121,7 @@ void RecordStream::closeFile()
         m_closed(path, ok);
 }
 
-void RecordStream::write(const Item &item, const uint8_t *data)
+void RecordStream::write(const Item &item, uint8_t *data)
 {
     const bool newFile = item.video && item.key &&
                          (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
@@ -119,8 +146,8 @@ void RecordStream::write(const Item &item, const uint8_t *data)
     if (!m_file)
         return;  // frames before the first key frame
     const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
-    const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms)
-                               : m_file->writeAudio(data, item.size, ms);
+    const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms, true)
+                               : m_file->writeAudio(data, item.size, ms, true);
     if (!ok) {
         // A full disk or a removed folder: give the file up; the next key
         // frame tries a new one.

@@ -42,8 +42,10 @@ public:
 
 private:
     // Queued packets: their bytes back to back in one buffer, so a packet
-    // costs no allocation; the writer swaps both with its own (emptied)
-    // pair and keeps their capacity.
+    // costs no allocation. The writer takes the batch whole and hands the
+    // feeding side an emptied one (capacity kept); the file's fragments are
+    // written from the batches' bytes, so a batch is emptied only once the
+    // fragments that point into it are written (at the next key frame).
     struct Item {
         size_t offset;
         size_t size;
@@ -56,7 +58,7 @@ private:
         std::vector<Item> items;
     };
     void run();
-    void write(const Item &item, const uint8_t *data);
+    void write(const Item &item, uint8_t *data);
     void closeFile();
 
     QX_StreamHeader m_header;

@@ -67,8 +67,7 @@ int32_t QX_Loc_ControlReplay(int64_t loginHandle, int32_t channel1, int32_t comm
             return QX_ERR_NOT_FOUND;
         wire::ReplayControl c{};
         c.command = command;
-        r->control(c);
-        r->finish();
+        r->finish(&c);
         return QX_OK;
     }
     auto r = replays::find(loginHandle, channel1, lens, false);

@@ -49,8 +49,11 @@ bool ReplaySession::control(const ReplayControl &c)
     return !stopping() && send(nextSeq(), c);
 }
 
-void ReplaySession::finish()
+void ReplaySession::finish(const wire::ReplayControl *last)
 {
+    m_finishing = true;
+    if (last)
+        send(nextSeq(), *last);
     stop();
     closeFile();
 }
@@ -79,7 +82,7 @@ void ReplaySession::run()
     int err = 0;
     const int fd = connectWithDeadline(m_addr, deadline, &err);
     if (fd < 0) {
-        if (!stopping())
+        if (!finishing())
             deliverAnswer(m_login, std::clamp(err, -128, 127), verdict, std::string());
         return;
     }
@@ -90,7 +93,7 @@ void ReplaySession::run()
         closeSocket();
         logf(1, "replay of login %lld: no answer from the device (%s)", static_cast<long long>(m_login),
              m_reason.c_str());
-        if (!stopping())
+        if (!finishing())
             deliverAnswer(m_login, QX_ERR_TIMEOUT, verdict, std::string());
         return;
     }
@@ -98,7 +101,7 @@ void ReplaySession::run()
         closeSocket();
         logf(2, "replay of login %lld channel %d from %s refused: %d", static_cast<long long>(m_login),
              m_request.channel1, m_request.start.c_str(), reply.result);
-        if (!stopping())
+        if (!finishing())
             deliverAnswer(m_login, std::clamp(reply.result, -128, 127), verdict, std::string());
         return;
     }
@@ -108,7 +111,7 @@ void ReplaySession::run()
     const End end = runLoop(s.keepAliveTimeoutMs, 0);
     closeSocket();
     closeFile();
-    if (end == End::Stopped || stopping())
+    if (end == End::Stopped || finishing())
         return;
     if (m_ended) {
         if (isDownload()) {

@@ -10,6 +10,7 @@
 #include "recordstream.h"
 #include "streamsession.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,14 +36,17 @@ public:
     bool isDownload() const { return m_request.kind == int32_t(wire::ReplayKind::Download); }
     // Sends a control command; false when the replay is not running.
     bool control(const wire::ReplayControl &c);
-    // Stops without a verdict; a download's file is closed whole.
-    void finish();
+    // Stops without a verdict, after sending `last` when given (the device
+    // may close the connection on it: that is no lost replay); a download's
+    // file is closed whole.
+    void finish(const wire::ReplayControl *last = nullptr);
     // Replay recording (QX_Loc_StartReplayRecord); a header already
     // received is handed to the new tap at once.
     void setTap(std::shared_ptr<StreamTap> tap);
 
 private:
     void run();
+    bool finishing() const { return m_finishing || stopping(); }
     bool onFrame(const wire::FrameView &frame) override;
     void onHeader(const wire::StreamHeaderMsg &h);
     void onMedia(const wire::Media &m);
@@ -52,6 +56,7 @@ private:
     const int64_t m_login;
     const sockaddr_in m_addr;
     const wire::ReplayOpen m_request;
+    std::atomic<bool> m_finishing{false};
     const std::string m_target;
     const int m_channelIndex;   // 0-based channel of the frames
     bool m_haveHeader = false;

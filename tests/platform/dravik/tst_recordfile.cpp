@@ -83,6 +83,8 @@ private slots:
     void writesReadableFiles();
     void avcConfigFromParameterSets_data();
     void avcConfigFromParameterSets();
+    void findsStartCodes_data();
+    void findsStartCodes();
     void cutsFilesAtKeyFrames();
     void dropsFramesBeforeTheFirstKeyFrame();
     void refusesBadHeaderOrFolder_data();
@@ -208,6 +210,36 @@ void TestRecordFile::avcConfigFromParameterSets()
     const std::vector<uint8_t> in(sets.begin(), sets.end());
     const std::vector<uint8_t> out = dravik::recordfile::avcConfig(in);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(out.data()), int(out.size())).toHex(), config.toHex());
+}
+
+void TestRecordFile::findsStartCodes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {2, 3, 16, 17, 18, 19, 34, 35, 50, 100})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// The start-code scan tests many positions at once: a start code at every
+// place (across those blocks and at the very end), amid 0 and 1 bytes that
+// form none, is found from every starting point at or before it.
+void TestRecordFile::findsStartCodes()
+{
+    QFETCH(int, size);
+    const uint8_t noise[] = {0, 1, 0, 2, 1, 0, 0, 3, 1, 1, 0, 5};
+    for (int at = 0; at + 3 <= size; ++at) {
+        std::vector<uint8_t> data(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i)
+            data[size_t(i)] = noise[i % int(sizeof noise)];
+        data[size_t(at)] = 0;
+        data[size_t(at + 1)] = 0;
+        data[size_t(at + 2)] = 1;
+        if (at > 0)
+            data[size_t(at - 1)] = 7;  // not a 4-byte code, and no 00 00 00 01 elsewhere
+        for (int from = 0; from <= size; ++from) {
+            const size_t want = from <= at ? size_t(at) : size_t(size);
+            QCOMPARE(dravik::recordfile::findStartCode(data.data(), data.size(), size_t(from)), want);
+        }
+    }
 }
 
 void TestRecordFile::cutsFilesAtKeyFrames()
