@@ -14,7 +14,6 @@
 #include "pavolenevent.h"
 #include "remoteconfighelper.h"
 #include "sdkcore.h"
-#include "qnvrwebmessagebox.h"
 #include "systemconfigstore.h"
 
 #include <dravik.h>
@@ -443,7 +442,6 @@ void MainviewDeviceList::onMenuDevHardWareRestore()
     const bool plate = r->funcCodes.contains(QStringLiteral("5"));
     if (r->supportMaintainRestore && !face && !plate) {
         QX_Loc_HardwareConfig(r->loginHandle, kHardwareReset, 0, "");
-        m_hintBox->setTitle(tr("Hint"));
         showHint(tr("Reseting..."));
         return;
     }
