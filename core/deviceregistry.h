@@ -135,6 +135,9 @@ public:
     // Row id of the user's stored row with that devId; 0 when none.
     int storedDbId(const char *devId) const;
 
+    // The owner that stored channel names are kept under.
+    QByteArray channelNameOwner() const;
+
 private:
     int findFirst(DRV_DEV_INFO **out, bool skipChannels,
                   const std::function<bool(const DRV_DEV_INFO *)> &match) const;
@@ -142,7 +145,6 @@ private:
     // Stores a record built here under `key`, or deletes it when the key is
     // taken already (the record was never handed out).
     void insertNew(const QString &key, DRV_DEV_INFO *record);
-    QByteArray channelNameOwner() const;
 
     DeviceMap m_devices;
     QList<DeviceGroupRecord> m_groups;

@@ -157,7 +157,7 @@ MainviewDeviceList::MainviewDeviceList(QWidget *parent)
             addDeviceItem(record);
     }
     m_model->sort(0, Qt::AscendingOrder);
-    buildGroupMenus();
+    buildMenus();
     QMetaObject::connectSlotsByName(this);
 }
 

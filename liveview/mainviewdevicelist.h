@@ -89,6 +89,17 @@ public:
     QNvrWebMessageBox *hintBox() const { return m_hintBox; }
     QMenu *rootMenu() const { return m_menuRoot; }
     QMenu *groupMenu() const { return m_menuGroup; }
+    QMenu *parentMenu() const { return m_menuParent; }
+    QMenu *deviceMenu() const { return m_menuDevice; }
+    QMenu *channelMenu() const { return m_menuChannel; }
+    QMenu *cameraChannelMenu() const { return m_menuCameraChannel; }
+    // The context menu of an item, made ready to open (captions and hidden
+    // entries set); null when the item has none.
+    QMenu *menuFor(const QModelIndex &index);
+    // Every question or notice box of the device commands goes through this
+    // (tests answer it): returns true for "yes"; `question` false is a notice.
+    using MessageHook = std::function<bool(const QString &title, const QString &text, bool question)>;
+    static void setMessageHook(const MessageHook &hook);
     // The file name of the icon an item shows (tests and the look of it).
     static QString iconName(const QStandardItem *item);
 
@@ -111,6 +122,21 @@ public slots:
     void onMenuAllRecord();
     void onMenuAscOrder();
     void onMenuDesOrder();
+
+    // ---- Device context menu and maintenance ----
+    void on_m_treeDevlist_customContextMenuRequested(const QPoint &pos);
+    void onMenuDevRename();
+    void DevFinishEdit();
+    void onMenuNvrChannelRename();
+    void NvrChannelFinishEdit();
+    void onMenuDevAllPlay();
+    void onMenuDevDel();
+    void onMenuDevRemote();
+    void onMenuDevReboot();
+    void onMenuDevRestore();
+    void onMenuDevVideoManage();
+    void onMenuDevHardWareRestore();
+    void onMenuDevResetAgingTime();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -137,13 +163,21 @@ private:
     static QString nodeName(const QStandardItem *item, bool channel);
     // The device of the grid's selected, playing pane: 0; -1 no page; -2 none.
     int selectedPaneDevice(DRV_DEV_INFO **out) const;
+    // The context menus, made once with the tree for the log-in type and
+    // factory mode of that moment.
+    void buildMenus();
+    DRV_DEV_INFO *currentRecord() const;
+    // Opens the current item's inline editor for a rename.
+    void openNameEditor(void (MainviewDeviceList::*finished)());
+    // Closes it; the edited item, null when there is none.
+    QStandardItem *closeNameEditor(void (MainviewDeviceList::*finished)());
+    static bool ask(const QString &text);
+    static void tell(const QString &title, const QString &text, bool warning = false);
     // Groups.
-    void buildGroupMenus();
     // Hands the group's online cameras and online channels, in row order, to
     // `open` with a running pane number, as many as the grid has panes: the
     // number handed.
     int playGroup(QStandardItem *group, const std::function<void(DRV_DEV_INFO *, int)> &open);
-    void onGroupContextMenu(const QPoint &pos);
     QStandardItem *currentGroupItem() const;
     // Moves the stored rows of a group's devices to another group: false
     // (every row as it was) when one could not be changed.
@@ -173,6 +207,13 @@ private:
     QAction *m_actCloseAllPreview = nullptr;
     QAction *m_actOpenAllRecord = nullptr;
     QAction *m_actCloseAllRecord = nullptr;
+    QMenu *m_menuParent = nullptr;
+    QMenu *m_menuDevice = nullptr;
+    QMenu *m_menuChannel = nullptr;
+    QMenu *m_menuCameraChannel = nullptr;
+    QAction *m_actDevRemote = nullptr;
+    QAction *m_actHardwareRestore = nullptr; // factory mode only
+    QPersistentModelIndex m_editDeviceIndex; // the device or channel being renamed
 };
 
 #endif // PAVOLEN_LIVEVIEW_MAINVIEWDEVICELIST_H

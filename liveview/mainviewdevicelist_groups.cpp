@@ -20,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -78,51 +77,6 @@ QList<DRV_DEV_INFO *> groupDevices(const QStandardItem *group)
 }
 
 } // namespace
-
-void MainviewDeviceList::buildGroupMenus()
-{
-    const bool platform = g_sdkCore && g_sdkCore->loginType() == 1;
-    m_menuRoot = new QMenu(this);
-    m_menuGroup = new QMenu(this);
-    auto add = [this](QMenu *menu, const QString &text, void (MainviewDeviceList::*slot)()) {
-        QAction *action = menu->addAction(text);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    m_actOpenAllPreview = add(m_menuGroup, tr("Open all video preview"), &MainviewDeviceList::onMenuAllPlay);
-    m_actCloseAllPreview = add(m_menuGroup, tr("Close all video preview"), &MainviewDeviceList::onMenuAllPlay);
-    if (!platform) {
-        add(m_menuRoot, tr("Add group"), &MainviewDeviceList::onMenuAddGroup);
-        m_actOpenAllRecord = add(m_menuGroup, tr("Open all video record"), &MainviewDeviceList::onMenuAllRecord);
-        m_actCloseAllRecord = add(m_menuGroup, tr("Close all video record"), &MainviewDeviceList::onMenuAllRecord);
-        add(m_menuGroup, tr("Rename the group"), &MainviewDeviceList::onMenuRenameGroup);
-        add(m_menuGroup, tr("Delete the group"), &MainviewDeviceList::onMenuDelGroup);
-    }
-    add(m_menuGroup, tr("Ascending sort"), &MainviewDeviceList::onMenuAscOrder);
-    add(m_menuGroup, tr("Descending sort"), &MainviewDeviceList::onMenuDesOrder);
-    connect(m_treeDevlist, &QTreeView::customContextMenuRequested, this, &MainviewDeviceList::onGroupContextMenu);
-}
-
-void MainviewDeviceList::onGroupContextMenu(const QPoint &pos)
-{
-    const QModelIndex index = m_treeDevlist->indexAt(pos);
-    DeviceTreeNode *node = nodeOf(m_model->itemFromIndex(index));
-    if (!node)
-        return;
-    QMenu *menu = nullptr;
-    if (node->kind == DeviceTreeNode::Root)
-        menu = m_menuRoot;
-    else if (node->kind == DeviceTreeNode::Group)
-        menu = m_menuGroup;
-    if (!menu || menu->isEmpty())
-        return;
-    if (node->kind == DeviceTreeNode::Group && !m_model->itemFromIndex(index)->hasChildren()) {
-        node->playAll = false;
-        node->recordAll = false;
-    }
-    m_treeDevlist->setCurrentIndex(index);
-    menu->popup(m_treeDevlist->viewport()->mapToGlobal(pos));
-}
 
 QStandardItem *MainviewDeviceList::currentGroupItem() const
 {

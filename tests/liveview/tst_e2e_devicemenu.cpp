@@ -1,0 +1,341 @@
+// The device tree's maintenance commands against the in-process device
+// simulator: what each command sends, what the operator is asked and told,
+// and opening all channels of an NVR.
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "livepane.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewvideowidget.h"
+#include "qnvrwebmessagebox.h"
+#include "pavolenevent.h"
+#include "rendermode.h"
+#include "sdkcore.h"
+#include "systemconfigstore.h"
+
+#include <devsim.h>
+#include <dravik.h>
+#include <tessaro.h>
+
+#include <QMenu>
+#include <QStandardItem>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// Stands in for the main window: log-ins and device answers.
+class Router : public QObject
+{
+public:
+    QList<int64_t> loggedIn;
+    QList<int64_t> lensIndexes;
+    QList<QPair<int64_t, DeviceResponseMsg>> answers;
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_LensIndex) {
+            lensIndexes.append(int64_t(reinterpret_cast<intptr_t>(e->data())));
+        } else if (e->eventType() == PE_DeviceEvent) {
+            auto msg = e->takePayload<DeviceEventMsg>();
+            if (msg && msg->type == QX_EV_LOGGED_IN)
+                loggedIn.append(msg->handle);
+        } else if (e->eventType() == PE_DeviceResponse) {
+            if (auto msg = e->takePayload<DeviceResponseMsg>())
+                answers.append({msg->handle, *msg});
+        }
+    }
+};
+
+} // namespace
+
+class TestE2eDeviceMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void maintenance_data();
+    void maintenance();
+    void openAllChannels_data();
+    void openAllChannels();
+
+private:
+    DRV_DEV_INFO *onlineDevice(const QString &id, int kind, bool login = true);
+    MainviewDeviceList *tree() const { return m_page->deviceList(); }
+    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
+    QStringList receivedCodes(const QString &id) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<Router> m_router;
+    std::unique_ptr<SdkCore> m_core;
+    std::unique_ptr<MainView> m_page;
+};
+
+void TestE2eDeviceMenu::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
+    QCOMPARE(cms_db_init(db.constData(), 1), 0);
+    SystemConfigRecord zero;
+    std::memset(&zero, 0, sizeof zero);
+    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
+    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    renderMode = RenderModeD3D9; // the software panes: no GL needed here
+}
+
+void TestE2eDeviceMenu::init()
+{
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    for (devsim::DeviceSpec &device : scenario.devices) {
+        Q_UNUSED(device)
+    }
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+
+    m_owner = std::make_unique<QObject>();
+    m_router = std::make_unique<Router>();
+    SdkCore::setEventReceiver(m_router.get());
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+    m_core->registry()->setSession("admin", 0);
+    g_sdkCore = m_core.get();
+    DeviceGroupRecord group{};
+    qstrncpy(group.name, "Default", sizeof group.name);
+    QCOMPARE(cms_db_saveDeviceGroup("admin", &group, 1), 0);
+    m_core->registry()->addGroup(group);
+    m_page = std::make_unique<MainView>();
+    m_page->resize(1229, 640);
+    m_page->show();
+    m_page->relayout();
+}
+
+void TestE2eDeviceMenu::cleanup()
+{
+    MainviewDeviceList::setMessageHook({});
+    m_page.reset();
+    g_sdkCore = nullptr;
+    m_core->uninit();
+    m_core.reset();
+    SdkCore::setEventReceiver(nullptr);
+    m_router.reset();
+    m_owner.reset();
+    m_sim.reset();
+}
+
+DRV_DEV_INFO *TestE2eDeviceMenu::onlineDevice(const QString &id, int kind, bool login)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, id.toLatin1());
+    setFieldText(record->name, id.toLatin1());
+    setFieldText(record->groupName, "Default");
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
+        delete record;
+        return nullptr;
+    }
+    tree()->addDeviceItem(record);
+    if (!login)
+        return record;
+    if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        return nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_router->loggedIn.contains(record->loginHandle)) {
+        if (timer.elapsed() > kWaitMs)
+            return nullptr;
+        QTest::qWait(10);
+    }
+    record->online = 1;
+    return record;
+}
+
+QStringList TestE2eDeviceMenu::receivedCodes(const QString &id) const
+{
+    QStringList out;
+    for (const devsim::ReceivedText &r : m_sim->received(id)) {
+        QString entry = QString::number(r.code) + QLatin1Char('@') + QString::number(r.channel);
+        if (!r.text.isEmpty())
+            entry += QLatin1Char(' ') + QString::fromLatin1(r.text);
+        out << entry;
+    }
+    return out;
+}
+
+using Command = void (MainviewDeviceList::*)();
+Q_DECLARE_METATYPE(Command)
+
+void TestE2eDeviceMenu::maintenance_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("maintain");
+    QTest::addColumn<QStringList>("funcCodes");
+    QTest::addColumn<bool>("gone");        // the log-in is no longer valid: nothing can go out
+    QTest::addColumn<bool>("answer");      // the operator's answer to every question
+    QTest::addColumn<QStringList>("sent"); // code@channel [text], in order
+    QTest::addColumn<QStringList>("shown"); // questions (?) and notices (!) in order
+
+    const QString aging = QStringLiteral("1205@-1 <REQUEST_PARAM\r\nMaxUptimeConfig=\"2\"\r\n/>");
+    const QString askHw = QStringLiteral("?Is the default recovery of hardware parameters?");
+    const QString askAging = QStringLiteral("?Are you sure to reset the aging time?");
+    const Command reboot = &MainviewDeviceList::onMenuDevReboot;
+    const Command restore = &MainviewDeviceList::onMenuDevRestore;
+    const Command hw = &MainviewDeviceList::onMenuDevHardWareRestore;
+    const Command age = &MainviewDeviceList::onMenuDevResetAgingTime;
+    const Command remote = &MainviewDeviceList::onMenuDevRemote;
+    const Command manage = &MainviewDeviceList::onMenuDevVideoManage;
+    const int ipc = DeviceKindIpc;
+    const int nvr = DeviceKindNvr;
+
+    QTest::newRow("reboot") << reboot << "cam-1" << ipc << false << QStringList() << false << true
+                            << QStringList{"1007@-1"} << QStringList();
+    QTest::newRow("restore factory") << restore << "cam-1" << ipc << false << QStringList() << false << true
+                                     << QStringList{"1206@-1", "1007@-1"} << QStringList();
+    QTest::newRow("aging reset of a camera") << age << "cam-1" << ipc << false << QStringList() << false << true
+                                             << QStringList{aging, "207@-1"} << QStringList{askAging};
+    QTest::newRow("aging reset declined") << age << "cam-1" << ipc << false << QStringList() << false << false
+                                          << QStringList() << QStringList{askAging};
+    QTest::newRow("aging reset that cannot go out") << age << "cam-1" << ipc << false << QStringList() << true << true
+                                         << QStringList()
+                                         << QStringList{askAging, "!Error: Configuration failure"};
+    QTest::newRow("aging reset of an nvr without it")
+        << age << "nvr-1" << nvr << false << QStringList() << false << true << QStringList()
+        << QStringList{askAging, "!Tips: The current device firmware does not support this function"};
+    QTest::newRow("hardware defaults by maintenance restore")
+        << hw << "cam-1" << ipc << true << QStringList{"1", "2"} << false << true << QStringList{"1206@-1"}
+        << QStringList{askHw};
+    QTest::newRow("hardware defaults declined") << hw << "cam-1" << ipc << true << QStringList() << false << false
+                                                << QStringList() << QStringList{askHw};
+    QTest::newRow("hardware defaults of a face camera")
+        << hw << "cam-1" << ipc << true << QStringList{"4"} << false << true << QStringList{"1002@-1", "1100@-1", "1007@-1"}
+        << QStringList{askHw, "?dev contain humanface funcode, please confirm", "!Successe: Configuration successe"};
+    QTest::newRow("hardware defaults of a face and plate camera that cannot go out")
+        << hw << "cam-1" << ipc << false << QStringList{"5", "4"} << true << true << QStringList()
+        << QStringList{askHw, "?dev contain humanface and licesplate funcode, please confirm",
+                       "!Error: Configuration failure"};
+    QTest::newRow("hardware defaults of a plate camera, second thoughts")
+        << hw << "cam-1" << ipc << false << QStringList{"5"} << false << true << QStringList()
+        << QStringList{askHw, "?dev contain licesplate funcode, please confirm"};
+    QTest::newRow("remote configuration of a camera") << remote << "cam-1" << ipc << false << QStringList() << false << true
+                                                      << QStringList{"300@-1"} << QStringList();
+    QTest::newRow("remote configuration of an nvr") << remote << "nvr-1" << nvr << false << QStringList() << false << true
+                                                    << QStringList() << QStringList();
+    QTest::newRow("channel manager") << manage << "nvr-1" << nvr << false << QStringList() << false << true
+                                     << QStringList() << QStringList();
+}
+
+void TestE2eDeviceMenu::maintenance()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, device);
+    QFETCH(int, kind);
+    QFETCH(bool, maintain);
+    QFETCH(QStringList, funcCodes);
+    QFETCH(bool, gone);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, shown);
+    DRV_DEV_INFO *record = onlineDevice(device, kind);
+    QVERIFY(record);
+    record->supportMaintainRestore = maintain;
+    record->funcCodes = funcCodes;
+    // The last question of "second thoughts" is declined.
+    const bool secondThoughts = QByteArray(QTest::currentDataTag()).contains("second thoughts");
+    QStringList seen;
+    MainviewDeviceList::setMessageHook([&](const QString &title, const QString &text, bool question) {
+        if (!question) {
+            seen << QStringLiteral("!") + title + QStringLiteral(": ") + text;
+            return true;
+        }
+        seen << QStringLiteral("?") + text;
+        return secondThoughts && seen.size() > 1 ? false : answer;
+    });
+    const int64_t handle = record->loginHandle;
+    if (gone)
+        record->loginHandle = handle + 1000;
+    m_sim->clearReceived(device);
+    tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    (tree()->*command)();
+
+    QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(device).size(), sent.size(), kWaitMs);
+    QCOMPARE(receivedCodes(device), sent);
+    QCOMPARE(seen, shown);
+    record->loginHandle = handle;
+    if (sent == QStringList{"1206@-1"}) {
+        QVERIFY(tree()->hintBox()->isVisible());
+        QCOMPARE(tree()->hintBox()->text(), QStringLiteral("Reseting..."));
+    }
+    if (command == &MainviewDeviceList::onMenuDevRemote)
+        QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
+}
+
+void TestE2eDeviceMenu::openAllChannels_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("panes");
+    QTest::newRow("7 channels") << 7 << 9;
+    QTest::newRow("12 channels") << 12 << 16;
+    QTest::newRow("2 channels") << 2 << 2;
+}
+
+void TestE2eDeviceMenu::openAllChannels()
+{
+    QFETCH(int, channels);
+    QFETCH(int, panes);
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    QVERIFY(cam && nvr);
+    QCOMPARE(tree()->openDeviceInPane(cam, 0), 0);
+    nvr->channelCount = channels;
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    tree()->addNvrChannelItems(nvr);
+    QList<DRV_DEV_INFO *> online;
+    for (int n = 1; n <= channels; ++n) {
+        DRV_DEV_INFO *channel = nullptr;
+        m_core->registry()->findDevice(channelKey(nvr, n), &channel);
+        QVERIFY(channel);
+        channel->online = n == 2 ? 0 : 1; // the second channel is offline
+        if (channel->online == 1)
+            online << channel;
+    }
+    tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(nvr))->index());
+    tree()->onMenuDevAllPlay();
+
+    QCOMPARE(grid()->getPaneCount(), panes);
+    for (int i = 0; i < online.size(); ++i)
+        QCOMPARE(grid()->pane(i)->device(), online.at(i));
+    // The camera that played before is stopped; the panes after the last
+    // online channel stay empty.
+    QVERIFY(!cam->streams[kSubStream].previewing && !cam->streams[kMainStream].previewing);
+    for (int i = online.size(); i < grid()->getPaneCount(); ++i)
+        QVERIFY(!grid()->pane(i)->isPlaying());
+}
+
+QTEST_MAIN(TestE2eDeviceMenu)
+#include "tst_e2e_devicemenu.moc"
