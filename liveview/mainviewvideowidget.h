@@ -90,6 +90,9 @@ public:
     int RecoverRecentlyPlayStatus();
     int RecoverRecentlyPlayStatus_Cloud(int force);
     void ClearRecentlyPlayStatus(int mode, const QString &group);
+    // While the playback page holds the live streams the panes are stopped
+    // but their saved layout must survive: clearing does nothing then.
+    void setHeldForRecovery(bool held) { m_heldForRecovery = held; }
 
     // ---- Patrol (mainviewvideowidget_patrol.cpp): every interval the
     // grid stops its panes and fills them with the next online cameras and
@@ -199,6 +202,7 @@ private:
     QDialog *m_channelManager = nullptr; // NVR channel manager (not in this build)
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;
+    bool m_heldForRecovery = false;
     int m_repaintTimerId = 0;
     int m_saveTimerId = 0;
     LiveTimer *m_patrolTimer = nullptr; // the patrol tick, on the live clock

@@ -49,7 +49,7 @@ void storeRow(const DRV_DEV_INFO *record, int code)
 void MainviewVideoWidget::ClearRecentlyPlayStatus(int mode, const QString &group)
 {
     DeviceRegistry *reg = liveRegistry();
-    if (!reg)
+    if (!reg || m_heldForRecovery)
         return;
     DeviceRegistry::DeviceMap devices;
     reg->getDevices(devices);

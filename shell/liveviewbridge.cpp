@@ -222,10 +222,20 @@ void LiveViewBridge::restartPatrol()
 
 void LiveViewBridge::recoverRecentlyPlayStatus()
 {
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->RecoverRecentlyPlayStatus();
 }
 
-void LiveViewBridge::recoverRecentlyPlayStatusCloud(int)
+void LiveViewBridge::recoverRecentlyPlayStatusCloud(int force)
 {
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->RecoverRecentlyPlayStatus_Cloud(force);
+}
+
+void LiveViewBridge::setHeldForRecovery(bool held)
+{
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->setHeldForRecovery(held);
 }
 
 void LiveViewBridge::onNvrChannelReply(int, int64_t, const QByteArray &)

@@ -73,6 +73,8 @@ public:
     void restartPatrol();
     void recoverRecentlyPlayStatus();
     void recoverRecentlyPlayStatusCloud(int force);
+    // The playback page holds (true) or gave back the live streams.
+    void setHeldForRecovery(bool held);
     void onNvrChannelReply(int command, int64_t loginHandle, const QByteArray &text);
     // The NVR configuration window, when it is visible: hands it the answer
     // and returns true.

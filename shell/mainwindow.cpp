@@ -471,6 +471,7 @@ int MainWindow::switchPage(int index)
             if (m_liveReleasedForReplay) {
                 m_live.recoverRecentlyPlayStatusCloud(1);
                 m_liveReleasedForReplay = false;
+                m_live.setHeldForRecovery(false);
             }
         }
     } else {

@@ -258,6 +258,11 @@ private:
     bool m_manyDevices = false;
     bool m_liveReleasedForReplay = false;
     int m_recoverPlayTimer = 0;
+    // ---- Recently played layout at start-up (mainwindow_recentplay.cpp) ----
+    // True once every device that carries a saved layout has answered its
+    // log-in (an NVR also with its channel records) or the wait is over.
+    bool recentPlayDevicesReady();
+    int64_t m_recentPlayWaitStart = 0;
     int m_defaultGroupTimer = 0;
     int m_repairPatrolTimer = 0;
     QTimer *m_searchTimer = nullptr;

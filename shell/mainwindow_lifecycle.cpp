@@ -28,7 +28,10 @@ void MainWindow::timerEvent(QTimerEvent *event)
         loginLanDevices();
     } else if (id == m_recoverPlayTimer) {
         stopTimer(m_recoverPlayTimer);
-        recoverLiveLayout();
+        if (m_loginType == 0 && !recentPlayDevicesReady())
+            m_recoverPlayTimer = startTimer(250, Qt::CoarseTimer);
+        else
+            recoverLiveLayout();
     } else if (id == m_defaultGroupTimer) {
         stopTimer(m_defaultGroupTimer);
         m_live.playDefaultGroup();
@@ -74,6 +77,7 @@ void MainWindow::releaseLiveViewForReplay()
         m_localPlayback->stopAllReplay();
     if (m_live.exists()) {
         m_liveReleasedForReplay = true;
+        m_live.setHeldForRecovery(true);
         m_live.stopAllPreview();
         m_live.switchPatrolOff();
     }

@@ -157,6 +157,12 @@ void TestE2eDeviceTree::startClient()
 
 void TestE2eDeviceTree::cleanup()
 {
+    // Each case starts from an empty grid: no recently played panes are
+    // left for the next window to restore.
+    if (m_window && m_window->liveView().page()) {
+        grid()->stopPreview(QString());
+        grid()->ClearRecentlyPlayStatus(1, QString());
+    }
     m_window.reset();
     releaseSdkCore();
     m_owner.reset();

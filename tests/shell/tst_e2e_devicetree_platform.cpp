@@ -131,6 +131,12 @@ void TestE2eDeviceTreePlatform::init()
 
 void TestE2eDeviceTreePlatform::cleanup()
 {
+    // Each case starts from an empty grid: no recently played panes are
+    // left for the next window to restore.
+    if (m_window && m_window->liveView().page()) {
+        grid()->stopPreview(QString());
+        grid()->ClearRecentlyPlayStatus(1, QString());
+    }
     m_window.reset();
     releaseSdkCore();
     m_owner.reset();

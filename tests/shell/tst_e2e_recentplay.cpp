@@ -1,0 +1,234 @@
+// The recently played layout across a restart of the main window: panes
+// played after a local log-in to the simulator are written to the real
+// database file, and a new main window on that file opens them again once
+// the devices have logged in, also when the NVR logs in late.
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "livepane.h"
+#include "liveviewbridge.h"
+#include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewvideowidget.h"
+#include "mainwindow.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+#include "seedclient.h"
+
+#include <devsim.h>
+#include <tessaro.h>
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace loginfixture;
+
+namespace {
+
+constexpr int kWait = 30000;
+
+devsim::Scenario scenario()
+{
+    devsim::Scenario s;
+    QString error;
+    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
+        qFatal("%s", qPrintable(error));
+    for (devsim::DeviceSpec &d : s.devices)
+        d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.133."));
+    s.platform.enabled = false;
+    s.discovery.enabled = false;
+    return s;
+}
+
+const QString kCam = QStringLiteral("127.0.133.11");
+const QString kNvr = QStringLiteral("127.0.133.15");
+const QString kChannel = kNvr + QStringLiteral("-CH-3");
+
+} // namespace
+
+class TestE2eRecentPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void panesComeBackAfterRestart_data();
+    void panesComeBackAfterRestart();
+    void heldPanesKeepTheirLayout();
+
+private:
+    void startClient();
+    void stopClient();
+    DRV_DEV_INFO *record(const QString &key) const;
+    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
+    // The stored row of a device, read back from the database file.
+    DeviceDbRow storedRow(const QString &devId) const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestE2eRecentPlay::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    useFolder(m_dir);
+    MainWindow::setCountDownRunner([](QWidget *) { return 0; });
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
+}
+
+void TestE2eRecentPlay::startClient()
+{
+    loginType = 0;
+    std::strcpy(loggedInUser, "admin");
+    m_owner = std::make_unique<QObject>();
+    g_sdkCore = new SdkCore(m_owner.get());
+    g_sdkCore->init(0);
+    g_sdkCore->registry()->setSession("admin", 0);
+    g_sdkCore->registry()->loadAll();
+    m_window = std::make_unique<MainWindow>();
+    m_window->init(0);
+    m_window->loginLanDevices();
+}
+
+void TestE2eRecentPlay::stopClient()
+{
+    m_window.reset();
+    releaseSdkCore();
+    m_owner.reset();
+}
+
+void TestE2eRecentPlay::cleanup()
+{
+    stopClient();
+    m_sim.reset();
+}
+
+DRV_DEV_INFO *TestE2eRecentPlay::record(const QString &key) const
+{
+    DRV_DEV_INFO *r = nullptr;
+    if (g_sdkCore && g_sdkCore->registry())
+        g_sdkCore->registry()->findDevice(key, &r);
+    return r;
+}
+
+DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
+{
+    std::vector<DeviceDbRow> rows(64);
+    int32_t count = int32_t(rows.size());
+    DeviceDbRow found{};
+    if (cms_db_getDevices("admin", rows.data(), &count, 0) == 0) {
+        for (int i = 0; i < count && i < int(rows.size()); ++i) {
+            if (devId == QLatin1String(rows[i].devId))
+                found = rows[i];
+        }
+    }
+    return found;
+}
+
+void TestE2eRecentPlay::panesComeBackAfterRestart_data()
+{
+    QTest::addColumn<bool>("nvrLate");
+    QTest::newRow("all devices up") << false;
+    // The NVR is down when the window starts and logs in only after the
+    // camera: its channel is opened once its channel records exist.
+    QTest::newRow("NVR logs in late") << true;
+}
+
+void TestE2eRecentPlay::panesComeBackAfterRestart()
+{
+    QFETCH(bool, nvrLate);
+    m_sim = std::make_unique<devsim::Simulator>(scenario());
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+
+    // First run: layout 9, the camera on the sub stream in pane 5, the
+    // NVR's channel 3 on the main stream in pane 1.
+    startClient();
+    QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel) && record(kChannel)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    grid()->stopPreview(QString());
+    QCOMPARE(grid()->setSplitCount(9), 0);
+    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
+    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
+    grid()->markPlayStateDirty();
+    // The save thread writes the rows within a second.
+    QTRY_COMPARE_WITH_TIMEOUT(storedRow(kCam).recentPlayCode, (3 << 16) | 5, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(QByteArray(storedRow(kNvr).recentPlayText), QByteArray("01:3,1,0-"), kWait);
+    QCOMPARE(QByteArray(storedRow(kCam).recentPlayText), QByteArray("9"));
+    QCOMPARE(storedRow(kNvr).recentPlayCode, 9);
+    stopClient();
+
+    // Second run on the same database file.
+    if (nvrLate)
+        m_sim->restartDevice(QStringLiteral("nvr-1"), -1);
+    m_sim->clearStreamRequests(QStringLiteral("cam-1"));
+    m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
+    startClient();
+    if (nvrLate) {
+        QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
+        m_sim->bringUp(QStringLiteral("nvr-1"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(5)->isPlaying() && grid()->pane(1)->isPlaying(), kWait);
+    QCOMPARE(grid()->getLayoutNumber(), 9);
+    QCOMPARE(grid()->pane(5)->device(), record(kCam));
+    QCOMPARE(grid()->pane(5)->stream(), 1);
+    QCOMPARE(grid()->pane(1)->device(), record(kChannel));
+    QCOMPARE(grid()->pane(1)->stream(), 0);
+    for (int i = 0; i < 64; ++i) {
+        if (i != 1 && i != 5)
+            QVERIFY2(!grid()->pane(i)->isPlaying(), qPrintable(QString::number(i)));
+    }
+    // Both devices really send their streams again.
+    QTRY_VERIFY_WITH_TIMEOUT(record(kCam)->streams[1].opened, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
+    QVERIFY(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty());
+    QVERIFY(!m_sim->streamRequests(QStringLiteral("nvr-1")).isEmpty());
+}
+
+// While the playback page holds the live streams, the stopped panes neither
+// clear nor overwrite the saved layout (a save at closing time included);
+// given back, the panes reopen from it.
+void TestE2eRecentPlay::heldPanesKeepTheirLayout()
+{
+    m_sim = std::make_unique<devsim::Simulator>(scenario());
+    QString error;
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    startClient();
+    QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    grid()->stopPreview(QString());
+    QCOMPARE(grid()->setSplitCount(4), 0);
+    QCOMPARE(grid()->pane(2)->startPreview(record(kCam), 0), 0);
+    QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
+    QCOMPARE(storedRow(kCam).recentPlayCode, (2 << 16) | 2);
+
+    m_window->liveView().setHeldForRecovery(true);
+    grid()->stopPreview(QString());
+    QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
+    grid()->ClearRecentlyPlayStatus(1, QString());
+    QCOMPARE(storedRow(kCam).recentPlayCode, (2 << 16) | 2);
+    QCOMPARE(QByteArray(storedRow(kCam).recentPlayText), QByteArray("4"));
+    QCOMPARE(record(kCam)->recentPlayCode, (2 << 16) | 2);
+
+    QCOMPARE(grid()->setSplitCount(1), 0);
+    m_window->liveView().recoverRecentlyPlayStatus();
+    m_window->liveView().setHeldForRecovery(false);
+    QCOMPARE(grid()->getLayoutNumber(), 4);
+    QVERIFY(grid()->pane(2)->isPlaying());
+    QCOMPARE(grid()->pane(2)->device(), record(kCam));
+    // Given back, clearing works again.
+    grid()->ClearRecentlyPlayStatus(1, QString());
+    QCOMPARE(storedRow(kCam).recentPlayCode, 0);
+}
+
+QTEST_MAIN(TestE2eRecentPlay)
+#include "tst_e2e_recentplay.moc"
