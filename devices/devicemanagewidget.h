@@ -93,6 +93,8 @@ public:
     // Full-netcom mode (1 open, 0 close) and DHCP off of the ticked rows.
     void setFullNetcom(int state);
     void setDhcp(int state);
+    void applyNetSwitch(int32_t QX_NetParams::*field, int state, int column, const char *what,
+                        const std::function<bool(const LanSearchEntry &)> &offers);
 
     bool isSearching() const { return m_searching; }
     const QList<LanSearchEntry> &searchList() const { return m_searchList; }

@@ -138,35 +138,20 @@ void DeviceManageWidget::slotModifyIPCompleted(int finishCnt, int totalCnt)
 
 void DeviceManageWidget::setFullNetcom(int state)
 {
-    const QList<int> ticked = tickedSearchRows();
-    if (ticked.isEmpty())
-        return;
-    pauseSearch();
-    for (int r : ticked) {
-        LanSearchEntry *e = entryOfRow(m_searchModel, r);
-        if (!e || withoutFullNetcom(fieldText(e->result.deviceType)) || e->result.net.fullNetcomSupport != 255)
-            continue;
-        if ((state != 0) == (e->result.net.fullNetcomState != 0))
-            continue;
-        QX_LanSearchResult changed = e->result;
-        changed.net.fullNetcomState = state;
-        const int result = QX_ModifyDeviceNetParam(e->index, &changed, changed.modifyTag);
-        if (result != 0) {
-            writeLog(1, "setFullNetcom: %s refused (%d)", fieldText(e->result.deviceId).constData(), result);
-            continue;
-        }
-        e->result.net.fullNetcomState = state;
-        const QString text = state ? tr("Open") : tr("Close");
-        setCell(m_searchModel, r, 5, text, text);
-        const int at = searchListIndexOfId(fieldText(e->result.deviceId));
-        if (at >= 0)
-            m_searchList[at].result.net.fullNetcomState = state;
-    }
-    resumeSearch();
-    m_searchModel->setSortRole(kSortRole);
+    applyNetSwitch(&QX_NetParams::fullNetcomState, state, 5, "setFullNetcom", [this](const LanSearchEntry &e) {
+        return !withoutFullNetcom(fieldText(e.result.deviceType)) && e.result.net.fullNetcomSupport == 255;
+    });
 }
 
 void DeviceManageWidget::setDhcp(int state)
+{
+    applyNetSwitch(&QX_NetParams::dhcp, state, 4, "setDhcp", [](const LanSearchEntry &) { return true; });
+}
+
+// Sends the switch to every ticked row that offers it and is not in that
+// state yet; the row and the search list change only when the device took it.
+void DeviceManageWidget::applyNetSwitch(int32_t QX_NetParams::*field, int state, int column, const char *what,
+                                        const std::function<bool(const LanSearchEntry &)> &offers)
 {
     const QList<int> ticked = tickedSearchRows();
     if (ticked.isEmpty())
@@ -174,21 +159,21 @@ void DeviceManageWidget::setDhcp(int state)
     pauseSearch();
     for (int r : ticked) {
         LanSearchEntry *e = entryOfRow(m_searchModel, r);
-        if (!e || (state != 0) == (e->result.net.dhcp != 0))
+        if (!e || !offers(*e) || (state != 0) == (e->result.net.*field != 0))
             continue;
         QX_LanSearchResult changed = e->result;
-        changed.net.dhcp = state;
+        changed.net.*field = state;
         const int result = QX_ModifyDeviceNetParam(e->index, &changed, changed.modifyTag);
         if (result != 0) {
-            writeLog(1, "setDhcp: %s refused (%d)", fieldText(e->result.deviceId).constData(), result);
+            writeLog(1, "%s: %s refused (%d)", what, fieldText(e->result.deviceId).constData(), result);
             continue;
         }
-        e->result.net.dhcp = state;
+        e->result.net.*field = state;
         const QString text = state ? tr("Open") : tr("Close");
-        setCell(m_searchModel, r, 4, text, text);
+        setCell(m_searchModel, r, column, text, text);
         const int at = searchListIndexOfId(fieldText(e->result.deviceId));
         if (at >= 0)
-            m_searchList[at].result.net.dhcp = state;
+            m_searchList[at].result.net.*field = state;
     }
     resumeSearch();
     m_searchModel->setSortRole(kSortRole);
