@@ -4,6 +4,7 @@
 
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "livefolder.h"
 #include "livepane.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
@@ -83,13 +84,7 @@ private:
 void TestE2eDeviceGroups::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
-    QCOMPARE(cms_db_init(db.constData(), 1), 0);
-    SystemConfigRecord zero;
-    std::memset(&zero, 0, sizeof zero);
-    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
-    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
-    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QVERIFY(useLiveFolder(m_dir.path()));
     renderMode = RenderModeD3D9; // the software panes: no GL needed here
 }
 

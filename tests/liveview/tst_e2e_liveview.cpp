@@ -4,10 +4,11 @@
 // restart and a device that drops out and comes back.
 
 #include "deviceregistry.h"
-#include "gltestsupport.h"
 #include "devicetreenode.h"
 #include "devinfo.h"
+#include "gltestsupport.h"
 #include "gridlayout.h"
+#include "livefolder.h"
 #include "livepane.h"
 #include "mainview.h"
 #include "mainviewconsoleform.h"
@@ -136,13 +137,7 @@ void TestE2eLiveView::initTestCase()
     QVERIFY(m_dir.isValid());
     // A settings database with an empty settings record, as after the first
     // log-in: the view state is read and written there.
-    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
-    QCOMPARE(cms_db_init(db.constData(), 1), 0);
-    SystemConfigRecord zero;
-    std::memset(&zero, 0, sizeof zero);
-    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
-    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
-    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QVERIFY(useLiveFolder(m_dir.path()));
     renderMode = RenderModeOpenGL;
 }
 

@@ -7,6 +7,7 @@
 #include "devinfo.h"
 #include "errortext.h"
 #include "gltestsupport.h"
+#include "livefolder.h"
 #include "livepane.h"
 #include "mainview.h"
 #include "mainviewvideowidget.h"
@@ -229,13 +230,7 @@ void TestE2ePaneTools::initTestCase()
 {
     keepGlDriverLoaded();
     QVERIFY(m_dir.isValid());
-    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
-    QCOMPARE(cms_db_init(db.constData(), 1), 0);
-    SystemConfigRecord zero;
-    std::memset(&zero, 0, sizeof zero);
-    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
-    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
-    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QVERIFY(useLiveFolder(m_dir.path()));
     renderMode = RenderModeOpenGL;
 }
 

@@ -3,6 +3,7 @@
 // preset buttons make the page do, and its three toggles.
 
 #include "gltestsupport.h"
+#include "livefolder.h"
 #include "mainview.h"
 #include "mainviewconsoleform.h"
 #include "mainviewvideowidget.h"
@@ -79,13 +80,7 @@ void TestGuiConsoleBar::initTestCase()
     QVERIFY(m_dir.isValid());
     // A settings database with an empty settings record: the mode flags and
     // the view state live there.
-    const QByteArray db = QFile::encodeName(m_dir.path() + QLatin1Char('/') + QLatin1String(TESSARO_DB_FILE_NAME));
-    QCOMPARE(cms_db_init(db.constData(), 1), 0);
-    SystemConfigRecord zero;
-    std::memset(&zero, 0, sizeof zero);
-    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
-    SystemConfigStore::instance().setApplicationFolder(m_dir.path());
-    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QVERIFY(useLiveFolder(m_dir.path()));
 }
 
 void TestGuiConsoleBar::cleanup()

@@ -5,6 +5,7 @@
 #include "deviceregistry.h"
 #include "devicetreenode.h"
 #include "devinfo.h"
+#include "livefolder.h"
 #include "mainviewdevicelist.h"
 #include "pavolenevent.h"
 #include "sdkcore.h"
@@ -104,13 +105,7 @@ void TestGuiDeviceMenu::start(int loginType, int modeFlags)
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const QByteArray db = QFile::encodeName(m_dir->path() + QLatin1String("/" TESSARO_DB_FILE_NAME));
-    QCOMPARE(cms_db_init(db.constData(), 1), 0);
-    SystemConfigRecord zero;
-    std::memset(&zero, 0, sizeof zero);
-    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
-    SystemConfigStore::instance().setApplicationFolder(m_dir->path());
-    QCOMPARE(loadSysConfig(m_dir->path()), 0);
+    QVERIFY(useLiveFolder(m_dir->path()));
     QCOMPARE(setSysConfigNoSave(CfgModeFlags, &modeFlags), 0);
     m_owner = std::make_unique<QObject>();
     m_core = std::make_unique<SdkCore>(m_owner.get());
