@@ -1,0 +1,85 @@
+#include "st_storeset_widget.h"
+
+#include "pushbutton.h"
+#include "remoteconfigstore.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+
+namespace {
+
+// Storage media orders by item: 1 = SD1, 2 = SD2, 3 = USB; item 0 is "Auto".
+const char *const kMediaOrders[] = {"0", "123", "132", "213", "231", "312", "321"};
+const char *const kFileMinutes[] = {"10", "20", "30"};
+
+// The decimal number a text starts with, as the device's firmware reads it.
+int leadingNumber(const std::string &text)
+{
+    size_t i = text.find_first_not_of(" \t");
+    int value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+} // namespace
+
+ST_StoreSet_Widget::ST_StoreSet_Widget(QWidget *parent)
+    : StoragePage(parent)
+{
+    buildGroup(tr("Storage Setting"));
+    m_groupBox->setFixedSize(550, 175);
+    m_localStorageCombo = makeCombo({"Disable", "Enable"}, 130);
+    m_storageMediaCombo = makeCombo({"Auto", "SD1,SD2,USB storage", "SD1,USB,SD2 storage", "SD2,SD1,USB storage",
+                                     "SD2,USB,SD1 storage", "USB,SD1,SD2 storage", "USB,SD2,SD1 storage"},
+                                    130);
+    m_storageStrategyCombo = makeCombo({"Stop Recording", "Overlay Write"}, 130);
+    m_maxRecordTimeCombo = makeCombo({"10 Minutes", "20 Minutes", "30 Minutes"}, 130);
+    m_localStorageLabel = addRow(0, tr("Local Storage"), m_localStorageCombo);
+    m_storageMediaLabel = addRow(1, tr("Storage Media"), m_storageMediaCombo);
+    m_storageStrategyLabel = addRow(2, tr("Storage Strategy"), m_storageStrategyCombo);
+    m_maxRecordTimeLabel = addRow(3, tr("Maximum Recording Time"), m_maxRecordTimeCombo);
+    finishPage();
+
+    connect(m_localStorageCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ST_StoreSet_Widget::onClickedComboBoxEnable);
+    connect(m_saveButton, &PushButton::clicked, this, &ST_StoreSet_Widget::onSaveBtnClicked);
+}
+
+ST_StoreSet_Widget::~ST_StoreSet_Widget() = default;
+
+void ST_StoreSet_Widget::onClickedComboBoxEnable(int index)
+{
+    setAllEnabled({m_storageMediaCombo, m_storageStrategyCombo, m_maxRecordTimeCombo}, index != 0);
+}
+
+void ST_StoreSet_Widget::onRefreshUI()
+{
+    const RemoteConfigStore &store = RemoteConfigStore::instance();
+    const bool local = store.m_LocalEnable_rc != "0";
+    m_localStorageCombo->setCurrentIndex(local ? 1 : 0);
+    onClickedComboBoxEnable(local ? 1 : 0);
+
+    const std::string order = std::to_string(leadingNumber(store.m_StorageSequence_rc));
+    int media = 0;
+    for (int i = 1; i < int(std::size(kMediaOrders)); ++i) {
+        if (order == kMediaOrders[i])
+            media = i;
+    }
+    m_storageMediaCombo->setCurrentIndex(media);
+    m_storageStrategyCombo->setCurrentIndex(store.m_StoragePolicy_rc == "FIFO" ? 1 : 0);
+    const std::string &minutes = store.m_RecordFileSize_rc;
+    m_maxRecordTimeCombo->setCurrentIndex(minutes == "30" ? 2 : minutes == "20" ? 1 : 0);
+}
+
+void ST_StoreSet_Widget::onSaveBtnClicked()
+{
+    if (!recordConfigRead())
+        return;
+    RemoteConfigStore &store = RemoteConfigStore::instance();
+    store.m_LocalEnable_rc = std::to_string(m_localStorageCombo->currentIndex());
+    store.m_StorageSequence_rc = kMediaOrders[qBound(0, m_storageMediaCombo->currentIndex(), 6)];
+    store.m_StoragePolicy_rc = m_storageStrategyCombo->currentIndex() == 0 ? "STOP" : "FIFO";
+    store.m_RecordFileSize_rc = kFileMinutes[qBound(0, m_maxRecordTimeCombo->currentIndex(), 2)];
+    save();
+}
