@@ -1,5 +1,6 @@
 #include "recordconfigdocument.h"
 
+#include "configtextbuilder.h"
 #include "remotecfg_widget.h"
 #include "storagepage.h"
 #include "remoteconfighelper.h"
@@ -62,27 +63,15 @@ const std::array<Attribute, 6> kLinkdownCapture = CAPTURE_RULE(rc_lc);
 #undef RECORD_RULE
 #undef CAPTURE_RULE
 
-// Values go in quoted: the characters that would end the attribute or
-// start markup are written as entities, which every XML reader turns back.
+// Values go in escaped, so a typed text never adds markup.
 std::string escaped(const std::string &value)
 {
-    std::string out;
-    out.reserve(value.size());
-    for (const char c : value) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return ConfigTextBuilder::escape(QString::fromStdString(value)).toStdString();
 }
 
 std::string escaped(const QString &value)
 {
-    return escaped(value.toStdString());
+    return ConfigTextBuilder::escape(value).toStdString();
 }
 
 // "<Tag" and one line per attribute; the last line ends with `close`.

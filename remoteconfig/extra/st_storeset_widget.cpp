@@ -12,16 +12,6 @@ namespace {
 const char *const kMediaOrders[] = {"0", "123", "132", "213", "231", "312", "321"};
 const char *const kFileMinutes[] = {"10", "20", "30"};
 
-// The decimal number a text starts with, as the device's firmware reads it.
-int leadingNumber(const std::string &text)
-{
-    size_t i = text.find_first_not_of(" \t");
-    int value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 } // namespace
 
 ST_StoreSet_Widget::ST_StoreSet_Widget(QWidget *parent)

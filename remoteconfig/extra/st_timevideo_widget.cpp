@@ -3,7 +3,6 @@
 #include "pushbutton.h"
 #include "recordconfigdocument.h"
 #include "remoteconfigstore.h"
-#include "skinhelper.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -78,15 +77,8 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     m_dayCombo->setFixedWidth(100);
     m_startTimeEdit = makeTimeEdit(this);
     m_endTimeEdit = makeTimeEdit(this);
-    const QString button = skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button");
-    m_addButton = new PushButton(this);
-    m_addButton->setText(tr("Add"));
-    m_addButton->setImage(button);
-    m_addButton->setFixedSize(75, 23);
-    m_deleteButton = new PushButton(this);
-    m_deleteButton->setText(tr("Delete"));
-    m_deleteButton->setImage(button);
-    m_deleteButton->setFixedSize(75, 23);
+    m_addButton = makeSkinButton(tr("Add"), this);
+    m_deleteButton = makeSkinButton(tr("Delete"), this);
     auto *periodRow = new QHBoxLayout;
     periodRow->addWidget(new QLabel(tr("Period"), this));
     periodRow->addWidget(m_dayCombo);

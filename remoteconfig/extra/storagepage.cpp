@@ -1,19 +1,10 @@
 #include "storagepage.h"
 
-#include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
 #include "recordconfigdocument.h"
 #include "remoteconfigstore.h"
-#include "skinhelper.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -23,7 +14,7 @@ constexpr int kGetAlarmConfig = 800;
 } // namespace
 
 StoragePage::StoragePage(QWidget *parent)
-    : RemoteCfg_Widget(parent)
+    : FormPage(parent)
 {
 }
 
@@ -32,12 +23,6 @@ void StoragePage::getRemoteConfigCmd(int64_t loginHandle)
     m_loginHandle = loginHandle;
     requestGet(kGetRecordConfig);
     requestGet(kGetAlarmConfig);
-}
-
-int StoragePage::setLoginHandle(int64_t loginHandle)
-{
-    m_loginHandle = loginHandle;
-    return 0;
 }
 
 void StoragePage::showResult(RemoteCfg_Widget *page, int64_t result)
@@ -54,74 +39,6 @@ void StoragePage::showResult(RemoteCfg_Widget *page, int64_t result)
     box.exec();
 }
 
-void StoragePage::buildGroup(const QString &title)
-{
-    m_groupBox = new QGroupBox(title, this);
-    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
-    m_gridLayout = new QGridLayout;
-    m_gridLayout->setContentsMargins(10, 0, 60, 0);
-    auto *groupLayout = new QVBoxLayout(m_groupBox);
-    groupLayout->addLayout(m_gridLayout);
-    groupLayout->addStretch(1);
-}
-
-QComboBox *StoragePage::makeCombo(std::initializer_list<const char *> items, int width)
-{
-    auto *combo = new QComboBox(this);
-    for (const char *item : items)
-        combo->addItem(QCoreApplication::translate("QWidget", item));
-    combo->setFixedWidth(width);
-    return combo;
-}
-
-QLineEdit *StoragePage::makeEdit(int width)
-{
-    auto *edit = new QLineEdit(this);
-    edit->setMaxLength(31);
-    edit->setFixedWidth(width);
-    return edit;
-}
-
-QLabel *StoragePage::addRow(int row, const QString &caption, QWidget *control, const QString &unit)
-{
-    auto *label = new QLabel(caption, this);
-    m_gridLayout->addWidget(label, row, 0);
-    m_gridLayout->addWidget(control, row, 1);
-    m_gridLayout->addWidget(new QLabel(unit, this), row, 2);
-    m_gridLayout->addWidget(new QLabel(this), row, 3);
-    m_gridLayout->setColumnStretch(3, 1);
-    return label;
-}
-
-void StoragePage::finishPage()
-{
-    m_saveButton = new PushButton(this);
-    m_saveButton->setText(tr("Save"));
-    m_saveButton->setImage(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button"));
-    m_saveButton->setFixedSize(75, 23);
-
-    auto *holder = new QWidget(this);
-    holder->setFixedSize(200, 50);
-    auto *holderLayout = new QHBoxLayout(holder);
-    holderLayout->addWidget(m_saveButton);
-    holderLayout->addStretch(16);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->addWidget(m_groupBox);
-    layout->addWidget(holder);
-    layout->addSpacing(20);
-    layout->addStretch();
-}
-
-void StoragePage::notify(const QString &text)
-{
-    QNvrWebMessageBox box(this);
-    box.setTitle(QString());
-    box.setText(text);
-    box.exec();
-}
-
 bool StoragePage::recordConfigRead()
 {
     if (m_loginHandle < 0)
@@ -135,10 +52,4 @@ bool StoragePage::recordConfigRead()
 void StoragePage::save()
 {
     saveRecordConfig(this, m_loginHandle, m_channel);
-}
-
-void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(enabled);
 }

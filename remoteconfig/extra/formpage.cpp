@@ -1,0 +1,130 @@
+#include "formpage.h"
+
+#include "pushbutton.h"
+#include "qnvrwebmessagebox.h"
+#include "skinhelper.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
+                            "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
+
+FormPage::FormPage(QWidget *parent)
+    : RemoteCfg_Widget(parent)
+{
+}
+
+int FormPage::setLoginHandle(int64_t loginHandle)
+{
+    m_loginHandle = loginHandle;
+    return 0;
+}
+
+void FormPage::buildGroup(const QString &title, const QMargins &gridMargins)
+{
+    m_groupBox = new QGroupBox(title, this);
+    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    m_gridLayout = new QGridLayout;
+    m_gridLayout->setContentsMargins(gridMargins);
+    auto *groupLayout = new QVBoxLayout(m_groupBox);
+    groupLayout->addLayout(m_gridLayout);
+    groupLayout->addStretch(1);
+}
+
+QComboBox *FormPage::makeCombo(std::initializer_list<const char *> items, int width)
+{
+    auto *combo = new QComboBox(this);
+    for (const char *item : items)
+        combo->addItem(QCoreApplication::translate("QWidget", item));
+    combo->setFixedWidth(width);
+    return combo;
+}
+
+QLineEdit *FormPage::makeEdit(int width, bool password)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setMaxLength(31);
+    edit->setFixedWidth(width);
+    if (password)
+        edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QLabel *FormPage::addRow(int row, const QString &caption, QWidget *control, const QString &unit)
+{
+    auto *label = new QLabel(caption, this);
+    m_gridLayout->addWidget(label, row, 0);
+    m_gridLayout->addWidget(control, row, 1);
+    m_gridLayout->addWidget(new QLabel(unit, this), row, 2);
+    m_gridLayout->addWidget(new QLabel(this), row, 3);
+    m_gridLayout->setColumnStretch(3, 1);
+    return label;
+}
+
+void FormPage::finishPage()
+{
+    m_saveButton = makeSkinButton(tr("Save"), this);
+    auto *holder = new QWidget(this);
+    holder->setFixedSize(200, 50);
+    auto *holderLayout = new QHBoxLayout(holder);
+    holderLayout->addWidget(m_saveButton);
+    holderLayout->addStretch(16);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(m_groupBox);
+    layout->addWidget(holder);
+    layout->addSpacing(20);
+    layout->addStretch();
+}
+
+void FormPage::notify(const QString &text, const QString &title)
+{
+    QNvrWebMessageBox box(this);
+    box.setTitle(title);
+    box.setText(text);
+    box.exec();
+}
+
+PushButton *makeSkinButton(const QString &text, QWidget *parent)
+{
+    auto *button = new PushButton(parent);
+    button->setText(text);
+    button->setImage(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button"));
+    button->setFixedSize(75, 23);
+    return button;
+}
+
+void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
+{
+    for (QWidget *w : widgets)
+        w->setEnabled(enabled);
+}
+
+void selectText(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
+
+int leadingNumber(const std::string &text)
+{
+    size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos)
+        return 0;
+    int sign = 1;
+    if (text[i] == '+' || text[i] == '-')
+        sign = text[i++] == '-' ? -1 : 1;
+    int value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return sign * value;
+}
