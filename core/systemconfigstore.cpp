@@ -459,6 +459,16 @@ QString SystemConfigStore::defaultDevicePassword() const
     return iniValue("Settings/defaultDevicePassword", QStringLiteral("724063")).toString();
 }
 
+QString SystemConfigStore::defaultPlatformPassword() const
+{
+    return iniValue("Settings/defaultPlatformPassword", QStringLiteral("724063")).toString();
+}
+
+QString SystemConfigStore::defaultWifiKey() const
+{
+    return iniValue("Settings/defaultWifiKey", QStringLiteral("724063")).toString();
+}
+
 bool SystemConfigStore::allowLanDevices() const
 {
     return iniValue("Settings/AllowLanDevices", false).toBool();

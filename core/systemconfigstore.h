@@ -139,6 +139,8 @@ public:
     int platformPort() const;             // 18080
     QString defaultLocalPassword() const; // "724063"
     QString defaultDevicePassword() const;// "724063"
+    QString defaultPlatformPassword() const; // "724063": a camera's platform log-in
+    QString defaultWifiKey() const;       // "724063": a camera's Wi-Fi key
     bool allowLanDevices() const;         // false
     QString ttsApiKey() const;            // ""
     QString ttsSecretKey() const;         // ""

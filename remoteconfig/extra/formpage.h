@@ -5,6 +5,8 @@
 
 #include <QMargins>
 
+#include <string>
+
 class PushButton;
 class QComboBox;
 class QGridLayout;
@@ -51,6 +53,11 @@ PushButton *makeSkinButton(const QString &text, QWidget *parent);
 void setAllEnabled(const QList<QWidget *> &widgets, bool enabled);
 // Selects the item with exactly this text; no such item leaves the box as it was.
 void selectText(QComboBox *combo, const QString &text);
+// A store member as shown.
+inline QString storeText(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
 // The number a text starts with (after blanks and a sign), 0 when none.
 int leadingNumber(const std::string &text);
 

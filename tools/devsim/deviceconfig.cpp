@@ -98,6 +98,8 @@ constexpr SetRule kSetRules[] = {
     {527, {500, 501}, SetEffect::MergeSections, nullptr},  // capture and playback volume
     {528, {500, 501}, SetEffect::MergeSections, nullptr},
     {529, {500, 501}, SetEffect::MergeSections, nullptr},  // privacy mask
+    {314, {314, 0}, SetEffect::RootAttributes, nullptr},   // PPTP: one code for get and set
+    {326, {306, 300}, SetEffect::MergeSections, nullptr},  // Wi-Fi, its encryption nested two deep
     {720, {700, 0}, SetEffect::ReplaceDocument, nullptr},  // a whole RecordConfig
     {822, {800, 0}, SetEffect::ReplaceSection, "MotionDetectAlarm"},
     {826, {800, 0}, SetEffect::ReplaceSection, "InputAlarm"},
