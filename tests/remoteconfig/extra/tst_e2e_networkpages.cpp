@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(combo(&page, 0)->currentIndex(), 0);   // the camera has Wi-Fi off
         QVERIFY(!edit(&page, 0)->isEnabled());
 
+        // With Wi-Fi off a save sends the camera's own values back, whatever the form shows.
+        edit(&page, 0)->setText(QStringLiteral("typed while off"));
+        page.onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kCamera, 326));
+        const QByteArray off = m_h->received(kCamera, 326).constFirst().text;
+        QVERIFY(off.contains("\nEnable=\"0\"\nVersion=\"2.0\""));
+        QVERIFY(off.contains("ESSID=\"pavolen-test\""));
+        QVERIFY(off.contains("KeyValue=\"dummy-wpa-secret\""));
+
         // A scan shows the access points; a click fills the form.
         page.onSearchWifiBtnClicked();
         QVERIFY(waitAnswers(1050, 1));
@@ -110,13 +119,13 @@ private slots:
         QNvrWebMessageBox::clearTestRecords();
         page.onSaveBtnClicked();
         QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{QStringLiteral("The password can not be empty")});
-        QVERIFY(m_h->received(kCamera, 326).isEmpty());
+        QCOMPARE(m_h->received(kCamera, 326).size(), 1);
 
         edit(&page, 0)->setText(QStringLiteral("office \"5G\" & more"));
         edit(&page, 1)->setText(QStringLiteral("wpa-key-123"));
         page.onSaveBtnClicked();
         QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration success"));
-        QVERIFY(m_h->waitReceived(kCamera, 326));
+        QVERIFY(m_h->waitReceived(kCamera, 326, 2));
         page.getRemoteConfigCmd(m_handle);
         QVERIFY(waitAnswers(306, 2));
         const RemoteConfigStore &store = RemoteConfigStore::instance();
