@@ -51,7 +51,7 @@ AlarmRecordPage::AlarmRecordPage(QWidget *parent, const Section &section)
 {
     const QString title = tr(section.title);
     buildGroup(title);
-    m_groupBox->setFixedSize(550, section.uploads ? 285 : 230);
+    setGroupWidth(550);
     m_enableCombo = makeCombo({"Disable", "Enable"}, 130);
     m_streamCombo = makeCombo({section.mainStreamItem, "Sub Stream"}, 130);
     m_fileFormatCombo = makeCombo({"AVI"}, 130);

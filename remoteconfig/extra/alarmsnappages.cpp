@@ -43,7 +43,7 @@ AlarmSnapPage::AlarmSnapPage(QWidget *parent, const Section &section)
 {
     const QString title = tr(section.title);
     buildGroup(title);
-    m_groupBox->setFixedSize(550, section.uploads ? 205 : 135);
+    setGroupWidth(550);
     m_enableCombo = makeCombo({"Disable", "Enable"}, 130);
     m_preTakeTimeEdit = makeEdit(130);
     m_totalTakeTimeEdit = makeEdit(130);

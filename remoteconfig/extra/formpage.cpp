@@ -35,7 +35,11 @@ void FormPage::buildGroup(const QString &title, const QMargins &gridMargins)
     m_gridLayout->setContentsMargins(gridMargins);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
     groupLayout->addLayout(m_gridLayout);
-    groupLayout->addStretch(1);
+}
+
+void FormPage::setGroupWidth(int width)
+{
+    m_groupBox->setFixedWidth(width);
 }
 
 QComboBox *FormPage::makeCombo(std::initializer_list<const char *> items, int width)
@@ -62,7 +66,9 @@ QLabel *FormPage::addRow(int row, const QString &caption, QWidget *control, cons
     auto *label = new QLabel(caption, this);
     m_gridLayout->addWidget(label, row, 0);
     m_gridLayout->addWidget(control, row, 1);
-    m_gridLayout->addWidget(new QLabel(unit, this), row, 2);
+    auto *unitLabel = new QLabel(unit, this);
+    unitLabel->setWordWrap(true);
+    m_gridLayout->addWidget(unitLabel, row, 2);
     m_gridLayout->addWidget(new QLabel(this), row, 3);
     m_gridLayout->setColumnStretch(3, 1);
     return label;

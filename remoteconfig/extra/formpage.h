@@ -28,6 +28,8 @@ protected:
 
     // The group box titled `title` with its grid.
     void buildGroup(const QString &title, const QMargins &gridMargins = QMargins(10, 0, 60, 0));
+    // The group's width; its height follows its rows (wrapped captions included).
+    void setGroupWidth(int width);
     // A combo box of `items` (translated as QWidget's) at the given width.
     QComboBox *makeCombo(std::initializer_list<const char *> items, int width);
     // At most 31 characters; a password edit never shows its text.

@@ -23,7 +23,7 @@ NW_ADSL_Widget::NW_ADSL_Widget(QWidget *parent)
     : FormPage(parent)
 {
     buildGroup(tr("ADSL Setup"));
-    m_groupBox->setFixedSize(550, 180);
+    setGroupWidth(550);
     m_enableCombo = makeCombo({"Disable", "Enable"}, 120);
     m_userEdit = makeEdit(120);
     m_passwordEdit = makeEdit(120, true);

@@ -27,7 +27,7 @@ NW_DDNS_Widget::NW_DDNS_Widget(QWidget *parent)
     : FormPage(parent)
 {
     buildGroup(tr("DDNS Setup"), QMargins(20, 0, 100, 0));
-    m_groupBox->setFixedSize(550, 300);
+    setGroupWidth(550);
     m_startCombo = makeCombo({"Disable", "Enable"}, 200);
     m_ddnsCombo = makeCombo({}, 200);
     m_serverEdit = makeEdit(200);

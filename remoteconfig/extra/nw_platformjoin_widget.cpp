@@ -21,7 +21,7 @@ NW_PlatformJoin_Widget::NW_PlatformJoin_Widget(QWidget *parent)
     : FormPage(parent)
 {
     buildGroup(tr("Platform Setup"), QMargins(20, 0, 100, 0));
-    m_groupBox->setFixedSize(450, 200);
+    setGroupWidth(550);  // the port caption needs it
     m_loginServerCombo = makeCombo({"Disable", "Enable"}, 200);
     m_serverIpEdit = makeEdit(200);
     m_serverIpEdit->setText(tr("192.168.0.1"));

@@ -19,7 +19,7 @@ NW_PPTP_Widget::NW_PPTP_Widget(QWidget *parent)
     : FormPage(parent)
 {
     buildGroup(tr("PPTP Setup"), QMargins(20, 0, 100, 0));
-    m_groupBox->setFixedSize(550, 200);
+    setGroupWidth(550);
     m_enableCombo = makeCombo({"Disable", "Enable"}, 200);
     m_serverEdit = makeEdit(200);
     m_accountEdit = makeEdit(200);

@@ -38,7 +38,6 @@ NW_WiFi_Widget::NW_WiFi_Widget(QWidget *parent, bool showApSearch)
     : FormPage(parent)
 {
     buildGroup(tr("WiFi Setup"), QMargins(20, 0, 10, 0));
-    m_groupBox->setContentsMargins(0, 0, 0, 0);
     const auto addressEdit = [this] {
         QLineEdit *edit = makeEdit(150);
         edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), edit));

@@ -32,7 +32,7 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
                                           QStringLiteral("Encryption type"), QStringLiteral("Signal intensity")});
     m_apTable = new QTableView(panel);
     m_apTable->setModel(m_apModel);
-    m_apTable->setFixedSize(340, 500);
+    m_apTable->setFixedSize(440, 500);
     m_apTable->verticalHeader()->hide();
     m_apTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_apTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -41,13 +41,16 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
     m_apHeader->setSortIndicator(0, Qt::AscendingOrder);
     m_apHeader->setSortIndicatorShown(true);
     m_apHeader->setSectionsClickable(true);
-    const int widths[] = {150, 60, 70, 60};
-    for (int c = 0; c < 4; ++c)
-        m_apTable->setColumnWidth(c, widths[c]);
+    // The three figures are as wide as their titles; the name takes the rest.
+    m_apHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c) {
+        const QString title = m_apModel->headerData(c, Qt::Horizontal).toString();
+        m_apTable->setColumnWidth(c, m_apHeader->fontMetrics().horizontalAdvance(title) + 14);
+    }
     m_searchHintLabel = new QLabel(
         tr("Click the search available WiFi access point, double click the list for automatic filling"), panel);
     m_searchHintLabel->setWordWrap(true);
-    m_searchHintLabel->setFixedWidth(340);
+    m_searchHintLabel->setFixedWidth(440);
     m_searchButton = makeSkinButton(tr("Search"), panel);
 
     auto *layout = new QVBoxLayout(panel);

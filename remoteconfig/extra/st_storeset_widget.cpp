@@ -18,7 +18,7 @@ ST_StoreSet_Widget::ST_StoreSet_Widget(QWidget *parent)
     : StoragePage(parent)
 {
     buildGroup(tr("Storage Setting"));
-    m_groupBox->setFixedSize(550, 175);
+    setGroupWidth(550);
     m_localStorageCombo = makeCombo({"Disable", "Enable"}, 130);
     m_storageMediaCombo = makeCombo({"Auto", "SD1,SD2,USB storage", "SD1,USB,SD2 storage", "SD2,SD1,USB storage",
                                      "SD2,USB,SD1 storage", "USB,SD1,SD2 storage", "USB,SD2,SD1 storage"},

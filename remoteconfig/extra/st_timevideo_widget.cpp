@@ -43,12 +43,6 @@ QDateTimeEdit *makeTimeEdit(QWidget *parent)
     return edit;
 }
 
-QLabel *fixedLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFixedWidth(30);
-    return label;
-}
 
 } // namespace
 
@@ -82,9 +76,9 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     auto *periodRow = new QHBoxLayout;
     periodRow->addWidget(new QLabel(tr("Period"), this));
     periodRow->addWidget(m_dayCombo);
-    periodRow->addWidget(fixedLabel(tr("From"), this));
+    periodRow->addWidget(new QLabel(tr("From"), this));
     periodRow->addWidget(m_startTimeEdit);
-    periodRow->addWidget(fixedLabel(tr("To"), this));
+    periodRow->addWidget(new QLabel(tr("To"), this));
     periodRow->addWidget(m_endTimeEdit);
     periodRow->addWidget(m_addButton);
     periodRow->addWidget(m_deleteButton);
