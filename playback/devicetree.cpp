@@ -296,7 +296,8 @@ void DeviceTree::onRemoveItem(PlayerDevicePtr dev)
 
 void DeviceTree::onDataChange()
 {
-    const QMap<QString, PlayerDevicePtr> devices = Global::instance()->devices();
+    const std::shared_ptr<Global> global = Global::instance();
+    const QMap<QString, PlayerDevicePtr> devices = m_registryKind == 0 ? global->localDevices() : global->devices();
     for (const PlayerDevicePtr &dev : devices)
         onUpdateItem(dev);
 }
