@@ -90,6 +90,7 @@ bool MySortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
 
 DeviceTree::DeviceTree(QWidget *parent) : QTreeView(parent)
 {
+    qRegisterMetaType<PlayerDevicePtr>("PlayerDevicePtr");
     const QString folder = skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/");
     for (const char *file : kTreeIconFiles)
         m_icons.insert(QLatin1String(file), QIcon(folder + QLatin1String(file)));
