@@ -1,10 +1,5 @@
 #include "alarmpages.h"
 
-AL_IOInput_Widget::AL_IOInput_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 800}})
-{
-}
-
 AL_MoveDetect_Widget::AL_MoveDetect_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 800}})
 {

@@ -424,7 +424,7 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel_data()
     struct Row { const QString &device; int page; QList<int> commands; };
     const Row rows[] = {
         {kNetwork, 101, {305}}, {kNetwork, 105, {315}}, {kNetwork, 108, {600}}, {kNetwork, 111, {316}},
-        {kSmart, 200, {800}}, {kSmart, 201, {800}}, {kSmart, 252, {1402}}, {kSmart, 253, {1407}},
+        {kSmart, 200, {700, 800}}, {kSmart, 201, {800}}, {kSmart, 252, {1402}}, {kSmart, 253, {1407}},
         {kSmart, 254, {1404}}, {kSmart, 255, {1417}}, {kIot, 256, {1522}}, {kSmart, 257, {1429}},
         {kSmart, 258, {1412}}, {kMedia, 300, {501}}, {kMedia, 301, {500}}, {kMedia, 302, {1031, 501}},
         {kMedia, 303, {500}}, {kMedia, 304, {500}}, {kMedia, 305, {500}}, {kMedia, 306, {1300}},
@@ -460,7 +460,8 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel()
     }
     // And the answer shows the page (the maintenance page showed at once).
     QVERIFY(m_h->waitShown(page));
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UnbuiltPage *>(d->page(page))->refreshCount() >= 1, kWaitMs);
+    if (auto *unbuilt = qobject_cast<UnbuiltPage *>(d->page(page)))
+        QTRY_VERIFY_WITH_TIMEOUT(unbuilt->refreshCount() >= 1, kWaitMs);
 }
 
 void TestE2eConfigDialog::pageThroughHarness_data()
