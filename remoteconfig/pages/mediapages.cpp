@@ -54,17 +54,6 @@ void MD_PrivacyHide_Widget::customEvent(QEvent *event)
         ++m_redraws;
 }
 
-MD_VideoCode_Widget::MD_VideoCode_Widget(QWidget *parent, DeviceCapability *)
-    : UnbuiltPage(parent, {{SystemControl, 1031}})
-{
-}
-
-void MD_VideoCode_Widget::onRefreshUI_1()
-{
-    countRefresh(1031);
-    sendRequest({Get, 501});
-}
-
 MD_VideoCollect_Widget::MD_VideoCollect_Widget(QWidget *parent, DeviceCapability *)
     : UnbuiltPage(parent, {{Get, 501}})
 {

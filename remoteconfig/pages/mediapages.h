@@ -1,6 +1,7 @@
 #ifndef PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 #define PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 
+#include "md_videocode_widget.h"
 #include "unbuiltpage.h"
 
 // The media pages and the audio-board page of the configuration dialog, in
@@ -76,23 +77,6 @@ protected:
     void customEvent(QEvent *event) override;
 private:
     int m_redraws = 0;
-};
-
-class MD_VideoCode_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    MD_VideoCode_Widget(QWidget *parent, DeviceCapability *capability);
-    int ipcType() const { return m_ipcType; }
-public slots:
-    // After the encoder capabilities (1031) the page asks for 501.
-    void onRefreshUI_1();
-    void onRefreshUI_2() { countRefresh(501); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-    void setIpcType(int type) { m_ipcType = type; }
-private:
-    int m_ipcType = 0;
 };
 
 class MD_VideoCollect_Widget : public UnbuiltPage
