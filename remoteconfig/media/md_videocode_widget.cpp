@@ -26,7 +26,6 @@ constexpr int kControlWidth = 120;
 constexpr int kCapabilities = 1031;
 constexpr int kVideoConfig = 501;
 constexpr int kSaveEncode = 523;
-constexpr int kRepaintMs = 40;
 const char *const kTimeFormat = "hh:mm:ss";
 const char *const kH265Plus = "H265+";
 const char *const kH265 = "H265";
@@ -88,7 +87,7 @@ MD_VideoCode_Widget::MD_VideoCode_Widget(QWidget *parent, DeviceCapability *)
     : RemoteCfg_Widget(parent)
 {
     setAttribute(Qt::WA_DontCreateNativeAncestors);
-    startTimer(kRepaintMs);
+    startTimer(mediapage::kPreviewRepaintMs);
 }
 
 MD_VideoCode_Widget::~MD_VideoCode_Widget()

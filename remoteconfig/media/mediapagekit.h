@@ -11,6 +11,9 @@ class QWidget;
 
 namespace mediapage {
 
+// The OpenGL previews are repainted this often while they play.
+constexpr int kPreviewRepaintMs = 40;
+
 // A skinned button "mw_button" of the main window's skin, 75 x 23.
 PushButton *skinButton(const QString &text, QWidget *parent);
 // An information box with a single OK button.

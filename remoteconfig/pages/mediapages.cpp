@@ -1,7 +1,5 @@
 #include "mediapages.h"
 
-#include "pavolenevent.h"
-
 MD_TimeTitle_Widget::MD_TimeTitle_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 500}})
 {
@@ -41,17 +39,6 @@ void MD_FillLight_Widget::getRemoteConfigCmd(int64_t loginHandle)
         return;
     }
     UnbuiltPage::getRemoteConfigCmd(loginHandle);
-}
-
-MD_PrivacyHide_Widget::MD_PrivacyHide_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-void MD_PrivacyHide_Widget::customEvent(QEvent *event)
-{
-    if (PavolenEvent::isPavolenEvent(event) && static_cast<PavolenEvent *>(event)->eventType() == PE_PrivacyMaskAnswer)
-        ++m_redraws;
 }
 
 MD_VideoCollect_Widget::MD_VideoCollect_Widget(QWidget *parent, DeviceCapability *)

@@ -1,6 +1,7 @@
 #ifndef PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 #define PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 
+#include "md_privacyhide_widget.h"
 #include "md_videocode_widget.h"
 #include "unbuiltpage.h"
 
@@ -61,22 +62,6 @@ public:
 public slots:
     void onRefreshUI() { countRefresh(1300); }
     void onRefreshIotLightUI() { countRefresh(1520); }
-};
-
-class MD_PrivacyHide_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_PrivacyHide_Widget(QWidget *parent);
-    int redrawEvents() const { return m_redraws; }
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-protected:
-    void customEvent(QEvent *event) override;
-private:
-    int m_redraws = 0;
 };
 
 class MD_VideoCollect_Widget : public UnbuiltPage
