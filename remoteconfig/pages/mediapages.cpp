@@ -1,10 +1,5 @@
 #include "mediapages.h"
 
-MD_TimeTitle_Widget::MD_TimeTitle_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
 MD_PicCapture_Widget::MD_PicCapture_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 500}})
 {

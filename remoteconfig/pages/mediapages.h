@@ -2,20 +2,12 @@
 #define PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 
 #include "md_privacyhide_widget.h"
+#include "md_timetitle_widget.h"
 #include "md_videocode_widget.h"
 #include "unbuiltpage.h"
 
 // The media pages and the audio-board page of the configuration dialog, in
 // the form the dialog drives them until they are built.
-
-class MD_TimeTitle_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_TimeTitle_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
 
 class MD_PicCapture_Widget : public UnbuiltPage
 {
