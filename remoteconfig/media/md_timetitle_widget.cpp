@@ -7,14 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QDebug>
 #include <QLineEdit>
 #include <QTextCodec>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -95,68 +91,39 @@ void MD_TimeTitle_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void MD_TimeTitle_Widget::initUI()
 {
-    auto *group = new QGroupBox(tr("Time and Title"), this);
-    group->setFixedSize(550, 220);
-    group->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
-    auto *groupLayout = new QVBoxLayout(group);
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(10, 0, 60, 0);
-    groupLayout->addLayout(grid);
-    groupLayout->addLayout(new QGridLayout);
-    groupLayout->addStretch(1);
-
-    m_osd = osdCombo(group);
+    m_osd = osdCombo(this);
     m_osd->addItems({tr("Disable"), tr("Enable")});
-    m_overlap = osdCombo(group);
+    m_overlap = osdCombo(this);
     m_overlap->addItems({tr("Disable"), tr("Resolution"), tr("Bitrate"), tr("Resolution and Bitrate")});
-    m_timePos = osdCombo(group);
-    m_titlePos = osdCombo(group);
+    m_timePos = osdCombo(this);
+    m_titlePos = osdCombo(this);
     for (const PositionCode &p : kPositions) {
         m_timePos->addItem(tr(p.text));
         m_titlePos->addItem(tr(p.text));
     }
-    m_timeFormat = osdCombo(group);
+    m_timeFormat = osdCombo(this);
     for (const char *format : kTimeFormats)
         m_timeFormat->addItem(QString::fromLatin1(format));
-    m_showWeek = new QCheckBox(tr("Show Week"), group);
+    m_showWeek = new QCheckBox(tr("Show Week"), this);
     m_showWeek->setChecked(true);
-    m_title = new QLineEdit(group);
+    m_title = new QLineEdit(this);
     m_title->setEchoMode(QLineEdit::Normal);
     m_title->setMaxLength(200);
     m_title->setFixedWidth(420);
 
+    m_defaultBtn = mediapage::skinButton(tr("Default"), this);
+    m_saveBtn = mediapage::skinButton(tr("Save"), this);
+    QWidget *strip = mediapage::buttonStrip(this, QSize(200, 50), {m_defaultBtn, m_saveBtn}, true);
+    QGridLayout *grid = mediapage::formPage(this, tr("Time and Title"), QSize(550, 220), strip);
     const char *const labels[] = {QT_TR_NOOP("OSD"), QT_TR_NOOP("Overlap Information"), QT_TR_NOOP("Time Pos"),
                                   QT_TR_NOOP("Time Format"), QT_TR_NOOP("Title Pos"),
                                   QT_TR_NOOP("Title Message(^split multi-line)")};
     QWidget *editors[] = {m_osd, m_overlap, m_timePos, m_timeFormat, m_titlePos, m_title};
     for (int row = 0; row < 6; ++row) {
-        grid->addWidget(new QLabel(tr(labels[row]), group), row, 0);
-        grid->addWidget(editors[row], row, 1);
-        if (row == 3)
-            grid->addWidget(m_showWeek, row, 2);
-        else if (row != 5)
-            grid->addWidget(new QLabel(group), row, 2, 1, 2);
+        mediapage::formRow(grid, row, tr(labels[row]), editors[row], row == 3 ? m_showWeek : nullptr);
         watchControl(editors[row]);
     }
     watchControl(m_showWeek);
-
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    m_defaultBtn = mediapage::skinButton(tr("Default"), strip);
-    m_saveBtn = mediapage::skinButton(tr("Save"), strip);
-    stripLayout->addStretch(5);
-    stripLayout->addWidget(m_defaultBtn);
-    stripLayout->addStretch(5);
-    stripLayout->addWidget(m_saveBtn);
-    stripLayout->addStretch(16);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
 
     connect(m_osd, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MD_TimeTitle_Widget::onClickedComboBoxChangeOSD);

@@ -1,25 +1,5 @@
 #include "mediapages.h"
 
-MD_PicCapture_Widget::MD_PicCapture_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_AudioCollect_Widget::MD_AudioCollect_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_AudioCode_Widget::MD_AudioCode_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_MediaStatus_Widget::MD_MediaStatus_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
 MD_FillLight_Widget::MD_FillLight_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 1300}})
 {
@@ -34,11 +14,6 @@ void MD_FillLight_Widget::getRemoteConfigCmd(int64_t loginHandle)
         return;
     }
     UnbuiltPage::getRemoteConfigCmd(loginHandle);
-}
-
-MD_VideoCollect_Widget::MD_VideoCollect_Widget(QWidget *parent, DeviceCapability *)
-    : UnbuiltPage(parent, {{Get, 501}})
-{
 }
 
 HW_Audio_Board_Input_Widget::HW_Audio_Board_Input_Widget(QWidget *parent)

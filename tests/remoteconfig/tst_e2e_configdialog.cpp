@@ -271,7 +271,7 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     d->treeView()->expandAll();
     d->onCloseBtnClick();
     QCOMPARE(UnbuiltPage::previewLog(),
-             QStringList({"MD_VideoCollect_Widget::stopPreview", "AL_MoveDetect_Widget::stopPreview"}));
+             QStringList({"AL_MoveDetect_Widget::stopPreview"}));
     QVERIFY(!d->isVisible());
     QVERIFY(!d->treeView()->isExpanded(d->treeView()->model()->index(0, 0)));
 }

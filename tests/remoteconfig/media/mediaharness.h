@@ -61,6 +61,15 @@ public:
         return select(other) && waitShown(other) && select(id) && waitShown(id);
     }
 
+    // With PAVOLEN_SCREENSHOTS set to a folder, saves the dialog as name.png
+    // there (for looking at the pages; no test depends on it).
+    void screenshot(const QString &name) const
+    {
+        const QString folder = qEnvironmentVariable("PAVOLEN_SCREENSHOTS");
+        if (!folder.isEmpty() && dialog)
+            dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     QByteArray lastSet(int code) const
     {
         const QList<devsim::ReceivedText> texts = received(kMedia, code);

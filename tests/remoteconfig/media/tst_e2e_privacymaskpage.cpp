@@ -139,6 +139,7 @@ void TestPrivacyMaskPage::drawnRectanglesAreSavedForBothStreams()
         QTest::mouseRelease(view, Qt::LeftButton, {}, r.bottomRight());
     }
     QCOMPARE(completeMasks(masks), 2);
+    m_h->screenshot("privacymask");
     m_h->sim->clearReceived(kMedia);
     page->onSaveBtnClicked();
     QVERIFY(m_h->waitReceived(kMedia, 529));

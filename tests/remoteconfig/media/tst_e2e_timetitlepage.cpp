@@ -67,6 +67,7 @@ void TestTimeTitlePage::showsStoredOverlay()
     QCOMPARE(page->titlePositionBox()->currentIndex(), 3);
     QCOMPARE(page->titleEdit()->text(), QString::fromUtf8("Gate 中"));
     QVERIFY(page->titleEdit()->isEnabled());
+    m_h->screenshot("timetitle");
 }
 
 void TestTimeTitlePage::placementRule_data()

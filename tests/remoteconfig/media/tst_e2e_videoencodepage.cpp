@@ -261,6 +261,7 @@ void TestVideoEncodePage::previewsPlayBothStreams()
     QVERIFY(page->subPreview()->isPlaying());
     QVERIFY(!page->mainPreview()->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(page->subPreview()->frameWidth() > 0, harness::kWaitMs);
+    m_h->screenshot("videoencode");
     page->mainStreamCheck()->setChecked(true);
     QVERIFY(page->mainPreview()->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(page->mainPreview()->frameWidth() > page->subPreview()->frameWidth(),
