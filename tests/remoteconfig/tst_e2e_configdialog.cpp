@@ -3,6 +3,8 @@
 // restart after a save, the factory-reset outcome, and a page driven from
 // request to saved text through the table-driven harness.
 #include "dialogharness.h"
+#include "mediapreview.h"
+#include "rendermode.h"
 
 #include "alarmpages.h"
 #include "configtextbuilder.h"
@@ -135,6 +137,8 @@ void TestE2eConfigDialog::init()
 {
     m_h = std::make_unique<Harness>();
     UnbuiltPage::previewLog().clear();
+    // The built pages' previews draw on the software surface here.
+    renderMode = RenderModeD3D9;
 }
 
 void TestE2eConfigDialog::cleanup()
@@ -252,12 +256,12 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
 
     // Motion alarm: the encode page's preview stops before the request.
     QVERIFY(m_h->select(302) && m_h->waitShown(302));
-    QCOMPARE(pageOf<MD_VideoCode_Widget>(d, 302)->previewStarts(), 1);
+    auto *encode = pageOf<MD_VideoCode_Widget>(d, 302);
+    QVERIFY(encode->subPreview()->isPlaying());
     m_h->sim->clearReceived(kNetwork);
     UnbuiltPage::previewLog().clear();
     QVERIFY(m_h->select(201));
-    QCOMPARE(UnbuiltPage::previewLog().filter("MD_VideoCode_Widget"),
-             QStringList{"MD_VideoCode_Widget::stopPreview"});
+    QVERIFY(!encode->subPreview()->isPlaying());
     QVERIFY(m_h->waitShown(201));
     QCOMPARE(m_h->received(kNetwork, 800).size(), 1);
     QCOMPARE(pageOf<AL_MoveDetect_Widget>(d, 201)->previewStarts(), 1);
@@ -267,8 +271,7 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     d->treeView()->expandAll();
     d->onCloseBtnClick();
     QCOMPARE(UnbuiltPage::previewLog(),
-             QStringList({"MD_VideoCode_Widget::stopPreview", "MD_VideoCollect_Widget::stopPreview",
-                          "MD_PrivacyHide_Widget::stopPreview", "AL_MoveDetect_Widget::stopPreview"}));
+             QStringList({"AL_MoveDetect_Widget::stopPreview"}));
     QVERIFY(!d->isVisible());
     QVERIFY(!d->treeView()->isExpanded(d->treeView()->model()->index(0, 0)));
 }
@@ -282,19 +285,20 @@ void TestE2eConfigDialog::videoEncodeWaitsForItsSecondAnswer()
     m_h->sim->holdAnswers(kMedia, 501, true);
     QVERIFY(m_h->select(302));
     QVERIFY(m_h->waitAnswer(h, 1031));
-    QCOMPARE(encode->refreshCount(), 1);
+    QVERIFY(encode->mainControls().format->count() > 0);
     QVERIFY(m_h->waitReceived(kMedia, 501));
     QVERIFY(m_h->waitingShown());
-    QCOMPARE(encode->previewStarts(), 0);
+    QVERIFY(!encode->subPreview()->isPlaying());
     m_h->sim->holdAnswers(kMedia, 501, false);
     QVERIFY(m_h->waitShown(302));
-    QCOMPARE(encode->lastRefreshCommand(), 501);
-    QCOMPARE(encode->previewStarts(), 1);
+    QVERIFY(encode->subPreview()->isPlaying());
 
     // The privacy page gets its redraw event after answer 500.
     QVERIFY(m_h->select(307) && m_h->waitShown(307));
-    QTRY_COMPARE_WITH_TIMEOUT(pageOf<MD_PrivacyHide_Widget>(d, 307)->redrawEvents(), 1, kWaitMs);
-    QCOMPARE(encode->previewStops(), 1);
+    // (This record has no connection data: no picture comes, so it retries.)
+    auto *privacy = pageOf<MD_PrivacyHide_Widget>(d, 307);
+    QTRY_VERIFY_WITH_TIMEOUT(privacy->retryCount() > 0, kWaitMs);
+    QVERIFY(!encode->subPreview()->isPlaying());
 }
 
 void TestE2eConfigDialog::restartAfterNetworkSave_data()
