@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kGetRecordConfig = 700;
-constexpr int kGetAlarmConfig = 800;
+constexpr int kInputGetRecordConfig = 700;
+constexpr int kInputGetAlarmConfig = 800;
 constexpr int kSetInputAlarm = 826;
 
 // Seconds of the day of "hh:mm:ss"; 0 for fewer than three fields.
@@ -77,8 +77,8 @@ AL_IOInput_Widget::~AL_IOInput_Widget() = default;
 void AL_IOInput_Widget::getRemoteConfigCmd(int64_t loginHandle)
 {
     m_loginHandle = loginHandle;
-    requestGet(kGetRecordConfig);
-    requestGet(kGetAlarmConfig);
+    requestGet(kInputGetRecordConfig);
+    requestGet(kInputGetAlarmConfig);
 }
 
 void AL_IOInput_Widget::initUI()

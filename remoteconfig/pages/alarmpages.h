@@ -2,21 +2,11 @@
 #define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 
 #include "al_ioinput_widget.h"
+#include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
 
 // The alarm and smart-analysis pages of the configuration dialog, in the
 // form the dialog drives them until they are built.
-
-class AL_MoveDetect_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_MoveDetect_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
 
 // The smart-analysis pages also take the device's model type (answer 1030).
 class SmartUnbuiltPage : public UnbuiltPage

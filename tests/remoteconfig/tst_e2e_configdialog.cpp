@@ -264,14 +264,13 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     QVERIFY(!encode->subPreview()->isPlaying());
     QVERIFY(m_h->waitShown(201));
     QCOMPARE(m_h->received(kNetwork, 800).size(), 1);
-    QCOMPARE(pageOf<AL_MoveDetect_Widget>(d, 201)->previewStarts(), 1);
+    auto *motion = pageOf<AL_MoveDetect_Widget>(d, 201);
+    QVERIFY(motion->isPreviewPlaying());
 
-    // Closing stops the previews in their order and collapses the tree.
-    UnbuiltPage::previewLog().clear();
+    // Closing stops the previews and collapses the tree.
     d->treeView()->expandAll();
     d->onCloseBtnClick();
-    QCOMPARE(UnbuiltPage::previewLog(),
-             QStringList({"AL_MoveDetect_Widget::stopPreview"}));
+    QVERIFY(!motion->isPreviewPlaying());
     QVERIFY(!d->isVisible());
     QVERIFY(!d->treeView()->isExpanded(d->treeView()->model()->index(0, 0)));
 }

@@ -2,12 +2,14 @@
 // selected in the page tree, filled from the camera's answer 800, and
 // saved back with the camera keeping what they sent.
 #include "al_ioinput_widget.h"
+#include "al_movedetect_widget.h"
 
 #include "dialogharness.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace {
 
@@ -69,6 +71,48 @@ private slots:
         QVERIFY(m_h->waitAnswer(h, 800, answers + 1));
         QCOMPARE(store.m_EnableTimeList_ac_ia_ac, (QStringList{"1;08:00:00;12:00:00", "7;20:00:00;23:00:00"}));
         QCOMPARE(store.m_TriggerType_ac_aa_aoa, std::string("HIGH"));
+    }
+
+    void motionRoundTrip()
+    {
+        const int64_t h = m_h->login(kSmart);
+        QVERIFY(h > 0);
+        RemoteConfigSetting *d = m_h->open(h);
+        QVERIFY(m_h->waitShown(100));
+        QVERIFY(m_h->select(201));
+        QVERIFY(m_h->waitShown(201));
+        auto *page = qobject_cast<AL_MoveDetect_Widget *>(d->page(201));
+        QVERIFY(page);
+        QVERIFY(page->isPreviewPlaying());
+        const QList<QComboBox *> combos = page->findChildren<QComboBox *>();
+        QCOMPARE(combos[0]->currentIndex(), 1);
+        QCOMPARE(combos[1]->currentText(), QStringLiteral("4*4"));   // 22 x 22 is no size of this camera
+        QCOMPARE(combos[2]->currentIndex(), 1);                       // night values on
+        QCOMPARE(page->findChild<QTableView *>()->model()->rowCount(), 1);
+
+        QCoreApplication::sendPostedEvents(page);   // the grid is fitted once the alarm shows as on
+        page->onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kSmart, 822));
+        const QStringList lines = QString::fromUtf8(m_h->received(kSmart, 822).constFirst().text).split('\n');
+        const QStringList expected = {
+            "<MotionDetectAlarm Enable=\"1\"", "BlockCount=\"262148\"", "BlockConfig=\"1111111111111111\"",
+            "Sensitivity=\"3\"", "AlarmThreshold=\"4\"", "NightSensitivity=\"2\"", "NightAlarmThreshold=\"5\"",
+            "NightStartTime=\"19:00:00\"", "NightEndTime=\"07:00:00\"", "DayNightSwitch=\"1\">", "<EnableTimeList>",
+            "<Workday Day=\"0\">", "<TimeSpan StartTime=\"00:00:00\"", "EndTime=\"12:00:00\"/>", "</Workday>",
+            "</EnableTimeList>", "<AlarmAction>", "<AlarmOutputAction Enable=\"0\"", "PortIndex=\"1\"",
+            "ChannelType=\"alarmoutput1\"", "TriggerType=\"HIGH\"", "Duration=\"20\"/>", "</AlarmAction>",
+            "</MotionDetectAlarm>"};
+        QCOMPARE(lines, expected);
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+
+        const int answers = m_h->router.count(h, 800);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 800, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_BlockCount_ac_mda, std::string("262148"));
+
+        // Another page stops the preview.
+        QVERIFY(m_h->select(200));
+        QVERIFY(!page->isPreviewPlaying());
     }
 
 private:
