@@ -80,16 +80,6 @@ int16_t readInt16(const void *base, size_t offset)
     return value;
 }
 
-// The player takes an int time stamp; device time stamps are milliseconds
-// that may not fit, and a double that does not fit must not be converted.
-int playerTimeStamp(double ms)
-{
-    if (!std::isfinite(ms) || ms <= double(std::numeric_limits<int64_t>::min())
-        || ms >= double(std::numeric_limits<int64_t>::max()))
-        return 0;
-    return int(int32_t(uint32_t(uint64_t(int64_t(ms)))));
-}
-
 // The player options of the local settings, and where the port decodes:
 // a LAN stream on its connection's thread, a platform stream on a thread of
 // the port's own.

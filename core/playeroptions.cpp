@@ -4,6 +4,8 @@
 #include "systemconfigstore.h"
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <cstring>
 
 namespace {
@@ -68,4 +70,12 @@ bool hasChannelSuffix(const char *key)
 bool isCameraKind(const int32_t *kind)
 {
     return kind && (*kind == 0 || *kind == 2);
+}
+
+int playerTimeStamp(double ms)
+{
+    if (!std::isfinite(ms) || ms <= double(std::numeric_limits<int64_t>::min())
+        || ms >= double(std::numeric_limits<int64_t>::max()))
+        return 0;
+    return int(int32_t(uint32_t(uint64_t(int64_t(ms)))));
 }

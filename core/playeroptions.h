@@ -15,6 +15,11 @@ void applyMultiThreadDecodeSetting(int port);
 // Platform log-in: 0. Otherwise item 9 unchanged (1 when unreadable).
 void applyPlayModeSetting(int port);
 
+// The player takes an int time stamp; device time stamps are milliseconds
+// that may not fit (they wrap to 32 bits), and a double that does not fit
+// an int64 (or is not finite) gives 0.
+int playerTimeStamp(double ms);
+
 // Where the options go: the player library unless tests replace them.
 struct PlayerOptionCalls
 {

@@ -2,7 +2,6 @@
 
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
-#include "skinhelper.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,9 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
-                            "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
 
 FormPage::FormPage(QWidget *parent)
     : RemoteCfg_Widget(parent)
@@ -97,40 +93,4 @@ void FormPage::notify(const QString &text, const QString &title)
     box.setTitle(title);
     box.setText(text);
     box.exec();
-}
-
-PushButton *makeSkinButton(const QString &text, QWidget *parent)
-{
-    auto *button = new PushButton(parent);
-    button->setText(text);
-    button->setImage(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button"));
-    button->setFixedSize(75, 23);
-    return button;
-}
-
-void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
-{
-    for (QWidget *w : widgets)
-        w->setEnabled(enabled);
-}
-
-void selectText(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-}
-
-int leadingNumber(const std::string &text)
-{
-    size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return 0;
-    int sign = 1;
-    if (text[i] == '+' || text[i] == '-')
-        sign = text[i++] == '-' ? -1 : 1;
-    int value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return sign * value;
 }

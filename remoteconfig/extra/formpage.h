@@ -1,11 +1,10 @@
 #ifndef PAVOLEN_REMOTECONFIG_EXTRA_FORMPAGE_H
 #define PAVOLEN_REMOTECONFIG_EXTRA_FORMPAGE_H
 
+#include "pagewidgets.h"
 #include "remotecfg_widget.h"
 
 #include <QMargins>
-
-#include <string>
 
 class PushButton;
 class QComboBox;
@@ -46,21 +45,5 @@ protected:
     QGridLayout *m_gridLayout = nullptr;
     PushButton *m_saveButton = nullptr;
 };
-
-// The address edits' rule: four numbers 0-255 joined by dots.
-extern const char kIpv4Pattern[];
-// A PushButton with the skin's plain button image, 75 x 23.
-PushButton *makeSkinButton(const QString &text, QWidget *parent);
-// Sets every widget's enabled state.
-void setAllEnabled(const QList<QWidget *> &widgets, bool enabled);
-// Selects the item with exactly this text; no such item leaves the box as it was.
-void selectText(QComboBox *combo, const QString &text);
-// A store member as shown.
-inline QString storeText(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-// The number a text starts with (after blanks and a sign), 0 when none.
-int leadingNumber(const std::string &text);
 
 #endif

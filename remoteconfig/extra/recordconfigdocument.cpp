@@ -3,6 +3,7 @@
 #include "configtextbuilder.h"
 #include "remotecfg_widget.h"
 #include "storagepage.h"
+#include "weekperiods.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
 
@@ -69,11 +70,6 @@ std::string escaped(const std::string &value)
     return ConfigTextBuilder::escape(QString::fromStdString(value)).toStdString();
 }
 
-std::string escaped(const QString &value)
-{
-    return ConfigTextBuilder::escape(value).toStdString();
-}
-
 // "<Tag" and one line per attribute; the last line ends with `close`.
 template <size_t N>
 void writeElement(std::string *doc, const char *tag, const std::array<Attribute, N> &attributes, const char *close)
@@ -91,39 +87,6 @@ void writeElement(std::string *doc, const char *tag, const std::array<Attribute,
     *doc += close;
 }
 
-// The EnableTimeList content: one Workday per day code, in day order, its
-// spans in list order.
-std::string workdays(const QStringList &periods)
-{
-    std::array<std::string, 8> buckets;
-    const auto dayOf = [](const QStringList &fields) {
-        bool ok = false;
-        const int day = fields.size() >= 3 && fields[0].size() == 1 ? fields[0].toInt(&ok) : -1;
-        return ok && day >= 0 && day <= 7 ? day : -1;
-    };
-    for (const QString &entry : periods) {
-        const QStringList fields = entry.split(QLatin1Char(';'));
-        const int day = dayOf(fields);
-        if (day >= 0 && buckets[size_t(day)].empty())
-            buckets[size_t(day)] = "\n<Workday\nDay=\"" + escaped(fields[0]) + "\" >";
-    }
-    for (const QString &entry : periods) {
-        const QStringList fields = entry.split(QLatin1Char(';'));
-        const int day = dayOf(fields);
-        if (day >= 0)
-            buckets[size_t(day)] += "\n<TimeSpan\nStartTime=\"" + escaped(fields[1]) + "\"\nEndTime=\"" +
-                                    escaped(fields[2]) + "\" />";
-    }
-    std::string out;
-    for (size_t day = 0; day < buckets.size(); ++day) {
-        if (!buckets[day].empty())
-            buckets[day] += "\n</Workday>";
-        qDebug("qvd xx reqTimeSpan0 len%d = %d", int(day), int(buckets[day].size()));
-        out += buckets[day];
-    }
-    return out;
-}
-
 } // namespace
 
 std::string buildRecordConfigDocument()
@@ -133,7 +96,7 @@ std::string buildRecordConfigDocument()
     writeElement(&doc, "Common", kCommon, " />\n");
     writeElement(&doc, "ScheduleRecord", kSchedule, " >\n");
     doc += "<EnableTimeList>";
-    doc += workdays(store.m_EnableTimeList_rc_sr);
+    doc += weekperiods::workdays(store.m_EnableTimeList_rc_sr).toStdString();
     doc += "\n</EnableTimeList>\n</ScheduleRecord>\n";
     writeElement(&doc, "MotionDetectRecord", kMotionRecord, " />\n");
     writeElement(&doc, "MotionDetectCapture", kMotionCapture, " />\n");

@@ -3,6 +3,7 @@
 #include "pushbutton.h"
 #include "recordconfigdocument.h"
 #include "remoteconfigstore.h"
+#include "weekperiods.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -17,15 +18,6 @@
 #include <QTableView>
 
 namespace {
-
-const char *const kDayNames[] = {QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Sunday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Monday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Tuesday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Wednesday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Thursday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Friday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Saturday"),
-                                 QT_TRANSLATE_NOOP("ST_TimeVideo_Widget", "Everyday")};
 
 const char kTooManyPeriods[] = "时段条目不能超过24个";
 const char kPeriodConflict[] = "添加失败,请确认时间是否冲突!";
@@ -66,8 +58,7 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     addRow(6, tr("Send To Email"), m_emailUploadCombo);
 
     m_dayCombo = new QComboBox(this);
-    for (const char *day : kDayNames)
-        m_dayCombo->addItem(tr(day));
+    weekperiods::fillDayChoice(m_dayCombo);
     m_dayCombo->setFixedWidth(100);
     m_startTimeEdit = makeTimeEdit(this);
     m_endTimeEdit = makeTimeEdit(this);
@@ -85,16 +76,11 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     periodRow->addStretch();
     m_gridLayout->addLayout(periodRow, 7, 0, 1, 4);
 
-    m_timeModel = new QStandardItemModel(0, 4, this);
-    m_timeModel->setHorizontalHeaderLabels({tr("Period"), tr("Date"), tr("Start Time"), tr("End Time")});
+    m_timeModel = new QStandardItemModel(this);
     m_timeTable = new QTableView(this);
-    m_timeTable->setModel(m_timeModel);
+    weekperiods::setUpTable(m_timeTable, m_timeModel);
     m_timeTable->setFixedSize(500, 290);
-    m_timeTable->verticalHeader()->hide();
-    m_timeTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_timeTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_timeTableHeader = m_timeTable->horizontalHeader();
-    m_timeTableHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_timeTableHeader->setSortIndicator(0, Qt::AscendingOrder);
     m_timeTableHeader->setSortIndicatorShown(true);
     const int widths[] = {70, 120, 150, 150};
@@ -197,21 +183,7 @@ void ST_TimeVideo_Widget::onRefreshUI()
 
 void ST_TimeVideo_Widget::updateTimeTable()
 {
-    m_timeModel->removeRows(0, m_timeModel->rowCount());
-    const QStringList &periods = RemoteConfigStore::instance().m_EnableTimeList_rc_sr;
-    for (int i = 0; i < periods.size(); ++i) {
-        const QStringList fields = periods[i].split(QLatin1Char(';'));
-        if (fields.size() < 3)
-            continue;
-        if (m_timeModel->rowCount() <= i)
-            m_timeModel->setRowCount(i + 1);
-        bool ok = false;
-        const int day = fields[0].size() == 1 ? fields[0].toInt(&ok) : -1;
-        m_timeModel->setItem(i, 0, new QStandardItem(QString::number(i)));
-        m_timeModel->setItem(i, 1, new QStandardItem(ok && day >= 0 && day <= 7 ? tr(kDayNames[day]) : QString()));
-        m_timeModel->setItem(i, 2, new QStandardItem(fields[1]));
-        m_timeModel->setItem(i, 3, new QStandardItem(fields[2]));
-    }
+    weekperiods::fillTable(m_timeModel, RemoteConfigStore::instance().m_EnableTimeList_rc_sr);
 }
 
 bool ST_TimeVideo_Widget::checkTimeSpan(const QString &day, const QString &start, const QString &end,
@@ -253,18 +225,8 @@ void ST_TimeVideo_Widget::onAddTimeBtnClicked()
 
 void ST_TimeVideo_Widget::onDeleteTimeBtnClicked()
 {
-    QItemSelectionModel *selection = m_timeTable->selectionModel();
-    if (!selection->hasSelection()) {
+    if (!weekperiods::removeSelected(m_timeTable, m_timeModel, &RemoteConfigStore::instance().m_EnableTimeList_rc_sr))
         notify(QString::fromUtf8(kSelectOne));
-        return;
-    }
-    QStringList &periods = RemoteConfigStore::instance().m_EnableTimeList_rc_sr;
-    while (selection->hasSelection()) {
-        const int row = selection->selectedIndexes().constFirst().row();
-        if (row < periods.size())
-            periods.removeAt(row);
-        m_timeModel->removeRow(row);
-    }
 }
 
 void ST_TimeVideo_Widget::onSaveBtnClicked()

@@ -1,15 +1,5 @@
 #include "alarmpages.h"
 
-AL_IOInput_Widget::AL_IOInput_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 800}})
-{
-}
-
-AL_MoveDetect_Widget::AL_MoveDetect_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 800}})
-{
-}
-
 AL_HumanDetRegionCross_Widget::AL_HumanDetRegionCross_Widget(QWidget *parent)
     : SmartUnbuiltPage(parent, {{Get, 1402}})
 {

@@ -1,32 +1,12 @@
 #ifndef PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 #define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 
+#include "al_ioinput_widget.h"
+#include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
 
 // The alarm and smart-analysis pages of the configuration dialog, in the
 // form the dialog drives them until they are built.
-
-class AL_IOInput_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_IOInput_Widget(QWidget *parent);
-    // This page keeps no capability copy.
-    int setDeviceInfo(DeviceCapability *) override { return 0; }
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class AL_MoveDetect_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_MoveDetect_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
 
 // The smart-analysis pages also take the device's model type (answer 1030).
 class SmartUnbuiltPage : public UnbuiltPage

@@ -1,32 +1,5 @@
 #include "mediapages.h"
 
-#include "pavolenevent.h"
-
-MD_TimeTitle_Widget::MD_TimeTitle_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_PicCapture_Widget::MD_PicCapture_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_AudioCollect_Widget::MD_AudioCollect_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_AudioCode_Widget::MD_AudioCode_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-MD_MediaStatus_Widget::MD_MediaStatus_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
 MD_FillLight_Widget::MD_FillLight_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 1300}})
 {
@@ -41,33 +14,6 @@ void MD_FillLight_Widget::getRemoteConfigCmd(int64_t loginHandle)
         return;
     }
     UnbuiltPage::getRemoteConfigCmd(loginHandle);
-}
-
-MD_PrivacyHide_Widget::MD_PrivacyHide_Widget(QWidget *parent)
-    : UnbuiltPage(parent, {{Get, 500}})
-{
-}
-
-void MD_PrivacyHide_Widget::customEvent(QEvent *event)
-{
-    if (PavolenEvent::isPavolenEvent(event) && static_cast<PavolenEvent *>(event)->eventType() == PE_PrivacyMaskAnswer)
-        ++m_redraws;
-}
-
-MD_VideoCode_Widget::MD_VideoCode_Widget(QWidget *parent, DeviceCapability *)
-    : UnbuiltPage(parent, {{SystemControl, 1031}})
-{
-}
-
-void MD_VideoCode_Widget::onRefreshUI_1()
-{
-    countRefresh(1031);
-    sendRequest({Get, 501});
-}
-
-MD_VideoCollect_Widget::MD_VideoCollect_Widget(QWidget *parent, DeviceCapability *)
-    : UnbuiltPage(parent, {{Get, 501}})
-{
 }
 
 HW_Audio_Board_Input_Widget::HW_Audio_Board_Input_Widget(QWidget *parent)

@@ -1,55 +1,15 @@
 #ifndef PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 #define PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 
+#include "md_privacyhide_widget.h"
+#include "md_simplepages.h"
+#include "md_timetitle_widget.h"
+#include "md_videocollect_widget.h"
+#include "md_videocode_widget.h"
 #include "unbuiltpage.h"
 
 // The media pages and the audio-board page of the configuration dialog, in
 // the form the dialog drives them until they are built.
-
-class MD_TimeTitle_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_TimeTitle_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class MD_PicCapture_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_PicCapture_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class MD_AudioCollect_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_AudioCollect_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class MD_AudioCode_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_AudioCode_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class MD_MediaStatus_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_MediaStatus_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
 
 class MD_FillLight_Widget : public UnbuiltPage
 {
@@ -60,54 +20,6 @@ public:
 public slots:
     void onRefreshUI() { countRefresh(1300); }
     void onRefreshIotLightUI() { countRefresh(1520); }
-};
-
-class MD_PrivacyHide_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_PrivacyHide_Widget(QWidget *parent);
-    int redrawEvents() const { return m_redraws; }
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-protected:
-    void customEvent(QEvent *event) override;
-private:
-    int m_redraws = 0;
-};
-
-class MD_VideoCode_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    MD_VideoCode_Widget(QWidget *parent, DeviceCapability *capability);
-    int ipcType() const { return m_ipcType; }
-public slots:
-    // After the encoder capabilities (1031) the page asks for 501.
-    void onRefreshUI_1();
-    void onRefreshUI_2() { countRefresh(501); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-    void setIpcType(int type) { m_ipcType = type; }
-private:
-    int m_ipcType = 0;
-};
-
-class MD_VideoCollect_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    MD_VideoCollect_Widget(QWidget *parent, DeviceCapability *capability);
-    int ipcType() const { return m_ipcType; }
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-    void setIpcType(int type) { m_ipcType = type; }
-private:
-    int m_ipcType = 0;
 };
 
 class HW_Audio_Board_Input_Widget : public UnbuiltPage

@@ -420,8 +420,8 @@ void TestE2eRemoteConfig::cameraAnswersReachStore_data()
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QStringList>("expected");   // member=value, as the camera's documents hold them
     QTest::newRow("500") << int(Config) << 500 << QByteArray()
-                         << QStringList{"mc_ec1.Resolution=1920x1080", "mask_s.Area4Height=144", "titleo.Title=Gate",
-                                        "aplay.Volume=70"};
+                         << QStringList{"mc_ec1.Resolution=1920x1080", "mask_s.Area4Height=144",
+                                        "titleo.Title=4761746520d6d0", "aplay.Volume=70"};
     QTest::newRow("501") << int(Config) << 501 << QByteArray()
                          << QStringList{"vc.Brightness=50", "ve_ec2.FrameRate=15", "ve_aec.H265plus=1",
                                         "vamc_dl.WeightCoefficient=70"};

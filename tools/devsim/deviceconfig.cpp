@@ -385,6 +385,8 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
         }
     } else if (code == kHardwareReset) {
         restoreDefaults();
+    } else if (applyMediaControl(code, text, &answer)) {
+        // carried out
     } else if (hasDocument(code)) {
         answer.text = document(code);
     } else {

@@ -83,6 +83,8 @@ private:
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
     void restoreDefaults();
+    // Media controls the camera carries out (deviceconfig_media.cpp).
+    bool applyMediaControl(int code, const QByteArray &text, CommandAnswer *answer);
 
     DeviceSpec m_spec;
     QMap<int, QByteArray> m_defaults;

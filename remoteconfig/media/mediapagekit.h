@@ -1,0 +1,50 @@
+#ifndef PAVOLEN_REMOTECONFIG_MEDIA_MEDIAPAGEKIT_H
+#define PAVOLEN_REMOTECONFIG_MEDIA_MEDIAPAGEKIT_H
+
+// Small pieces every media page builds with.
+
+#include <QString>
+
+#include <QList>
+#include <QSize>
+
+class PushButton;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace mediapage {
+
+// The OpenGL previews are repainted this often while they play.
+constexpr int kPreviewRepaintMs = 40;
+
+// A skinned button "mw_button" of the main window's skin, 75 x 23.
+PushButton *skinButton(const QString &text, QWidget *parent);
+// An information box with a single OK button.
+void message(QWidget *parent, const QString &title, const QString &text);
+// Selects the item with exactly that text; false (selection unchanged)
+// when there is none.
+bool selectText(QComboBox *box, const QString &text);
+
+// The form of the small media pages: a group box of a fixed size with a
+// green title holding a grid (margins 10, 0, 60, 0), then the button strip,
+// an empty widget and 20 pixels, in the page's layout (margin 5).
+QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSize, QWidget *strip,
+                      QGroupBox **group = nullptr);
+// A strip of a fixed size: the buttons (each after a stretch of 5 when
+// spaced), then a stretch of 16.
+QWidget *buttonStrip(QWidget *page, const QSize &size, const QList<QWidget *> &buttons, bool spaced = false);
+// A label and a control in a form row; an empty label fills columns 2 and 3
+// unless `third` stands in column 2.
+void formRow(QGridLayout *grid, int row, const QString &label, QWidget *control, QWidget *third = nullptr);
+// A line edit of the numeric fields: initial "0", the given length and
+// width, digits from 1 on ("[1-9][0-9]+$").
+QLineEdit *numberEdit(QWidget *parent, int maxLength, int width);
+// The whole text as a decimal number within [low, high].
+bool inRange(const QString &text, int low, int high);
+
+} // namespace mediapage
+
+#endif

@@ -1,0 +1,282 @@
+// The "Video Encode" page against the simulated media camera: the option
+// lists from its capability answer, the stored values, the checks and the
+// document of a save, which the camera keeps.
+#include "mediaharness.h"
+#include "mediapages.h"
+#include "mediapreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+using namespace mediaharness;
+
+namespace {
+
+QStringList items(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+QStringList rates(int first, int last)
+{
+    QStringList out;
+    for (int r = first; r <= last; ++r)
+        out << QString::number(r);
+    return out;
+}
+
+const char *const kSavedAfterEdit =
+    "<Encode>\n<EncodeConfig\nStream=\"1\"\nResolution=\"1920x1080\"\nEncodeFormat=\"H265\"\nBitRateControl=\"CBR\"\n"
+    "Initquant=\"30\"\nBitRate=\"3000\"\nFrameRate=\"25\"\nImageQuality=\"0\"\nMotionLevel=\"0\"\nNoiseLevel=\"0\"\n"
+    "Mode=\"0\" />\n<EncodeConfig\nStream=\"2\"\nResolution=\"640x360\"\nEncodeFormat=\"H264\"\n"
+    "BitRateControl=\"VBR\"\nInitquant=\"32\"\nBitRate=\"512\"\nFrameRate=\"10\"\nImageQuality=\"0\"\n"
+    "MotionLevel=\"0\"\nNoiseLevel=\"0\"\nMode=\"0\" />\n<AdvanceEncodeConfig\nEncodeProfile=\"\"\nWDRMode=\"1\"\n"
+    "WDRStartTime=\"07:00:00\"\nWDREndTime=\"19:00:00\"\nDisablePrivateData=\"0\"\nH265plus=\"1\"\n"
+    "H265subplus=\"0\" />\n</Encode>";
+
+} // namespace
+
+class TestVideoEncodePage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { m_h = std::make_unique<MediaHarness>(); }
+    void cleanup() { m_h.reset(); }
+
+    void showsCapabilitiesAndStoredValues();
+    void saveIsKeptByTheCamera();
+    void saveChecks_data();
+    void saveChecks();
+    void advancedRowsFollowCapabilities_data();
+    void advancedRowsFollowCapabilities();
+    void defaultAppliesTheDefaultEntries();
+    void previewsPlayBothStreams();
+
+private:
+    MD_VideoCode_Widget *openEncode(const std::function<void(DeviceCapability &)> &adjust = {})
+    {
+        const int64_t handle = m_h->loginMedia(adjust);
+        return handle > 0 ? m_h->openPage<MD_VideoCode_Widget>(handle, 302) : nullptr;
+    }
+    std::unique_ptr<MediaHarness> m_h;
+};
+
+void TestVideoEncodePage::showsCapabilitiesAndStoredValues()
+{
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    const auto &main = page->mainControls();
+    const auto &sub = page->subControls();
+    // The second form of the list: formats and resolutions once each.
+    QCOMPARE(items(main.format), QStringList({"H264", "H265", "H265+"}));
+    QCOMPARE(items(main.resolution), QStringList({"1920x1080", "1280x720"}));
+    QCOMPARE(items(sub.resolution), QStringList({"640x360", "352x288"}));
+    // Stored H265 with H265plus 1 shows H265+, whose entry gives the range.
+    QCOMPARE(main.format->currentText(), QString("H265+"));
+    QCOMPARE(main.resolution->currentText(), QString("1920x1080"));
+    QCOMPARE(main.rangeHint->text(), QString("(256-4096)kbps"));
+    QCOMPARE(main.bitrateControl->currentText(), QString("CBR"));
+    QCOMPARE(main.iFrameInterval->text(), QString("30"));
+    QCOMPARE(main.bitrate->text(), QString("4096"));
+    QCOMPARE(main.frameRate->currentText(), QString("25"));
+    QCOMPARE(sub.format->currentText(), QString("H264"));
+    QCOMPARE(sub.bitrateControl->currentText(), QString("VBR"));
+    QCOMPARE(sub.bitrate->text(), QString("512"));
+    QCOMPARE(sub.frameRate->currentText(), QString("15"));
+    // The sub entry offers 1..30, capped by the main list's 25.
+    QCOMPARE(items(sub.frameRate), rates(1, 25));
+    QVERIFY(page->wdrBox());
+    QCOMPARE(page->wdrBox()->currentIndex(), 1);
+    QVERIFY(!page->wdrStartEdit()->isEnabled());
+    QCOMPARE(page->wdrStartEdit()->time(), QTime(7, 0));
+    QCOMPARE(page->privateDataBox()->currentIndex(), 0);
+    QVERIFY(!page->krunBox()->isEnabled());
+    QVERIFY(!page->krimBox()->isEnabled());
+    QVERIFY(!page->isChanged());
+
+    // Choosing a resolution applies its entry's defaults.
+    main.resolution->setCurrentText("1280x720");
+    QCOMPARE(main.rangeHint->text(), QString("(256-4096)kbps")); // no H265+ 1280x720 entry: unchanged
+    main.format->setCurrentText("H264");
+    main.resolution->setCurrentText("1920x1080");
+    main.resolution->setCurrentText("1280x720");
+    QCOMPARE(main.rangeHint->text(), QString("(512-4096)kbps"));
+    QCOMPARE(main.bitrate->text(), QString("2048"));
+}
+
+void TestVideoEncodePage::saveIsKeptByTheCamera()
+{
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    m_h->sim->clearReceived(kMedia);
+    page->mainControls().bitrate->setText("3000");
+    page->subControls().frameRate->setCurrentText("10");
+    page->onSaveBtnClicked();
+    QVERIFY(m_h->waitReceived(kMedia, 523));
+    QCOMPARE(QString::fromUtf8(m_h->lastSet(523)), QString::fromUtf8(kSavedAfterEdit));
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration successe"));
+
+    QVERIFY(m_h->reselect(302));
+    QCOMPARE(page->mainControls().bitrate->text(), QString("3000"));
+    QCOMPARE(page->subControls().frameRate->currentText(), QString("10"));
+    QCOMPARE(page->mainControls().format->currentText(), QString("H265+"));
+}
+
+void TestVideoEncodePage::saveChecks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    const QString iFrame = "I frame interval between 1-200";
+    QTest::newRow("I frame 0") << "mainIFrame" << "0" << iFrame;
+    QTest::newRow("I frame 201") << "mainIFrame" << "201" << iFrame;
+    QTest::newRow("I frame empty") << "subIFrame" << "" << iFrame;
+    QTest::newRow("I frame 200 passes") << "mainIFrame" << "200" << QString();
+    QTest::newRow("main bitrate below") << "mainBitrate" << "255" << "Main stream bitrate between [256-4096]";
+    QTest::newRow("main bitrate above") << "mainBitrate" << "4097" << "Main stream bitrate between [256-4096]";
+    QTest::newRow("main bitrate at minimum") << "mainBitrate" << "256" << QString();
+    QTest::newRow("sub bitrate above") << "subBitrate" << "1025" << "Sub stream bitrate between [64-1024]";
+    QTest::newRow("sub faster than main") << "mainRate" << "14"
+                                          << "Sub stream framerate can not greater than main stream framerate";
+    QTest::newRow("equal rates pass") << "mainRate" << "15" << QString();
+}
+
+void TestVideoEncodePage::saveChecks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    const auto &main = page->mainControls();
+    const auto &sub = page->subControls();
+    if (field == "mainIFrame")
+        main.iFrameInterval->setText(value);
+    else if (field == "subIFrame")
+        sub.iFrameInterval->setText(value);
+    else if (field == "mainBitrate")
+        main.bitrate->setText(value);
+    else if (field == "subBitrate")
+        sub.bitrate->setText(value);
+    else if (field == "mainRate")
+        main.frameRate->setCurrentText(value);
+    m_h->sim->clearReceived(kMedia);
+    QNvrWebMessageBox::clearTestRecords();
+    page->onSaveBtnClicked();
+    QVERIFY(m_h->settle(m_h->records.back()->loginHandle, kMedia));
+    if (message.isEmpty()) {
+        QCOMPARE(m_h->received(kMedia, 523).size(), 1);
+        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
+    } else {
+        QCOMPARE(m_h->received(kMedia, 523).size(), 0);
+        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{message});
+    }
+}
+
+void TestVideoEncodePage::advancedRowsFollowCapabilities_data()
+{
+    QTest::addColumn<bool>("wdr");
+    QTest::addColumn<bool>("noTime");
+    QTest::addColumn<bool>("krun");
+    QTest::addColumn<bool>("krim");
+    QTest::addColumn<int>("wdrItems");     // -1: no WDR row
+    QTest::addColumn<bool>("timeRows");
+    QTest::addColumn<QByteArray>("tail");  // the end of the save's AdvanceEncodeConfig
+    QTest::newRow("no WDR") << false << false << false << false << -1 << false
+                            << QByteArray("WDRMode=\"1\"\nWDRStartTime=\"07:00:00\"\nWDREndTime=\"19:00:00\"\n"
+                                          "DisablePrivateData=\"0\"\nH265plus=\"1\"\nH265subplus=\"0\" />\n</Encode>");
+    QTest::newRow("WDR with times") << true << false << false << false << 3 << true
+                                    << QByteArray("H265subplus=\"0\" />\n</Encode>");
+    QTest::newRow("WDR without times") << true << true << false << false << 2 << false
+                                       << QByteArray("H265subplus=\"0\" />\n</Encode>");
+    QTest::newRow("KRUN and KRIM") << true << false << true << true << 3 << true
+                                   << QByteArray("H265subplus=\"0\"\nIvpLowBitrate=\"0\"\nIvpAdvanceIsp=\"1\" />\n"
+                                                 "</Encode>");
+}
+
+void TestVideoEncodePage::advancedRowsFollowCapabilities()
+{
+    QFETCH(bool, wdr);
+    QFETCH(bool, noTime);
+    QFETCH(bool, krun);
+    QFETCH(bool, krim);
+    QFETCH(int, wdrItems);
+    QFETCH(bool, timeRows);
+    QFETCH(QByteArray, tail);
+    MD_VideoCode_Widget *page = openEncode([&](DeviceCapability &c) {
+        c.wdr_setting = wdr;
+        c.wdr_notime_setting = noTime;
+        c.Ivp_Low_Bitrate = krun;
+        c.Ivp_Advance_Isp = krim;
+    });
+    QVERIFY(page);
+    QCOMPARE(page->wdrBox() ? page->wdrBox()->count() : -1, wdrItems);
+    QCOMPARE(page->wdrStartEdit() != nullptr, timeRows);
+    QCOMPARE(page->krunBox()->isVisibleTo(page), krun);
+    QCOMPARE(page->krimBox()->isVisibleTo(page), krim);
+    // KRUN: stored "0" shows Disable; KRIM: stored "1" shows Enable.
+    if (krun)
+        QCOMPARE(page->krunBox()->currentIndex(), 1);
+    if (krim)
+        QCOMPARE(page->krimBox()->currentIndex(), 0);
+    QString error;
+    const QByteArray text = page->saveText(&error);
+    QVERIFY2(text.endsWith(tail), text.constData());
+}
+
+void TestVideoEncodePage::defaultAppliesTheDefaultEntries()
+{
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    const auto &main = page->mainControls();
+    const auto &sub = page->subControls();
+    page->privateDataBox()->setCurrentIndex(1);
+    page->onDefualtParBtnClicked();
+    // Second-form defaults: format, resolution, rates, bitrate, I frame, control.
+    QCOMPARE(main.format->currentText(), QString("H264"));
+    QCOMPARE(main.resolution->currentText(), QString("1920x1080"));
+    QCOMPARE(main.bitrate->text(), QString("4096"));
+    QCOMPARE(main.iFrameInterval->text(), QString("50"));
+    QCOMPARE(main.bitrateControl->currentText(), QString("CBR"));
+    QCOMPARE(main.rangeHint->text(), QString("(1024-8192)kbps"));
+    QCOMPARE(sub.resolution->currentText(), QString("640x360"));
+    QCOMPARE(sub.iFrameInterval->text(), QString("30"));
+    QCOMPARE(sub.frameRate->currentText(), QString("15"));
+    QCOMPARE(page->privateDataBox()->currentIndex(), 0);
+    QCOMPARE(page->krunBox()->currentIndex(), 1);
+}
+
+void TestVideoEncodePage::previewsPlayBothStreams()
+{
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    // The sub stream plays as the page shows; the main one on request.
+    QVERIFY(page->subPreview()->isPlaying());
+    QVERIFY(!page->mainPreview()->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(page->subPreview()->frameWidth() > 0, harness::kWaitMs);
+    m_h->screenshot("videoencode");
+    page->mainStreamCheck()->setChecked(true);
+    QVERIFY(page->mainPreview()->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(page->mainPreview()->frameWidth() > page->subPreview()->frameWidth(),
+                             harness::kWaitMs);
+    const QList<devsim::StreamRequest> requests = m_h->sim->streamRequests(kMedia);
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests[0].streamCode, 1);
+    QCOMPARE(requests[1].streamCode, 0);
+    QCOMPARE(requests[0].target, "hrx://" + m_h->sim->endpoint(kMedia).address);
+
+    // Another page stops both streams at the camera.
+    QVERIFY(m_h->select(100));
+    QVERIFY(!page->subPreview()->isPlaying() && !page->mainPreview()->isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
+}
+
+QTEST_MAIN(TestVideoEncodePage)
+#include "tst_e2e_videoencodepage.moc"
