@@ -16,11 +16,6 @@ NW_NetWorkStatus_Widget::NW_NetWorkStatus_Widget(QWidget *parent)
 {
 }
 
-NW_Ethernet_Widget::NW_Ethernet_Widget(QWidget *parent, DeviceCapability *)
-    : NetworkUnbuiltPage(parent, {{Get, 305}})
-{
-}
-
 NW_Ptz_Widget::NW_Ptz_Widget(QWidget *parent)
     : NetworkUnbuiltPage(parent, {{Get, 315}})
 {

@@ -3,6 +3,8 @@
 
 #include "unbuiltpage.h"
 
+#include "nw_ethernet_widget.h"
+
 #include <string>
 
 // The network pages of the configuration dialog, in the form the dialog
@@ -30,15 +32,6 @@ public slots:
     void onShowUI(int devMType) { m_devMType = devMType; }
 private:
     int m_devMType = 0;
-};
-
-class NW_Ethernet_Widget : public NetworkUnbuiltPage
-{
-    Q_OBJECT
-public:
-    NW_Ethernet_Widget(QWidget *parent, DeviceCapability *capability);
-public slots:
-    void onRefreshUI() { countRefresh(); }
 };
 
 // The cloud host page.

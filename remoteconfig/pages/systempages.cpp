@@ -10,11 +10,6 @@ SY_Account_Widget::SY_Account_Widget(QWidget *parent)
 {
 }
 
-SY_ClockTime_Widget::SY_ClockTime_Widget(QWidget *parent, DeviceCapability *)
-    : UnbuiltPage(parent, {{Get, 202}})
-{
-}
-
 SY_DevLanguage_Widget::SY_DevLanguage_Widget(QWidget *parent)
     : UnbuiltPage(parent, {{Get, 205}})
 {

@@ -3,6 +3,8 @@
 
 #include "unbuiltpage.h"
 
+#include "sy_clocktime_widget.h"
+
 class QLabel;
 
 // The system pages of the configuration dialog, in the form the dialog
@@ -14,15 +16,6 @@ class SY_Account_Widget : public UnbuiltPage
     Q_OBJECT
 public:
     explicit SY_Account_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI(const char *text, int command) { countRefresh(command, text); }
-};
-
-class SY_ClockTime_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    SY_ClockTime_Widget(QWidget *parent, DeviceCapability *capability);
 public slots:
     void onRefreshUI(const char *text, int command) { countRefresh(command, text); }
 };

@@ -460,7 +460,8 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel()
     }
     // And the answer shows the page (the maintenance page showed at once).
     QVERIFY(m_h->waitShown(page));
-    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<UnbuiltPage *>(d->page(page))->refreshCount() >= 1, kWaitMs);
+    if (auto *unbuilt = qobject_cast<UnbuiltPage *>(d->page(page)))
+        QTRY_VERIFY_WITH_TIMEOUT(unbuilt->refreshCount() >= 1, kWaitMs);
 }
 
 void TestE2eConfigDialog::pageThroughHarness_data()

@@ -1,0 +1,53 @@
+#include "pagekit.h"
+
+#include "answerdocument.h"
+#include "pushbutton.h"
+#include "qnvrwebmessagebox.h"
+#include "skinpaths.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+
+namespace pagekit {
+
+PushButton *skinButton(QWidget *parent, const QString &caption, int w, int h)
+{
+    auto *button = new PushButton(parent);
+    button->setImage(SkinPaths::mainWindowFolder() + QStringLiteral("mw_button"));
+    button->setText(caption);
+    button->setFixedSize(w, h);
+    return button;
+}
+
+QGroupBox *greenGroup(const QString &title, QWidget *parent, int w, int h)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    if (w > 0 && h > 0)
+        box->setFixedSize(w, h);
+    return box;
+}
+
+QComboBox *comboBox(QWidget *parent, const QStringList &items, int w)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(items);
+    if (w > 0)
+        combo->setFixedWidth(w);
+    return combo;
+}
+
+void showInfo(QWidget *parent, const QString &title, const QString &text)
+{
+    QNvrWebMessageBox box(parent);
+    box.setTitle(title);
+    box.setText(text);
+    box.exec();
+}
+
+QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc)
+{
+    return answerdocument::root(text, rootName, doc);
+}
+
+} // namespace pagekit

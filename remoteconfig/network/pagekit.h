@@ -1,0 +1,33 @@
+#ifndef PAVOLEN_REMOTECONFIG_NETWORK_PAGEKIT_H
+#define PAVOLEN_REMOTECONFIG_NETWORK_PAGEKIT_H
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+class PushButton;
+class QComboBox;
+class QGroupBox;
+class QWidget;
+
+// The pieces the network and system pages share: the skinned page button,
+// the green-titled group box, the one-button result box and the answer
+// documents the system pages read themselves.
+namespace pagekit {
+
+// A PushButton with the main window's "mw_button" skin, fixed at w x h.
+PushButton *skinButton(QWidget *parent, const QString &caption, int w = 75, int h = 23);
+// A group box with a green title, fixed at w x h (no fixed size for 0).
+QGroupBox *greenGroup(const QString &title, QWidget *parent, int w = 0, int h = 0);
+// A list of the given items, fixed at width w (no fixed width for 0).
+QComboBox *comboBox(QWidget *parent, const QStringList &items, int w = 200);
+// A modal box with one OK button.
+void showInfo(QWidget *parent, const QString &title, const QString &text);
+
+// The root of an answer the page parses itself: Latin-1 into a DOM
+// document, the root element's name matched exactly; null otherwise.
+QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc);
+
+} // namespace pagekit
+
+#endif
