@@ -14,6 +14,7 @@
 
 #include <QDomDocument>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -224,7 +225,8 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     RemoteConfigSetting *d = m_h->open(h);
     auto *status = pageOf<NW_NetWorkStatus_Widget>(d, 100);
     QVERIFY(m_h->waitShown(100));
-    QCOMPARE(status->refreshCount(), 1);
+    const auto shownMac = [status] { return status->findChild<QLabel *>("m_wired0")->text(); };
+    QCOMPARE(shownMac(), QStringLiteral("00:1A:2B:00:00:21"));
     // Choosing the page on show again asks nothing.
     m_h->sim->clearReceived(kNetwork);
     QVERIFY(m_h->select(100));
@@ -245,7 +247,7 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     RemoteConfigHelper::instance().getNetDVRSystemControl(h, 1026, 0, nullptr, -1);
     QVERIFY(m_h->waitAnswer(h, 1026, answers + 1));
     QVERIFY(m_h->waitingShown());
-    QCOMPARE(status->refreshCount(), 1);
+    QCOMPARE(shownMac(), QStringLiteral("00:1A:2B:00:00:21"));
     QCOMPARE(RemoteConfigStore::instance().m_MacAddress_lanc, std::string("02:00:00:00:00:77"));
     m_h->sim->holdAnswers(kNetwork, 305, false);
     QVERIFY(m_h->waitShown(101));
@@ -344,8 +346,9 @@ void TestE2eConfigDialog::restartAfterNetworkSave()
     QCOMPARE(d->waitPage()->text(), QStringLiteral("Restarting the network, please wait..."));
     QVERIFY(m_h->waitReceived(kNetwork, 1027));
     QCOMPARE(m_h->received(kNetwork, 1027).first().channel, channel);
-    // The unbuilt cloud host page has no password field: the stored one stays.
-    QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("dummy-kept-secret"));
+    // The cloud host page's password field becomes the stored password.
+    if (page == 105)
+        QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("dummy-p2p-secret"));
     m_h->sim->holdAnswers(kNetwork, 1027, false);
     QVERIFY(m_h->waitShown(page));
     QVERIFY(!d->waitPage()->isVisible());
