@@ -28,13 +28,6 @@ QString storeText(const std::string &value)
     return QString::fromStdString(value);
 }
 
-// The dialog that owns the page, found by class name so this library needs
-// nothing of the dialog's but its header.
-RemoteConfigSetting *owningDialog(QWidget *page)
-{
-    QWidget *parent = page->parentWidget();
-    return parent && parent->inherits("RemoteConfigSetting") ? static_cast<RemoteConfigSetting *>(parent) : nullptr;
-}
 } // namespace
 
 NW_NetWorkStatus_Widget::NW_NetWorkStatus_Widget(QWidget *parent)
@@ -169,7 +162,7 @@ void NW_NetWorkStatus_Widget::onRefreshUI()
         m_cloudId->setText(cloudqr::shortCloudId(cloudId, cloudqr::cloudDomainSuffix()));
         m_btnCopy->setVisible(!cloudId.isEmpty());
 
-        RemoteConfigSetting *dialog = owningDialog(this);
+        RemoteConfigSetting *dialog = pagekit::owningDialog(this);
         if ((s.m_Present_rp_cloud || online) && dialog && dialog->page(kCloudHostPageId))
             m_btnEnable->setVisible(answerdocument::decimal(storeText(s.m_Enable_p2pc)) == 0);
 
@@ -236,7 +229,7 @@ void NW_NetWorkStatus_Widget::onCopyBtnClicked()
 
 void NW_NetWorkStatus_Widget::onOpenCloudClicked()
 {
-    RemoteConfigSetting *dialog = owningDialog(this);
+    RemoteConfigSetting *dialog = pagekit::owningDialog(this);
     RemoteCfg_Widget *cloudPage = dialog ? dialog->page(kCloudHostPageId) : nullptr;
     if (!cloudPage || !dialog->treeView() || !dialog->stackedWidget())
         return;

@@ -139,13 +139,10 @@ void NW_Ptz_Widget::onRefreshUI()
         m_comboSync->setCurrentIndex(s.m_SyncTime_p2pc == "0" ? 0 : 1);
     });
     // Opened from the network status page to switch the cloud login on.
-    QWidget *parent = parentWidget();
-    if (parent && parent->inherits("RemoteConfigSetting")) {
-        auto *dialog = static_cast<RemoteConfigSetting *>(parent);
-        if (dialog->openCloudPending) {
-            dialog->openCloudPending = false;
-            m_comboLogin->setCurrentIndex(1);
-        }
+    RemoteConfigSetting *dialog = pagekit::owningDialog(this);
+    if (dialog && dialog->openCloudPending) {
+        dialog->openCloudPending = false;
+        m_comboLogin->setCurrentIndex(1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "answerdocument.h"
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
+#include "remoteconfigsetting.h"
 #include "skinpaths.h"
 
 #include <QComboBox>
@@ -48,6 +49,15 @@ void showInfo(QWidget *parent, const QString &title, const QString &text)
 QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc)
 {
     return answerdocument::root(text, rootName, doc);
+}
+
+RemoteConfigSetting *owningDialog(QWidget *page)
+{
+    for (QWidget *w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (w->inherits("RemoteConfigSetting"))
+            return static_cast<RemoteConfigSetting *>(w);
+    }
+    return nullptr;
 }
 
 } // namespace pagekit

@@ -7,6 +7,7 @@
 
 class PushButton;
 class QComboBox;
+class RemoteConfigSetting;
 class QGroupBox;
 class QWidget;
 
@@ -27,6 +28,11 @@ void showInfo(QWidget *parent, const QString &title, const QString &text);
 // The root of an answer the page parses itself: Latin-1 into a DOM
 // document, the root element's name matched exactly; null otherwise.
 QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc);
+
+// The configuration dialog a page lives in (the page sits in the dialog's
+// page stack), found by class name so this library needs nothing of the
+// dialog's but its header; null outside one.
+RemoteConfigSetting *owningDialog(QWidget *page);
 
 } // namespace pagekit
 
