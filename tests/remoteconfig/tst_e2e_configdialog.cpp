@@ -394,7 +394,7 @@ void TestE2eConfigDialog::otherCameraNeverReboots()
     QX_Loc_DVRSystemControl(b, 1096, 0, "", -1);
     QX_Loc_DVRSystemControl(b, 1002, 0, "", -1);
     QVERIFY(m_h->waitAnswer(b, 1206) && m_h->waitAnswer(b, 1096) && m_h->waitAnswer(b, 1002));
-    QCOMPARE(pageOf<SY_SystemMaintain_Widget>(d, 504)->hintText(), QString());
+    QCOMPARE(pageOf<SY_SystemMaintain_Widget>(d, 504)->hintText(), QStringLiteral("Hardware default values recovery"));
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
     QVERIFY(m_h->settle(a, kNetwork));
     QCOMPARE(m_h->received(kNetwork, 1007).size(), 0);
@@ -411,12 +411,15 @@ void TestE2eConfigDialog::accountsReadAgain()
     RemoteConfigSetting *d = m_h->open(h);
     QVERIFY(m_h->select(500) && m_h->waitShown(500));
     auto *accounts = pageOf<SY_Account_Widget>(d, 500);
-    QCOMPARE(accounts->lastRefreshCommand(), 206);
-    QVERIFY(accounts->lastRefreshText().startsWith("<UserConfig>"));
+    QCOMPARE(accounts->cellText(1, 0), QStringLiteral("guest"));
     m_h->sim->clearReceived(kNetwork);
-    RemoteConfigHelper::instance().setQXLocDVRConfig(h, 223, "<UserConfig/>", -1);
+    RemoteConfigHelper::instance().setQXLocDVRConfig(
+        h, 223, "<UserConfig><Account Username=\"admin\" Password=\"p\" Group=\"Administrator\" Status=\"Enable\"/>"
+                "</UserConfig>", -1);
     QVERIFY(m_h->waitReceived(kNetwork, 203));
-    QTRY_COMPARE_WITH_TIMEOUT(accounts->refreshCount(), 2, kWaitMs);
+    // Read again: the device's new list.
+    QTRY_COMPARE_WITH_TIMEOUT(accounts->cellText(1, 0), QString(), kWaitMs);
+    QCOMPARE(accounts->cellText(0, 0), QStringLiteral("admin"));
 }
 
 void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel_data()
