@@ -22,6 +22,7 @@ constexpr int kGbGet = 316;
 constexpr int kGbSet = 336;
 constexpr int kDeviceItself = -1;
 constexpr int kSipIdLength = 20;
+constexpr int kFieldWidth = 220;   // a 20-digit SIP ID shows whole
 } // namespace
 
 NW_GB28181_Widget::NW_GB28181_Widget(QWidget *parent)
@@ -48,6 +49,7 @@ void NW_GB28181_Widget::buildPage()
         auto *edit = new QLineEdit(group);
         edit->setObjectName(QLatin1String(name));
         edit->setMaxLength(maxLength);
+        edit->setMinimumWidth(kFieldWidth);
         if (digitsOnly)
             edit->setValidator(new QRegularExpressionValidator(digits, edit));
         watchControl(edit);
@@ -66,6 +68,7 @@ void NW_GB28181_Widget::buildPage()
     form->addRow(tr("Server Domain"), m_editServerName);
     m_editServerIp = new QCtmIPAddressEdit(group);
     m_editServerIp->setObjectName(QStringLiteral("m_editServerIp"));
+    m_editServerIp->setMinimumWidth(kFieldWidth);
     form->addRow(tr("Server IP"), m_editServerIp);
     m_editServerPort = lineEdit("m_editServerPort", 5, true);
     form->addRow(tr("Server Port"), m_editServerPort);
@@ -87,6 +90,7 @@ void NW_GB28181_Widget::buildPage()
     form->addRow(tr("Max Heartbeat Times"), m_editKeepAliveNum);
     m_comboStream = pagekit::comboBox(group, {tr("main stream"), tr("sub stream")}, 0);
     m_comboStream->setObjectName(QStringLiteral("m_comboStream"));
+    m_comboStream->setMinimumWidth(kFieldWidth);
     watchControl(m_comboStream);
     form->addRow(tr("Code Stream Index"), m_comboStream);
     m_editAlarmId = lineEdit("m_editAlarmId", 32, true);

@@ -53,7 +53,8 @@ void SY_ClockTime_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_ClockTime_Widget::initUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("Time Setup"), this, 600, 350);
+    // 680 wide (not 600): the longest zone name and the DST rows fit whole.
+    QGroupBox *group = pagekit::greenGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 0, 20, 0);
     grid->setAlignment(Qt::AlignTop);
@@ -116,6 +117,7 @@ void SY_ClockTime_Widget::initUI()
         rule->weekday = pagekit::comboBox(group, weekdays, 100);
         rule->time = new QTimeEdit(group);
         rule->time->setDisplayFormat(QLatin1String(kTimeFormat));
+        rule->time->setFixedWidth(90);
         rule->month->setObjectName(prefix + QStringLiteral("Month"));
         rule->week->setObjectName(prefix + QStringLiteral("Week"));
         rule->weekday->setObjectName(prefix + QStringLiteral("Weekday"));

@@ -16,6 +16,7 @@
 namespace {
 constexpr int kLogGet = 204;
 constexpr int kLogSet = 224;
+constexpr int kListWidth = 170;   // "Overwrite When Full" shows whole
 // The camera's words for the seven kinds, in the order of their boxes.
 const char *const kLogWords[7] = {"DEBUG", "RUN", "ERROR", "OPERATION", "ALARM", "STAT", "COMMON"};
 
@@ -67,14 +68,14 @@ void SY_Log_Widget::initUI()
     grid->setContentsMargins(0, 0, 0, 0);
     m_editDays = new QLineEdit(group);
     m_editDays->setObjectName(QStringLiteral("m_editDays"));
-    m_editDays->setFixedWidth(120);
-    m_comboMedia = pagekit::comboBox(group, {QStringLiteral("FLASH")}, 120);
+    m_editDays->setFixedWidth(kListWidth);
+    m_comboMedia = pagekit::comboBox(group, {QStringLiteral("FLASH")}, kListWidth);
     m_comboMedia->setObjectName(QStringLiteral("m_comboMedia"));
-    m_comboPolicy = pagekit::comboBox(group, {tr("Stop When Full"), tr("Overwrite When Full")}, 120);
+    m_comboPolicy = pagekit::comboBox(group, {tr("Stop When Full"), tr("Overwrite When Full")}, kListWidth);
     m_comboPolicy->setObjectName(QStringLiteral("m_comboPolicy"));
-    m_comboBackup = pagekit::comboBox(group, {tr("Disable"), tr("Enable")}, 120);
+    m_comboBackup = pagekit::comboBox(group, {tr("Disable"), tr("Enable")}, kListWidth);
     m_comboBackup->setObjectName(QStringLiteral("m_comboBackup"));
-    m_comboBackupWay = pagekit::comboBox(group, {tr("Upload to FTP"), tr("Send to Email")}, 120);
+    m_comboBackupWay = pagekit::comboBox(group, {tr("Upload to FTP"), tr("Send to Email")}, kListWidth);
     m_comboBackupWay->setObjectName(QStringLiteral("m_comboBackupWay"));
     const QStringList labels = {tr("Save Days(7-30)"), tr("Storage Media"), tr("Storage Strategy"), tr("Auto Backup"),
                                 tr("Backup Type")};

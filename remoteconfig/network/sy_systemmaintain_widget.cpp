@@ -19,6 +19,12 @@ constexpr int kFunctionCodes = 1700;
 constexpr int kHardwareReset = 1206;
 const QString kFaceCode = QStringLiteral("4");
 const QString kPlateCode = QStringLiteral("5");
+
+// 100 pixels wide, or wider where the caption needs it.
+void fitButton(QPushButton *button)
+{
+    button->setFixedWidth(qMax(100, button->fontMetrics().horizontalAdvance(button->text()) + 20));
+}
 } // namespace
 
 SY_SystemMaintain_Widget::SY_SystemMaintain_Widget(QWidget *parent)
@@ -31,25 +37,32 @@ SY_SystemMaintain_Widget::~SY_SystemMaintain_Widget() = default;
 
 void SY_SystemMaintain_Widget::initUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("SystemMaintain"), this, 550, 160);
+    // Wider than 550 x 160: the texts and the 16-point warning show whole.
+    QGroupBox *group = pagekit::greenGroup(tr("SystemMaintain"), this, 680, 220);
     auto *grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setContentsMargins(0, 10, 0, 0);
     auto button = [this, group](const QString &caption, const char *name, void (SY_SystemMaintain_Widget::*slot)()) {
         PushButton *b = pagekit::skinButton(group, caption, 100, 23);
+        fitButton(b);
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     grid->addWidget(button(tr("SimpleRecovery"), "m_btnSimple", &SY_SystemMaintain_Widget::onSimpleRecoveryBtnClicked),
                     0, 0);
-    grid->addWidget(new QLabel(tr("Simply restore device parameters(save Ethernet and password config)"), group), 0, 1);
+    auto wrapped = [group](const QString &text) {
+        auto *label = new QLabel(text, group);
+        label->setWordWrap(true);
+        return label;
+    };
+    grid->addWidget(wrapped(tr("Simply restore device parameters(save Ethernet and password config)")), 0, 1);
     grid->addWidget(button(tr("FullRecovery"), "m_btnFull", &SY_SystemMaintain_Widget::onFullRecoveryBtnClicked), 1, 0);
-    grid->addWidget(new QLabel(tr("Completely restore device parameters to factory settings"), group), 1, 1);
+    grid->addWidget(wrapped(tr("Completely restore device parameters to factory settings")), 1, 1);
 
     m_btnHardware = button(tr("HWDefRecovery"), "m_btnHardware",
                            &SY_SystemMaintain_Widget::onHardwareDefaultsRecoveryBtnClicked);
-    m_hint = new QLabel(tr("Hardware default values recovery"), group);
+    m_hint = wrapped(tr("Hardware default values recovery"));
     m_hint->setObjectName(QStringLiteral("m_lblHint"));
     auto *warning = new QLabel(tr("(Do not operate without professional)"), group);
     QPalette red = warning->palette();
@@ -58,11 +71,12 @@ void SY_SystemMaintain_Widget::initUI()
     QFont big = warning->font();
     big.setPointSize(16);
     warning->setFont(big);
+    auto *hardwareTexts = new QVBoxLayout;
+    hardwareTexts->addWidget(m_hint);
+    hardwareTexts->addWidget(warning);
     auto *hardwareRow = new QHBoxLayout;
-    hardwareRow->addWidget(m_btnHardware);
-    hardwareRow->addWidget(m_hint);
-    hardwareRow->addWidget(warning);
-    hardwareRow->addStretch();
+    hardwareRow->addWidget(m_btnHardware, 0, Qt::AlignTop);
+    hardwareRow->addLayout(hardwareTexts, 1);
     grid->addLayout(hardwareRow, 2, 0, 1, 2);
     grid->addWidget(button(tr("Reboot"), "m_btnReboot", &SY_SystemMaintain_Widget::onRebootBtnClicked), 4, 0);
 
@@ -77,8 +91,10 @@ void SY_SystemMaintain_Widget::initUI()
 int SY_SystemMaintain_Widget::setDeviceInfo(DeviceCapability *capability)
 {
     const int result = keepDeviceInfo(capability);
-    if (result == 0 && m_deviceCap->support_maintian_restore)
+    if (result == 0 && m_deviceCap->support_maintian_restore) {
         m_btnHardware->setText(tr("Factory hardware restored"));
+        fitButton(m_btnHardware);
+    }
     return result;
 }
 

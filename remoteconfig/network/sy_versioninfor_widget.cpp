@@ -19,6 +19,8 @@ constexpr int kSerialNumber = 1019;
 constexpr int kHardwareConfig = 1201;
 constexpr int kFuncCodes = 1700;
 constexpr int kNoLightBoard = 255;
+// The boxes fit the page area beside the dialog's tree.
+constexpr int kBoxWidth = 680;
 } // namespace
 
 void SY_VersionInfor_Widget::InfoRow::setVisible(bool visible) const
@@ -70,7 +72,7 @@ void SY_VersionInfor_Widget::getRemoteConfigCmd(int64_t loginHandle)
 QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringList &labels, const char *prefix,
                                            InfoRow *rows)
 {
-    QGroupBox *box = pagekit::greenGroup(title, this, 700, 150);
+    QGroupBox *box = pagekit::greenGroup(title, this, kBoxWidth, 150);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(20, 20, 20, 20);
     grid->setSpacing(10);
@@ -80,7 +82,7 @@ QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringLi
         rows[i].value = new QLineEdit(box);
         rows[i].value->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
         rows[i].value->setMinimumSize(400, 20);
-        rows[i].value->setEnabled(false);
+        rows[i].value->setReadOnly(true);
         grid->addWidget(rows[i].label, i, 0);
         grid->addWidget(rows[i].value, i, 1);
     }
@@ -91,14 +93,14 @@ QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringLi
 
 void SY_VersionInfor_Widget::initUI()
 {
-    QGroupBox *system = pagekit::greenGroup(tr("System Info"), this, 700, 150);
+    QGroupBox *system = pagekit::greenGroup(tr("System Info"), this, kBoxWidth, 150);
     auto *grid = new QGridLayout(system);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);
     auto field = [system](const char *name) {
         auto *edit = new QLineEdit(system);
         edit->setObjectName(QLatin1String(name));
-        edit->setEnabled(false);
+        edit->setReadOnly(true);
         return edit;
     };
     m_editKernel = field("m_editKernel");

@@ -13,8 +13,8 @@ class QLabel;
 class QLineEdit;
 
 // "Device Info": the camera's versions and serial number (copyable), its
-// hardware configuration and its function codes, read only (system controls
-// 1012, 1019, 1700 and the hardware get 1201).
+// hardware configuration and its function codes, in read-only fields
+// (system controls 1012, 1019, 1700 and the hardware get 1201).
 class SY_VersionInfor_Widget : public RemoteCfg_Widget
 {
     Q_OBJECT

@@ -490,7 +490,7 @@ void TestE2eSystemPages::deviceInfo()
     QCOMPARE(edit(page, "m_editKernel")->text(), QStringLiteral("V3.10.14"));
     QCOMPARE(edit(page, "m_editFileSystem")->text(), QStringLiteral("V2.6.1.20260310"));
     QCOMPARE(edit(page, "m_editSerial")->text(), QStringLiteral("HX1C20A0000021"));
-    QVERIFY(!edit(page, "m_editSerial")->isEnabled());
+    QVERIFY(edit(page, "m_editSerial")->isReadOnly());
     const QStringList hardware = {"Line-In", "PWM white light board", "70", "HW-2.1"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(edit(page, qPrintable(QStringLiteral("m_editHardware%1").arg(i)))->text(), hardware.at(i));
