@@ -95,15 +95,9 @@ void NW_Ethernet_Widget::buildPage()
     groupLayout->addLayout(grid);
     groupLayout->addStretch();
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_Ethernet_Widget::onSaveBtnClicked);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(save);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, save});
 }
 
 void NW_Ethernet_Widget::onRefreshUI()

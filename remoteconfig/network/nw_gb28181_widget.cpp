@@ -97,8 +97,7 @@ void NW_GB28181_Widget::buildPage()
     form->addRow(tr("Alarm ID"), m_editAlarmId);
     connect(m_checkEnable, &QCheckBox::stateChanged, this, &NW_GB28181_Widget::on_28181Enable_stateChanged);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_GB28181_Widget::on_btnSave_clicked);
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(save);

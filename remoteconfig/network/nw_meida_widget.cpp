@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -77,27 +76,11 @@ void NW_Meida_Widget::buildPage()
     connect(m_comboAuth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NW_Meida_Widget::onClickedComboBoxChangeAuth);
 
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    PushButton *defaults = pagekit::skinButton(strip, tr("Default"));
-    defaults->setObjectName(QStringLiteral("m_btnDefault"));
-    PushButton *save = pagekit::skinButton(strip, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(defaults);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(save);
-    stripLayout->addStretch(16);
+    PushButton *defaults = pagekit::skinButton(this, tr("Default"), "m_btnDefault");
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(defaults, &QPushButton::clicked, this, &NW_Meida_Widget::onDefaultParameterBtnClicked);
     connect(save, &QPushButton::clicked, this, &NW_Meida_Widget::onSaveBtnClicked);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, defaults, nullptr, save})});
 }
 
 void NW_Meida_Widget::setAccessRowsEnabled(bool enabled)

@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kCloudGet = 315;
@@ -93,19 +92,11 @@ void NW_Ptz_Widget::buildPage()
     passwordGrid->addWidget(m_editConfirm, 2, 1);
     passwordGrid->addWidget(m_hint, 1, 2, 2, 1);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_Ptz_Widget::onSaveBtnClicked);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(cloud);
-    if (m_passwordSupported)
-        layout->addWidget(m_passwordGroup);
-    else
+    if (!m_passwordSupported)
         m_passwordGroup->hide();
-    layout->addWidget(save);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {cloud, m_passwordSupported ? m_passwordGroup : nullptr, save});
 }
 
 void NW_Ptz_Widget::setPasswordWidgetsEnabled(bool enabled)

@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace pagekit {
 
@@ -18,6 +20,40 @@ PushButton *skinButton(QWidget *parent, const QString &caption, int w, int h)
     button->setText(caption);
     button->setFixedSize(w, h);
     return button;
+}
+
+PushButton *skinButton(QWidget *parent, const QString &caption, const char *objectName)
+{
+    PushButton *button = skinButton(parent, caption);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QWidget *buttonStrip(QWidget *parent, std::initializer_list<QWidget *> items)
+{
+    auto *strip = new QWidget(parent);
+    strip->setFixedSize(200, 50);
+    auto *layout = new QHBoxLayout(strip);
+    for (QWidget *item : items) {
+        if (item)
+            layout->addWidget(item);
+        else
+            layout->addStretch(1);
+    }
+    layout->addStretch(16);
+    return strip;
+}
+
+void pageColumn(QWidget *page, std::initializer_list<QWidget *> widgets)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setMargin(5);
+    for (QWidget *w : widgets) {
+        if (w)
+            layout->addWidget(w);
+    }
+    layout->addWidget(new QWidget(page));
+    layout->addSpacing(20);
 }
 
 QGroupBox *greenGroup(const QString &title, QWidget *parent, int w, int h)

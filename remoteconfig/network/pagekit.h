@@ -5,6 +5,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include <initializer_list>
+
 class PushButton;
 class QComboBox;
 class RemoteConfigSetting;
@@ -18,6 +20,14 @@ namespace pagekit {
 
 // A PushButton with the main window's "mw_button" skin, fixed at w x h.
 PushButton *skinButton(QWidget *parent, const QString &caption, int w = 75, int h = 23);
+// The same, 75 x 23, with an object name.
+PushButton *skinButton(QWidget *parent, const QString &caption, const char *objectName);
+// A 200 x 50 strip of the page's buttons: each null item is a stretch of
+// 1; a stretch of 16 closes it.
+QWidget *buttonStrip(QWidget *parent, std::initializer_list<QWidget *> items);
+// The page's own column (margin 5): the widgets (null ones left out), then
+// an empty widget and 20 pixels of spacing.
+void pageColumn(QWidget *page, std::initializer_list<QWidget *> widgets);
 // A group box with a green title, fixed at w x h (no fixed size for 0).
 QGroupBox *greenGroup(const QString &title, QWidget *parent, int w = 0, int h = 0);
 // A list of the given items, fixed at width w (no fixed width for 0).

@@ -123,15 +123,9 @@ void SY_Account_Widget::initUI()
     groupLayout->addLayout(grid);
     groupLayout->addStretch(1);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_Account_Widget::onSaveBtnClicked);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(save);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, save});
 }
 
 void SY_Account_Widget::onRefreshUI(const char *text, int code)

@@ -14,11 +14,9 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimerEvent>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kTimeGet = 202;
@@ -135,23 +133,9 @@ void SY_ClockTime_Widget::initUI()
     m_comboOffset->setObjectName(QStringLiteral("m_comboOffset"));
     grid->addWidget(m_comboOffset, 9, 2);
 
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    PushButton *save = pagekit::skinButton(strip, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
-    stripLayout->addStretch(1);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(save);
-    stripLayout->addStretch(16);
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_ClockTime_Widget::onSaveBtnClicked);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, nullptr, save})});
 
     connect(m_comboMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_ClockTime_Widget::onClickedComboBoxRefreshMode);

@@ -8,9 +8,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kLanguageGet = 205;
@@ -43,21 +41,9 @@ void SY_DevLanguage_Widget::initUI()
     grid->addWidget(new QLabel(tr("List of languages"), group), 0, 0);
     grid->addWidget(m_comboLanguage, 0, 1);
 
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    PushButton *save = pagekit::skinButton(strip, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_DevLanguage_Widget::onLanguageSetBtnClicked);
-    stripLayout->addWidget(save);
-    stripLayout->addStretch(16);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {save})});
 }
 
 void SY_DevLanguage_Widget::onRefreshUI(const char *text, int command)

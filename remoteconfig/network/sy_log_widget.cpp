@@ -93,27 +93,11 @@ void SY_Log_Widget::initUI()
     connect(m_comboBackup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_Log_Widget::onClickedComboBoxAutoBackup);
 
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    PushButton *defaults = pagekit::skinButton(strip, tr("Default"));
-    defaults->setObjectName(QStringLiteral("m_btnDefault"));
-    PushButton *save = pagekit::skinButton(strip, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *defaults = pagekit::skinButton(this, tr("Default"), "m_btnDefault");
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(defaults, &QPushButton::clicked, this, &SY_Log_Widget::onDefaultParameterBtnClicked);
     connect(save, &QPushButton::clicked, this, &SY_Log_Widget::onSaveBtnClicked);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(defaults);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(save);
-    stripLayout->addStretch(16);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, defaults, nullptr, save})});
 }
 
 void SY_Log_Widget::setAllLogTypesChecked(bool checked)

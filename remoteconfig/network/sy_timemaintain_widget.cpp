@@ -9,10 +9,8 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kMaintainGet = 206;
@@ -57,23 +55,9 @@ void SY_TimeMaintain_Widget::initUI()
     connect(m_comboEnable, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_TimeMaintain_Widget::onClickedComboBoxChangeAuth);
 
-    auto *strip = new QWidget(this);
-    strip->setFixedSize(200, 50);
-    auto *stripLayout = new QHBoxLayout(strip);
-    PushButton *save = pagekit::skinButton(strip, tr("Save"));
-    save->setObjectName(QStringLiteral("m_btnSave"));
+    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_TimeMaintain_Widget::onSaveBtnClicked);
-    stripLayout->addStretch(1);
-    stripLayout->addStretch(1);
-    stripLayout->addWidget(save);
-    stripLayout->addStretch(16);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setMargin(5);
-    layout->addWidget(group);
-    layout->addWidget(strip);
-    layout->addWidget(new QWidget(this));
-    layout->addSpacing(20);
+    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, nullptr, save})});
 }
 
 QString SY_TimeMaintain_Widget::normalizeTime(const QString &text)

@@ -14,13 +14,13 @@ struct TimeZoneEntry
     const char *name;
 };
 
-// Both tables end with the row {-1, ""}. The half-hour table holds the 30-
-// and 45-minute zones as well; the whole-hour table leaves those eight out.
+// The zones of devices with half-hour zones, ending with the row {-1, ""}.
 extern const TimeZoneEntry timeZoneTableHalfHour[];
-extern const TimeZoneEntry timeZoneTable[];
 
 namespace timezones {
 
+// The half-hour table, or the whole-hour table (the same rows without the
+// eight zones of 30 or 45 minutes); both end with the row {-1, ""}.
 const TimeZoneEntry *table(bool halfHour);
 // Rows before the end marker.
 int rowCount(bool halfHour);

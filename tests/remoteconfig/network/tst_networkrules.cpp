@@ -71,7 +71,8 @@ void TestNetworkRules::timeZoneTables()
         QCOMPARE(timezones::valueOfRow(half, timezones::rowCount(half)), -1);
         QCOMPARE(timezones::rowOfValue(half, QStringLiteral("-1")), -1);
     }
-    QCOMPARE(QString::fromLatin1(timeZoneTable[12].name), QStringLiteral("(GMT)Dublin, London, Lisbon, Casablanca"));
+    QCOMPARE(QString::fromLatin1(timezones::table(false)[12].name), QStringLiteral("(GMT)Dublin, London, Lisbon, Casablanca"));
+    QCOMPARE(QString::fromLatin1(timezones::table(false)[25].name), QStringLiteral("(GMT+13:00)Nukualofa, the Samoa Islands"));
 }
 
 void TestNetworkRules::timeZoneLookups_data()
