@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QTimeEdit>
 
 using namespace harness;
@@ -21,6 +22,7 @@ private slots:
     void init() { m_h = std::make_unique<Harness>(); }
     void cleanup() { m_h.reset(); }
 
+    void waitPage();
     void ethernetShowsSavesAndRestarts_data();
     void ethernetShowsSavesAndRestarts();
     void ethernetChecks_data();
@@ -33,6 +35,22 @@ private slots:
 private:
     std::unique_ptr<Harness> m_h;
 };
+
+void TestE2eEthernetTime::waitPage()
+{
+    QWidget area;
+    area.resize(700, 500);
+    auto *wait = new HRX_Wait_Widge(&area);
+    wait->resize(area.size());
+    area.show();
+    QCOMPARE(wait->text(), QStringLiteral("Get System Config Information..."));
+    wait->setText(QStringLiteral("Restarting the network, please wait..."));
+    QCOMPARE(wait->text(), QStringLiteral("Restarting the network, please wait..."));
+    auto *label = wait->findChild<QLabel *>();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCOMPARE(label->text(), wait->text());
+    QCOMPARE(label->y(), 25);   // at the top of the page area
+}
 
 void TestE2eEthernetTime::ethernetShowsSavesAndRestarts_data()
 {
