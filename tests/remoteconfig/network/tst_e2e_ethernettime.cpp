@@ -25,6 +25,7 @@ private slots:
     void waitPage();
     void ethernetShowsSavesAndRestarts_data();
     void ethernetShowsSavesAndRestarts();
+    void ethernetAnswerAfterLeaving();
     void ethernetChecks_data();
     void ethernetChecks();
     void timeShownAndSaved();
@@ -104,6 +105,22 @@ void TestE2eEthernetTime::ethernetShowsSavesAndRestarts()
     QVERIFY(m_h->waitShown(101));
     QCOMPARE(edit(page, "m_editIp")->text(), QStringLiteral("127.0.0.99"));
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+}
+
+void TestE2eEthernetTime::ethernetAnswerAfterLeaving()
+{
+    int64_t h = 0;
+    auto *page = openPage<NW_Ethernet_Widget>(m_h.get(), kNetwork, 101, &h);
+    QVERIFY(page);
+    m_h->sim->clearReceived(kNetwork);
+    const int answers = m_h->router.count(h, 325);
+    click(page);
+    // The operator chooses another page before the camera's answer is handled.
+    QVERIFY(m_h->select(502));
+    QVERIFY(m_h->waitAnswer(h, 325, answers + 1));
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(m_h->received(kNetwork, 1027).size(), 0);
+    QVERIFY(m_h->waitShown(502));
 }
 
 void TestE2eEthernetTime::ethernetChecks_data()

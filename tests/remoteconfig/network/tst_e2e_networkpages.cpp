@@ -3,6 +3,7 @@
 // way from the status page to the cloud settings, and every save's text.
 #include "pagetestkit.h"
 
+#include "../logcapture.h"
 #include "cloudqrcode.h"
 #include "nw_gb28181_widget.h"
 #include "nw_meida_widget.h"
@@ -276,7 +277,10 @@ void TestE2eNetworkPages::cloudHostSaves()
     }
     m_h->sim->clearReceived(kNetwork);
     m_h->sim->holdAnswers(kNetwork, 1027, true);
+    LogCapture log;
+    LogCapture::clear();
     click(page);
+    QCOMPARE(LogCapture::containing(QStringLiteral("Cloud123")), QStringList());
     if (!hint.isEmpty()) {
         QCOMPARE(page->hintText(), hint);
         QVERIFY(m_h->settle(h, kNetwork));
@@ -398,7 +402,10 @@ void TestE2eNetworkPages::gb28181Saves()
     child<QCtmIPAddressEdit>(page, "m_editServerIp")->setText(QStringLiteral("127.0.0.40"));
     combo(page, "m_comboStream")->setCurrentIndex(1);
     m_h->sim->clearReceived(kNetwork);
+    LogCapture log;
+    LogCapture::clear();
     click(page);
+    QCOMPARE(LogCapture::containing(QStringLiteral("dummy-gb-secret")), QStringList());
     QCOMPARE(texts(m_h.get(), kNetwork, 336),
              QList<QByteArray>{"<GB28181\r\nEnable=\"1\"\r\nDevPort=\"5061\"\r\nServerID=\"34020000002000000001\"\r\n"
                                "ServerName=\"3402000000\"\r\nServerIP=\"127.0.0.40\"\r\nServerPort=\"5060\"\r\n"
