@@ -1,6 +1,5 @@
 #include "pagekit.h"
 
-#include "answerdocument.h"
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
 #include "remoteconfigsetting.h"
@@ -80,11 +79,6 @@ void showInfo(QWidget *parent, const QString &title, const QString &text)
     box.setTitle(title);
     box.setText(text);
     box.exec();
-}
-
-QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc)
-{
-    return answerdocument::root(text, rootName, doc);
 }
 
 RemoteConfigSetting *owningDialog(QWidget *page)

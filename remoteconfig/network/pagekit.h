@@ -1,21 +1,19 @@
 #ifndef PAVOLEN_REMOTECONFIG_NETWORK_PAGEKIT_H
 #define PAVOLEN_REMOTECONFIG_NETWORK_PAGEKIT_H
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QString>
 
 #include <initializer_list>
 
 class PushButton;
 class QComboBox;
-class RemoteConfigSetting;
 class QGroupBox;
 class QWidget;
+class RemoteConfigSetting;
 
 // The pieces the network and system pages share: the skinned page button,
-// the green-titled group box, the one-button result box and the answer
-// documents the system pages read themselves.
+// the green-titled group box, the button strip, the page column and the
+// one-button result box.
 namespace pagekit {
 
 // A PushButton with the main window's "mw_button" skin, fixed at w x h.
@@ -34,10 +32,6 @@ QGroupBox *greenGroup(const QString &title, QWidget *parent, int w = 0, int h = 
 QComboBox *comboBox(QWidget *parent, const QStringList &items, int w = 200);
 // A modal box with one OK button.
 void showInfo(QWidget *parent, const QString &title, const QString &text);
-
-// The root of an answer the page parses itself: Latin-1 into a DOM
-// document, the root element's name matched exactly; null otherwise.
-QDomElement answerRoot(const char *text, const char *rootName, QDomDocument *doc);
 
 // The configuration dialog a page lives in (the page sits in the dialog's
 // page stack), found by class name so this library needs nothing of the

@@ -1,5 +1,6 @@
 #include "sy_account_widget.h"
 
+#include "answerdocument.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pushbutton.h"
@@ -139,7 +140,7 @@ void SY_Account_Widget::onRefreshUI(const char *text, int code)
     if (code == kAccountsGet)
         return;
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "UserConfig", &doc);
+    const QDomElement root = answerdocument::root(text, "UserConfig", &doc);
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (e.tagName() != QLatin1String("Account"))
             continue;

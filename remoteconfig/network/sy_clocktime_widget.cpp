@@ -4,7 +4,6 @@
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pushbutton.h"
-#include "remoteconfighelper.h"
 #include "timezonetables.h"
 
 #include <QCheckBox>
@@ -153,7 +152,7 @@ void SY_ClockTime_Widget::onRefreshUI(const char *text, int command)
         m_uiBuilt = true;
     }
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "TimeConfig", &doc);
+    const QDomElement root = answerdocument::root(text, "TimeConfig", &doc);
     if (root.isNull() || command != kTimeGet)
         return;
     if (root.hasAttribute(QStringLiteral("TimeMode"))) {
@@ -335,8 +334,7 @@ void SY_ClockTime_Widget::onSaveBtnClicked()
 {
     if (!m_uiBuilt)
         return;
-    RemoteConfigHelper::instance().getNetDVRSystemControl(m_loginHandle, kSetClock, 0, setClockText().constData(),
-                                                          m_channel);
+    requestSystemControl(kSetClock, setClockText().constData());
     const QByteArray text = timeConfigText();
     qDebug().noquote() << "wbn ClockTimeSet loginId =" << m_loginHandle << " req = " << QString::fromUtf8(text);
     saveConfig(kTimeSet, text);

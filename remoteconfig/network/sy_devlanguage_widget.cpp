@@ -1,5 +1,6 @@
 #include "sy_devlanguage_widget.h"
 
+#include "answerdocument.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pushbutton.h"
@@ -53,7 +54,7 @@ void SY_DevLanguage_Widget::onRefreshUI(const char *text, int command)
         m_uiBuilt = true;
     }
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "MiscConfig", &doc);
+    const QDomElement root = answerdocument::root(text, "MiscConfig", &doc);
     if (root.isNull() || command != kLanguageGet || !root.hasAttribute(QStringLiteral("Language")))
         return;
     const QString value = root.attribute(QStringLiteral("Language"));

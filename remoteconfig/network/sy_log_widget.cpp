@@ -1,5 +1,6 @@
 #include "sy_log_widget.h"
 
+#include "answerdocument.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pushbutton.h"
@@ -125,7 +126,7 @@ void SY_Log_Widget::onRefreshUI(const char *text, int command)
         m_uiBuilt = true;
     }
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "SystemLogConfig", &doc);
+    const QDomElement root = answerdocument::root(text, "SystemLogConfig", &doc);
     if (root.isNull() || command != kLogGet)
         return;
     setAllLogTypesChecked(false);

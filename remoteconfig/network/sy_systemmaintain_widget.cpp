@@ -1,5 +1,6 @@
 #include "sy_systemmaintain_widget.h"
 
+#include "answerdocument.h"
 #include "pagekit.h"
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
@@ -118,7 +119,7 @@ void SY_SystemMaintain_Widget::setHintText(const QString &text)
 void SY_SystemMaintain_Widget::onFuncCodeResponse(const char *text, int command)
 {
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "RESPONSE_PARAM", &doc);
+    const QDomElement root = answerdocument::root(text, "RESPONSE_PARAM", &doc);
     const QString codes = root.attribute(QStringLiteral("FuncCode"));
     if (command == kFunctionCodes && !codes.isEmpty())
         m_funcCodes = codes.split(QLatin1Char(','));

@@ -80,7 +80,7 @@ void SY_TimeMaintain_Widget::onRefreshUI(const char *text, int command)
         m_uiBuilt = true;
     }
     QDomDocument doc;
-    const QDomElement root = pagekit::answerRoot(text, "MaintainConfig", &doc);
+    const QDomElement root = answerdocument::root(text, "MaintainConfig", &doc);
     if (root.isNull() || command != kMaintainGet || !answerdocument::hasAll(root, {"Enable", "Day", "Time"}))
         return;
     const bool on = answerdocument::decimal(root.attribute(QStringLiteral("Enable"))) != 0;

@@ -147,12 +147,12 @@ void SY_VersionInfor_Widget::onRefreshUI(const char *text, int command)
     }
     QDomDocument doc;
     if (command == kHardwareConfig) {
-        const QDomElement root = pagekit::answerRoot(text, "HardwareConfig", &doc);
+        const QDomElement root = answerdocument::root(text, "HardwareConfig", &doc);
         if (m_deviceCap && !root.isNull())
             showHardware(root);
         return;
     }
-    const QDomElement root = pagekit::answerRoot(text, "RESPONSE_PARAM", &doc);
+    const QDomElement root = answerdocument::root(text, "RESPONSE_PARAM", &doc);
     if (root.isNull())
         return;
     if (command == kVersions && root.hasAttribute(QStringLiteral("KernelVersion"))
