@@ -16,6 +16,7 @@
 
 #include <QDomDocument>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -228,7 +229,8 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     RemoteConfigSetting *d = m_h->open(h);
     auto *status = pageOf<NW_NetWorkStatus_Widget>(d, 100);
     QVERIFY(m_h->waitShown(100));
-    QCOMPARE(status->refreshCount(), 1);
+    const auto shownMac = [status] { return status->findChild<QLabel *>("m_wired0")->text(); };
+    QCOMPARE(shownMac(), QStringLiteral("00:1A:2B:00:00:21"));
     // Choosing the page on show again asks nothing.
     m_h->sim->clearReceived(kNetwork);
     QVERIFY(m_h->select(100));
@@ -249,7 +251,7 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     RemoteConfigHelper::instance().getNetDVRSystemControl(h, 1026, 0, nullptr, -1);
     QVERIFY(m_h->waitAnswer(h, 1026, answers + 1));
     QVERIFY(m_h->waitingShown());
-    QCOMPARE(status->refreshCount(), 1);
+    QCOMPARE(shownMac(), QStringLiteral("00:1A:2B:00:00:21"));
     QCOMPARE(RemoteConfigStore::instance().m_MacAddress_lanc, std::string("02:00:00:00:00:77"));
     m_h->sim->holdAnswers(kNetwork, 305, false);
     QVERIFY(m_h->waitShown(101));
@@ -347,8 +349,9 @@ void TestE2eConfigDialog::restartAfterNetworkSave()
     QCOMPARE(d->waitPage()->text(), QStringLiteral("Restarting the network, please wait..."));
     QVERIFY(m_h->waitReceived(kNetwork, 1027));
     QCOMPARE(m_h->received(kNetwork, 1027).first().channel, channel);
-    // The unbuilt cloud host page has no password field: the stored one stays.
-    QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("dummy-kept-secret"));
+    // The cloud host page's password field becomes the stored password.
+    if (page == 105)
+        QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("dummy-p2p-secret"));
     m_h->sim->holdAnswers(kNetwork, 1027, false);
     QVERIFY(m_h->waitShown(page));
     QVERIFY(!d->waitPage()->isVisible());
@@ -394,7 +397,7 @@ void TestE2eConfigDialog::otherCameraNeverReboots()
     QX_Loc_DVRSystemControl(b, 1096, 0, "", -1);
     QX_Loc_DVRSystemControl(b, 1002, 0, "", -1);
     QVERIFY(m_h->waitAnswer(b, 1206) && m_h->waitAnswer(b, 1096) && m_h->waitAnswer(b, 1002));
-    QCOMPARE(pageOf<SY_SystemMaintain_Widget>(d, 504)->hintText(), QString());
+    QCOMPARE(pageOf<SY_SystemMaintain_Widget>(d, 504)->hintText(), QStringLiteral("Hardware default values recovery"));
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
     QVERIFY(m_h->settle(a, kNetwork));
     QCOMPARE(m_h->received(kNetwork, 1007).size(), 0);
@@ -411,12 +414,15 @@ void TestE2eConfigDialog::accountsReadAgain()
     RemoteConfigSetting *d = m_h->open(h);
     QVERIFY(m_h->select(500) && m_h->waitShown(500));
     auto *accounts = pageOf<SY_Account_Widget>(d, 500);
-    QCOMPARE(accounts->lastRefreshCommand(), 206);
-    QVERIFY(accounts->lastRefreshText().startsWith("<UserConfig>"));
+    QCOMPARE(accounts->cellText(1, 0), QStringLiteral("guest"));
     m_h->sim->clearReceived(kNetwork);
-    RemoteConfigHelper::instance().setQXLocDVRConfig(h, 223, "<UserConfig/>", -1);
+    RemoteConfigHelper::instance().setQXLocDVRConfig(
+        h, 223, "<UserConfig><Account Username=\"admin\" Password=\"p\" Group=\"Administrator\" Status=\"Enable\"/>"
+                "</UserConfig>", -1);
     QVERIFY(m_h->waitReceived(kNetwork, 203));
-    QTRY_COMPARE_WITH_TIMEOUT(accounts->refreshCount(), 2, kWaitMs);
+    // Read again: the device's new list.
+    QTRY_COMPARE_WITH_TIMEOUT(accounts->cellText(1, 0), QString(), kWaitMs);
+    QCOMPARE(accounts->cellText(0, 0), QStringLiteral("admin"));
 }
 
 void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel_data()

@@ -6,6 +6,8 @@
 #include "hrx_wait_widge.h"
 #include "mediapages.h"
 #include "networkpages.h"
+#include "pagetable.h"
+#include "unbuiltpage.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "remotecfg_widget.h"
@@ -28,6 +30,21 @@ QByteArray capabilityAnswer(const QByteArray &config)
 
 // Handles no simulator knows: every request of these tests fails at once.
 constexpr int64_t kHandle = 9001;
+
+// Stands in the network status page's row and counts the answers it is given.
+class CountingStatusPage : public UnbuiltPage
+{
+    Q_OBJECT
+public:
+    explicit CountingStatusPage(QWidget *parent)
+        : UnbuiltPage(parent, {{SystemControl, 1026}})
+    {
+    }
+    static RemoteCfg_Widget *create(QWidget *parent, DeviceCapability *) { return new CountingStatusPage(parent); }
+public slots:
+    void onRefreshUI() { countRefresh(); }
+    void onShowUI(int) {}
+};
 
 } // namespace
 
@@ -392,6 +409,8 @@ void TestGuiRemoteConfigSetting::badInput()
             unbound.onConfigResponse(nullptr, uint32_t(command), 0);
         QVERIFY(!unbound.waitPage());
     }
+    const PageRow::Creator previous = PageTable::replaceCreator(100, &CountingStatusPage::create);
+    const auto restore = qScopeGuard([&] { PageTable::replaceCreator(100, previous); });
     RemoteConfigSetting *d = open("audio_support,gpio_input");
     auto *status = qobject_cast<UnbuiltPage *>(d->page(100));
     QVERIFY(status);

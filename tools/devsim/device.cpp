@@ -532,7 +532,7 @@ bool Device::checkLogin(const QString &user, const QString &password, int *resul
         m_status.refusedLogins += count ? 1 : 0;
         return false;
     }
-    for (const Account &a : m_spec.accounts) {
+    for (const Account &a : m_config.loginAccounts(m_spec.accounts)) {
         if (a.user == user && a.password == password) {
             *result = 0;
             m_status.logins += count ? 1 : 0;

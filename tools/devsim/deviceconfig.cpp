@@ -101,6 +101,7 @@ constexpr SetRule kSetRules[] = {
     {314, {314, 0}, SetEffect::RootAttributes, nullptr},   // PPTP: one code for get and set
     {326, {306, 300}, SetEffect::MergeSections, nullptr},  // Wi-Fi, its encryption nested two deep
     {720, {700, 0}, SetEffect::ReplaceDocument, nullptr},  // a whole RecordConfig
+    {223, {203, 0}, SetEffect::ReplaceDocument, nullptr},  // the whole account list
     {822, {800, 0}, SetEffect::ReplaceSection, "MotionDetectAlarm"},
     {826, {800, 0}, SetEffect::ReplaceSection, "InputAlarm"},
     {1301, {1300, 0}, SetEffect::RootAttributes, nullptr},
@@ -364,6 +365,8 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
     const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);
     if (kind == CommandKind::Set || extendedSet) {
         answer = applySet(code, text);
+    } else if (kind != CommandKind::Get && applySystemControl(code, text)) {
+        // recoveries and the clock's zone (deviceconfig_system.cpp)
     } else if (code == kAlgorithmRule && !text.contains("algorithmId")) {
         // The rule of an installed algorithm is asked for by its id.
         answer.result = kMalformedDocument;

@@ -60,6 +60,10 @@ public:
     void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
     void clearReceived() { m_received.clear(); }
 
+    // The accounts that may log in: the configured ones until a set changed
+    // the account list (203), then its enabled accounts (deviceconfig_system.cpp).
+    QList<Account> loginAccounts(const QList<Account> &configured) const;
+
     const QList<ChannelSpec> &channels() const { return m_channels; }
     // Returns true when the state of that (0-based) channel changed.
     bool setChannelOnline(int index, bool online);
@@ -79,6 +83,9 @@ public:
 private:
     bool isGenerated(int code) const;
     CommandAnswer applySet(int code, const QByteArray &text);
+    // Full and hardware recovery, and the zone of a clock set; false for
+    // other commands (deviceconfig_system.cpp).
+    bool applySystemControl(int code, const QByteArray &text);
     void mergeInto(int code, const QByteArray &setText);
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
