@@ -27,8 +27,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int kSearchCollectMs = 10000;
-constexpr int kSearchQuietMs = 3000;
 constexpr int kHighestHost = 254;
 
 QStandardItem *searchCell(const QString &text)
@@ -119,7 +117,7 @@ void MainChannelManageWidget::startSearch()
         QX_Loc_GetDVRConfig(m_nvr->loginHandle, NvrCommand::SearchStart, 0, "", 0, &unused, -1);
     }
     m_recvFinishTimer->stop();
-    m_searchTimer->start(kSearchCollectMs);
+    m_searchTimer->start(NvrChannelSeams::searchCollectMs());
     setControlsEnabled(false);
 }
 
@@ -131,7 +129,7 @@ void MainChannelManageWidget::onSearchDevBtnClicked()
 void MainChannelManageWidget::OnDevSearchTimer()
 {
     m_searchTimer->stop();
-    m_recvFinishTimer->start(kSearchQuietMs);
+    m_recvFinishTimer->start(NvrChannelSeams::searchQuietMs());
 }
 
 void MainChannelManageWidget::OnCheckDevSearchRecvFinshTimer()

@@ -20,6 +20,8 @@ std::function<void(int)> &waiter()
 }
 
 DeviceRegistry *g_testRegistry = nullptr;
+int g_collectMs = 10000;
+int g_quietMs = 3000;
 } // namespace
 
 void setSelectorFactory(SelectorFactory factory)
@@ -43,6 +45,22 @@ void wait(int ms)
 void setWaiter(std::function<void(int)> w)
 {
     waiter() = std::move(w);
+}
+
+int searchCollectMs()
+{
+    return g_collectMs;
+}
+
+int searchQuietMs()
+{
+    return g_quietMs;
+}
+
+void setSearchTiming(int collectMs, int quietMs)
+{
+    g_collectMs = collectMs;
+    g_quietMs = quietMs;
 }
 
 DeviceRegistry *registry()

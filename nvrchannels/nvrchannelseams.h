@@ -51,6 +51,13 @@ ChannelCopySelector *makeSelector(QWidget *owner);
 void wait(int ms);
 void setWaiter(std::function<void(int ms)> waiter);
 
+// The camera search's timing: answers are collected for collectMs
+// (10000), then the search ends at the first quietMs tick (3000) that
+// brought no new camera. Tests shorten both.
+int searchCollectMs();
+int searchQuietMs();
+void setSearchTiming(int collectMs, int quietMs);
+
 // The registry of the running SDK core, or the one a test set.
 DeviceRegistry *registry();
 void setRegistry(DeviceRegistry *registry);
