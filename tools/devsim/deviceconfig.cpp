@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace devsim {
@@ -323,7 +324,9 @@ QByteArray DeviceConfig::channelList() const
         const bool used = !c.ipAddress.isEmpty();
         out += "<ChannelInfo\n";
         out += "ChannelId=\"" + QByteArray::number(i + 1) + "\"\n";
-        out += "IpAddr=\"" + c.ipAddress.toLatin1() + "\"\n";
+        // An RTSP source given by name has no address of its own.
+        const bool byName = c.protocol == QLatin1String("RTSP") && QHostAddress(c.ipAddress).isNull();
+        out += "IpAddr=\"" + (byName ? QByteArray() : c.ipAddress.toLatin1()) + "\"\n";
         out += "Protocol=\"" + c.protocol.toLatin1() + "\"\n";
         out += "ChannnelName=\"" + m_nvrChannels.titleHex(i, c.name) + "\"\n";
         out += "Status=\"" + QByteArray(used ? (c.online ? "1" : "2") : "0") + "\"\n";
@@ -571,6 +574,8 @@ bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)
         ChannelSpec &c = m_channels[item.first];
         if (code == kChannelAdd) {
             c.ipAddress = e.attribute(QStringLiteral("IPAddress"));
+            if (c.ipAddress.isEmpty())
+                c.ipAddress = e.attribute(QStringLiteral("RtspDomain"));
             c.protocol = e.attribute(QStringLiteral("Protocol"), QStringLiteral("HRX"));
             c.user = e.attribute(QStringLiteral("Username"));
             c.password = e.attribute(QStringLiteral("Password"));
