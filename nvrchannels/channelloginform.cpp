@@ -51,13 +51,13 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
     outer->addLayout(titleRow);
 
     auto *grid = new QGridLayout;
-    grid->setContentsMargins(30, 10, 30, 0);
+    grid->setContentsMargins(20, 10, 20, 0);
     grid->setVerticalSpacing(8);
     int row = 0;
     const auto addRow = [&](const char *labelName, const char *text, const char *editName, QLabel **label) {
         *label = new QLabel(tr(text), dialog);
         (*label)->setObjectName(QLatin1String(labelName));
-        (*label)->setFixedWidth(100);
+        (*label)->setFixedWidth(125);
         auto *edit = new QLineEdit(dialog);
         edit->setObjectName(QLatin1String(editName));
         edit->setFixedWidth(200);
@@ -74,6 +74,7 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
                           &passwordLabel);
     protocolLabel = new QLabel(tr("Protocol"), dialog);
     protocolLabel->setObjectName(QStringLiteral("m_lblProtocol"));
+    protocolLabel->setFixedWidth(125);
     protocolBox = new QComboBox(dialog);
     protocolBox->setObjectName(QStringLiteral("m_ProtocolCmbBox"));
     protocolBox->setFixedWidth(200);

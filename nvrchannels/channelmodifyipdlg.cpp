@@ -19,15 +19,15 @@ void AddressDialogForm::build(QWidget *dialog, const char *addressName, int widt
     const auto edit = [dialog](const char *name, int top) {
         auto *e = new QLineEdit(dialog);
         e->setObjectName(QLatin1String(name));
-        e->setGeometry(90, top, 241, 21);
+        e->setGeometry(110, top, 231, 21);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(ChannelAddress::ipv4Pattern()), e));
         return e;
     };
-    formLabel(dialog, "m_lblIPAddr", QDialog::tr("IPAddress"), QRect(10, 40, 74, 16))->setAlignment(Qt::AlignRight);
+    formLabel(dialog, "m_lblIPAddr", QDialog::tr("IPAddress"), QRect(5, 40, 99, 18))->setAlignment(Qt::AlignRight);
     address = edit(addressName, 40);
-    formLabel(dialog, "m_lblNetmask", QDialog::tr("Subnet Mask"), QRect(3, 80, 81, 16))->setAlignment(Qt::AlignRight);
+    formLabel(dialog, "m_lblNetmask", QDialog::tr("Subnet Mask"), QRect(5, 80, 99, 18))->setAlignment(Qt::AlignRight);
     netmask = edit("m_NetmasklineEdit", 80);
-    formLabel(dialog, "m_lblGateway", QDialog::tr("Gateway"), QRect(10, 120, 74, 16))->setAlignment(Qt::AlignRight);
+    formLabel(dialog, "m_lblGateway", QDialog::tr("Gateway"), QRect(5, 120, 99, 18))->setAlignment(Qt::AlignRight);
     gateway = edit("m_GatewaylineEdit", 120);
 }
 
@@ -47,14 +47,14 @@ ChannelModifyIPDlg::ChannelModifyIPDlg(MainChannelManageWidget *manager) : DropS
     m_form.title = formLabel(this, "m_lblTextTitle", tr("Modify IPAddress"), QRect(60, 5, 281, 22));
     m_form.title->setAlignment(Qt::AlignCenter);
     m_form.build(this, "m_IPAddrlineEdit", 400);
-    formLabel(this, "m_lblUserName", tr("User Name"), QRect(10, 160, 74, 16))->setAlignment(Qt::AlignRight);
+    formLabel(this, "m_lblUserName", tr("User Name"), QRect(5, 160, 99, 18))->setAlignment(Qt::AlignRight);
     m_UserNamelineEdit = new QLineEdit(this);
     m_UserNamelineEdit->setObjectName(QStringLiteral("m_UserNamelineEdit"));
-    m_UserNamelineEdit->setGeometry(90, 160, 241, 21);
-    formLabel(this, "m_lblPassWd", tr("Password"), QRect(10, 200, 74, 16))->setAlignment(Qt::AlignRight);
+    m_UserNamelineEdit->setGeometry(110, 160, 231, 21);
+    formLabel(this, "m_lblPassWd", tr("Password"), QRect(5, 200, 99, 18))->setAlignment(Qt::AlignRight);
     m_PassWdlineEdit = new QLineEdit(this);
     m_PassWdlineEdit->setObjectName(QStringLiteral("m_PassWdlineEdit"));
-    m_PassWdlineEdit->setGeometry(90, 200, 241, 21);
+    m_PassWdlineEdit->setGeometry(110, 200, 231, 21);
     m_PassWdlineEdit->setEchoMode(QLineEdit::Password);
     const QRegularExpression noCjk(QStringLiteral("^[^\\x{4E00}-\\x{9FA5}]*$"));
     for (QLineEdit *e : {m_UserNamelineEdit, m_PassWdlineEdit}) {
@@ -62,7 +62,8 @@ ChannelModifyIPDlg::ChannelModifyIPDlg(MainChannelManageWidget *manager) : DropS
         e->setValidator(new QRegularExpressionValidator(noCjk, e));
         e->setEnabled(false);
     }
-    m_form.hint = formLabel(this, "m_lblTextInfo", QString(), QRect(20, 240, 361, 16));
+    m_form.hint = formLabel(this, "m_lblTextInfo", QString(), QRect(10, 228, 380, 36));
+    m_form.hint->setWordWrap(true);
     m_form.ok = formButton(this, "m_OKBtn", tr("OK"), QRect(220, 270, 75, 23));
     m_form.cancel = formButton(this, "m_CancelBtn", tr("Cancel"), QRect(310, 270, 75, 23));
     connect(m_form.close, &QPushButton::clicked, this, &ChannelModifyIPDlg::onbtnCloseclicked);

@@ -99,7 +99,11 @@ void MainChannelManageWidget::buildForm()
     m_AddWidgetAllChkBox->setObjectName(QStringLiteral("m_AddWidgetAllChkBox"));
     m_AddWidgetAllChkBox->setGeometry(10, 380, 71, 16);
     const auto button = [this](const char *name, const QString &text, int top) {
-        return formButton(this, name, text, QRect(770, top, 121, 31));
+        QPushButton *b = formButton(this, name, text, QRect(770, top, 121, 31));
+        QFont font = b->font();
+        font.setPixelSize(12);
+        b->setFont(font);
+        return b;
     };
     m_SearchDevBtn = button("m_SearchDevBtn", tr("Search Dev"), 70);
     m_ModifyIPBtn = button("m_ModifyIPBtn", tr("Modify IP"), 120);

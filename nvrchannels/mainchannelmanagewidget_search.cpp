@@ -62,7 +62,7 @@ void MainChannelManageWidget::buildSearchView()
     m_searchModel->setSortRole(Qt::UserRole);
     QTableView *v = m_SearchDevTableView;
     v->setModel(m_searchModel);
-    const int widths[] = {120, 60, 320, 230};
+    const int widths[] = {140, 70, 290, 230};
     for (int c = 0; c < 4; ++c)
         v->setColumnWidth(c, widths[c]);
     v->verticalHeader()->hide();
@@ -72,7 +72,9 @@ void MainChannelManageWidget::buildSearchView()
     v->setMouseTracking(true);
     m_searchHeader = v->horizontalHeader();
     m_searchHeader->setSectionsClickable(true);
-    m_searchHeader->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(235, 235, 235); }"));
+    // The select-all box lies over the first section: its text starts after it.
+    m_searchHeader->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(235, 235, 235); }"
+                                                 "QHeaderView::section:first { padding-left: 18px; }"));
 }
 
 bool MainChannelManageWidget::isSearching() const
