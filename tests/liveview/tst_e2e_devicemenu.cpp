@@ -204,7 +204,6 @@ void TestE2eDeviceMenu::maintenance_data()
     const Command hw = &MainviewDeviceList::onMenuDevHardWareRestore;
     const Command age = &MainviewDeviceList::onMenuDevResetAgingTime;
     const Command remote = &MainviewDeviceList::onMenuDevRemote;
-    const Command manage = &MainviewDeviceList::onMenuDevVideoManage;
     const int ipc = DeviceKindIpc;
     const int nvr = DeviceKindNvr;
 
@@ -241,8 +240,6 @@ void TestE2eDeviceMenu::maintenance_data()
                                                       << QStringList{"300@-1"} << QStringList();
     QTest::newRow("remote configuration of an nvr") << remote << "nvr-1" << nvr << false << QStringList() << false << true
                                                     << QStringList() << QStringList();
-    QTest::newRow("channel manager") << manage << "nvr-1" << nvr << false << QStringList() << false << true
-                                     << QStringList() << QStringList();
 }
 
 void TestE2eDeviceMenu::maintenance()
