@@ -358,6 +358,10 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
+    if (m_spec.kind == DeviceKind::Nvr && handleNvrSetting(kind, code, text, &answer)) {
+        record(kind, code, channel, text, answer.result);
+        return answer;
+    }
     // The extended and hardware configuration calls carry sets too.
     const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);
     if (kind == CommandKind::Set || extendedSet) {
