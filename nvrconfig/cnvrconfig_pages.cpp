@@ -4,20 +4,24 @@
 #include "cnvrconfig.h"
 
 #include "nvrpendingpage.h"
+#include "qsyscnfethernetsetting.h"
 #include "qsyscnfgeneralsetting.h"
+#include "qsyscnfsysteminfo.h"
+#include "qsyscnftimesetting.h"
+#include "qsyscnfusersetting.h"
 #include "qsyncnfmaintainsetting.h"
 
 void CNVRConfig::createPages()
 {
     addPage(new QSysCnfGeneralSetting(NvrPageGeneral, this));
-    addPage(new NvrPendingPage(NvrPageUser, this, tr("User")));
-    addPage(new NvrPendingPage(NvrPageTime, this, tr("Time")));
+    addPage(new QSysCnfUserSetting(NvrPageUser, this));
+    addPage(new QSysCnfTimeSetting(NvrPageTime, this));
     addPage(new NvrPendingPage(NvrPageStream, this, tr("Stream Config")));
     addPage(new NvrPendingPage(NvrPagePreview, this, tr("Preview Config")));
-    addPage(new NvrPendingPage(NvrPageEthernet, this, tr("Network Config")));
+    addPage(new QSysCnfEthernetSetting(NvrPageEthernet, this));
     addPage(new NvrPendingPage(NvrPageGb28181, this, tr("GB28181")));
     addPage(new NvrPendingPage(NvrPageRecordPlan, this, tr("Record Config")));
-    addPage(new NvrPendingPage(NvrPageSystemInfo, this, tr("Information")));
+    addPage(new QSysCnfSystemInfo(NvrPageSystemInfo, this));
     addPage(new QSynCnfMaintainSetting(NvrPageMaintain, this));
     addPage(new NvrPendingPage(NvrPageDisk, this, tr("Disk Browse")));
 }

@@ -215,7 +215,8 @@ bool DeviceConfig::handleNvrSetting(CommandKind kind, int code, const QByteArray
         if (!isInt(in.attribute(QStringLiteral("Timezone")), 0, kTimeZones - 1)
             || !isInt(in.attribute(QStringLiteral("Format")), 0, formats) || !time.isValid() || dst.isNull()
             || !isInt(dst.attribute(QStringLiteral("Enable")), 0, 1)
-            || !isInt(dst.attribute(QStringLiteral("OffSet")), -60, 60, &offset) || offset == 0
+            || !isInt(dst.attribute(QStringLiteral("OffSet")), -60, 60, &offset)
+            || (offset == 0 && dst.attribute(QStringLiteral("Enable")) == QLatin1String("1"))
             || !isRule(dst.attribute(QStringLiteral("WeekStartTime")))
             || !isRule(dst.attribute(QStringLiteral("WeekEndTime"))))
             return refuse(kRefusedValue);
