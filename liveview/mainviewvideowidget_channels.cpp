@@ -4,7 +4,6 @@
 
 #include "mainchannelmanagewidget.h"
 
-#include "deviceregistry.h"
 #include "devinfo.h"
 #include "nvrchannelseams.h"
 
@@ -13,6 +12,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+constexpr int kNvrNetworkTab = 7;
+} // namespace
 
 MainChannelManageWidget *MainviewVideoWidget::channelManager()
 {
@@ -23,13 +26,8 @@ MainChannelManageWidget *MainviewVideoWidget::channelManager()
 
 void MainviewVideoWidget::openChannelManager(DRV_DEV_INFO *device, bool primaryScreen)
 {
-    if (device && device->channel > 0) {
-        // A pane of a channel: the dialog manages the channel's NVR.
-        DRV_DEV_INFO *nvr = nullptr;
-        if (DeviceRegistry *registry = NvrChannelSeams::registry())
-            registry->findDevice(deviceKey(device), &nvr);
-        device = nvr;
-    }
+    // A pane of a channel: the dialog manages the channel's NVR.
+    device = nvrRecordOf(device);
     if (!device || !isNvrDevice(device))
         return;
     MainChannelManageWidget *dialog = channelManager();
@@ -50,10 +48,11 @@ void MainviewVideoWidget::openChannelManager(DRV_DEV_INFO *device, bool primaryS
     dialog->exec();
 }
 
-void MainviewVideoWidget::runNvrNetworkConfig(DRV_DEV_INFO *, int)
+void MainviewVideoWidget::runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel)
 {
-    // The NVR configuration window is not part of this build: NVR Network
-    // Set has nothing to open yet.
+    // The network tab; the video-management dialog stays open under it.
+    openNvrConfig(nvr, channel, kNvrNetworkTab);
+    setDialogOpen(true);
 }
 
 // ---- NVR answers for the dialog; -1 for a null text. Answers of the

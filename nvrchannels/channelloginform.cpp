@@ -109,16 +109,20 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
     outer->addLayout(buttons);
 
     passwordEdit->setEchoMode(QLineEdit::Password);
-    const QRegularExpression noCjk(QStringLiteral("^[^\\x{4E00}-\\x{9FA5}]*$"));
-    for (QLineEdit *e : {userEdit, passwordEdit}) {
-        e->setMaxLength(kMaxLoginChars);
-        e->setValidator(new QRegularExpressionValidator(noCjk, e));
-    }
+    limitLoginEdit(userEdit);
+    limitLoginEdit(passwordEdit);
     portEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,5}")), portEdit));
     for (QWidget *w : {static_cast<QWidget *>(mainPathLabel), static_cast<QWidget *>(mainPathEdit),
                        static_cast<QWidget *>(subPortLabel), static_cast<QWidget *>(subPortEdit),
                        static_cast<QWidget *>(subPathLabel), static_cast<QWidget *>(subPathEdit)})
         w->hide();
+}
+
+void ChannelLoginForm::limitLoginEdit(QLineEdit *edit)
+{
+    static const QRegularExpression noCjk(QStringLiteral("^[^\\x{4E00}-\\x{9FA5}]*$"));
+    edit->setMaxLength(kMaxLoginChars);
+    edit->setValidator(new QRegularExpressionValidator(noCjk, edit));
 }
 
 int ChannelLoginForm::protocol() const

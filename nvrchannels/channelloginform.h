@@ -57,6 +57,8 @@ struct ChannelLoginForm
     void fillRecord(NvrChannelRecord *record) const;
 
     static QString defaultPort(int protocol);
+    // A user name or password edit: at most 31 characters, no CJK ideographs.
+    static void limitLoginEdit(QLineEdit *edit);
 };
 
 #endif

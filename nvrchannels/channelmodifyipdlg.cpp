@@ -1,6 +1,7 @@
 #include "channelmodifyipdlg.h"
 
 #include "channeladdress.h"
+#include "channelloginform.h"
 #include "mainchannelmanagewidget.h"
 #include "nvrchannelcommands.h"
 #include "titlestrip.h"
@@ -56,10 +57,8 @@ ChannelModifyIPDlg::ChannelModifyIPDlg(MainChannelManageWidget *manager) : DropS
     m_PassWdlineEdit->setObjectName(QStringLiteral("m_PassWdlineEdit"));
     m_PassWdlineEdit->setGeometry(110, 200, 231, 21);
     m_PassWdlineEdit->setEchoMode(QLineEdit::Password);
-    const QRegularExpression noCjk(QStringLiteral("^[^\\x{4E00}-\\x{9FA5}]*$"));
     for (QLineEdit *e : {m_UserNamelineEdit, m_PassWdlineEdit}) {
-        e->setMaxLength(31);
-        e->setValidator(new QRegularExpressionValidator(noCjk, e));
+        ChannelLoginForm::limitLoginEdit(e);
         e->setEnabled(false);
     }
     m_form.hint = formLabel(this, "m_lblTextInfo", QString(), QRect(10, 228, 380, 36));

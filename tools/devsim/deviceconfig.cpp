@@ -362,7 +362,8 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
-    if (m_spec.kind == DeviceKind::Nvr && handleNvrChannelCommand(kind, code, text, &answer)) {
+    if (m_spec.kind == DeviceKind::Nvr
+        && (handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer))) {
         record(kind, code, channel, text, answer.result);
         return answer;
     }

@@ -87,6 +87,9 @@ private:
     // The NVR's search, overlay and title commands (deviceconfig_nvrchannels.cpp).
     bool handleNvrChannelCommand(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
     void restoreDefaults();
+    // The NVR's own settings (deviceconfig_nvr.cpp): true when it handled
+    // the command.
+    bool handleNvrSetting(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
 
     DeviceSpec m_spec;
     QMap<int, QByteArray> m_defaults;
@@ -94,6 +97,7 @@ private:
     QList<ChannelSpec> m_channels;
     NvrChannelModel m_nvrChannels;
     QList<ReceivedText> m_received;
+    qint64 m_nvrClockOffset = 0; // seconds the NVR's clock runs ahead of the host's
 };
 
 } // namespace devsim
