@@ -96,7 +96,7 @@ void CNVRConfig::layoutUi()
     const int h = height();
     const int r = w - 1;
     const int b = h - 1;
-    m_lblTextTitle->setGeometry((w - 80) / 2, 0, 80, 25);
+    m_lblTextTitle->setGeometry((w - 300) / 2, 0, 300, 25);
     m_frameBox->setGeometry(10, 10, w - 20, h - 20);
     m_btnClose->setGeometry(r - 20, 0, 20, 20);
     const QRect lines[] = {{20, 99, r - 40, 1}, {20, 100, 1, b - 120}, {r - 20, 100, 1, b - 120},
@@ -112,6 +112,8 @@ void CNVRConfig::layoutUi()
     }
     for (int i = 0; i < m_itemLabels.size(); ++i) {
         m_itemLabels[i]->setLabelGeometry(40, 150 + 50 * i, 120, 50);
+        // Two-word captions ("Network Config") wrap rather than being cut.
+        m_itemLabels[i]->caption()->setWordWrap(true);
         m_itemLabels[i]->hide();
     }
     const QRect frame = m_frameBox->geometry();

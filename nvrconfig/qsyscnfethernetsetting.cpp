@@ -34,7 +34,7 @@ quint32 ipv4(const QString &text)
 // A field row: the label at x 150, the field at x 261.
 void placeRow(QLabel *label, QWidget *field, int y, int fieldWidth = 220)
 {
-    label->setGeometry(150, y, 96, 22);
+    label->setGeometry(100, y, 146, 22);
     field->setGeometry(261, y, fieldWidth, 22);
 }
 
@@ -113,7 +113,7 @@ void QSysCnfEthernetSetting::layoutUi()
     m_labelMultipleIP->setGeometry(60, 26, 186, 30);
     m_MultipleIPChkBox->setGeometry(261, 30, 30, 22);
     m_cbxLanMode->setGeometry(301, 30, 150, 22);
-    m_labelAutoGetIP->setGeometry(150, 62, 96, 22);
+    m_labelAutoGetIP->setGeometry(100, 62, 146, 22);
     m_AutoGetIPChkBox->setGeometry(261, 62, 30, 22);
     m_labelConflictSelfAda->setGeometry(261, 62, 196, 22);
     m_ConflictSelfAdaChkBox->setGeometry(467, 62, 30, 22);
