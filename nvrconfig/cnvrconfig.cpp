@@ -3,10 +3,10 @@
 #include "cnvrconfig.h"
 
 #include "nvrconfigpage.h"
+#include "nvrform.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "qsysconfiglabel.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QGroupBox>
@@ -39,11 +39,7 @@ CNVRConfig::CNVRConfig(QWidget *owner)
     m_frameBox->hide();
     m_messageBox = new QNvrWebMessageBox(this);
 
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
-    m_btnClose->setToolTip(tr("Close"));
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnClose, &QPushButton::clicked, this, &CNVRConfig::onCloseBtnClicked);
 
     for (int i = 0; i < 5; ++i)

@@ -6,7 +6,6 @@
 #include "qnvrwebmessagebox.h"
 #include "qsyscnfusersetting.h"
 #include "remoteconfighelper.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QCheckBox>
@@ -68,11 +67,7 @@ QAuthorityUserDlg::QAuthorityUserDlg(QSysCnfUserSetting *page)
     placeBoxes(m_remoteBoxes, 160);
     m_btnOK = NvrForm::button(this, "m_btnOK", tr("OK"));
     m_btnOK->setGeometry(450, 240, 75, 23);
-    m_btnClose = NvrForm::button(this, "m_btnClose", QString());
-    m_btnClose->setToolTip(tr("Close"));
-    m_btnClose->setGeometry(width() - 36, 0, 25, 25);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnClose, &QPushButton::clicked, this, &QAuthorityUserDlg::onCloseBtnClicked);
     connect(m_btnOK, &QPushButton::clicked, this, &QAuthorityUserDlg::onOKBtnClicked);
     hide();

@@ -26,6 +26,18 @@ const QString kIpv4Pattern = QStringLiteral(
     "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
     "([01]?\\d\\d?|2[0-4]\\d|25[0-5])$");
 
+// The address set of one port as an answer element carries it.
+void readPort(const QDomElement &e, LanPortSettings *port)
+{
+    const auto attr = [&e](const char *name) { return e.attribute(QLatin1String(name)).left(255); };
+    port->dhcp = e.attribute(QStringLiteral("DHCP")).toInt();
+    port->ipAddress = attr("IPAddress");
+    port->netmask = attr("Netmask");
+    port->gateway = attr("Gateway");
+    port->macAddress = attr("MacAddress");
+    port->conflictSelfAdaption = e.attribute(QStringLiteral("ConflictSelfAda")).toInt();
+}
+
 quint32 ipv4(const QString &text)
 {
     return QHostAddress(text).toIPv4Address();
@@ -200,13 +212,8 @@ void QSysCnfEthernetSetting::parseLanConfig(const char *text)
         const auto number = [&e](const char *name) { return e.attribute(QLatin1String(name)).toInt(); };
         if (e.tagName() == QLatin1String("LANConfig")) {
             LanPortSettings &lan1 = m_lan[0];
-            lan1.dhcp = number("DHCP");
-            lan1.ipAddress = attr("IPAddress");
-            lan1.netmask = attr("Netmask");
-            lan1.gateway = attr("Gateway");
-            lan1.macAddress = attr("MacAddress");
+            readPort(e, &lan1);
             lan1.mtu = number("MTU");
-            lan1.conflictSelfAdaption = number("ConflictSelfAda");
             m_AutoGetIPChkBox->setChecked(lan1.dhcp == 1);
             applyDhcpState();
             m_ConflictSelfAdaChkBox->setChecked(lan1.conflictSelfAdaption == 1);
@@ -231,13 +238,7 @@ void QSysCnfEthernetSetting::parseLanConfig(const char *text)
             showMultipleIpRows(multiple);
             m_cbxDefaultRoute->setCurrentIndex(number("DefaultGateWayIndex") == 1 ? 1 : 0);
         } else if (e.tagName() == QLatin1String("LAN1Config")) {
-            LanPortSettings &lan2 = m_lan[1];
-            lan2.dhcp = number("DHCP");
-            lan2.ipAddress = attr("IPAddress");
-            lan2.netmask = attr("Netmask");
-            lan2.gateway = attr("Gateway");
-            lan2.macAddress = attr("MacAddress");
-            lan2.conflictSelfAdaption = number("ConflictSelfAda");
+            readPort(e, &m_lan[1]);
         }
     }
     markAnswered();
