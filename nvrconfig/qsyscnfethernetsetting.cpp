@@ -38,6 +38,16 @@ void readPort(const QDomElement &e, LanPortSettings *port)
     port->conflictSelfAdaption = e.attribute(QStringLiteral("ConflictSelfAda")).toInt();
 }
 
+// The attributes a port's element starts with, in the NVR's order.
+NvrText::Builder &addPort(NvrText::Builder *b, const LanPortSettings &port)
+{
+    return b->add("DHCP", port.dhcp)
+        .add("IPAddress", port.ipAddress)
+        .add("Netmask", port.netmask)
+        .add("Gateway", port.gateway)
+        .add("MacAddress", port.macAddress);
+}
+
 quint32 ipv4(const QString &text)
 {
     return QHostAddress(text).toIPv4Address();
@@ -360,12 +370,8 @@ QByteArray QSysCnfEthernetSetting::buildSaveText(int mode) const
 {
     const LanPortSettings &lan1 = m_lan[0];
     const LanPortSettings &lan2 = m_lan[1];
-    const QByteArray first = NvrText::Builder("LANConfig")
-                                 .add("DHCP", lan1.dhcp)
-                                 .add("IPAddress", lan1.ipAddress)
-                                 .add("Netmask", lan1.netmask)
-                                 .add("Gateway", lan1.gateway)
-                                 .add("MacAddress", lan1.macAddress)
+    NvrText::Builder lanConfig("LANConfig");
+    const QByteArray first = addPort(&lanConfig, lan1)
                                  .add("DNS1", m_lineEditFirstDNS->text())
                                  .add("DNS2", m_lineEditSecondDNS->text())
                                  .add("Login", m_lineEditCloudState->text() == tr("Online") ? 1 : 0)
@@ -377,12 +383,8 @@ QByteArray QSysCnfEthernetSetting::buildSaveText(int mode) const
                                   .add("Mode", mode)
                                   .add("DefaultGateWayIndex", m_cbxDefaultRoute->currentIndex())
                                   .closed();
-    const QByteArray third = NvrText::Builder("LAN1Config")
-                                 .add("DHCP", lan2.dhcp)
-                                 .add("IPAddress", lan2.ipAddress)
-                                 .add("Netmask", lan2.netmask)
-                                 .add("Gateway", lan2.gateway)
-                                 .add("MacAddress", lan2.macAddress)
+    NvrText::Builder lan1Config("LAN1Config");
+    const QByteArray third = addPort(&lan1Config, lan2)
                                  .add("ConflictSelfAda", lan2.conflictSelfAdaption)
                                  .closed();
     return first + "\r\n" + second + "\r\n" + third;

@@ -2,6 +2,7 @@
 // simulator: what each command sends, what the operator is asked and told,
 // and opening all channels of an NVR.
 
+#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "livefolder.h"
@@ -239,8 +240,9 @@ void TestE2eDeviceMenu::maintenance_data()
         << QStringList{askHw, "?dev contain licesplate funcode, please confirm"};
     QTest::newRow("remote configuration of a camera") << remote << "cam-1" << ipc << false << QStringList() << false << true
                                                       << QStringList{"300@-1"} << QStringList();
+    // An NVR's own configuration window opens on its General page.
     QTest::newRow("remote configuration of an nvr") << remote << "nvr-1" << nvr << false << QStringList() << false << true
-                                                    << QStringList() << QStringList();
+                                                    << QStringList{"2500@-1"} << QStringList();
     QTest::newRow("channel manager") << manage << "nvr-1" << nvr << false << QStringList() << false << true
                                      << QStringList() << QStringList();
 }
@@ -276,7 +278,20 @@ void TestE2eDeviceMenu::maintenance()
         record->loginHandle = handle + 1000;
     m_sim->clearReceived(device);
     tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    // The NVR configuration window runs modally: it is closed once it shows.
+    CNVRConfig *nvrWindow = grid()->nvrConfig();
+    bool nvrWindowShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
+        if (nvrWindow->isVisible() && nvrWindow->device() == record) {
+            nvrWindowShown = true;
+            nvrWindow->reject();
+        }
+    });
+    closer.start(20);
     (tree()->*command)();
+    closer.stop();
+    QCOMPARE(nvrWindowShown, command == &MainviewDeviceList::onMenuDevRemote && kind == DeviceKindNvr);
 
     QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(device).size(), sent.size(), kWaitMs);
     QCOMPARE(receivedCodes(device), sent);
