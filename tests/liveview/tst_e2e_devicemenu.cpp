@@ -71,6 +71,7 @@ private slots:
 
     void maintenance_data();
     void maintenance();
+    void paneOpensNvrWindowForItsChannel();
     void openAllChannels_data();
     void openAllChannels();
 
@@ -303,6 +304,43 @@ void TestE2eDeviceMenu::maintenance()
     }
     if (command == &MainviewDeviceList::onMenuDevRemote)
         QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
+}
+
+void TestE2eDeviceMenu::paneOpensNvrWindowForItsChannel()
+{
+    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    QVERIFY(nvr);
+    nvr->channelCount = 8;
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    DRV_DEV_INFO *channel = nullptr;
+    m_core->registry()->findDevice(channelKey(nvr, 3), &channel);
+    QVERIFY(channel);
+    QCOMPARE(tree()->openDeviceInPane(channel, 0), 0);
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->device(), channel);
+    CNVRConfig *window = grid()->nvrConfig();
+    int shownChannel = -1;
+    bool flagWhileOpen = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, window, [&] {
+        if (!window->isVisible())
+            return;
+        shownChannel = window->device() == nvr ? window->channel() : -2;
+        flagWhileOpen = grid()->isDialogOpen();
+        window->reject();
+    });
+    closer.start(20);
+    // The pane's channel binds the NVR's window with that channel.
+    pane->onMenuActRemote();
+    QCOMPARE(shownChannel, 3);
+    QVERIFY(flagWhileOpen);
+    QVERIFY(!grid()->isDialogOpen());
+    // While a dialog holds the grid's flag, the pane opens nothing.
+    shownChannel = -1;
+    grid()->setDialogOpen(true);
+    pane->onMenuActRemote();
+    QCOMPARE(shownChannel, -1);
+    grid()->setDialogOpen(false);
 }
 
 void TestE2eDeviceMenu::openAllChannels_data()
