@@ -5,7 +5,6 @@
 #include "qnvrwebmessagebox.h"
 #include "qsyscnfusersetting.h"
 #include "remoteconfighelper.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QComboBox>
@@ -63,11 +62,7 @@ QAddUserDlg::QAddUserDlg(QSysCnfUserSetting *page, int mode)
     m_btnOK->setGeometry(190, 242, 75, 23);
     m_btnCancel = NvrForm::button(this, "m_btnCancel", tr("Cancel"));
     m_btnCancel->setGeometry(280, 242, 75, 23);
-    m_btnClose = NvrForm::button(this, "m_btnClose", QString());
-    m_btnClose->setToolTip(tr("Close"));
-    m_btnClose->setGeometry(width() - 36, 0, 25, 25);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnOK, &QPushButton::clicked, this, &QAddUserDlg::onOKBtnClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &QAddUserDlg::onCancelBtnClicked);
     connect(m_btnClose, &QPushButton::clicked, this, &QAddUserDlg::onCancelBtnClicked);

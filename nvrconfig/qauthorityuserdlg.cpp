@@ -6,7 +6,6 @@
 #include "qnvrwebmessagebox.h"
 #include "qsyscnfusersetting.h"
 #include "remoteconfighelper.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QCheckBox>
@@ -17,9 +16,9 @@ namespace {
 
 void placeBoxes(const QVector<QCheckBox *> &boxes, int top)
 {
-    static const int columns[] = {40, 150, 250, 350};
+    static const int columns[] = {30, 160, 290, 420};
     for (int i = 0; i < boxes.size(); ++i)
-        boxes[i]->setGeometry(columns[i % 4], top + 20 * (i / 4), 105, 20);
+        boxes[i]->setGeometry(columns[i % 4], top + 20 * (i / 4), 128, 20);
 }
 
 QString rightsOf(const QVector<QCheckBox *> &boxes)
@@ -42,7 +41,7 @@ QAuthorityUserDlg::QAuthorityUserDlg(QSysCnfUserSetting *page)
     : DropShadowWidget(page), m_page(page)
 {
     setObjectName(QStringLiteral("QAuthorityUserDlg"));
-    setFixedSize(456, 286);
+    setFixedSize(560, 286);
     m_messageBox = new QNvrWebMessageBox(this);
     m_labelLocalAuth = NvrForm::heading(this, "m_labelLocalAuth", tr("Local Authority"));
     m_labelLocalAuth->setGeometry(20, 36, 200, 20);
@@ -67,12 +66,8 @@ QAuthorityUserDlg::QAuthorityUserDlg(QSysCnfUserSetting *page)
     placeBoxes(m_localBoxes, 60);
     placeBoxes(m_remoteBoxes, 160);
     m_btnOK = NvrForm::button(this, "m_btnOK", tr("OK"));
-    m_btnOK->setGeometry(350, 240, 75, 23);
-    m_btnClose = NvrForm::button(this, "m_btnClose", QString());
-    m_btnClose->setToolTip(tr("Close"));
-    m_btnClose->setGeometry(width() - 36, 0, 25, 25);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnOK->setGeometry(450, 240, 75, 23);
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnClose, &QPushButton::clicked, this, &QAuthorityUserDlg::onCloseBtnClicked);
     connect(m_btnOK, &QPushButton::clicked, this, &QAuthorityUserDlg::onOKBtnClicked);
     hide();

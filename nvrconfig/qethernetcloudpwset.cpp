@@ -7,7 +7,6 @@
 #include "qnvrwebmessagebox.h"
 #include "qsyscnfethernetsetting.h"
 #include "remoteconfighelper.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QLabel>
@@ -39,10 +38,7 @@ QEthernetCloudPwSet::QEthernetCloudPwSet(QSysCnfEthernetSetting *page)
     m_btnOK->setGeometry(340, 210, 75, 23);
     m_btnCancel = NvrForm::button(this, "m_btnCancel", tr("Cancel"));
     m_btnCancel->setGeometry(420, 210, 75, 23);
-    m_btnClose = NvrForm::button(this, "m_btnClose", QString());
-    m_btnClose->setGeometry(480, 0, 25, 25);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnClose, &QPushButton::clicked, this, &QEthernetCloudPwSet::onCloseBtnClicked);
     connect(m_btnOK, &QPushButton::clicked, this, &QEthernetCloudPwSet::onOKBtnClicked);
     connect(m_btnCancel, &QPushButton::clicked, this, &QEthernetCloudPwSet::onCloseBtnClicked);

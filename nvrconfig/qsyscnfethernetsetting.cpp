@@ -26,6 +26,28 @@ const QString kIpv4Pattern = QStringLiteral(
     "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
     "([01]?\\d\\d?|2[0-4]\\d|25[0-5])$");
 
+// The address set of one port as an answer element carries it.
+void readPort(const QDomElement &e, LanPortSettings *port)
+{
+    const auto attr = [&e](const char *name) { return e.attribute(QLatin1String(name)).left(255); };
+    port->dhcp = e.attribute(QStringLiteral("DHCP")).toInt();
+    port->ipAddress = attr("IPAddress");
+    port->netmask = attr("Netmask");
+    port->gateway = attr("Gateway");
+    port->macAddress = attr("MacAddress");
+    port->conflictSelfAdaption = e.attribute(QStringLiteral("ConflictSelfAda")).toInt();
+}
+
+// The attributes a port's element starts with, in the NVR's order.
+NvrText::Builder &addPort(NvrText::Builder *b, const LanPortSettings &port)
+{
+    return b->add("DHCP", port.dhcp)
+        .add("IPAddress", port.ipAddress)
+        .add("Netmask", port.netmask)
+        .add("Gateway", port.gateway)
+        .add("MacAddress", port.macAddress);
+}
+
 quint32 ipv4(const QString &text)
 {
     return QHostAddress(text).toIPv4Address();
@@ -34,7 +56,7 @@ quint32 ipv4(const QString &text)
 // A field row: the label at x 150, the field at x 261.
 void placeRow(QLabel *label, QWidget *field, int y, int fieldWidth = 220)
 {
-    label->setGeometry(150, y, 96, 22);
+    label->setGeometry(100, y, 146, 22);
     field->setGeometry(261, y, fieldWidth, 22);
 }
 
@@ -113,7 +135,7 @@ void QSysCnfEthernetSetting::layoutUi()
     m_labelMultipleIP->setGeometry(60, 26, 186, 30);
     m_MultipleIPChkBox->setGeometry(261, 30, 30, 22);
     m_cbxLanMode->setGeometry(301, 30, 150, 22);
-    m_labelAutoGetIP->setGeometry(150, 62, 96, 22);
+    m_labelAutoGetIP->setGeometry(100, 62, 146, 22);
     m_AutoGetIPChkBox->setGeometry(261, 62, 30, 22);
     m_labelConflictSelfAda->setGeometry(261, 62, 196, 22);
     m_ConflictSelfAdaChkBox->setGeometry(467, 62, 30, 22);
@@ -200,13 +222,8 @@ void QSysCnfEthernetSetting::parseLanConfig(const char *text)
         const auto number = [&e](const char *name) { return e.attribute(QLatin1String(name)).toInt(); };
         if (e.tagName() == QLatin1String("LANConfig")) {
             LanPortSettings &lan1 = m_lan[0];
-            lan1.dhcp = number("DHCP");
-            lan1.ipAddress = attr("IPAddress");
-            lan1.netmask = attr("Netmask");
-            lan1.gateway = attr("Gateway");
-            lan1.macAddress = attr("MacAddress");
+            readPort(e, &lan1);
             lan1.mtu = number("MTU");
-            lan1.conflictSelfAdaption = number("ConflictSelfAda");
             m_AutoGetIPChkBox->setChecked(lan1.dhcp == 1);
             applyDhcpState();
             m_ConflictSelfAdaChkBox->setChecked(lan1.conflictSelfAdaption == 1);
@@ -231,13 +248,7 @@ void QSysCnfEthernetSetting::parseLanConfig(const char *text)
             showMultipleIpRows(multiple);
             m_cbxDefaultRoute->setCurrentIndex(number("DefaultGateWayIndex") == 1 ? 1 : 0);
         } else if (e.tagName() == QLatin1String("LAN1Config")) {
-            LanPortSettings &lan2 = m_lan[1];
-            lan2.dhcp = number("DHCP");
-            lan2.ipAddress = attr("IPAddress");
-            lan2.netmask = attr("Netmask");
-            lan2.gateway = attr("Gateway");
-            lan2.macAddress = attr("MacAddress");
-            lan2.conflictSelfAdaption = number("ConflictSelfAda");
+            readPort(e, &m_lan[1]);
         }
     }
     markAnswered();
@@ -359,12 +370,8 @@ QByteArray QSysCnfEthernetSetting::buildSaveText(int mode) const
 {
     const LanPortSettings &lan1 = m_lan[0];
     const LanPortSettings &lan2 = m_lan[1];
-    const QByteArray first = NvrText::Builder("LANConfig")
-                                 .add("DHCP", lan1.dhcp)
-                                 .add("IPAddress", lan1.ipAddress)
-                                 .add("Netmask", lan1.netmask)
-                                 .add("Gateway", lan1.gateway)
-                                 .add("MacAddress", lan1.macAddress)
+    NvrText::Builder lanConfig("LANConfig");
+    const QByteArray first = addPort(&lanConfig, lan1)
                                  .add("DNS1", m_lineEditFirstDNS->text())
                                  .add("DNS2", m_lineEditSecondDNS->text())
                                  .add("Login", m_lineEditCloudState->text() == tr("Online") ? 1 : 0)
@@ -376,12 +383,8 @@ QByteArray QSysCnfEthernetSetting::buildSaveText(int mode) const
                                   .add("Mode", mode)
                                   .add("DefaultGateWayIndex", m_cbxDefaultRoute->currentIndex())
                                   .closed();
-    const QByteArray third = NvrText::Builder("LAN1Config")
-                                 .add("DHCP", lan2.dhcp)
-                                 .add("IPAddress", lan2.ipAddress)
-                                 .add("Netmask", lan2.netmask)
-                                 .add("Gateway", lan2.gateway)
-                                 .add("MacAddress", lan2.macAddress)
+    NvrText::Builder lan1Config("LAN1Config");
+    const QByteArray third = addPort(&lan1Config, lan2)
                                  .add("ConflictSelfAda", lan2.conflictSelfAdaption)
                                  .closed();
     return first + "\r\n" + second + "\r\n" + third;

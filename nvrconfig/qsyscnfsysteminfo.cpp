@@ -92,9 +92,9 @@ void QSysCnfSystemInfo::layoutUi()
                 {m_labelWeChatPavolen, m_lineEditWeChatPavolen, nullptr, 287}};
     for (const auto &row : rows) {
         row.label->setGeometry(60, row.y, 240, 25);
-        row.edit->setGeometry(315, row.y, 200, 25);
+        row.edit->setGeometry(315, row.y, 260, 25);
         if (row.copy)
-            row.copy->setGeometry(530, row.y, 75, 25);
+            row.copy->setGeometry(590, row.y, 75, 25);
     }
     m_labelMobilSurveillance->setGeometry(30, 318, 200, 25);
     m_SplitLine2->setGeometry(20, 343, 700, 1);

@@ -144,7 +144,7 @@ void QSysCnfTimeSetting::layoutUi()
     m_labelSystemTime->setGeometry(100, 104, 96, 22);
     m_dateTimeEditSystemTime->setGeometry(211, 104, 250, 22);
     m_labelTimezoneSet->setGeometry(100, 136, 96, 22);
-    m_cbxTimezoneSet->setGeometry(211, 136, 250, 22);
+    m_cbxTimezoneSet->setGeometry(211, 136, 400, 22);
     m_checkBoxDST->setGeometry(50, 168, 120, 16);
     m_labelLine2->setGeometry(50, 194, 600, 1);
     m_labelStartTime->setGeometry(64, 210, 96, 22);

@@ -19,7 +19,8 @@ QSysCnfUserSetting::QSysCnfUserSetting(int pageId, CNVRConfig *window)
     QFont headerFont = m_TableWidget->horizontalHeader()->font();
     headerFont.setBold(true);
     m_TableWidget->horizontalHeader()->setFont(headerFont);
-    m_TableWidget->horizontalHeader()->setDefaultSectionSize(98);
+    m_TableWidget->horizontalHeader()->setDefaultSectionSize(94);
+    m_TableWidget->setColumnWidth(0, 116);
     m_TableWidget->verticalHeader()->setVisible(false);
     m_TableWidget->verticalHeader()->setDefaultSectionSize(20);
     m_TableWidget->setShowGrid(true);
