@@ -2,6 +2,7 @@
 // NVR menu and from a pane of an NVR channel, and hands it the NVR.
 #include "channelfixture.h"
 
+#include "cnvrconfig.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
@@ -21,6 +22,7 @@ private slots:
     void cleanup();
     void openers_data();
     void openers();
+    void networkSetOpensTheNvrWindow();
 
 private:
     Fixture m_f;
@@ -97,6 +99,47 @@ void TestE2eLiveViewOpener::openers()
     QVERIFY(!grid->isDialogOpen());
     QCOMPARE(m_f.sent(3801).size(), 1);
     QVERIFY(!m_f.sent(3803).isEmpty());
+}
+
+void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
+{
+    MainviewVideoWidget *grid = m_page->videoWidget();
+    MainChannelManageWidget *dialog = grid->channelManager();
+    CNVRConfig *window = grid->nvrConfig();
+    QVERIFY(window);
+    int tab = -1;
+    DRV_DEV_INFO *bound = nullptr;
+    bool flagAfter = false;
+    // Both windows run modally: the watcher presses NVR Network Set once
+    // the manager shows, closes the NVR window once it shows, then the
+    // manager.
+    QTimer watcher;
+    bool pressed = false;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (window->isVisible()) {
+            tab = window->currentTab();
+            bound = window->device();
+            window->reject();
+        } else if (dialog->isVisible() && !pressed) {
+            pressed = true;
+            QMetaObject::invokeMethod(dialog, "onNVRNetBtnClicked", Qt::QueuedConnection);
+        } else if (dialog->isVisible() && bound) {
+            watcher.stop();
+            flagAfter = grid->isDialogOpen();
+            QMetaObject::invokeMethod(dialog, "onbtnCloseclicked");
+        }
+    });
+    watcher.start(20);
+    QTimer::singleShot(kWaitMs, dialog, [dialog, window] {
+        window->reject();
+        dialog->reject();
+    });
+    grid->openChannelManager(m_f.nvr);
+    QCOMPARE(bound, m_f.nvr);
+    QCOMPARE(tab, 7);
+    // The manager stays open under it with the flag still set.
+    QVERIFY(flagAfter);
+    QVERIFY(!grid->isDialogOpen());
 }
 
 QTEST_MAIN(TestE2eLiveViewOpener)
