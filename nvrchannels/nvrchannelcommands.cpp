@@ -1,23 +1,11 @@
 #include "nvrchannelcommands.h"
 
+#include "systemutils.h"
+
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QTextCodec>
 
-#include <cstddef>
-
-static_assert(offsetof(NvrCameraInfo, rtspSubPath) == offsetof(NvrIpModifyRecord, rtspSubPath),
-              "the address change starts with the camera's fields");
-
-void copyCameraFields(NvrIpModifyRecord *to, const NvrCameraInfo &from)
-{
-    std::memcpy(to, &from, offsetof(NvrCameraInfo, addState));
-}
-
-void copyCameraFields(NvrCameraInfo *to, const NvrIpModifyRecord &from)
-{
-    std::memcpy(to, &from, offsetof(NvrCameraInfo, addState));
-}
 
 QString NvrChannelListEntry::address() const
 {
@@ -104,17 +92,6 @@ NvrIpChangeAnswer ipChangeFrom(const QDomElement &e)
     return a;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 QString protocolName(int protocol)
@@ -161,27 +138,15 @@ const char *statusText(int status)
 
 QByteArray toHexName(const QString &name)
 {
-    QTextCodec *codec = gbk();
-    const QByteArray bytes = codec ? codec->fromUnicode(name) : name.toUtf8();
-    return bytes.toHex();
+    return toGbkHex(name).toLatin1();
 }
 
 QByteArray bytesFromHex(const QByteArray &hex, int maxBytes)
 {
-    QByteArray out;
-    if (hex.size() % 2 != 0)
-        return out;
-    for (int i = 0; i + 1 < hex.size() && out.size() < maxBytes; i += 2) {
-        const int hi = hexDigit(hex.at(i));
-        const int lo = hexDigit(hex.at(i + 1));
-        if (hi < 0 || lo < 0)
-            return QByteArray();
-        const char byte = char(hi * 16 + lo);
-        if (byte == '\0')
-            break;
-        out += byte;
-    }
-    return out;
+    QByteArray out(maxBytes + 1, '\0');
+    if (hexToBytes(hex.constData(), out.data(), out.size()) != 0)
+        return QByteArray();
+    return QByteArray(out.constData());
 }
 
 QString fromHexName(const QByteArray &hex)

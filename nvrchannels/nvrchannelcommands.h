@@ -98,7 +98,7 @@ int protocolFromText(const QString &text);
 const char *statusText(int status);
 
 // GBK bytes of a name as lower-case hex, and back (either case; at most
-// 254 bytes are kept; odd or non-hex input decodes to nothing).
+// 254 bytes are kept; non-hex input decodes to nothing).
 QByteArray toHexName(const QString &name);
 QString fromHexName(const QByteArray &hex);
 QByteArray bytesFromHex(const QByteArray &hex, int maxBytes);

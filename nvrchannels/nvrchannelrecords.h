@@ -23,7 +23,8 @@ enum NvrCameraAddState : int32_t {
     NvrCameraShownAgain = 2,
 };
 
-struct NvrCameraInfo
+// The values of one found camera that an address change carries along.
+struct NvrCameraFields
 {
     int32_t protocol;
     char ipAddress[16];
@@ -44,32 +45,17 @@ struct NvrCameraInfo
     char rtspMainPath[256];
     int32_t rtspSubPort;
     char rtspSubPath[256];
+};
+
+// One camera the NVR's search found.
+struct NvrCameraInfo : NvrCameraFields
+{
     int32_t addState;
 };
 
-// A camera's present values (the fields of NvrCameraInfo up to rtspSubPath)
-// and the address it gets.
-struct NvrIpModifyRecord
+// A camera's present values and the address it gets.
+struct NvrIpModifyRecord : NvrCameraFields
 {
-    int32_t protocol;
-    char ipAddress[16];
-    char macAddress[256];
-    char netmask[256];
-    char gateway[256];
-    char dns1[256];
-    char dns2[256];
-    char userName[32];
-    char password[32];
-    int32_t hrxPort;
-    char serialNumber[64];
-    char osdName[256];
-    char ipcVersion[256];
-    int32_t onvifPort;
-    char rtspDomain[256];
-    int32_t rtspMainPort;
-    char rtspMainPath[256];
-    int32_t rtspSubPort;
-    char rtspSubPath[256];
     char newIpAddress[32];
 };
 
@@ -114,9 +100,11 @@ QByteArray textOf(const char (&field)[N])
     return QByteArray(field, int(strnlen(field, N)));
 }
 
-// The camera fields an address change carries over (NvrCameraInfo up to
-// rtspSubPath), from either record kind into the other.
-void copyCameraFields(NvrIpModifyRecord *to, const NvrCameraInfo &from);
-void copyCameraFields(NvrCameraInfo *to, const NvrIpModifyRecord &from);
+// The camera fields an address change carries over, from either record
+// kind into the other.
+inline void copyCameraFields(NvrCameraFields *to, const NvrCameraFields &from)
+{
+    *to = from;
+}
 
 #endif
