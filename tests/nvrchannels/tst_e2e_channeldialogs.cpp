@@ -191,6 +191,14 @@ void TestE2eChannelDialogs::batchAddressChange()
     QVERIFY(m_f.waitFor([&] { return m_f.searchRow(QStringLiteral("127.0.0.101")) >= 0; }));
     QVERIFY(m_f.searchRow(QStringLiteral("127.0.0.100")) >= 0);
     QCOMPARE(m_f.searchRow(QStringLiteral("127.0.0.14")), -1);
+
+    // Numbers past host 254 are not given out: from .254 only the first
+    // ticked camera gets an address.
+    m_f.dialog->batchModifyIp(QStringLiteral("127.0.0.254"), QStringLiteral("255.255.255.0"),
+                              QStringLiteral("127.0.0.1"));
+    QVERIFY(m_f.waitSent(3810, 2));
+    QCOMPARE(m_f.sent(3810).last().count("<ChannelInfo"), 1);
+    QVERIFY(m_f.sent(3810).last().contains("IPAddressNew=\"127.0.0.254\""));
 }
 
 void TestE2eChannelDialogs::loginEditBeforeReAdding()
