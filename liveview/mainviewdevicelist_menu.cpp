@@ -488,8 +488,12 @@ void MainviewDeviceList::onMenuDevResetAgingTime()
 void MainviewDeviceList::onMenuDevRemote()
 {
     DRV_DEV_INFO *r = currentRecord();
-    // An NVR's configuration window is not in this build: nothing goes out
-    // for it, so no answer arrives that nothing would show.
+    if (r && r->kind == DeviceKindNvr) {
+        // An NVR on the LAN: its own configuration window, channel 1.
+        if (MainviewVideoWidget *grid = m_mainView ? m_mainView->videoWidget() : nullptr)
+            grid->openNvrConfig(MainviewVideoWidget::nvrRecordOf(r), 1, 0);
+        return;
+    }
     if (!r || r->kind != DeviceKindIpc)
         return;
     const int lens = channelIndex(r);
@@ -498,10 +502,10 @@ void MainviewDeviceList::onMenuDevRemote()
     QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens);
 }
 
-// The NVR channel manager is not in this build; its channel-list request
-// waits for it.
 void MainviewDeviceList::onMenuDevVideoManage()
 {
+    if (MainviewVideoWidget *grid = m_mainView ? m_mainView->videoWidget() : nullptr)
+        grid->openChannelManager(currentRecord());
 }
 
 // ---- Opening all channels ----

@@ -11,6 +11,8 @@
 // The panes exist for the grid's whole life: a layout change only moves,
 // shows and hides them, and hidden panes keep their streams.
 
+#include "nvrchannelseams.h"
+
 #include <QList>
 #include <QRect>
 #include <QVector>
@@ -21,9 +23,11 @@
 #include <cstdint>
 
 class AudioInput;
+class CNVRConfig;
 class GlSurface;
 class LivePane;
 class LiveTimer;
+class MainChannelManageWidget;
 class MainView;
 class MainviewDeviceList;
 class QDialog;
@@ -34,7 +38,7 @@ struct DRV_DEV_INFO;
 struct DeviceEventMsg;
 struct PlatformMsg;
 
-class MainviewVideoWidget : public QWidget
+class MainviewVideoWidget : public QWidget, public ChannelManagerHost
 {
     Q_OBJECT
 public:
@@ -69,7 +73,7 @@ public:
     // Stops the panes of a group, or every pane for an empty name.
     void stopPreview(const QString &group);
     // 0 stopped, -2 no pane plays it, -1 null record.
-    int stopDevicePreview(DRV_DEV_INFO *device);
+    int stopDevicePreview(DRV_DEV_INFO *device) override;
     void updatePaneByDeviceId(const char *devId);
     void repaintPanes();
     void onWindowMoved();
@@ -135,7 +139,7 @@ public:
 
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
-    void setDialogOpen(bool open) { m_dialogOpen = open; }
+    Q_INVOKABLE void setDialogOpen(bool open) override { m_dialogOpen = open; }
     bool isDialogOpen() const { return m_dialogOpen; }
     void showMessage(const QString &text);
 
@@ -145,6 +149,24 @@ public:
     int onModifyIpReply(int64_t handle, const char *replyText);
     int onBatchModifyIpReply(int64_t handle, const char *replyText);
     int onChannelOsdReply(int64_t handle, const char *replyText);
+
+    // ---- NVR video management (mainviewvideowidget_channels.cpp). Opens
+    // the dialog modally for an NVR (or the NVR of a channel record): asks
+    // for the channel list, starts the camera search and centres the dialog
+    // on the screen under the cursor, or the primary screen.
+    void openChannelManager(DRV_DEV_INFO *device, bool primaryScreen = false);
+    // The dialog, made on first use and kept to the end.
+    MainChannelManageWidget *channelManager();
+    void runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel) override;
+
+    // ---- NVR configuration window (mainviewvideowidget_nvrconfig.cpp)
+    CNVRConfig *nvrConfig() const { return m_nvrConfig; }
+    // Binds the window to the NVR and channel, selects the tab, centres it
+    // on the screen under the pointer and runs it modally.
+    void openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab);
+    // The NVR record that a device or channel record belongs to (null when
+    // the registry has none).
+    static DRV_DEV_INFO *nvrRecordOf(const DRV_DEV_INFO *record);
 
     MainView *page() const { return m_page; }
     MainviewDeviceList *deviceList() const;
@@ -172,7 +194,6 @@ private:
     // Places the panes of the current layout for the grid's size; returns
     // the rectangles of the shown panes.
     QVector<QRect> placePanes();
-    int relay(int64_t handle, const char *replyText);
     // sound and talkback
     void onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
     LivePane *talkEventPane(const DRV_DEV_INFO *device, int type) const;
@@ -183,6 +204,7 @@ private:
     void endTalk(LivePane *pane);
     // patrol: one pass from index start; the number of records opened.
     int patrolPass(const QVector<DRV_DEV_INFO *> &devices, int start);
+    void createNvrConfig();
     void onPatrolTick();
 
     int32_t m_paneCount = 9;
@@ -198,8 +220,8 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
-    QDialog *m_nvrConfig = nullptr;      // NVR configuration window (not in this build)
-    QDialog *m_channelManager = nullptr; // NVR channel manager (not in this build)
+    CNVRConfig *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
+    MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;
     bool m_heldForRecovery = false;

@@ -1,5 +1,6 @@
 #include "liveviewbridge.h"
 
+#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -9,6 +10,8 @@
 #include "mainviewvideowidget.h"
 #include "mainviewptzwidget.h"
 #include "sdkcore.h"
+
+#include <QXmlStreamReader>
 
 void LiveViewBridge::setPage(MainView *page)
 {
@@ -238,13 +241,38 @@ void LiveViewBridge::setHeldForRecovery(bool held)
         grid->setHeldForRecovery(held);
 }
 
-void LiveViewBridge::onNvrChannelReply(int, int64_t, const QByteArray &)
+void LiveViewBridge::onNvrChannelReply(int command, int64_t loginHandle, const QByteArray &text)
 {
+    MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    const char *reply = text.isNull() ? nullptr : text.constData();
+    if (!grid)
+        return;
+    switch (command) {
+    case 3801: grid->onChannelSearchReply(loginHandle, reply); break;
+    case 3803: grid->onChannelListReply(loginHandle, reply); break;
+    case 3809: grid->onModifyIpReply(loginHandle, reply); break;
+    case 3810: grid->onBatchModifyIpReply(loginHandle, reply); break;
+    case 2550: grid->onChannelOsdReply(loginHandle, reply); break;
+    default: break;
+    }
 }
 
-bool LiveViewBridge::forwardToNvrConfig(const QByteArray &, int)
+bool LiveViewBridge::forwardToNvrConfig(const QByteArray &text, int code)
 {
-    return false;
+    MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    CNVRConfig *window = grid ? grid->nvrConfig() : nullptr;
+    if (!window || !window->isVisible())
+        return false;
+    // Of the system information (3000) only the NVR's own form goes on.
+    if (code == 3000) {
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd() && !xml.isStartElement())
+            xml.readNext();
+        if (xml.name() != QLatin1String("SystemInfo"))
+            return false;
+    }
+    window->onConfigResponse(text.isNull() ? nullptr : text.constData(), code);
+    return true;
 }
 
 void LiveViewBridge::togglePatrol()

@@ -441,6 +441,13 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
         });
     else
         send(response, seq);
+    // Further answers of the command (an NVR's search results) travel as
+    // answers of their own, with no request to match.
+    for (const QByteArray &later : qAsConst(answer.laterAnswers)) {
+        wire::Response extra = response;
+        extra.text = toStd(later);
+        send(extra, 0);
+    }
     if (answer.channelsChanged)
         m_device->announceChannelStates();
     if (reboot) {
@@ -472,6 +479,8 @@ Device::Device(const DeviceSpec &spec, SimCore *core)
 
 bool Device::load(const QString &fixtureDir, QString *error)
 {
+    if (m_spec.kind == DeviceKind::Nvr && !m_spec.lanCamerasGiven)
+        m_spec.lanCameras = defaultLanCameras(m_core->scenario());
     return m_config.load(m_spec, fixtureDir, error);
 }
 

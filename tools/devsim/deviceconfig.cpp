@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 namespace devsim {
@@ -250,6 +251,7 @@ bool DeviceConfig::load(const DeviceSpec &spec, const QString &fixtureDir, QStri
 {
     m_spec = spec;
     m_channels = spec.channels;
+    m_nvrChannels.reset(spec.lanCameras, spec.channels.size());
     m_docs.clear();
     m_received.clear();
     const QDir dir(QDir(fixtureDir).filePath(fixtureFolder(spec.kind)));
@@ -325,9 +327,11 @@ QByteArray DeviceConfig::channelList() const
         const bool used = !c.ipAddress.isEmpty();
         out += "<ChannelInfo\n";
         out += "ChannelId=\"" + QByteArray::number(i + 1) + "\"\n";
-        out += "IpAddr=\"" + c.ipAddress.toLatin1() + "\"\n";
+        // An RTSP source given by name has no address of its own.
+        const bool byName = c.protocol == QLatin1String("RTSP") && QHostAddress(c.ipAddress).isNull();
+        out += "IpAddr=\"" + (byName ? QByteArray() : c.ipAddress.toLatin1()) + "\"\n";
         out += "Protocol=\"" + c.protocol.toLatin1() + "\"\n";
-        out += "ChannnelName=\"" + hexName(c.name) + "\"\n";
+        out += "ChannnelName=\"" + m_nvrChannels.titleHex(i, c.name) + "\"\n";
         out += "Status=\"" + QByteArray(used ? (c.online ? "1" : "2") : "0") + "\"\n";
         out += "Username=\"" + c.user.toLatin1() + "\"\n";
         out += "Password=\"" + c.password.toLatin1() + "\"\n";
@@ -361,6 +365,11 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
+    if (m_spec.kind == DeviceKind::Nvr
+        && (handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer))) {
+        record(kind, code, channel, text, answer.result);
+        return answer;
+    }
     // The extended and hardware configuration calls carry sets too.
     const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);
     if (kind == CommandKind::Set || extendedSet) {
@@ -443,6 +452,9 @@ CommandAnswer DeviceConfig::applySet(int code, const QByteArray &text)
                     changed = true;
                 }
             }
+            changed = m_nvrChannels.changeAddress(oldIp, newIp, e.attribute(QStringLiteral("Netmask")),
+                                                  e.attribute(QStringLiteral("Gateway")))
+                      || changed;
             answer.text += "<REQUEST_PARAM IsChangIP=\"" + QByteArray(changed ? "1" : "0")
                            + "\" IPAddressOld=\"" + xmlEscape(oldIp) + "\" IPAddressNew=\""
                            + xmlEscape(newIp) + "\" Netmask=\""
@@ -570,11 +582,15 @@ bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)
         ChannelSpec &c = m_channels[item.first];
         if (code == kChannelAdd) {
             c.ipAddress = e.attribute(QStringLiteral("IPAddress"));
+            if (c.ipAddress.isEmpty())
+                c.ipAddress = e.attribute(QStringLiteral("RtspDomain"));
             c.protocol = e.attribute(QStringLiteral("Protocol"), QStringLiteral("HRX"));
             c.user = e.attribute(QStringLiteral("Username"));
             c.password = e.attribute(QStringLiteral("Password"));
             c.ctrlPort = e.attribute(QStringLiteral("CtrlPort")).toInt();
             c.online = !c.ipAddress.isEmpty();
+            if (const LanCameraSpec *found = m_nvrChannels.camera(c.ipAddress))
+                c.name = found->name;
         } else {
             c.ipAddress.clear();
             c.online = false;
@@ -596,6 +612,7 @@ void DeviceConfig::restoreDefaults()
 {
     m_docs = m_defaults;
     m_channels = m_spec.channels;
+    m_nvrChannels.reset(m_spec.lanCameras, m_spec.channels.size());
 }
 
 } // namespace devsim

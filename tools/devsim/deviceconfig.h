@@ -36,6 +36,7 @@ struct CommandAnswer
     QByteArray text;            // answer document (may be empty)
     bool reboot = false;        // the device restarts after answering
     bool channelsChanged = false; // NVR channel list changed: states should be announced
+    QList<QByteArray> laterAnswers; // further answers of the command, sent on their own (NVR search)
 };
 
 class DeviceConfig
@@ -70,6 +71,7 @@ public:
     // One state character per channel: '1' online, '0' offline.
     QByteArray channelStates() const;
     QByteArray channelList() const;   // the channel-list answer
+    const NvrChannelModel &nvrChannels() const { return m_nvrChannels; }
 
     // Fills ${NAME} placeholders of a fixture; unknown names fail.
     static bool substitute(const QByteArray &in, const QMap<QString, QString> &values,
@@ -89,15 +91,23 @@ private:
     void mergeInto(int code, const QByteArray &setText);
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
+    // The NVR's search, overlay and title commands (deviceconfig_nvrchannels.cpp).
+    bool handleNvrChannelCommand(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
     void restoreDefaults();
     // Media controls the camera carries out (deviceconfig_media.cpp).
     bool applyMediaControl(int code, const QByteArray &text, CommandAnswer *answer);
+
+    // The NVR's own settings (deviceconfig_nvr.cpp): true when it handled
+    // the command.
+    bool handleNvrSetting(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
 
     DeviceSpec m_spec;
     QMap<int, QByteArray> m_defaults;
     QMap<int, QByteArray> m_docs;
     QList<ChannelSpec> m_channels;
+    NvrChannelModel m_nvrChannels;
     QList<ReceivedText> m_received;
+    qint64 m_nvrClockOffset = 0; // seconds the NVR's clock runs ahead of the host's
 };
 
 } // namespace devsim

@@ -243,6 +243,12 @@ public:
     QByteArray document(const QString &deviceId, int code) const;
     DeviceStatus status(const QString &deviceId) const;
 
+    // ---- NVR channel management (simulator_nvrchannels.cpp)
+    // The cameras the NVR's LAN search finds, with the addresses they have
+    // now, and the NVR's channels as its channel list reports them.
+    QList<LanCameraSpec> lanCameras(const QString &deviceId) const;
+    QList<ChannelSpec> nvrChannels(const QString &deviceId) const;
+
     // ---- PTZ (simulator_ptz.cpp); channel: an NVR's 1-based channel, else 0
     // The next `times` PTZ replies to the command word (-1: all; "GetPresetList",
     // "SetLocateCfg", ...) are `reply` instead, or none at all for a null

@@ -151,6 +151,45 @@ void readAccounts(Reader &r, QList<Account> *accounts)
     }
 }
 
+// The cameras an NVR's LAN search finds; loopback addresses only.
+void readLanCameras(Reader &r, DeviceSpec *d)
+{
+    const QJsonValue v = r.value("lanCameras");
+    if (v.isUndefined())
+        return;
+    d->lanCamerasGiven = true;
+    if (!v.isArray()) {
+        r.fail(QStringLiteral("\"lanCameras\" must be a list"));
+        return;
+    }
+    int i = 0;
+    for (const QJsonValue &item : v.toArray()) {
+        Reader c(item.toObject(), r.where() + QStringLiteral(" LAN camera %1").arg(++i), r.error());
+        c.checkKeys({QStringLiteral("ip"), QStringLiteral("protocol"), QStringLiteral("name"), QStringLiteral("user"),
+                     QStringLiteral("password"), QStringLiteral("ctrlPort"), QStringLiteral("serial"),
+                     QStringLiteral("mac"), QStringLiteral("netmask"), QStringLiteral("gateway"),
+                     QStringLiteral("version"), QStringLiteral("onvifToo")});
+        LanCameraSpec cam;
+        c.text("ip", &cam.ip, true);
+        c.text("protocol", &cam.protocol);
+        c.text("name", &cam.name);
+        c.text("user", &cam.user);
+        c.text("password", &cam.password);
+        c.number("ctrlPort", &cam.ctrlPort, 0, 65535);
+        c.text("serial", &cam.serial);
+        c.text("mac", &cam.mac);
+        c.text("netmask", &cam.netmask);
+        c.text("gateway", &cam.gateway);
+        c.text("version", &cam.version);
+        c.flag("onvifToo", &cam.onvifToo);
+        if (c.ok() && !cam.ip.startsWith(QLatin1String("127.")))
+            c.fail(QStringLiteral("ip must be a loopback address"));
+        if (c.ok() && cam.protocol != QLatin1String("HRX") && cam.protocol != QLatin1String("ONVIF"))
+            c.fail(QStringLiteral("protocol must be HRX or ONVIF"));
+        d->lanCameras.append(cam);
+    }
+}
+
 void readChannels(Reader &r, DeviceSpec *d)
 {
     const QJsonValue v = r.value("channels");
@@ -241,7 +280,7 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
                  QStringLiteral("gateway"), QStringLiteral("name"), QStringLiteral("dualLens"), QStringLiteral("audio"),
                  QStringLiteral("ipcType"), QStringLiteral("devMType"), QStringLiteral("devType"),
                  QStringLiteral("devSubType"), QStringLiteral("channels"), QStringLiteral("config"),
-                 QStringLiteral("ptz")});
+                 QStringLiteral("ptz"), QStringLiteral("lanCameras")});
     r.text("id", &d->id, true);
     QString kind;
     r.text("kind", &kind, true);
@@ -273,6 +312,7 @@ bool readDevice(const QJsonValue &value, int index, DeviceSpec *d, QString *erro
     r.number("devType", &d->devType, 0, 1 << 30);
     r.number("devSubType", &d->devSubType, 0, 1 << 30);
     readChannels(r, d);
+    readLanCameras(r, d);
     readConfig(r, d);
     if (r.ok())
         PtzSpec::fromJson(r.value("ptz"), r.where(), &d->ptz, error);

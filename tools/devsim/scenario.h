@@ -4,6 +4,8 @@
 
 #include "ptzspec.h"
 
+#include "nvrchannelmodel.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -66,6 +68,10 @@ struct DeviceSpec
     int devType = 100;          // platform DevType ("200"/"201" for NVRs)
     int devSubType = 0;         // platform DevSubType (3 and 6: cellular)
     QList<ChannelSpec> channels;
+    // NVR: the cameras its LAN search finds ("lanCameras"); when the key
+    // is absent, the scenario's cameras.
+    QList<LanCameraSpec> lanCameras;
+    bool lanCamerasGiven = false;
     // Per-device documents that replace the fixture of a command code.
     QHash<int, QByteArray> config;
     // PTZ state of the device and of each NVR channel ("ptz", ptzspec.h).

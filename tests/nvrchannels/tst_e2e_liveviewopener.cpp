@@ -1,0 +1,146 @@
+// The live view opens the video-management dialog from the device tree's
+// NVR menu and from a pane of an NVR channel, and hands it the NVR.
+#include "channelfixture.h"
+
+#include "cnvrconfig.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewvideowidget.h"
+#include "rendermode.h"
+
+#include <QTimer>
+#include <QTreeView>
+
+using namespace channeltest;
+
+class TestE2eLiveViewOpener : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void openers_data();
+    void openers();
+    void networkSetOpensTheNvrWindow();
+
+private:
+    Fixture m_f;
+    std::unique_ptr<MainView> m_page;
+};
+
+void TestE2eLiveViewOpener::init()
+{
+    renderMode = RenderModeD3D9; // software panes
+    QVERIFY(m_f.start());
+    SystemConfigRecord zero;
+    std::memset(&zero, 0, sizeof zero);
+    QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &zero), 0);
+    QCOMPARE(loadSysConfig(m_f.dir.path()), 0);
+    DeviceGroupRecord group{};
+    qstrncpy(group.name, "Default", sizeof group.name);
+    QCOMPARE(cms_db_saveDeviceGroup("admin", &group, 1), 0);
+    m_f.core->registry()->addGroup(group);
+    setFieldText(m_f.nvr->groupName, "Default");
+    m_page = std::make_unique<MainView>();
+    m_page->resize(1229, 640);
+    m_page->show();
+    m_page->deviceList()->addDeviceItem(m_f.nvr);
+    m_f.router->dialog = m_page->videoWidget()->channelManager();
+}
+
+void TestE2eLiveViewOpener::cleanup()
+{
+    m_f.router->dialog = nullptr;
+    m_page.reset();
+    m_f.stop();
+}
+
+void TestE2eLiveViewOpener::openers_data()
+{
+    QTest::addColumn<bool>("fromPane");
+    QTest::newRow("device tree menu") << false;
+    QTest::newRow("pane of a channel") << true;
+}
+
+void TestE2eLiveViewOpener::openers()
+{
+    QFETCH(bool, fromPane);
+    MainviewVideoWidget *grid = m_page->videoWidget();
+    MainChannelManageWidget *dialog = grid->channelManager();
+    int rows = -1;
+    QString firstAddress;
+    bool flagWhileOpen = false;
+    // The dialog runs modally: look at it once the first channel list is
+    // in, then close it as the operator would.
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!dialog->isVisible() || !dialog->channelTable()->item(0, 1))
+            return;
+        watcher.stop();
+        rows = dialog->channelTable()->rowCount();
+        firstAddress = dialog->channelTable()->item(0, 1)->text();
+        flagWhileOpen = grid->isDialogOpen();
+        QMetaObject::invokeMethod(dialog, "onbtnCloseclicked");
+    });
+    watcher.start(20);
+    QTimer::singleShot(kWaitMs, dialog, [dialog] { dialog->reject(); });
+    if (fromPane) {
+        grid->openChannelManager(m_f.channelRecord(3), true);
+    } else {
+        MainviewDeviceList *tree = m_page->deviceList();
+        tree->treeView()->setCurrentIndex(tree->deviceItem(deviceKey(m_f.nvr))->index());
+        tree->onMenuDevVideoManage();
+    }
+    QCOMPARE(dialog->device(), m_f.nvr);
+    QCOMPARE(rows, 8);
+    QCOMPARE(firstAddress, QStringLiteral("127.0.0.12"));
+    QVERIFY(flagWhileOpen);
+    QVERIFY(!grid->isDialogOpen());
+    QCOMPARE(m_f.sent(3801).size(), 1);
+    QVERIFY(!m_f.sent(3803).isEmpty());
+}
+
+void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
+{
+    MainviewVideoWidget *grid = m_page->videoWidget();
+    MainChannelManageWidget *dialog = grid->channelManager();
+    CNVRConfig *window = grid->nvrConfig();
+    QVERIFY(window);
+    int tab = -1;
+    DRV_DEV_INFO *bound = nullptr;
+    bool flagAfter = false;
+    // Both windows run modally: the watcher presses NVR Network Set once
+    // the manager shows, closes the NVR window once it shows, then the
+    // manager.
+    QTimer watcher;
+    bool pressed = false;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (window->isVisible()) {
+            tab = window->currentTab();
+            bound = window->device();
+            window->reject();
+        } else if (dialog->isVisible() && !pressed) {
+            pressed = true;
+            QMetaObject::invokeMethod(dialog, "onNVRNetBtnClicked", Qt::QueuedConnection);
+        } else if (dialog->isVisible() && bound) {
+            watcher.stop();
+            flagAfter = grid->isDialogOpen();
+            QMetaObject::invokeMethod(dialog, "onbtnCloseclicked");
+        }
+    });
+    watcher.start(20);
+    QTimer::singleShot(kWaitMs, dialog, [dialog, window] {
+        window->reject();
+        dialog->reject();
+    });
+    grid->openChannelManager(m_f.nvr);
+    QCOMPARE(bound, m_f.nvr);
+    QCOMPARE(tab, 7);
+    // The manager stays open under it with the flag still set.
+    QVERIFY(flagAfter);
+    QVERIFY(!grid->isDialogOpen());
+}
+
+QTEST_MAIN(TestE2eLiveViewOpener)
+#include "tst_e2e_liveviewopener.moc"
