@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <cstring>
+
 namespace devsim {
 
 namespace {
@@ -139,6 +141,20 @@ void setAttributes(QByteArray *doc, TagSpan span, const QDomElement &source, con
 }
 
 } // namespace
+
+QByteArray DeviceConfig::platformSystemInfo() const
+{
+    QByteArray text = m_docs.value(3000);
+    const TagSpan span = findTag(text, "SystemInfo");
+    if (span.start < 0)
+        return QByteArray();
+    QDomDocument d;
+    QDomElement identify = d.createElement(QStringLiteral("I"));
+    identify.setAttribute(QStringLiteral("DeviceIdentify"), m_spec.model + QLatin1Char('-') + m_spec.softwareVersion);
+    setAttributes(&text, span, identify, {QStringLiteral("DeviceIdentify")});
+    text.replace(span.start, int(std::strlen("<SystemInfo")), "<RESPONSE_PARAM");
+    return text;
+}
 
 bool DeviceConfig::handleNvrSetting(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer)
 {
