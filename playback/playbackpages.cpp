@@ -90,6 +90,20 @@ void CLocalVideoPlayback::adjustLayout()
 
 void CLocalVideoPlayback::moveOverlays()
 {
+    if (m_window)
+        m_window->moveOverlays();
+}
+
+void CLocalVideoPlayback::startElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(true);
+}
+
+void CLocalVideoPlayback::stopElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(false);
 }
 
 void CLocalVideoPlayback::stopAllReplay()

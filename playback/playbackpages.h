@@ -55,6 +55,8 @@ public:
     void adjustLayout();
     void moveOverlays();
     void stopAllReplay();
+    void startElectronicZoom();
+    void stopElectronicZoom();
     void closeReplayWindow();
     LocalVideoReplayWnd *replayWindow() const { return m_window; }
 

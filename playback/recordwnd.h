@@ -77,6 +77,9 @@ public:
     void assignPane(int pane, const PlayerDevicePtr &dev);
     void clearPane(int pane);
     void syncChannelSpeedText(const PlayerDevicePtr &dev);
+    // A click on pane `index` (-1: the selected pane again, after its
+    // device changed): the pane's device becomes the selected device.
+    void selectPane(int index);
     void resetPlayState(const PlayerDevicePtr &dev);
     // Under a platform log-in a tree click first has the main window give
     // the platform streams to playback (it sets this at start).

@@ -103,13 +103,10 @@ void RecordWnd::onDeviceItemClicked(const QModelIndex &index)
         c->setEnabled(false);
     if (dev == m_selectedDevice)
         return;
-    // A device already shown in a pane selects that pane.
-    if ((dev->livePlaying || dev->replayPlaying) && deviceCell(dev)) {
-        const int pane = paneIndexOfCell(deviceCell(dev));
-        if (pane >= 0 && paneDevice(pane) == dev) {
-            QMetaObject::invokeMethod(deviceCell(dev), "checked");
-            return;
-        }
+    // A device already shown in a pane selects that pane, as a click on it.
+    if ((dev->livePlaying || dev->replayPlaying) && paneIndexOfCell(deviceCell(dev)) >= 0) {
+        selectPane(paneIndexOfCell(deviceCell(dev)));
+        return;
     }
     int pane = -1;
     for (int i = 0; i < 4 && pane < 0; ++i) {
@@ -176,12 +173,15 @@ void RecordWnd::onDeviceItemClicked(const QModelIndex &index)
 
 void RecordWnd::onRenderChecked()
 {
+    selectPane(paneIndexOfCell(sender()));
+}
+
+void RecordWnd::selectPane(int index)
+{
     setFocus(Qt::OtherFocusReason);
     if (m_fullScreenWnd)
         return;
-    QObject *from = sender();
-    if (from && from != this && from->isWidgetType() && paneIndexOfCell(from) >= 0) {
-        const int index = paneIndexOfCell(from);
+    if (index >= 0) {
         if (index == m_selectedPane)
             return;
         setCellChecked(paneCell(m_selectedPane), false);

@@ -17,6 +17,8 @@ public:
     ~LocalVideoReplayWnd() override;
 
     void stopAllReplay();
+    void setElectronicZoom(bool) {}
+    void moveOverlays() {}
 
 public slots:
     void showUp();

@@ -61,6 +61,8 @@ private slots:
     void nvrDiskCheck_data();
     void nvrDiskCheck();
     void stopAllLeavesWindowEmpty();
+    void panesFollowClicks();
+    void replayRunsOverGapsToDayEnd();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -260,12 +262,13 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
 void TestE2eRecordWnd::refusalsShown_data()
 {
     QTest::addColumn<QString>("device");
-    QTest::addColumn<bool>("refuseAccount");
+    QTest::addColumn<QString>("refusal"); // account, limit or (gone) recordings
     QTest::addColumn<QString>("text");
-    QTest::newRow("-12 no right") << "cam-2" << true
+    QTest::newRow("-12 no right") << "cam-2" << "account"
                                   << "No remote permissions, the logged in user does not have corresponding "
                                      "remote permissions";
-    QTest::newRow("-15 no video") << "cam-4" << false
+    QTest::newRow("-14 camera") << "cam-2" << "limit" << "The maximum number of connections has been reached";
+    QTest::newRow("-15 no video") << "cam-4" << "recordings"
                                   << "Failed to get playback data, locate and play a video at a certain time on "
                                      "a certain day, no video at that time and no video at subsequent times.";
 }
@@ -273,15 +276,17 @@ void TestE2eRecordWnd::refusalsShown_data()
 void TestE2eRecordWnd::refusalsShown()
 {
     QFETCH(QString, device);
-    QFETCH(bool, refuseAccount);
+    QFETCH(QString, refusal);
     QFETCH(QString, text);
     const QDate today = QDate::currentDate();
     m_sim->setRecordingDay(device, 0, -1, today, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin(device, DeviceKindIpc);
     QVERIFY(cam);
-    m_sim->setRecordsRefused(device, "admin", refuseAccount);
+    m_sim->setRecordsRefused(device, "admin", refusal == "account");
+    if (refusal == "limit")
+        m_sim->setReplayLimit(device, 0, -14);
     click(cam);
-    if (!refuseAccount) {
+    if (refusal == "recordings") {
         // The recordings are gone from the device by the time play is pressed.
         QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
         button("btn_stop")->click();
@@ -292,7 +297,10 @@ void TestE2eRecordWnd::refusalsShown()
     QCOMPARE(cam->playState, 7);
     QVERIFY(!m_wnd->paneDevice(0));
     QVERIFY(!button("btn_play")->isChecked());
+    // The device stays selected with its day on the time line.
+    QCOMPARE(m_wnd->selectedDevice(), cam);
     m_sim->setRecordsRefused(device, "admin", false);
+    m_sim->setReplayLimit(device, -1);
 }
 
 void TestE2eRecordWnd::nvrDiskCheck_data()
@@ -342,6 +350,77 @@ void TestE2eRecordWnd::stopAllLeavesWindowEmpty()
     QVERIFY(!m_wnd->paneDevice(0));
     QCOMPARE(cam->playState, 7);
     QVERIFY(m_wnd->calendar()->month().isEmpty());
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::panesFollowClicks()
+{
+    QList<PlayerDevicePtr> cams;
+    for (const char *id : {"cam-1", "cam-2", "cam-4"}) {
+        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
+        QVERIFY2(cam, id);
+        cams << cam;
+    }
+    // The fourth is a channel of the NVR.
+    m_sim->setRecordingDay("nvr-1", 1, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr nvr = addAndLogin("nvr-1", DeviceKindNvr);
+    QVERIFY(nvr);
+    QVERIFY(waitFor([&] { return nvr->channel(0) && nvr->channel(0)->online; }));
+    cams << nvr->channel(0);
+    // Three devices take panes 0, 1 and 2, each replaying its day.
+    for (int i = 0; i < 3; ++i) {
+        click(cams[i]);
+        QCOMPARE(m_wnd->selectedPane(), i);
+        QVERIFY(waitFor([&] { return cams[i]->replayPositionMs() > 0; }));
+    }
+    // A click on pane 0 selects its device, its day and its calendar month.
+    m_wnd->selectPane(0);
+    QCOMPARE(m_wnd->selectedDevice(), cams[0]);
+    QCOMPARE(m_wnd->selectedId(), cams[0]->serialId);
+    QCOMPARE(m_wnd->timeLine()->records().size(), 2);
+    // Clicking the device of pane 2 in the tree selects pane 2; no pane is taken.
+    click(cams[2]);
+    QCOMPARE(m_wnd->selectedPane(), 2);
+    QCOMPARE(m_wnd->selectedDevice(), cams[2]);
+    QVERIFY(!m_wnd->paneDevice(3));
+    // The fourth device takes the free pane 3.
+    click(cams[3]);
+    QCOMPARE(m_wnd->selectedPane(), 3);
+    QVERIFY(waitFor([&] { return m_wnd->paneDevice(3) == cams[3] && cams[3]->replayPositionMs() > 0; }));
+    // All busy: a click on a device already shown only selects its pane.
+    click(cams[1]);
+    QCOMPARE(m_wnd->selectedPane(), 1);
+    // With the selected pane stopped and freed, a click on a free pane empties
+    // the selection but keeps the label's device in the tree's memory.
+    button("btn_stop")->click();
+    QVERIFY(!m_wnd->paneDevice(1));
+    m_wnd->selectPane(0);
+    m_wnd->selectPane(1);
+    QVERIFY(!m_wnd->selectedDevice());
+    QVERIFY(m_wnd->selectedId().isEmpty());
+    QVERIFY(!button("btn_play")->isEnabled());
+    // The other panes keep replaying.
+    for (int i : {0, 2, 3})
+        QVERIFY(m_wnd->paneDevice(i) && m_wnd->paneDevice(i)->playState == 0);
+}
+
+void TestE2eRecordWnd::replayRunsOverGapsToDayEnd()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    // Near the end of the first recording the replay goes on into the second.
+    m_wnd->timeLine()->selectRecordAt(at(8, 29) + 55000);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(10, 0); }));
+    QCOMPARE(cam->playState, 0);
+    // At the end of the day's last recording it stops and the cursor leaves.
+    m_wnd->timeLine()->selectRecordAt(at(10, 29) + 55000);
+    QVERIFY(waitFor([&] { return cam->playState == 7; }));
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(m_wnd->timeLine()->playTime(), 0);
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
 }
 
