@@ -216,7 +216,8 @@ PlayerDevicePtr RecordWnd::answerTarget(const PlayerDevicePtr &dev, int channelI
     if (!dev)
         return {};
     const bool dual = dev->feature & 1;
-    if (dev->type == 0 && !dual)
+    // A lens that logged in on its own answers for itself.
+    if ((dev->type == 0 && !dual) || dev->hasParent())
         return dev;
     return dev->channel(dual ? channelId : channelId - 1);
 }

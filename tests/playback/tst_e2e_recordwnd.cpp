@@ -10,6 +10,7 @@
 #include "playerdevice.h"
 #include "recordwnd.h"
 #include "timeline.h"
+#include "videownd.h"
 
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -63,6 +64,8 @@ private slots:
     void stopAllLeavesWindowEmpty();
     void panesFollowClicks();
     void replayRunsOverGapsToDayEnd();
+    void stalledPaneRestarts();
+    void fullScreenTakesPlayingPanes();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -422,6 +425,76 @@ void TestE2eRecordWnd::replayRunsOverGapsToDayEnd()
     QVERIFY(!m_wnd->paneDevice(0));
     QCOMPARE(m_wnd->timeLine()->playTime(), 0);
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::stalledPaneRestarts()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0) + 1000; }));
+    button("btn_fast")->click();
+    button("btn_fast")->click();
+    QCOMPARE(cam->speed.load(), 4);
+    const int64_t stalledAt = cam->replayPositionMs();
+    const int controls = m_sim->replayControls("cam-1").size();
+
+    // No frame for too long: the replay starts again where it stalled, at
+    // the speed it had, and says so in the pane.
+    m_wnd->onRenderTimeout(0);
+    QCOMPARE(cam->playState, 0);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    QCOMPARE(cam->speed.load(), 4);
+    auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
+    QCOMPARE(cell->infoText(), QStringLiteral("4X"));
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() > controls + 1; }));
+    const auto sent = m_sim->replayControls("cam-1").mid(controls);
+    QCOMPARE(sent.first().command, 3); // the stop
+    QCOMPARE(sent.last().command, 4);
+    QCOMPARE(sent.last().value, 4);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 1 && cam->replayPositionMs() > 0; }));
+    QVERIFY(cam->replayPositionMs() >= stalledAt - 2000); // from the key frame before it
+}
+
+void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
+{
+    QList<PlayerDevicePtr> cams;
+    for (const char *id : {"cam-1", "cam-2"}) {
+        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
+        QVERIFY2(cam, id);
+        click(cam);
+        QVERIFY(waitFor([&] { return cam->replayPositionMs() > 0; }));
+        cams << cam;
+    }
+    button("btn_full_screen")->click();
+    VideoWnd *full = m_wnd->fullScreenWnd();
+    QVERIFY(full);
+    QCOMPARE(full->maximizedIndex(), -1); // both panes show
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(cams[i]->openglRender.load(), RecordWnd::cellRender(full->renderAt(i)));
+        QVERIFY(static_cast<VideoWidget *>(m_wnd->paneCell(i))->isPause());
+    }
+    // Clicks on the normal panes change nothing meanwhile.
+    m_wnd->selectPane(0);
+    QCOMPARE(m_wnd->selectedPane(), 1);
+    // The frames go on in the full-screen cells.
+    const int64_t shown = cams[0]->replayPositionMs();
+    QVERIFY(waitFor([&] { return cams[0]->replayPositionMs() > shown; }));
+
+    // A double click leaves: the devices draw into their own panes again.
+    m_wnd->onRenderMouseDoubleClick();
+    QVERIFY(!m_wnd->fullScreenWnd());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(cams[i]->openglRender.load(), RecordWnd::cellRender(m_wnd->paneCell(i)));
+        QVERIFY(!static_cast<VideoWidget *>(m_wnd->paneCell(i))->isPause());
+    }
+    // Out of full screen a double click shows the selected pane alone, then all.
+    m_wnd->onRenderMouseDoubleClick();
+    QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), 1);
+    m_wnd->onRenderMouseDoubleClick();
+    QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), -1);
 }
 
 QTEST_MAIN(TestE2eRecordWnd)
