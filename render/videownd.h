@@ -1,98 +1,70 @@
 #ifndef PAVOLEN_RENDER_VIDEOWND_H
 #define PAVOLEN_RENDER_VIDEOWND_H
 
-// The playback windows' grid of four panes, with only the interface the
-// playback windows use: the pane cells keep their selection, pause, stop,
-// info text and device id, and take the player's frames as a ReplayRender,
-// but draw nothing yet. The rendering cells replace this.
+// The 2 x 2 grid of playback cells of both playback windows: VideoWidget_D3D
+// cells under the Direct3D render mode, VideoWidget cells otherwise, made
+// once by the constructor. Each cell's signals go straight to the owning
+// window's slots, found by name (onRenderChecked, onCaptured,
+// onRenderCustomContextMenuRequested, onRenderTimeout,
+// onRenderMouseDoubleClick; a slot the owner lacks is left unconnected);
+// Escape in the grid reaches onRenderMouseDoubleClick too. The owner tells
+// the sending cell by sender() and its m_paneIndex. GUI thread only.
 
-#include "replayrender.h"
-
-#include <QGridLayout>
-#include <QString>
 #include <QWidget>
 
-class VideoWidget : public QWidget, public ReplayRender
-{
-public:
-    VideoWidget(QWidget *parent, int paneIndex) : QWidget(parent), m_paneIndex(paneIndex) {}
+#include <map>
+#include <utility>
 
-    void draw(const YuvFrame *, int, const ReplayZoomInfo *) override {}
-    void capturePicture(const QString &) override {}
-    void setPause(bool paused) override { m_cellPaused = paused; }
-    void setStop(bool stopped) override { m_stopped = stopped; }
-    void setTimeoutCheck(bool) override {}
-    bool isStopped() const override { return m_stopped; }
-    void refresh() override { update(); }
-
-    bool isPause() const { return m_cellPaused; }
-    bool isPlaying() const { return !m_stopped && !m_cellPaused; }
-    void setChecked(bool checked) { m_checked = checked; }
-    bool isChecked() const { return m_checked; }
-    void setInfoText(const QString &text) { m_infoText = text; }
-    QString infoText() const { return m_infoText; }
-    QString deviceId() const { return m_deviceId; }
-    void setDeviceId(const QString &id) { m_deviceId = id; }
-    int paneIndex() const { return m_paneIndex; }
-    void setRecordStatusVisible(bool on) { m_recordStatusVisible = on; }
-    bool isRecordStatusVisible() const { return m_recordStatusVisible; }
-
-    int displayMode = 4;
-
-private:
-    int m_paneIndex = 0;
-    bool m_cellPaused = false;
-    bool m_stopped = true;
-    bool m_checked = false;
-    bool m_recordStatusVisible = false;
-    QString m_infoText;
-    QString m_deviceId;
-};
+class QGridLayout;
+class ReplayRender;
+class VideoWidget;
+class VideoWidget_D3D;
 
 class VideoWnd : public QWidget
 {
+    Q_OBJECT
 public:
-    VideoWnd(QWidget *owner, int, int) : QWidget(owner)
-    {
-        auto *grid = new QGridLayout(this);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(1);
-        for (int i = 0; i < 4; ++i) {
-            m_cells[i] = new VideoWidget(this, i);
-            grid->addWidget(m_cells[i], i / 2, i % 2);
-        }
-    }
+    // registryKind: 0 the local playback window, 1 the remote one. The cell
+    // count is accepted and ignored: the grid always has four cells.
+    VideoWnd(QWidget *owner, int registryKind, int count = 4);
+    ~VideoWnd() override;
 
-    QWidget *renderAt(int index) const { return index >= 0 && index < 4 ? m_cells[index] : nullptr; }
-    void setChecked(unsigned index, bool on)
-    {
-        if (index < 4)
-            m_cells[index]->setChecked(on);
-    }
-    void stopAll()
-    {
-        for (VideoWidget *cell : m_cells) {
-            cell->setChecked(false);
-            if (cell->isPlaying())
-                cell->setStop(true);
-        }
-    }
-    void updateAll()
-    {
-        for (VideoWidget *cell : m_cells)
-            cell->update();
-    }
-    void setMaximizedIndex(int index)
-    {
-        m_maximizedIndex = index;
-        for (int i = 0; i < 4; ++i)
-            m_cells[i]->setVisible(index < 0 || index == i);
-    }
+    // Read by the playback windows to loop over the cells.
+    static int s_cellCount;
+
+    // The cell of the current renderer, null for an index without one.
+    QWidget *renderAt(int index) const;
+    VideoWidget *glCell(int index) const;
+    VideoWidget_D3D *d3dCell(int index) const;
+    // The cell as the player-device layer drives it.
+    ReplayRender *replayRenderAt(int index) const;
+    int cellCount() const { return m_cellCount; }
+    int registryKind() const { return m_registryKind; }
+
+    void setChecked(unsigned index, bool checked);
+    // Unchecks every cell and stops the playing ones; paused cells stay.
+    void stopAll();
+    void updateAll();
+    // Shows only that cell (-1 all of them).
+    void setMaximizedIndex(int index);
     int maximizedIndex() const { return m_maximizedIndex; }
 
+signals:
+    void escPressed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
-    VideoWidget *m_cells[4] = {};
+    void connectCell(QWidget *cell, bool d3d);
+
+    QWidget *m_owner = nullptr;
+    int m_registryKind = 1;
+    int m_cellCount = 4;
+    std::map<int, std::pair<VideoWidget *, VideoWidget_D3D *>> m_cells;
     int m_maximizedIndex = -1;
+    QGridLayout *m_layout = nullptr;
 };
 
-#endif
+#endif // PAVOLEN_RENDER_VIDEOWND_H
