@@ -452,7 +452,10 @@ void RecordWnd::onDeviceResponse(int64_t handle, int code, const QByteArray &tex
             onDayRecordsReply(dev, text);
         break;
     case 3002:
-        showReplayRefusal(refusedReplayOf(dev), result);
+        if (result == 0)
+            resendSpeed(refusedReplayOf(dev));
+        else
+            showReplayRefusal(refusedReplayOf(dev), result);
         break;
     case 3010:
         if (result != 0)

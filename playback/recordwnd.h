@@ -225,6 +225,7 @@ private:
     void onDownloadProgress(const QByteArray &message);
     void onDownloadResult(const PlayerDevicePtr &dev, int result, const QByteArray &text);
     void showReplayRefusal(const PlayerDevicePtr &dev, int result);
+    void resendSpeed(const PlayerDevicePtr &dev);
     // The device a replay answer under a log-in handle is about.
     PlayerDevicePtr refusedReplayOf(const PlayerDevicePtr &dev) const;
 

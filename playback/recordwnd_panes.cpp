@@ -5,12 +5,30 @@
 #include "recordwnd.h"
 
 #include "videownd.h"
+#include "videowidget.h"
+#include "videowidget_d3d.h"
 
 namespace {
 
-VideoWidget *glCell(QWidget *cell)
+// Runs f on the cell as the cell class of its renderer; nothing (or the
+// fallback) for anything else.
+template <class F>
+void forCell(QWidget *cell, F f)
 {
-    return dynamic_cast<VideoWidget *>(cell);
+    if (auto *gl = qobject_cast<VideoWidget *>(cell))
+        f(gl);
+    else if (auto *d3d = qobject_cast<VideoWidget_D3D *>(cell))
+        f(d3d);
+}
+
+template <class R, class F>
+R readCell(QWidget *cell, R fallback, F f)
+{
+    if (auto *gl = qobject_cast<VideoWidget *>(cell))
+        return f(gl);
+    if (auto *d3d = qobject_cast<VideoWidget_D3D *>(cell))
+        return f(d3d);
+    return fallback;
 }
 
 } // namespace
@@ -36,85 +54,90 @@ int RecordWnd::paneIndexOfCell(QObject *cell) const
 
 void RecordWnd::setCellChecked(QWidget *cell, bool on)
 {
-    if (VideoWidget *c = glCell(cell))
-        c->setChecked(on);
+    forCell(cell, [on](auto *c) { c->setChecked(on); });
 }
 
 void RecordWnd::setCellInfoText(QWidget *cell, const QString &text)
 {
-    if (VideoWidget *c = glCell(cell))
-        c->setInfoText(text);
+    forCell(cell, [&text](auto *c) { c->setInfoText(text); });
 }
 
 void RecordWnd::setCellDeviceId(QWidget *cell, const QString &id)
 {
-    if (VideoWidget *c = glCell(cell))
-        c->setDeviceId(id);
+    forCell(cell, [&id](auto *c) { c->setDeviceId(id); });
 }
 
 QString RecordWnd::cellDeviceId(QWidget *cell) const
 {
-    const VideoWidget *c = glCell(cell);
-    return c ? c->deviceId() : QString();
+    return readCell(cell, QString(), [](auto *c) { return c->deviceId(); });
 }
 
 bool RecordWnd::isCellPlaying(QWidget *cell) const
 {
-    const VideoWidget *c = glCell(cell);
-    return c && c->isPlaying();
+    return readCell(cell, false, [](auto *c) { return c->isPlaying(); });
 }
 
 bool RecordWnd::isCellPaused(QWidget *cell) const
 {
-    const VideoWidget *c = glCell(cell);
-    return c && c->isPause();
+    return readCell(cell, false, [](auto *c) { return c->isPause(); });
 }
 
 void RecordWnd::setCellPause(QWidget *cell, bool on)
 {
-    if (VideoWidget *c = glCell(cell))
-        c->setPause(on);
+    forCell(cell, [on](auto *c) { c->setPause(on); });
 }
 
 void RecordWnd::takeOverCell(QWidget *cell, QWidget *full)
 {
-    VideoWidget *from = glCell(cell);
-    VideoWidget *to = glCell(full);
-    if (!from || !to)
-        return;
-    to->setStop(false);
-    to->displayMode = from->displayMode;
-    to->setRecordStatusVisible(from->isRecordStatusVisible());
+    // Both grids of a window have cells of the same renderer.
+    forCell(cell, [full](auto *from) {
+        auto *to = qobject_cast<std::remove_pointer_t<decltype(from)> *>(full);
+        if (!to)
+            return;
+        to->setStop(false);
+        to->m_aspectMode = from->m_aspectMode;
+        to->setRecordStatusVisible(from->isRecordStatusVisible());
+    });
 }
 
 void RecordWnd::giveBackCell(QWidget *full, QWidget *cell)
 {
-    VideoWidget *from = glCell(full);
-    VideoWidget *to = glCell(cell);
-    if (from && to)
-        to->displayMode = from->displayMode;
+    forCell(full, [cell](auto *from) {
+        if (auto *to = qobject_cast<std::remove_pointer_t<decltype(from)> *>(cell))
+            to->m_aspectMode = from->m_aspectMode;
+    });
 }
 
 void RecordWnd::setDeviceCell(const PlayerDevicePtr &dev, QWidget *cell)
 {
     if (!dev)
         return;
-    dev->openglRender = cellRender(cell);
+    // A device draws into the cell of the renderer in use; null clears it.
+    if (qobject_cast<VideoWidget_D3D *>(cell))
+        dev->d3dRender = cellRender(cell);
+    else if (qobject_cast<VideoWidget *>(cell))
+        dev->openglRender = cellRender(cell);
+    else if (!cell)
+        dev->openglRender = dev->d3dRender = nullptr;
 }
 
 QWidget *RecordWnd::deviceCell(const PlayerDevicePtr &dev) const
 {
-    if (!dev)
-        return nullptr;
-    return dynamic_cast<QWidget *>(dev->openglRender.load());
+    return dev ? dynamic_cast<QWidget *>(dev->activeRender()) : nullptr;
 }
 
-void RecordWnd::setElectronicZoom(bool)
+void RecordWnd::setElectronicZoom(bool on)
 {
-    // Electronic zoom belongs to the Direct3D cells; the OpenGL cells have none.
+    for (int i = 0; i < VideoWnd::s_cellCount; ++i) {
+        if (VideoWidget_D3D *cell = m_videoWnd->d3dCell(i))
+            cell->setZoomMode(on);
+    }
 }
 
 void RecordWnd::moveOverlays()
 {
-    // Only the Direct3D cells keep floating overlays.
+    for (int i = 0; i < VideoWnd::s_cellCount; ++i) {
+        if (VideoWidget_D3D *cell = m_videoWnd->d3dCell(i))
+            cell->updateOverlayPosition();
+    }
 }

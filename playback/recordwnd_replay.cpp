@@ -268,6 +268,15 @@ void RecordWnd::showReplayRefusal(const PlayerDevicePtr &dev, int result)
     showMessage(tr("Hint"), text);
 }
 
+void RecordWnd::resendSpeed(const PlayerDevicePtr &dev)
+{
+    // A speed set again right after a restart goes out before the device
+    // took the replay and is lost: it is sent once more when it did.
+    const int speed = dev->speed;
+    if (speed != 0 && dev->replayPlaying)
+        dev->controlReplay(speed > 0 ? 3 : 4, speed);
+}
+
 void RecordWnd::onPlatformReplayResult(const QByteArray &message)
 {
     if (message.size() < 36)

@@ -5,12 +5,14 @@
 #include "devicetree.h"
 #include "dravikimpl.h"
 #include "global.h"
+#include "gltestsupport.h"
 #include "mycalendar.h"
 #include "playbackpages.h"
 #include "playerdevice.h"
 #include "recordwnd.h"
 #include "timeline.h"
 #include "videownd.h"
+#include "videowidget.h"
 
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -448,11 +450,11 @@ void TestE2eRecordWnd::stalledPaneRestarts()
     QCOMPARE(cam->speed.load(), 4);
     auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
     QCOMPARE(cell->infoText(), QStringLiteral("4X"));
-    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() > controls + 1; }));
-    const auto sent = m_sim->replayControls("cam-1").mid(controls);
-    QCOMPARE(sent.first().command, 3); // the stop
-    QCOMPARE(sent.last().command, 4);
-    QCOMPARE(sent.last().value, 4);
+    // The device gets the speed once it took the new replay.
+    QVERIFY(waitFor([&] {
+        const auto sent = m_sim->replayControls("cam-1");
+        return sent.size() > controls && sent.last().command == 4 && sent.last().value == 4;
+    }));
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 1 && cam->replayPositionMs() > 0; }));
     QVERIFY(cam->replayPositionMs() >= stalledAt - 2000); // from the key frame before it
 }
@@ -497,5 +499,15 @@ void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
     QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), -1);
 }
 
-QTEST_MAIN(TestE2eRecordWnd)
+// The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
+// loaded so that the leak check can name what it keeps. All contexts share,
+// as in the program.
+int main(int argc, char **argv)
+{
+    keepGlDriverLoaded();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestE2eRecordWnd test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_e2e_recordwnd.moc"

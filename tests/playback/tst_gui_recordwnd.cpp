@@ -3,6 +3,7 @@
 // messages, month caches, the usability rules and the frame's widgets.
 
 #include "global.h"
+#include "gltestsupport.h"
 #include "layertestutil.h"
 #include "mycalendar.h"
 #include "playbackpages.h"
@@ -252,5 +253,15 @@ void TestGuiRecordWnd::closedWindowForgotten()
     m_page->stopAllReplay();
 }
 
-QTEST_MAIN(TestGuiRecordWnd)
+// The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
+// loaded so that the leak check can name what it keeps. All contexts share,
+// as in the program.
+int main(int argc, char **argv)
+{
+    keepGlDriverLoaded();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestGuiRecordWnd test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_gui_recordwnd.moc"
