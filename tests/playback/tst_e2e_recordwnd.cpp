@@ -222,6 +222,8 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
     button("btn_play")->click();
     QCOMPARE(cam->playState, 0);
     QVERIFY(button("btn_play")->isChecked());
+    // The window has followed the resumed replay once (a pause clears that).
+    QVERIFY(waitFor([&] { return bool(cam->uiSynced); }));
 
     // Fast: 2x with key frames of the setting below 4x; frame step.
     button("btn_fast")->click();
@@ -497,6 +499,15 @@ void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
     QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), 1);
     m_wnd->onRenderMouseDoubleClick();
     QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), -1);
+
+    // A replaying device that leaves the registry stops and frees its pane;
+    // the selected device's day stays on the time line.
+    Global::instance()->removeRemoteDevice(cams[0]);
+    QCOMPARE(cams[0]->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(m_wnd->selectedDevice(), cams[1]);
+    QCOMPARE(m_wnd->timeLine()->records().size(), 2);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
