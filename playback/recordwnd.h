@@ -34,6 +34,7 @@ class QComboBox;
 class QDate;
 class QDateTimeEdit;
 class QDravikEvent;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -212,6 +213,7 @@ private:
     void buildControlBar(class QBoxLayout *layout);
     void buildRecordTypeRow(class QBoxLayout *layout);
     void initGroupMenu();
+    QIcon controlIcon(const char *name) const;
     void showMessage(const QString &title, const QString &text);
     QPushButton *button(const char *name) const;
     void setButtonEnabled(const char *name, bool on);
