@@ -513,13 +513,13 @@ void RecordWnd::onDeviceResponse(int64_t handle, int code, const QByteArray &tex
         break;
     case 3002:
         if (result == 0)
-            resendSpeed(refusedReplayOf(dev));
+            resendSpeed(replayOfAnswer(dev));
         else
-            showReplayRefusal(refusedReplayOf(dev), result);
+            showReplayRefusal(replayOfAnswer(dev), result);
         break;
     case 3010:
         if (result != 0)
-            dev->restartReplay();
+            replayOfAnswer(dev)->restartReplay();
         break;
     case 3013:
         onDownloadResult(dev, result, text);
@@ -542,23 +542,27 @@ QString RecordWnd::payloadText(const QByteArray &payload, int offset, int length
     return QString::fromUtf8(field);
 }
 
-PlayerDevicePtr RecordWnd::refusedReplayOf(const PlayerDevicePtr &dev) const
+PlayerDevicePtr RecordWnd::replayOfAnswer(const PlayerDevicePtr &dev) const
 {
     if (!dev->isNvr())
         return dev;
     // An NVR answers for its channels under its own log-in, without saying
-    // which: the selected channel when it waits for its replay, else the
-    // first channel whose replay shows nothing yet.
+    // which: the selected channel when it replays, else the first channel
+    // whose replay shows nothing yet, else the first that replays.
     const auto channels = dev->channels();
+    PlayerDevicePtr replaying;
     for (const auto &entry : channels) {
-        if (entry.second == m_selectedDevice && entry.second->replayPlaying)
-            return entry.second;
+        const PlayerDevicePtr &c = entry.second;
+        if (!c->replayPlaying)
+            continue;
+        if (c == m_selectedDevice)
+            return c;
+        if (!c->uiSynced && (!replaying || replaying->uiSynced))
+            replaying = c;
+        else if (!replaying)
+            replaying = c;
     }
-    for (const auto &entry : channels) {
-        if (entry.second->replayPlaying && !entry.second->uiSynced)
-            return entry.second;
-    }
-    return dev;
+    return replaying ? replaying : dev;
 }
 
 void RecordWnd::onPlatformMessage(const QDravikEvent &event)

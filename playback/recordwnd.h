@@ -229,7 +229,7 @@ private:
     void showReplayRefusal(const PlayerDevicePtr &dev, int result);
     void resendSpeed(const PlayerDevicePtr &dev);
     // The device a replay answer under a log-in handle is about.
-    PlayerDevicePtr refusedReplayOf(const PlayerDevicePtr &dev) const;
+    PlayerDevicePtr replayOfAnswer(const PlayerDevicePtr &dev) const;
 
     // Search answers.
     void onDiskCheckReply(const PlayerDevicePtr &nvr, const QByteArray &text);

@@ -4,6 +4,7 @@
 
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "layertestutil.h"
 #include "playerdevice.h"
 
@@ -115,29 +116,7 @@ void TestE2ePlayerLayer::cleanup()
 
 DRV_DEV_INFO *TestE2ePlayerLayer::addAndLogin(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (spec->dualLens) {
-        record->feature = 1;
-        record->channelCount = 2;
-    }
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    // Registered before the log-in's events are handled (they are queued).
-    Global::instance()->addDevice(record);
-    return record;
+    return addLayerDevice(*m_sim, *m_core, id, kind);
 }
 
 void TestE2ePlayerLayer::loginFillsAbilitiesAndChannels()

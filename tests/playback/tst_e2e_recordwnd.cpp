@@ -5,6 +5,7 @@
 #include "devicetree.h"
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "gltestsupport.h"
 #include "mycalendar.h"
 #include "playbackpages.h"
@@ -13,6 +14,9 @@
 #include "timeline.h"
 #include "videownd.h"
 #include "videowidget.h"
+#include "videowidget_d3d.h"
+
+#include "rendermode.h"
 
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -68,6 +72,7 @@ private slots:
     void replayRunsOverGapsToDayEnd();
     void stalledPaneRestarts();
     void fullScreenTakesPlayingPanes();
+    void direct3dPanes();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -142,29 +147,15 @@ void TestE2eRecordWnd::cleanup()
     m_owner.reset();
     QCoreApplication::sendPostedEvents();
     Global::instance()->resetForTest();
+    renderMode = RenderModeOpenGL;
+    PlayerDevice::setRenderChoice(0);
 }
 
 PlayerDevicePtr TestE2eRecordWnd::addAndLogin(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    setFieldText(record->name, id.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return {};
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return {};
-    Global::instance()->addDevice(record);
-    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
+    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, kind);
+    const PlayerDevicePtr d =
+        record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
     if (!d || !waitFor([&] { return bool(d->online); }))
         return {};
     return d;
@@ -508,6 +499,34 @@ void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
     QCOMPARE(m_wnd->selectedDevice(), cams[1]);
     QCOMPARE(m_wnd->timeLine()->records().size(), 2);
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::direct3dPanes()
+{
+    // A window made under the Direct3D setting: its devices draw into the
+    // Direct3D cells, which follow the live view's electronic zoom.
+    cleanup();
+    renderMode = RenderModeD3D9;
+    PlayerDevice::setRenderChoice(1);
+    init();
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    auto *cell = qobject_cast<VideoWidget_D3D *>(m_wnd->paneCell(0));
+    QVERIFY(cell);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    QCOMPARE(cam->d3dRender.load(), RecordWnd::cellRender(cell));
+    QVERIFY(!cam->openglRender.load());
+    QVERIFY(waitFor([&] { return cell->framesDrawn() > 0; }));
+    button("btn_fast")->click();
+    QCOMPARE(cell->infoText(), QStringLiteral("2X"));
+    m_page->startElectronicZoom();
+    QVERIFY(cell->isZoomMode());
+    m_page->stopElectronicZoom();
+    QVERIFY(!cell->isZoomMode());
+    button("btn_stop")->click();
+    QCOMPARE(cell->infoText(), QString());
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
