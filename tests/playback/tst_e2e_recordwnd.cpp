@@ -82,14 +82,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, kWaitMs);
     }
 
     QTemporaryDir m_dir;
@@ -102,17 +95,9 @@ private:
 
 void TestE2eRecordWnd::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
 
