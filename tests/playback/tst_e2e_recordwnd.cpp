@@ -73,6 +73,7 @@ private slots:
     void stalledPaneRestarts();
     void fullScreenTakesPlayingPanes();
     void direct3dPanes();
+    void calendarDayClickSearchesThatDay();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -512,6 +513,25 @@ void TestE2eRecordWnd::direct3dPanes()
     QVERIFY(!cell->isZoomMode());
     button("btn_stop")->click();
     QCOMPARE(cell->infoText(), QString());
+}
+
+void TestE2eRecordWnd::calendarDayClickSearchesThatDay()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-2", DeviceKindIpc);
+    QVERIFY(cam);
+    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), twoRecordings());
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    // The day before, with the simulator's recordings of every past day.
+    const QDate day = QDate::currentDate().addDays(-1);
+    const int64_t midnight = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+    m_wnd->calendar()->setSelectedDate(day);
+    emit m_wnd->calendar()->clicked(day);
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->dayStart() == midnight && !m_wnd->timeLine()->records().isEmpty(); }));
+    QCOMPARE(cam->queryDate, day.toString("yyyyMMdd"));
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= midnight && cam->replayPositionMs() < at(0, 0); }));
+    QCOMPARE(cam->playState, 0);
+    QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(day); }));
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
