@@ -11,30 +11,6 @@ QLabel *makeNotice(QWidget *parent, const QString &text)
 }
 } // namespace
 
-RecordWnd::RecordWnd(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("RecordWnd"));
-    m_notice = makeNotice(this, tr("The device video playback is not available yet"));
-}
-
-RecordWnd::~RecordWnd() = default;
-
-void RecordWnd::stopAllReplay()
-{
-}
-
-void RecordWnd::showUp()
-{
-    window()->activateWindow();
-    window()->raise();
-}
-
-void RecordWnd::resizeEvent(QResizeEvent *)
-{
-    m_notice->setGeometry(rect());
-}
-
 LocalVideoReplayWnd::LocalVideoReplayWnd(QWidget *parent)
     : QWidget(parent)
 {

@@ -1,34 +1,14 @@
 #ifndef PAVOLEN_PLAYBACK_REPLAYWINDOWS_H
 #define PAVOLEN_PLAYBACK_REPLAYWINDOWS_H
 
+#include "recordwnd.h"
+
 #include <QWidget>
 
 class QLabel;
 
-// The remote playback window. This build has its interface only; the
-// device tree, time line and panes are not in yet, and the window says so.
-class RecordWnd : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit RecordWnd(QWidget *parent = nullptr);
-    ~RecordWnd() override;
-
-    bool isDownloading() const { return false; }
-    void stopAllReplay();
-
-public slots:
-    // Brings the window to the front (a second start of the program).
-    void showUp();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QLabel *m_notice = nullptr;
-};
-
-// The local playback window; same state as RecordWnd.
+// The local playback window. This build has its interface only, and the
+// window says so.
 class LocalVideoReplayWnd : public QWidget
 {
     Q_OBJECT
@@ -37,6 +17,8 @@ public:
     ~LocalVideoReplayWnd() override;
 
     void stopAllReplay();
+    void setElectronicZoom(bool) {}
+    void moveOverlays() {}
 
 public slots:
     void showUp();

@@ -4,6 +4,7 @@
 
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "layertestutil.h"
 #include "playerdevice.h"
 
@@ -46,14 +47,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, kWaitMs);
     }
 
     QTemporaryDir m_dir;
@@ -67,18 +61,9 @@ private:
 
 void TestE2ePlayerLayer::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    // The layer opens the program's database; it must exist.
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
 }
 
 void TestE2ePlayerLayer::cleanupTestCase()
@@ -116,29 +101,7 @@ void TestE2ePlayerLayer::cleanup()
 
 DRV_DEV_INFO *TestE2ePlayerLayer::addAndLogin(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (spec->dualLens) {
-        record->feature = 1;
-        record->channelCount = 2;
-    }
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    // Registered before the log-in's events are handled (they are queued).
-    Global::instance()->addDevice(record);
-    return record;
+    return addLayerDevice(*m_sim, *m_core, id, kind);
 }
 
 void TestE2ePlayerLayer::loginFillsAbilitiesAndChannels()
