@@ -45,7 +45,9 @@ QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSiz
                       QGroupBox **group)
 {
     auto *box = new QGroupBox(title, page);
-    box->setFixedSize(groupSize);
+    // At least the form's size, more where the texts need it.
+    box->setMinimumSize(groupSize);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
     auto *boxLayout = new QVBoxLayout(box);
     auto *grid = new QGridLayout;

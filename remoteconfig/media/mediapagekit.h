@@ -28,7 +28,7 @@ void message(QWidget *parent, const QString &title, const QString &text);
 // when there is none.
 bool selectText(QComboBox *box, const QString &text);
 
-// The form of the small media pages: a group box of a fixed size with a
+// The form of the small media pages: a group box of at least that size with a
 // green title holding a grid (margins 10, 0, 60, 0), then the button strip,
 // an empty widget and 20 pixels, in the page's layout (margin 5).
 QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSize, QWidget *strip,
