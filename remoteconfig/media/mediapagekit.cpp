@@ -20,7 +20,8 @@ PushButton *skinButton(const QString &text, QWidget *parent)
     auto *button = new PushButton(parent);
     button->setImage(SkinPaths::mainWindowFolder() + QStringLiteral("mw_button"));
     button->setText(text);
-    button->setFixedSize(75, 23);
+    // 75 wide, or wider where the caption needs it.
+    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16), 23);
     return button;
 }
 

@@ -20,7 +20,8 @@ namespace mediapage {
 // The OpenGL previews are repainted this often while they play.
 constexpr int kPreviewRepaintMs = 40;
 
-// A skinned button "mw_button" of the main window's skin, 75 x 23.
+// A skinned button "mw_button" of the main window's skin, 75 x 23 (wider
+// for a longer caption).
 PushButton *skinButton(const QString &text, QWidget *parent);
 // An information box with a single OK button.
 void message(QWidget *parent, const QString &title, const QString &text);
