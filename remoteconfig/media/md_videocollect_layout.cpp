@@ -245,6 +245,7 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
         cbbox_rotation = combo(disableEnable);
 
     auto *grid = new QGridLayout;
+    m_imageGrid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignTop);
     addRow(grid, 0, tr("Brightness(0-255)"), slider_brightness);
@@ -463,7 +464,7 @@ void MD_VideoCollect_Widget::buildNormalLayout(const DeviceCapability *cap, QGri
 
     group_capture = new QGroupBox(tr("Video Capture"), this);
     auto *captureBox = new QHBoxLayout(group_capture);
-    captureBox->addLayout(image);
+    captureBox->addLayout(image, 1); // the rows take what the picture leaves
     captureBox->addLayout(analog);
     captureBox->addLayout(previewGrid);
 
