@@ -596,10 +596,10 @@ void MD_VideoCode_Widget::onCheckBoxClicked(bool bClicked)
         m_mainView->stop(m_deviceCap.get(), 0);
 }
 
-void MD_VideoCode_Widget::timerEvent(QTimerEvent *event)
+void MD_VideoCode_Widget::timerEvent(QTimerEvent *)
 {
     if (!uiBuilt)
-        return RemoteCfg_Widget::timerEvent(event);
+        return;
     m_mainView->repaint();
     m_subView->repaint();
 }
