@@ -139,6 +139,9 @@ void MD_VideoCode_Widget::initUI()
     previewLayout->addWidget(m_mainView->widget());
     previewLayout->addWidget(m_subView->widget());
 
+    // The forms keep the height of their rows; the previews take the rest.
+    for (QGroupBox *form : {encodeGroup, advancedGroup, strip})
+        form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(encodeGroup, 50);
     layout->addWidget(advancedGroup, 50);
@@ -161,6 +164,9 @@ void MD_VideoCode_Widget::buildEncodeGroup(QGroupBox *group)
 {
     auto *grid = new QGridLayout(group);
     grid->setAlignment(Qt::AlignTop);
+    grid->setColumnMinimumWidth(1, 10);
+    grid->setColumnMinimumWidth(4, 30);
+    grid->setColumnStretch(7, 1);
     grid->addWidget(new QLabel(tr("Main Stream"), group), 0, 2);
     grid->addWidget(new QLabel(tr("Sub Stream"), group), 0, 5);
     const char *const labels[] = {QT_TR_NOOP("Encode Format"), QT_TR_NOOP("Resolution"),
@@ -207,6 +213,10 @@ void MD_VideoCode_Widget::buildAdvancedGroup(QGroupBox *group)
 
     auto *grid = new QGridLayout(group);
     grid->setAlignment(Qt::AlignTop);
+    grid->setColumnMinimumWidth(1, 10);
+    grid->setColumnMinimumWidth(3, 40);
+    grid->setColumnMinimumWidth(5, 10);
+    grid->setColumnStretch(7, 1);
     int row = 0;
     m_krun = comboBox(group, enableDisable);
     if (krun) {
@@ -586,10 +596,10 @@ void MD_VideoCode_Widget::onCheckBoxClicked(bool bClicked)
         m_mainView->stop(m_deviceCap.get(), 0);
 }
 
-void MD_VideoCode_Widget::timerEvent(QTimerEvent *event)
+void MD_VideoCode_Widget::timerEvent(QTimerEvent *)
 {
     if (!uiBuilt)
-        return RemoteCfg_Widget::timerEvent(event);
+        return;
     m_mainView->repaint();
     m_subView->repaint();
 }

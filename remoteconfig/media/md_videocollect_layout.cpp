@@ -66,6 +66,8 @@ QSlider *MD_VideoCollect_Widget::slider(int maximum, const QString &initial, boo
     s->setRange(0, maximum);
     if (fixedWidth)
         s->setFixedWidth(sliderWidth);
+    else
+        s->setMinimumWidth(40); // the picture rows give way to the settings column
     auto *box = new QLineEdit(initial, this);
     box->setEchoMode(QLineEdit::Normal);
     box->setMaxLength(20);
@@ -243,6 +245,7 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
         cbbox_rotation = combo(disableEnable);
 
     auto *grid = new QGridLayout;
+    m_imageGrid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignTop);
     addRow(grid, 0, tr("Brightness(0-255)"), slider_brightness);
@@ -380,6 +383,8 @@ void MD_VideoCollect_Widget::buildAdvancedLayout(const DeviceCapability *cap, QG
     qDebug("showAdvanceConfigUI");
     QGridLayout *advanced = showAdvanceConfigUI(cap);
     m_view = std::make_unique<MediaPreview>(this, m_channel, 0);
+    // The picture takes the column's width, whatever it is.
+    m_view->widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto *previewGrid = new QGridLayout;
     previewGrid->setContentsMargins(0, 0, 0, 0);
     previewGrid->addWidget(m_view->widget(), 0, 0);
@@ -415,6 +420,7 @@ void MD_VideoCollect_Widget::buildAdvancedLayout(const DeviceCapability *cap, QG
     ircutBox->setContentsMargins(15, 5, 15, 5);
     ircutBox->addLayout(ircut);
     group_ircut->setStyleSheet(QString::fromLatin1(kGreenTitle));
+    group_ircut->setMinimumWidth(group_ircut->sizeHint().width());
     group_ircut->setVisible(cap->ircut_setting);
     group_advance->setVisible(!cap->iot_video_capture);
 
@@ -426,11 +432,12 @@ void MD_VideoCollect_Widget::buildAdvancedLayout(const DeviceCapability *cap, QG
     showAnalogUI(cap, m_ipcType == 100);
 
     auto *top = new QHBoxLayout(this);
-    top->setContentsMargins(15, 0, 15, 10);
+    top->setContentsMargins(5, 0, 5, 10); // narrower than the form's 15: the two columns need the room
     auto *left = new QVBoxLayout;
     left->addWidget(group_capture);
-    top->addLayout(left);
-    top->addLayout(right);
+    // The settings column needs more room than the picture rows.
+    top->addLayout(left, 2);
+    top->addLayout(right, 3);
 }
 
 void MD_VideoCollect_Widget::buildNormalLayout(const DeviceCapability *cap, QGridLayout *ircut, QGridLayout *image,
@@ -457,7 +464,7 @@ void MD_VideoCollect_Widget::buildNormalLayout(const DeviceCapability *cap, QGri
 
     group_capture = new QGroupBox(tr("Video Capture"), this);
     auto *captureBox = new QHBoxLayout(group_capture);
-    captureBox->addLayout(image);
+    captureBox->addLayout(image, 1); // the rows take what the picture leaves
     captureBox->addLayout(analog);
     captureBox->addLayout(previewGrid);
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -348,7 +349,8 @@ void MD_VideoCollect_Widget::startPreview()
     if (m_advancedLayout) {
         m_view->widget()->setFixedHeight(((w - 10) * 9) / 16);
     } else {
-        const int v = (3 * w) / 5;
+        // Three fifths of the group, or what the picture rows leave of it.
+        const int v = qMax(160, qMin((3 * w) / 5, w - m_imageGrid->sizeHint().width() - 70));
         m_view->widget()->setFixedHeight(((v - 10) * 9) / 16);
         m_view->widget()->setFixedWidth(v);
     }

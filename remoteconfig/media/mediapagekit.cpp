@@ -20,7 +20,8 @@ PushButton *skinButton(const QString &text, QWidget *parent)
     auto *button = new PushButton(parent);
     button->setImage(SkinPaths::mainWindowFolder() + QStringLiteral("mw_button"));
     button->setText(text);
-    button->setFixedSize(75, 23);
+    // 75 wide, or wider where the caption needs it.
+    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16), 23);
     return button;
 }
 
@@ -45,7 +46,9 @@ QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSiz
                       QGroupBox **group)
 {
     auto *box = new QGroupBox(title, page);
-    box->setFixedSize(groupSize);
+    // At least the form's size, more where the texts need it.
+    box->setMinimumSize(groupSize);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
     auto *boxLayout = new QVBoxLayout(box);
     auto *grid = new QGridLayout;

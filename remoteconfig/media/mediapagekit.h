@@ -20,7 +20,8 @@ namespace mediapage {
 // The OpenGL previews are repainted this often while they play.
 constexpr int kPreviewRepaintMs = 40;
 
-// A skinned button "mw_button" of the main window's skin, 75 x 23.
+// A skinned button "mw_button" of the main window's skin, 75 x 23 (wider
+// for a longer caption).
 PushButton *skinButton(const QString &text, QWidget *parent);
 // An information box with a single OK button.
 void message(QWidget *parent, const QString &title, const QString &text);
@@ -28,7 +29,7 @@ void message(QWidget *parent, const QString &title, const QString &text);
 // when there is none.
 bool selectText(QComboBox *box, const QString &text);
 
-// The form of the small media pages: a group box of a fixed size with a
+// The form of the small media pages: a group box of at least that size with a
 // green title holding a grid (margins 10, 0, 60, 0), then the button strip,
 // an empty widget and 20 pixels, in the page's layout (margin 5).
 QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSize, QWidget *strip,

@@ -1,34 +1,15 @@
 #ifndef PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 #define PAVOLEN_REMOTECONFIG_MEDIAPAGES_H
 
+#include "hw_audio_board_input_widget.h"
+#include "md_filllight_widget.h"
 #include "md_privacyhide_widget.h"
 #include "md_simplepages.h"
 #include "md_timetitle_widget.h"
 #include "md_videocollect_widget.h"
 #include "md_videocode_widget.h"
-#include "unbuiltpage.h"
 
-// The media pages and the audio-board page of the configuration dialog, in
-// the form the dialog drives them until they are built.
-
-class MD_FillLight_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit MD_FillLight_Widget(QWidget *parent);
-    void getRemoteConfigCmd(int64_t loginHandle) override;
-public slots:
-    void onRefreshUI() { countRefresh(1300); }
-    void onRefreshIotLightUI() { countRefresh(1520); }
-};
-
-class HW_Audio_Board_Input_Widget : public UnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit HW_Audio_Board_Input_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
+// The media pages and the audio-board page of the configuration dialog,
+// built in remoteconfig/media.
 
 #endif

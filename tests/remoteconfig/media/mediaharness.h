@@ -46,10 +46,13 @@ public:
     }
 
     // Opens the dialog, chooses the page and waits until it shows.
+    // The dialog as it opens on a full-HD screen.
+    RemoteConfigSetting *openDialog(int64_t handle) { return open(handle, -1, QRect(0, 0, 1920, 1080)); }
+
     template <class Page>
     Page *openPage(int64_t handle, int id)
     {
-        open(handle);
+        openDialog(handle);
         if (!waitShown(100) || !select(id) || !waitShown(id))
             return nullptr;
         return qobject_cast<Page *>(dialog->page(id));

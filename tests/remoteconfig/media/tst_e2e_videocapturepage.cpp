@@ -70,7 +70,7 @@ private:
         m_handle = m_h->loginMedia(adjust);
         if (m_handle <= 0)
             return nullptr;
-        m_h->open(m_handle);
+        m_h->openDialog(m_handle);
         if (!m_h->waitShown(100) || !m_h->waitAnswer(m_handle, 1030))
             return nullptr;
         auto *page = qobject_cast<MD_VideoCollect_Widget *>(m_h->dialog->page(300));
@@ -294,7 +294,7 @@ void TestVideoCapturePage::analogBoard()
     QVERIFY(handle > 0);
     m_h->sim->setAnswer(kMedia, 501, 0, kAnalogAnswer);
     m_handle = handle;
-    m_h->open(handle);
+    m_h->openDialog(handle);
     QVERIFY(m_h->waitShown(100) && m_h->waitAnswer(handle, 1030));
     auto *page = qobject_cast<MD_VideoCollect_Widget *>(m_h->dialog->page(300));
     page->setIpcType(100);
