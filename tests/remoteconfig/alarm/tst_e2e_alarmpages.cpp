@@ -5,6 +5,7 @@
 #include "al_movedetect_widget.h"
 
 #include "dialogharness.h"
+#include "rendermode.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -22,6 +23,8 @@ class TestE2eAlarmPages : public QObject
     Q_OBJECT
 
 private slots:
+    // The software renderer: these tests look at grids and documents, not at GL.
+    void initTestCase() { renderMode = RenderModeD3D9; }
     void init()
     {
         RemoteConfigStore::instance() = RemoteConfigStore();
