@@ -1,0 +1,28 @@
+#ifndef PAVOLEN_PLAYBACK_REPLAYCAPTURE_H
+#define PAVOLEN_PLAYBACK_REPLAYCAPTURE_H
+
+// Saving what a replay shows: a pane's frame written as a picture (or its
+// raw bytes), and the manual recording of a device's replay into local
+// files by the device library.
+
+#include "playerdevice.h"
+
+#include <QString>
+
+// Writes a frame a pane delivered for `path`. A ".yuv" path gets the frame's
+// bytes unchanged; any other path a picture in the format of its extension,
+// converted from two planes (frameFormat 0: Y then interleaved U,V) or from
+// three planes with the given line sizes (Y, V, U). False when the frame is
+// short of its own size or the file cannot be written.
+bool saveCapturedFrame(const QString &path, int width, int height, const int *lineSizes, int frameFormat,
+                       const char *data, int size);
+
+// Starts recording the device's running replay into `folder` (the library
+// names the files). 0 and the device's manual-record flag set, or the
+// library's refusal.
+int startManualRecord(const PlayerDevicePtr &device, const QString &folder);
+// Ends a manual recording: -1 when none runs, else the library's result
+// (the flag is cleared either way).
+int stopManualRecord(const PlayerDevicePtr &device);
+
+#endif
