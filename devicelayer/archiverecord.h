@@ -5,6 +5,7 @@
 // day from a device's record map. Shared between a day list, the time line
 // and the replay that plays it.
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -36,5 +37,6 @@ public:
 };
 
 using ArchiveRecordPtr = std::shared_ptr<ArchiveRecord>;
+Q_DECLARE_METATYPE(ArchiveRecordPtr)
 
 #endif
