@@ -225,6 +225,7 @@ public:
     // The renderer choice of the settings (0 OpenGL, else Direct3D); read
     // from the settings on first use.
     static void setRenderChoice(int choice);
+    static int renderChoice();
 
 protected:
     void run() override;

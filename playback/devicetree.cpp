@@ -296,7 +296,8 @@ void DeviceTree::onRemoveItem(PlayerDevicePtr dev)
 
 void DeviceTree::onDataChange()
 {
-    const QMap<QString, PlayerDevicePtr> devices = Global::instance()->devices();
+    const QMap<QString, PlayerDevicePtr> devices =
+        m_local ? Global::instance()->localDevices() : Global::instance()->devices();
     for (const PlayerDevicePtr &dev : devices)
         onUpdateItem(dev);
 }

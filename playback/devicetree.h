@@ -53,6 +53,8 @@ public:
     ~DeviceTree() override;
 
     void setFilterText(const QString &text);
+    // Lists the local-playback registry instead of the remote one.
+    void setLocalRegistry(bool local) { m_local = local; }
     // Role 257 of the row behind a view index.
     QVariant deviceAt(const QModelIndex &proxyIndex) const;
     QStandardItem *itemAt(const QModelIndex &proxyIndex) const;
@@ -112,6 +114,7 @@ private:
     QHash<quintptr, std::weak_ptr<PlayerDevice>> m_devices;
     DeviceRegistry *m_registry = nullptr;
     bool m_registrySet = false;
+    bool m_local = false;
 };
 
 #endif // PAVOLEN_PLAYBACK_DEVICETREE_H
