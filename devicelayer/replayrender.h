@@ -6,6 +6,8 @@
 // Direct3D), the two playback windows and the shared audio output. The
 // layer itself knows no widget.
 
+#include "devinfo.h"
+
 #include <QString>
 
 #include <memory>
@@ -17,15 +19,10 @@ struct YuvFrame;
 
 using PlayerDevicePtr = std::shared_ptr<PlayerDevice>;
 
-// Zoom data handed to the Direct3D replay renderer with every frame.
-struct ReplayZoomInfo
-{
-    double scale = 1.0;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
+// Zoom data handed to the Direct3D replay renderer with every frame: the
+// device's electronic-zoom record (scaleRadio 1.0 = the whole picture,
+// disRect the part shown, in picture pixels).
+using ReplayZoomInfo = ZoomState;
 
 // A playback pane's renderer. draw() runs on the player's decode thread and
 // keeps the frame only for the call; the rest run on the GUI thread.

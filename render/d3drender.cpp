@@ -297,6 +297,11 @@ void D3DRender::showWaiting()
     }
 }
 
+void D3DRender::hideWaiting()
+{
+    m_wait.stop();
+}
+
 bool D3DRender::isWaitingHidden() const
 {
     return m_wait.isHidden();
@@ -336,7 +341,7 @@ QImage D3DRender::presentedImage() const
 
 void D3DRender::onCheckWiatTimer()
 {
-    if (m_stopped) {
+    if (m_stopped || m_paused) {
         m_wait.stop();
         return;
     }

@@ -61,6 +61,7 @@ public:
     void setChecked(bool checked);
     int isChecked() const { return m_checked; }
     void showWaiting();
+    void hideWaiting();
     bool isWaitingHidden() const;
     // Accepted and never served by this renderer. Always true.
     bool capturePicture(const char *path);
@@ -109,6 +110,9 @@ protected:
     std::atomic<bool> m_firstFrameShown{false};
     std::atomic<int> m_widgetWidth{0};
     std::atomic<int> m_widgetHeight{0};
+    // For the playback renderer: the spinner stays hidden while paused.
+    std::atomic<bool> m_paused{false};
+    std::atomic<qint64> m_lastFrameTime{0};
 
     // Analysis shapes, masks and motion grid (d3drender_overlays.cpp).
     QSize overlayWidgetSize() const override;
@@ -146,7 +150,6 @@ private:
     int m_lockFailBudget = 125;
     int m_lockFailCount = 0;
     int m_deviceLostCount = 0;
-    std::atomic<qint64> m_lastFrameTime{0};
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     int m_surfaceStyle = 1;

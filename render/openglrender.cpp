@@ -41,11 +41,13 @@ const char kFragmentShader[] = "#ifdef GL_ES\n"
                                "uniform sampler2D uTexture;\n"
                                "uniform sampler2D vTexture;\n"
                                "uniform int iYuvStyle;\n"
+                               "uniform float fLumaOffset;\n"
                                "void main()\n"
                                "{\n"
                                "    vec3 yuv;\n"
                                "    yuv.x = texture2D(yTexture, tc).r;\n"
                                "    if (iYuvStyle == 0) {\n"
+                               "        yuv.x -= fLumaOffset;\n"
                                "        yuv.y = texture2D(uTexture, tc).r - 0.5;\n"
                                "        yuv.z = texture2D(uTexture, tc).a - 0.5;\n"
                                "    } else {\n"
@@ -132,7 +134,7 @@ void OpenglRender::doneCurrent()
 
 void OpenglRender::pushYuvFrame(const YuvFrame *frame, int yuvStyle)
 {
-    if (!m_glReady || m_stopped || !frame)
+    if (!m_glReady || m_stopped || m_paused || !frame)
         return;
     QMutexLocker staging(&m_stagingMutex);
     // Pack into the thread's own buffer, then swap it into the queue under
@@ -194,6 +196,11 @@ void OpenglRender::showWaiting()
 {
     if (m_wait.isHidden())
         m_wait.start();
+}
+
+void OpenglRender::hideWaiting()
+{
+    m_wait.stop();
 }
 
 bool OpenglRender::isWaitingHidden() const
@@ -274,6 +281,7 @@ bool OpenglRender::setupGraphics(int w, int h)
     m_texCoordLocation = glGetAttribLocation(m_program, "textureCoords");
     checkGlError("glGetAttribLocation");
     m_styleLocation = glGetUniformLocation(m_program, "iYuvStyle");
+    m_lumaOffsetLocation = glGetUniformLocation(m_program, "fLumaOffset");
     m_yLocation = glGetUniformLocation(m_program, "yTexture");
     m_uLocation = glGetUniformLocation(m_program, "uTexture");
     m_vLocation = glGetUniformLocation(m_program, "vTexture");
@@ -422,6 +430,11 @@ void OpenglRender::paintGL()
     if (m_stopped) {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+    } else if (m_paused) {
+        // The last picture stays; nothing new is taken from the queue.
+        QMutexLocker lock(&m_frameMutex);
+        if (m_hasPicture)
+            drawQuad();
     } else {
         renderNextFrame(&timedOut, &saved);
     }
@@ -440,9 +453,9 @@ void OpenglRender::renderNextFrame(bool *timedOut, bool *saved)
     QMutexLocker lock(&m_frameMutex);
     const std::shared_ptr<FrameBuffer> front = m_frameQueue.front();
     if (front->free) {
-        if (m_wait.isHidden() && elapsed > kSilenceMs)
+        if (m_timeoutCheck && m_wait.isHidden() && elapsed > kSilenceMs)
             m_wait.start();
-        if (m_lastFrameTime != 0 && elapsed > kSilenceMs) {
+        if (m_timeoutCheck && m_lastFrameTime != 0 && elapsed > m_timeoutAfterMs) {
             m_lastFrameTime = 0;
             *timedOut = true;
         }
@@ -515,6 +528,7 @@ void OpenglRender::drawQuad()
     glVertexAttribPointer(GLuint(m_texCoordLocation), 2, GL_FLOAT, GL_FALSE, 0, kTexCoords);
     glEnableVertexAttribArray(GLuint(m_texCoordLocation));
     glUniform1i(m_styleLocation, m_yuvStyle);
+    glUniform1f(m_lumaOffsetLocation, m_style0LumaOffset);
     for (int unit = 0; unit < 3; ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, m_textures[m_textureSet * 3 + unit]);

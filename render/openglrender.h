@@ -69,6 +69,7 @@ public:
     void setChecked(bool checked);
     int isChecked() const { return m_checked; }
     void showWaiting();
+    void hideWaiting();
     bool isWaitingHidden() const;
     // The next drawn picture is saved to `path`: raw packed YUV when the path
     // contains "yuv", else an image (format from the file name), followed by
@@ -128,6 +129,21 @@ protected:
     std::atomic<bool> m_stopped{true};
     int m_checked = 0;
 
+    // For the playback renderer: pictures are refused and the last one stays
+    // while paused; the silence report (spinner and renderTimeout) can be
+    // switched off and comes after m_timeoutAfterMs; two-plane pictures
+    // lower the luma by m_style0LumaOffset.
+    std::atomic<bool> m_paused{false};
+    bool m_timeoutCheck = true;
+    quint64 m_timeoutAfterMs = 10000;
+    float m_style0LumaOffset = 0.0f;
+    qint64 m_lastFrameTime = 0;
+    bool m_snapshotPending = false;
+    std::string m_snapshotPath;
+    // Handles a pending snapshot of the picture being drawn (queue lock
+    // held); true when captured(path) is to be emitted.
+    virtual bool saveSnapshot(const FrameBuffer &buffer);
+
     // Analysis shapes, masks and motion grid (openglrender_overlays.cpp).
     QSize overlayWidgetSize() const override;
     MaskGeometry maskGeometry() const override;
@@ -149,7 +165,6 @@ private:
     // fell due and whether a snapshot was saved (signals go out later).
     void renderNextFrame(bool *timedOut, bool *saved);
     bool renderFrame(FrameBuffer &buffer);
-    bool saveSnapshot(const FrameBuffer &buffer);
     void uploadPlane(int unit, GLenum format, int w, int h, const uint8_t *pixels);
     void drawQuad();
     void paintOverlays();
@@ -183,6 +198,7 @@ private:
     GLint m_positionLocation = -1;
     GLint m_texCoordLocation = -1;
     GLint m_styleLocation = -1;
+    GLint m_lumaOffsetLocation = -1;
     GLint m_yLocation = -1;
     GLint m_uLocation = -1;
     GLint m_vLocation = -1;
@@ -195,12 +211,8 @@ private:
     GLenum m_textureFormats[kTextureSets * 3] = {};
     int m_textureSet = 0; // the set holding the picture drawn last
 
-    bool m_snapshotPending = false;
-    std::string m_snapshotPath;
-
     WaitSpinner m_wait;
 
-    qint64 m_lastFrameTime = 0;
     int m_frameWidth = 0;
     int m_frameHeight = 0;
     quint64 m_framesDrawn = 0;
