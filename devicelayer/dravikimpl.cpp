@@ -1,7 +1,5 @@
 #include "dravikimpl.h"
 
-#include <algorithm>
-
 #include "global.h"
 
 #include "logger.h"
@@ -235,10 +233,12 @@ int DravikImpl::yuvToRgb(int width, int height, const void *frame, void *rgb)
 
 int DravikImpl::yuvToRgbStrided(int width, int height, int lineSizes[4], const void *planes, void *rgb, int bits)
 {
-    // Rows are at least as long as the picture; padded rows stay as they are.
-    lineSizes[0] = std::max(lineSizes[0], width);
-    lineSizes[1] = std::max(lineSizes[1], width / 2);
-    lineSizes[2] = std::max(lineSizes[2], width / 2);
+    if (lineSizes[0] > width) {
+        lineSizes[0] = width;
+        lineSizes[1] = width / 2;
+        lineSizes[2] = width / 2;
+        lineSizes[3] = 0;
+    }
     return LM_ConvertPlanesToRGB(width, height, lineSizes, planes, rgb, bits);
 }
 

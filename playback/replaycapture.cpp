@@ -10,7 +10,7 @@
 
 #include <vector>
 
-bool saveCapturedFrame(const QString &path, int width, int height, const int *lineSizes, int frameFormat,
+bool saveCapturedFrame(const QString &path, int width, int height, const int *, int frameFormat,
                        const char *data, int size)
 {
     if (path.isEmpty() || !data || size <= 0)
@@ -25,17 +25,14 @@ bool saveCapturedFrame(const QString &path, int width, int height, const int *li
     std::vector<uchar> rgb(size_t(width) * size_t(height) * 3);
     auto impl = DravikImpl::instance();
     int ret;
+    // The cell packs the picture without row padding whatever line sizes the
+    // decoder had: Y, then V and U (three planes) or the U,V pairs.
+    if (qint64(width) * height + 2 * qint64(width / 2) * halfHeight > size)
+        return false;
     if (frameFormat != 0) {
-        if (!lineSizes || lineSizes[0] < width || lineSizes[1] < width / 2 || lineSizes[2] < width / 2)
-            return false;
-        const qint64 need = qint64(lineSizes[0]) * height + qint64(lineSizes[1] + lineSizes[2]) * halfHeight;
-        if (need > size)
-            return false;
-        int sizes[4] = {lineSizes[0], lineSizes[1], lineSizes[2], 0};
-        ret = impl->yuvToRgbStrided(width, height, sizes, data, rgb.data(), 24);
+        int packed[4] = {width, width / 2, width / 2, 0};
+        ret = impl->yuvToRgbStrided(width, height, packed, data, rgb.data(), 24);
     } else {
-        if (qint64(width) * height * 3 / 2 > size)
-            return false;
         ret = impl->yuvToRgb(width, height, data, rgb.data());
     }
     if (ret != 0)

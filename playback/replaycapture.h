@@ -11,9 +11,10 @@
 
 // Writes a frame a pane delivered for `path`. A ".yuv" path gets the frame's
 // bytes unchanged; any other path a picture in the format of its extension,
-// converted from two planes (frameFormat 0: Y then interleaved U,V) or from
-// three planes with the given line sizes (Y, V, U). False when the frame is
-// short of its own size or the file cannot be written.
+// converted from the packed rows the pane hands over: two planes
+// (frameFormat 0: Y then interleaved U,V) or three (Y, V, U; the decoder's
+// line sizes come along but the rows carry no padding). False when the
+// frame is short of its size or the file cannot be written.
 bool saveCapturedFrame(const QString &path, int width, int height, const int *lineSizes, int frameFormat,
                        const char *data, int size);
 

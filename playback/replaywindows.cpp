@@ -34,27 +34,3 @@ void RecordWnd::resizeEvent(QResizeEvent *)
 {
     m_notice->setGeometry(rect());
 }
-
-LocalVideoReplayWnd::LocalVideoReplayWnd(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("LocalVideoReplayWnd"));
-    m_notice = makeNotice(this, tr("The local video playback is not available yet"));
-}
-
-LocalVideoReplayWnd::~LocalVideoReplayWnd() = default;
-
-void LocalVideoReplayWnd::stopAllReplay()
-{
-}
-
-void LocalVideoReplayWnd::showUp()
-{
-    window()->activateWindow();
-    window()->raise();
-}
-
-void LocalVideoReplayWnd::resizeEvent(QResizeEvent *)
-{
-    m_notice->setGeometry(rect());
-}

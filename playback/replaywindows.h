@@ -1,6 +1,8 @@
 #ifndef PAVOLEN_PLAYBACK_REPLAYWINDOWS_H
 #define PAVOLEN_PLAYBACK_REPLAYWINDOWS_H
 
+#include "localvideoreplaywnd.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -19,26 +21,6 @@ public:
 
 public slots:
     // Brings the window to the front (a second start of the program).
-    void showUp();
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QLabel *m_notice = nullptr;
-};
-
-// The local playback window; same state as RecordWnd.
-class LocalVideoReplayWnd : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit LocalVideoReplayWnd(QWidget *parent = nullptr);
-    ~LocalVideoReplayWnd() override;
-
-    void stopAllReplay();
-
-public slots:
     void showUp();
 
 protected:

@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -41,35 +40,25 @@ PlayerDevicePtr makeDevice(int type, bool dualLens, int channel, const QByteArra
     return d;
 }
 
-// The test picture with the frame counter `index`, in the layout a pane
-// hands over: two planes (Y, then U,V pairs) or three (Y, V, U) with padded
-// rows.
+// The test picture with the frame counter `index` as a pane hands it over:
+// packed rows of two planes (Y, then U,V pairs) or three (Y, V, U), with
+// the decoder's line sizes (padded for three planes) beside them.
 std::vector<char> framePlanes(int index, int w, int h, bool threePlanes, int *lineSizes)
 {
     std::vector<uint8_t> y(size_t(w) * h), u(size_t(w / 2) * (h / 2)), v(u.size());
     devsim::TestVideo::paint(index, w, h, y.data(), u.data(), v.data());
-    std::vector<char> out;
-    if (!threePlanes) {
-        out.assign(y.begin(), y.end());
+    std::vector<char> out(y.begin(), y.end());
+    if (threePlanes) {
+        out.insert(out.end(), v.begin(), v.end());
+        out.insert(out.end(), u.begin(), u.end());
+    } else {
         for (size_t i = 0; i < u.size(); ++i) {
             out.push_back(char(u[i]));
             out.push_back(char(v[i]));
         }
-        lineSizes[0] = w;
-        lineSizes[1] = lineSizes[2] = w / 2;
-        return out;
     }
-    const int ly = w + 32, lc = w / 2 + 16;
-    lineSizes[0] = ly;
-    lineSizes[1] = lineSizes[2] = lc;
-    out.assign(size_t(ly) * h + size_t(lc) * h, char(0xEE));
-    for (int r = 0; r < h; ++r)
-        std::memcpy(&out[size_t(r) * ly], &y[size_t(r) * w], size_t(w));
-    const size_t vAt = size_t(ly) * h, uAt = vAt + size_t(lc) * (h / 2);
-    for (int r = 0; r < h / 2; ++r) {
-        std::memcpy(&out[vAt + size_t(r) * lc], &v[size_t(r) * (w / 2)], size_t(w / 2));
-        std::memcpy(&out[uAt + size_t(r) * lc], &u[size_t(r) * (w / 2)], size_t(w / 2));
-    }
+    lineSizes[0] = threePlanes ? w + 32 : w;
+    lineSizes[1] = lineSizes[2] = threePlanes ? w / 2 + 16 : w / 2;
     return out;
 }
 
@@ -179,8 +168,8 @@ void TestReplayCapture::savedPicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("threePlanes");
     QTest::newRow("bmp, two planes") << "a.bmp" << false;
-    QTest::newRow("bmp, three padded planes") << "b.bmp" << true;
-    QTest::newRow("jpg, three padded planes") << "c.jpg" << true;
+    QTest::newRow("bmp, three planes, decoder rows padded") << "b.bmp" << true;
+    QTest::newRow("jpg, three planes, decoder rows padded") << "c.jpg" << true;
     // A folder named like the raw format still gets a picture.
     QTest::newRow("jpg below a yuv folder") << "yuv/d.jpg" << false;
 }
@@ -224,11 +213,11 @@ void TestReplayCapture::refusedFrames()
     int lineSizes[4] = {0, 0, 0, 0};
     std::vector<char> frame = framePlanes(5, w, h, true, lineSizes);
     const QString path = m_dir.filePath("short.bmp");
-    // Shorter than its own line sizes say: nothing is read past it.
+    // Shorter than the picture's size: nothing is read past it.
     QVERIFY(!saveCapturedFrame(path, w, h, lineSizes, 1, frame.data(), int(frame.size()) - 1));
     QVERIFY(!saveCapturedFrame(path, w, h, lineSizes, 0, frame.data(), w * h));
-    QVERIFY(!saveCapturedFrame(path, w, h, nullptr, 1, frame.data(), int(frame.size())));
     QVERIFY(!saveCapturedFrame(path, 0, h, lineSizes, 0, frame.data(), int(frame.size())));
+    QVERIFY(!saveCapturedFrame(path, w, h, lineSizes, 0, nullptr, int(frame.size())));
     QVERIFY(!QFileInfo::exists(path));
     // A folder that does not exist cannot take the picture.
     QVERIFY(!saveCapturedFrame(m_dir.filePath("none/x.bmp"), w, h, lineSizes, 1, frame.data(), int(frame.size())));
