@@ -9,6 +9,7 @@
 #include "dravikimpl.h"
 #include "global.h"
 #include "mycalendar.h"
+#include "playbackicons.h"
 #include "qnvrwebmessagebox.h"
 #include "timeline.h"
 #include "videownd.h"
@@ -234,6 +235,7 @@ void LocalVideoReplayWnd::buildUi()
     right->addWidget(m_timeLine, 1);
     main->addLayout(right, 1);
 
+    applyPlaybackButtonIcons(this);
     connect(AudioPlayer::instance(), &AudioPlayer::volumeEnable, this, &LocalVideoReplayWnd::onVolumeEnable);
     onUpdatePlayButtons();
 }

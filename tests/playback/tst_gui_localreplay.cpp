@@ -71,6 +71,9 @@ private slots:
     void emptyDayFreesThePane();
     void paneSelection();
     void captureWritesAPicture();
+    void controls();
+    void fullScreenAndBack();
+    void paneMenu();
     void removingTheReplayingDevice();
 
 private:
@@ -319,6 +322,119 @@ void TestLocalReplay::captureWritesAPicture()
     QVERIFY2(notice.startsWith("Save path:" + m_dir.filePath("pictures/127.0.0.21/")), qPrintable(notice));
     const QImage picture(notice.mid(int(qstrlen("Save path:"))));
     QCOMPARE(picture.size(), QSize(320, 180));
+}
+
+void TestLocalReplay::controls()
+{
+    const PlayerDevicePtr d = addDevice("CAM-A", "127.0.0.21");
+    open("CAM-A");
+    VideoWidget *cell = m_window->videoWnd()->glCell(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->framesDrawn() >= 2, kWaitMs);
+    auto *play = m_window->findChild<QPushButton *>("btn_play");
+    auto *fast = m_window->findChild<QPushButton *>("btn_fast");
+    QTRY_VERIFY_WITH_TIMEOUT(play->isChecked(), kWaitMs);
+
+    // The fast ladder: 2x to 32x, then normal again.
+    for (int speed : {2, 4, 8, 16, 32, 0}) {
+        fast->click();
+        QCOMPARE(d->speed.load(), speed);
+        QCOMPARE(cell->infoText(), speed ? QStringLiteral("%1X").arg(speed) : QString());
+    }
+    // Pause holds the picture; play goes on from there.
+    play->click();
+    QCOMPARE(d->playState, 1);
+    QVERIFY(cell->isPause());
+    QVERIFY(!fast->isEnabled());
+    QCOMPARE(play->toolTip(), QStringLiteral("Play"));
+    play->click();
+    QCOMPARE(d->playState, 0);
+    QVERIFY(!cell->isPause());
+    QCOMPARE(play->toolTip(), QStringLiteral("Pause"));
+    const quint64 drawn = cell->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(cell->framesDrawn() > drawn, kWaitMs);
+
+    // Stop: the file closes and the pane is free; play starts the record again.
+    m_window->findChild<QPushButton *>("btn_stop")->click();
+    QCOMPARE(d->playState, 7);
+    QVERIFY(!d->replayPlaying);
+    QVERIFY(!m_window->paneDevice(0));
+    QVERIFY(!play->isChecked());
+    play->click();
+    QTRY_VERIFY_WITH_TIMEOUT(d->replayPlaying, kWaitMs);
+    QCOMPARE(m_window->paneDevice(0), d);
+}
+
+void TestLocalReplay::fullScreenAndBack()
+{
+    const PlayerDevicePtr d = addDevice("CAM-A", "127.0.0.21");
+    open("CAM-A");
+    VideoWidget *cell = m_window->videoWnd()->glCell(0);
+    QTRY_VERIFY_WITH_TIMEOUT(cell->framesDrawn() >= 2, kWaitMs);
+    m_window->findChild<QPushButton *>("btn_fast")->click();
+    m_window->findChild<QPushButton *>("btn_full_screen")->click();
+    QVERIFY(m_window->isFullScreen());
+    VideoWnd *full = m_window->fullScreenWnd();
+    QVERIFY(full && full->isVisible());
+    // The picture moves to the full-screen pane with its speed label; the
+    // normal pane waits paused.
+    VideoWidget *big = full->glCell(0);
+    QVERIFY(cell->isPause());
+    QCOMPARE(big->infoText(), QStringLiteral("2X"));
+    QTRY_VERIFY_WITH_TIMEOUT(big->framesDrawn() >= 2, kWaitMs);
+    // While it is open, pane clicks select nothing.
+    emit m_window->videoWnd()->glCell(2)->checked();
+    QCOMPARE(m_window->selectedPane(), 0);
+    // A double click leaves full screen and gives the pane back.
+    emit big->mouseDoubleClick();
+    QVERIFY(!m_window->isFullScreen());
+    QVERIFY(!m_window->fullScreenWnd());
+    QVERIFY(!cell->isPause());
+    const quint64 drawn = cell->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(cell->framesDrawn() > drawn, kWaitMs);
+    // A double click in the grid shows the selected pane alone, another all.
+    emit cell->mouseDoubleClick();
+    QCOMPARE(m_window->videoWnd()->maximizedIndex(), 0);
+    emit cell->mouseDoubleClick();
+    QCOMPARE(m_window->videoWnd()->maximizedIndex(), -1);
+}
+
+void TestLocalReplay::paneMenu()
+{
+    addDevice("CAM-A", "127.0.0.21");
+    // An empty pane has no menu.
+    QStringList entries;
+    auto readMenu = [&entries] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions())
+                entries << a->text();
+            popup->close();
+        }
+    };
+    QTimer::singleShot(0, readMenu);
+    emit m_window->videoWnd()->glCell(0)->customContextMenuRequested(QPoint(10, 10));
+    QVERIFY(entries.isEmpty());
+    open("CAM-A");
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->videoWnd()->glCell(0)->framesDrawn() >= 2, kWaitMs);
+    VideoWidget *cell = m_window->videoWnd()->glCell(0);
+    const bool keepsProportions = cell->m_aspectMode == 4;
+    const QString first = keepsProportions ? "Full screen display" : "Standard display";
+    QTimer::singleShot(0, readMenu);
+    emit cell->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(entries, (QStringList{first, "Capture", "Browse the catalog"}));
+    // The first entry switches between filling the pane (3) and keeping the
+    // picture's proportions (4); the menu then offers the other one.
+    QTimer::singleShot(0, [] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menu->actions().first()->trigger();
+            menu->close();
+        }
+    });
+    emit cell->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(cell->m_aspectMode, keepsProportions ? 3 : 4);
+    entries.clear();
+    QTimer::singleShot(0, readMenu);
+    emit cell->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(entries.first(), keepsProportions ? QStringLiteral("Standard display") : QStringLiteral("Full screen display"));
 }
 
 void TestLocalReplay::removingTheReplayingDevice()
