@@ -73,6 +73,10 @@ public:
     void stopAllReplay();
     bool playNextRecord(const QString &serialId);
     void capturePane(const PlayerDevicePtr &device);
+    // Direct3D panes only: electronic zoom, and the floating overlays
+    // following the main window.
+    void setElectronicZoom(bool on);
+    void moveOverlays();
 
     // State, for the pages and tests.
     int selectedPane() const { return m_selectedPane; }

@@ -10,6 +10,7 @@
 #include "qnvrwebmessagebox.h"
 #include "timeline.h"
 #include "videownd.h"
+#include "videowidget_d3d.h"
 
 #include "audioplayer.h"
 
@@ -390,4 +391,20 @@ void LocalVideoReplayWnd::onVolumeChanged(int value)
 void LocalVideoReplayWnd::onVolumeEnable(bool enable)
 {
     button("btn_volume")->setChecked(!enable);
+}
+
+void LocalVideoReplayWnd::setElectronicZoom(bool on)
+{
+    for (int i = 0; i < playbackPaneCount; ++i) {
+        if (VideoWidget_D3D *cell = m_videoWnd->d3dCell(i))
+            cell->setZoomMode(on);
+    }
+}
+
+void LocalVideoReplayWnd::moveOverlays()
+{
+    for (int i = 0; i < playbackPaneCount; ++i) {
+        if (VideoWidget_D3D *cell = m_videoWnd->d3dCell(i))
+            cell->updateOverlayPosition();
+    }
 }

@@ -2,11 +2,32 @@
 
 #include "replaywindows.h"
 
+#include "global.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+// Both pages: the player-device layer set up, then the window as the
+// page's only widget.
+template <class Window>
+Window *hostWindow(QWidget *page)
+{
+    Global::instance()->init();
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *window = new Window(page);
+    layout->addWidget(window);
+    return window;
+}
+
+} // namespace
+
 CDeviceVideoPlayback::CDeviceVideoPlayback(QWidget *parent)
     : QWidget(parent)
-    , m_window(new RecordWnd(this))
 {
     setObjectName(QStringLiteral("CDeviceVideoPlayback"));
+    m_window = hostWindow<RecordWnd>(this);
 }
 
 CDeviceVideoPlayback::~CDeviceVideoPlayback() = default;
@@ -17,6 +38,8 @@ void CDeviceVideoPlayback::adjustLayout()
 
 void CDeviceVideoPlayback::moveOverlays()
 {
+    if (m_window)
+        m_window->moveOverlays();
 }
 
 bool CDeviceVideoPlayback::isDownloading() const
@@ -30,26 +53,33 @@ void CDeviceVideoPlayback::stopAllReplay()
         m_window->stopAllReplay();
 }
 
+void CDeviceVideoPlayback::startElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(true);
+}
+
+void CDeviceVideoPlayback::stopElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(false);
+}
+
 void CDeviceVideoPlayback::closeReplayWindow()
 {
     if (!m_window)
         return;
     m_window->stopAllReplay();
-    m_window->close();
-    delete m_window.data();
-}
-
-void CDeviceVideoPlayback::resizeEvent(QResizeEvent *)
-{
-    if (m_window)
-        m_window->setGeometry(rect());
+    m_window->closeWindow();
+    m_window->hide();
+    m_window = nullptr;
 }
 
 CLocalVideoPlayback::CLocalVideoPlayback(QWidget *parent)
     : QWidget(parent)
-    , m_window(new LocalVideoReplayWnd(this))
 {
     setObjectName(QStringLiteral("CLocalVideoPlayback"));
+    m_window = hostWindow<LocalVideoReplayWnd>(this);
 }
 
 CLocalVideoPlayback::~CLocalVideoPlayback() = default;
@@ -60,6 +90,20 @@ void CLocalVideoPlayback::adjustLayout()
 
 void CLocalVideoPlayback::moveOverlays()
 {
+    if (m_window)
+        m_window->moveOverlays();
+}
+
+void CLocalVideoPlayback::startElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(true);
+}
+
+void CLocalVideoPlayback::stopElectronicZoom()
+{
+    if (m_window)
+        m_window->setElectronicZoom(false);
 }
 
 void CLocalVideoPlayback::stopAllReplay()
@@ -77,8 +121,3 @@ void CLocalVideoPlayback::closeReplayWindow()
     delete m_window.data();
 }
 
-void CLocalVideoPlayback::resizeEvent(QResizeEvent *)
-{
-    if (m_window)
-        m_window->setGeometry(rect());
-}

@@ -22,6 +22,9 @@ public:
     void moveOverlays();
     bool isDownloading() const;
     void stopAllReplay();
+    // The live view's electronic-zoom button.
+    void startElectronicZoom();
+    void stopElectronicZoom();
     // Stops every replay, closes the replay window and forgets it.
     void closeReplayWindow();
     RecordWnd *replayWindow() const { return m_window; }
@@ -36,9 +39,6 @@ public:
     // The network mode goes to the player device and to a dual-lens
     // camera's lenses.
     static void setNetworkMode(DRV_DEV_INFO *record, int32_t mode);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPointer<RecordWnd> m_window;
@@ -55,14 +55,13 @@ public:
     void adjustLayout();
     void moveOverlays();
     void stopAllReplay();
+    void startElectronicZoom();
+    void stopElectronicZoom();
     void closeReplayWindow();
     LocalVideoReplayWnd *replayWindow() const { return m_window; }
 
     // As CDeviceVideoPlayback::updateDeviceState, on the local copies.
     static int updateDeviceState(DRV_DEV_INFO *record);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QPointer<LocalVideoReplayWnd> m_window;

@@ -240,6 +240,7 @@ void MainWindow::init(int type)
         createLocalPages();
         m_lanLoginTimer = startTimer(300, Qt::CoarseTimer);
     }
+    connectPlaybackPages();
     m_maximized = true;
     layoutWidgets();
     refreshTabs();

@@ -165,6 +165,9 @@ public:
     bool repairLanAddresses(int *count);
     void onRepairPatrolTimer();
     void releaseLiveViewForReplay();
+    // Playback pages: the live view's electronic zoom and the platform
+    // streams handed to remote playback (mainwindow_playback.cpp).
+    void connectPlaybackPages();
     LiveViewBridge &liveView() { return m_live; }
     bool manyDevices() const { return m_manyDevices; }
     const QList<LanSearchEntry> &otherSegmentList() const { return m_otherSegment; }

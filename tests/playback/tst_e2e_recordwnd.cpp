@@ -1,0 +1,513 @@
+// The remote playback page against devsim in-process: devices logged in by
+// the SDK core, picked in the window's tree, their day found, replayed into
+// the panes and steered with the window's own buttons.
+
+#include "devicetree.h"
+#include "dravikimpl.h"
+#include "global.h"
+#include "gltestsupport.h"
+#include "mycalendar.h"
+#include "playbackpages.h"
+#include "playerdevice.h"
+#include "recordwnd.h"
+#include "timeline.h"
+#include "videownd.h"
+#include "videowidget.h"
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+#include <tessaro.h>
+
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// A day with two recordings: 08:00-08:30 and 10:00-10:30.
+QByteArray twoRecordings()
+{
+    QByteArray map(1440, 'C');
+    map.replace(8 * 60, 30, QByteArray(30, 'A'));
+    map.replace(10 * 60, 30, QByteArray(30, 'A'));
+    return map;
+}
+
+int64_t at(int hour, int minute)
+{
+    return QDateTime(QDate::currentDate(), QTime(hour, minute)).toMSecsSinceEpoch();
+}
+
+} // namespace
+
+class TestE2eRecordWnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void cameraDayReplaysAndControls();
+    void refusalsShown_data();
+    void refusalsShown();
+    void nvrDiskCheck_data();
+    void nvrDiskCheck();
+    void stopAllLeavesWindowEmpty();
+    void panesFollowClicks();
+    void replayRunsOverGapsToDayEnd();
+    void stalledPaneRestarts();
+    void fullScreenTakesPlayingPanes();
+
+private:
+    PlayerDevicePtr addAndLogin(const QString &id, int kind);
+    void click(const PlayerDevicePtr &dev);
+    QPushButton *button(const char *name) const;
+    bool noticeShown(const QString &text) const;
+    template <class Pred>
+    bool waitFor(Pred pred)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > kWaitMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<SdkCore> m_core;
+    CDeviceVideoPlayback *m_page = nullptr;
+    RecordWnd *m_wnd = nullptr;
+};
+
+void TestE2eRecordWnd::initTestCase()
+{
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
+    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
+    Global::instance()->databasePath = db;
+    installPlayerLayerHooks();
+    PlayerDevice::setRenderChoice(0);
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+}
+
+void TestE2eRecordWnd::cleanupTestCase()
+{
+    QNvrWebMessageBox::clearTestResponder();
+    SdkCore::setPlayerLayerHooks(PlayerLayerHooks());
+    m_sim.reset();
+}
+
+void TestE2eRecordWnd::init()
+{
+    Global::instance()->resetForTest();
+    QNvrWebMessageBox::clearTestRecords();
+    m_owner = std::make_unique<QObject>();
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+    m_page = new CDeviceVideoPlayback;
+    m_page->resize(1280, 800);
+    m_page->show();
+    m_wnd = m_page->replayWindow();
+    QVERIFY(m_wnd);
+}
+
+void TestE2eRecordWnd::cleanup()
+{
+    m_page->closeReplayWindow();
+    delete m_page;
+    m_page = nullptr;
+    m_core->uninit();
+    m_core.reset();
+    m_owner.reset();
+    QCoreApplication::sendPostedEvents();
+    Global::instance()->resetForTest();
+}
+
+PlayerDevicePtr TestE2eRecordWnd::addAndLogin(const QString &id, int kind)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, spec->serial.toLatin1());
+    setFieldText(record->name, id.toLatin1());
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
+        delete record;
+        return {};
+    }
+    if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        return {};
+    Global::instance()->addDevice(record);
+    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
+    if (!d || !waitFor([&] { return bool(d->online); }))
+        return {};
+    return d;
+}
+
+void TestE2eRecordWnd::click(const PlayerDevicePtr &dev)
+{
+    DeviceTree *tree = m_wnd->deviceTree();
+    QVERIFY(waitFor([&] { return tree->itemById(dev->serialId) != nullptr; }));
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(tree->model());
+    QVERIFY(proxy);
+    const QModelIndex index = proxy->mapFromSource(tree->itemById(dev->serialId)->index());
+    QVERIFY(index.isValid());
+    emit tree->clicked(index);
+}
+
+QPushButton *TestE2eRecordWnd::button(const char *name) const
+{
+    return m_wnd->findChild<QPushButton *>(QLatin1String(name));
+}
+
+bool TestE2eRecordWnd::noticeShown(const QString &text) const
+{
+    return QNvrWebMessageBox::testNotices().contains(text);
+}
+
+void TestE2eRecordWnd::cameraDayReplaysAndControls()
+{
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay("cam-1", 0, -1, today, twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QCOMPARE(m_wnd->selectedDevice(), cam);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+
+    // The day fills the time line, the month is marked on the calendar.
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 2; }));
+    QCOMPARE(m_wnd->timeLine()->dayStart(), at(0, 0));
+    QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(today); }));
+    QCOMPARE(m_wnd->calendar()->month(), today.toString("yyyyMM"));
+
+    // The replay starts at the first recording; decoded frames reach the pane.
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    QVERIFY(cam->replayPositionMs() < at(8, 30));
+    QCOMPARE(cam->playState, 0);
+    QCOMPARE(cam->openglRender.load(), RecordWnd::cellRender(m_wnd->paneCell(0)));
+    QVERIFY(waitFor([&] { return button("btn_play")->isChecked(); }));
+    QVERIFY(button("btn_stop")->isEnabled());
+
+    // Pause and resume: the device gets 2 then 1.
+    button("btn_play")->click();
+    QCOMPARE(cam->playState, 1);
+    QVERIFY(!button("btn_fast")->isEnabled());
+    button("btn_play")->click();
+    QCOMPARE(cam->playState, 0);
+    QVERIFY(button("btn_play")->isChecked());
+
+    // Fast: 2x with key frames of the setting below 4x; frame step.
+    button("btn_fast")->click();
+    QCOMPARE(cam->speed.load(), 2);
+    button("btn_fast")->click();
+    QCOMPARE(cam->speed.load(), 4);
+    QCOMPARE(cam->frameMode, 1);
+    button("btn_frame_skip")->click();
+    QCOMPARE(cam->speed.load(), 0);
+    QVERIFY(!button("btn_play")->isChecked());
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() >= 5; }));
+    {
+        const auto controls = m_sim->replayControls("cam-1");
+        const int expected[][2] = {{2, 0}, {1, 0}, {4, 2}, {4, 4}, {7, 0}};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(controls[i].command, expected[i][0]);
+            QCOMPARE(controls[i].value, expected[i][1]);
+        }
+    }
+    button("btn_play")->click(); // back to normal play
+    QCOMPARE(cam->playState, 0);
+
+    // Seek from the time line into the second recording.
+    m_wnd->timeLine()->selectRecordAt(at(10, 5));
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").last().command == 6; }));
+    QCOMPARE(m_sim->replayControls("cam-1").last().position,
+             QDateTime::fromMSecsSinceEpoch(at(10, 5)).toString("yyyyMMddHHmmss").toLongLong());
+    QCOMPARE(cam->currentIndex(), 1);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(10, 4); }));
+
+    // Stop frees the pane; play restarts the current recording from its start.
+    button("btn_stop")->click();
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+    button("btn_play")->click();
+    QCOMPARE(cam->playState, 0);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 1; }));
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(10, 0); }));
+}
+
+void TestE2eRecordWnd::refusalsShown_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("refusal"); // account, limit or (gone) recordings
+    QTest::addColumn<QString>("text");
+    QTest::newRow("-12 no right") << "cam-2" << "account"
+                                  << "No remote permissions, the logged in user does not have corresponding "
+                                     "remote permissions";
+    QTest::newRow("-14 camera") << "cam-2" << "limit" << "The maximum number of connections has been reached";
+    QTest::newRow("-15 no video") << "cam-4" << "recordings"
+                                  << "Failed to get playback data, locate and play a video at a certain time on "
+                                     "a certain day, no video at that time and no video at subsequent times.";
+}
+
+void TestE2eRecordWnd::refusalsShown()
+{
+    QFETCH(QString, device);
+    QFETCH(QString, refusal);
+    QFETCH(QString, text);
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay(device, 0, -1, today, twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin(device, DeviceKindIpc);
+    QVERIFY(cam);
+    m_sim->setRecordsRefused(device, "admin", refusal == "account");
+    if (refusal == "limit")
+        m_sim->setReplayLimit(device, 0, -14);
+    click(cam);
+    if (refusal == "recordings") {
+        // The recordings are gone from the device by the time play is pressed.
+        QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+        button("btn_stop")->click();
+        m_sim->setRecordingDay(device, 0, -1, today, QByteArray(1440, 'C'));
+        button("btn_play")->click();
+    }
+    QVERIFY(waitFor([&] { return noticeShown(text); }));
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(!button("btn_play")->isChecked());
+    // The device stays selected with its day on the time line.
+    QCOMPARE(m_wnd->selectedDevice(), cam);
+    m_sim->setRecordsRefused(device, "admin", false);
+    m_sim->setReplayLimit(device, -1);
+}
+
+void TestE2eRecordWnd::nvrDiskCheck_data()
+{
+    QTest::addColumn<int>("disks");
+    QTest::newRow("no disk") << 0;
+    QTest::newRow("12 disks read as 1") << 12;
+}
+
+void TestE2eRecordWnd::nvrDiskCheck()
+{
+    QFETCH(int, disks);
+    m_sim->setDiskCount("nvr-1", disks);
+    m_sim->setRecordingDay("nvr-1", 2, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr nvr = addAndLogin("nvr-1", DeviceKindNvr);
+    QVERIFY(nvr);
+    QVERIFY(waitFor([&] { return nvr->channels().size() == 8; }));
+    const PlayerDevicePtr channel = nvr->channel(1);
+    QVERIFY(waitFor([&] { return bool(channel->online); }));
+    click(channel);
+    QCOMPARE(m_wnd->selectedDevice(), channel);
+    if (disks == 0) {
+        QVERIFY(waitFor([&] { return noticeShown("The device is not connected to a hard disk"); }));
+        QCOMPARE(m_wnd->pendingDiskChecks(), QStringList{channel->serialId});
+        QVERIFY(m_wnd->timeLine()->records().isEmpty());
+    } else {
+        QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 2; }));
+        QVERIFY(m_wnd->pendingDiskChecks().isEmpty());
+        QVERIFY(waitFor([&] { return channel->replayPositionMs() >= at(8, 0); }));
+        QCOMPARE(m_wnd->paneDevice(0), channel);
+    }
+    m_sim->setDiskCount("nvr-1", 1);
+}
+
+void TestE2eRecordWnd::stopAllLeavesWindowEmpty()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() > 0; }));
+    m_page->stopAllReplay();
+    QCOMPARE(m_wnd->selectedPane(), 0);
+    QVERIFY(!m_wnd->selectedDevice());
+    QVERIFY(m_wnd->selectedId().isEmpty());
+    QVERIFY(m_wnd->timeLine()->records().isEmpty());
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(m_wnd->calendar()->month().isEmpty());
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::panesFollowClicks()
+{
+    QList<PlayerDevicePtr> cams;
+    for (const char *id : {"cam-1", "cam-2", "cam-4"}) {
+        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
+        QVERIFY2(cam, id);
+        cams << cam;
+    }
+    // The fourth is a channel of the NVR.
+    m_sim->setRecordingDay("nvr-1", 1, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr nvr = addAndLogin("nvr-1", DeviceKindNvr);
+    QVERIFY(nvr);
+    QVERIFY(waitFor([&] { return nvr->channel(0) && nvr->channel(0)->online; }));
+    cams << nvr->channel(0);
+    // Three devices take panes 0, 1 and 2, each replaying its day.
+    for (int i = 0; i < 3; ++i) {
+        click(cams[i]);
+        QCOMPARE(m_wnd->selectedPane(), i);
+        QVERIFY(waitFor([&] { return cams[i]->replayPositionMs() > 0; }));
+    }
+    // A click on pane 0 selects its device, its day and its calendar month.
+    m_wnd->selectPane(0);
+    QCOMPARE(m_wnd->selectedDevice(), cams[0]);
+    QCOMPARE(m_wnd->selectedId(), cams[0]->serialId);
+    QCOMPARE(m_wnd->timeLine()->records().size(), 2);
+    // Clicking the device of pane 2 in the tree selects pane 2; no pane is taken.
+    click(cams[2]);
+    QCOMPARE(m_wnd->selectedPane(), 2);
+    QCOMPARE(m_wnd->selectedDevice(), cams[2]);
+    QVERIFY(!m_wnd->paneDevice(3));
+    // The fourth device takes the free pane 3.
+    click(cams[3]);
+    QCOMPARE(m_wnd->selectedPane(), 3);
+    QVERIFY(waitFor([&] { return m_wnd->paneDevice(3) == cams[3] && cams[3]->replayPositionMs() > 0; }));
+    // All busy: a click on a device already shown only selects its pane.
+    click(cams[1]);
+    QCOMPARE(m_wnd->selectedPane(), 1);
+    // With the selected pane stopped and freed, a click on a free pane empties
+    // the selection but keeps the label's device in the tree's memory.
+    button("btn_stop")->click();
+    QVERIFY(!m_wnd->paneDevice(1));
+    m_wnd->selectPane(0);
+    m_wnd->selectPane(1);
+    QVERIFY(!m_wnd->selectedDevice());
+    QVERIFY(m_wnd->selectedId().isEmpty());
+    QVERIFY(!button("btn_play")->isEnabled());
+    // The other panes keep replaying.
+    for (int i : {0, 2, 3})
+        QVERIFY(m_wnd->paneDevice(i) && m_wnd->paneDevice(i)->playState == 0);
+}
+
+void TestE2eRecordWnd::replayRunsOverGapsToDayEnd()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    // Near the end of the first recording the replay goes on into the second.
+    m_wnd->timeLine()->selectRecordAt(at(8, 29) + 55000);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(10, 0); }));
+    QCOMPARE(cam->playState, 0);
+    // At the end of the day's last recording it stops and the cursor leaves.
+    m_wnd->timeLine()->selectRecordAt(at(10, 29) + 55000);
+    QVERIFY(waitFor([&] { return cam->playState == 7; }));
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(m_wnd->timeLine()->playTime(), 0);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::stalledPaneRestarts()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0) + 1000; }));
+    button("btn_fast")->click();
+    button("btn_fast")->click();
+    QCOMPARE(cam->speed.load(), 4);
+    const int64_t stalledAt = cam->replayPositionMs();
+    const int controls = m_sim->replayControls("cam-1").size();
+
+    // No frame for too long: the replay starts again where it stalled, at
+    // the speed it had, and says so in the pane.
+    m_wnd->onRenderTimeout(0);
+    QCOMPARE(cam->playState, 0);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    QCOMPARE(cam->speed.load(), 4);
+    auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
+    QCOMPARE(cell->infoText(), QStringLiteral("4X"));
+    // The device gets the speed once it took the new replay.
+    QVERIFY(waitFor([&] {
+        const auto sent = m_sim->replayControls("cam-1");
+        return sent.size() > controls && sent.last().command == 4 && sent.last().value == 4;
+    }));
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 1 && cam->replayPositionMs() > 0; }));
+    QVERIFY(cam->replayPositionMs() >= stalledAt - 2000); // from the key frame before it
+}
+
+void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
+{
+    QList<PlayerDevicePtr> cams;
+    for (const char *id : {"cam-1", "cam-2"}) {
+        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
+        QVERIFY2(cam, id);
+        click(cam);
+        QVERIFY(waitFor([&] { return cam->replayPositionMs() > 0; }));
+        cams << cam;
+    }
+    button("btn_full_screen")->click();
+    VideoWnd *full = m_wnd->fullScreenWnd();
+    QVERIFY(full);
+    QCOMPARE(full->maximizedIndex(), -1); // both panes show
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(cams[i]->openglRender.load(), RecordWnd::cellRender(full->renderAt(i)));
+        QVERIFY(static_cast<VideoWidget *>(m_wnd->paneCell(i))->isPause());
+    }
+    // Clicks on the normal panes change nothing meanwhile.
+    m_wnd->selectPane(0);
+    QCOMPARE(m_wnd->selectedPane(), 1);
+    // The frames go on in the full-screen cells.
+    const int64_t shown = cams[0]->replayPositionMs();
+    QVERIFY(waitFor([&] { return cams[0]->replayPositionMs() > shown; }));
+
+    // A double click leaves: the devices draw into their own panes again.
+    m_wnd->onRenderMouseDoubleClick();
+    QVERIFY(!m_wnd->fullScreenWnd());
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(cams[i]->openglRender.load(), RecordWnd::cellRender(m_wnd->paneCell(i)));
+        QVERIFY(!static_cast<VideoWidget *>(m_wnd->paneCell(i))->isPause());
+    }
+    // Out of full screen a double click shows the selected pane alone, then all.
+    m_wnd->onRenderMouseDoubleClick();
+    QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), 1);
+    m_wnd->onRenderMouseDoubleClick();
+    QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), -1);
+}
+
+// The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
+// loaded so that the leak check can name what it keeps. All contexts share,
+// as in the program.
+int main(int argc, char **argv)
+{
+    keepGlDriverLoaded();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestE2eRecordWnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_e2e_recordwnd.moc"
