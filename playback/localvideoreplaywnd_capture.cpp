@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 
 void LocalVideoReplayWnd::capturePane(const PlayerDevicePtr &device)
 {
@@ -43,14 +42,8 @@ void LocalVideoReplayWnd::onCaptured(char *path, int width, int height, int *pLi
                                      int size)
 {
     const QString file = QString::fromLocal8Bit(path);
-    if (saveCapturedFrame(file, width, height, pLineSize, frame_format, data, size)) {
-        m_msgBox->setTitle(tr("prompt"));
-        m_msgBox->setText(tr("Save path:%1").arg(file));
-    } else {
-        m_msgBox->setTitle(tr("Hint"));
-        m_msgBox->setText(tr("Failed to save the picture"));
-    }
-    m_msgBox->show();
+    const bool saved = saveCapturedFrame(file, width, height, pLineSize, frame_format, data, size);
+    showCaptureResult(m_msgBox, "LocalVideoReplayWnd", file, saved);
 }
 
 void LocalVideoReplayWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
@@ -61,16 +54,10 @@ void LocalVideoReplayWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
     m_menuDevice = paneDevice(cell.index());
     if (!m_menuDevice || !deviceCell(*m_menuDevice))
         return;
-    QMenu menu(this);
-    if (deviceCell(*m_menuDevice).displayMode() == 4)
-        menu.addAction(tr("Full screen display"), this, &LocalVideoReplayWnd::onActFullMode);
-    else
-        menu.addAction(tr("Standard display"), this, &LocalVideoReplayWnd::onActStandardMode);
-    menu.addAction(tr("Capture"), this, &LocalVideoReplayWnd::onActCapture);
     // Every record of this window is a local file.
-    if (m_selectedDevice && m_selectedDevice->currentRecord())
-        menu.addAction(tr("Browse the catalog"), this, &LocalVideoReplayWnd::onOpenDirectory);
-    menu.exec(cell.widget()->mapToGlobal(pos));
+    const bool browse = m_selectedDevice && m_selectedDevice->currentRecord();
+    execPaneMenu(this, "LocalVideoReplayWnd", deviceCell(*m_menuDevice).displayMode(), browse,
+                 cell.widget()->mapToGlobal(pos));
 }
 
 void LocalVideoReplayWnd::onActFullMode()

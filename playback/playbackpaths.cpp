@@ -62,6 +62,14 @@ int captureFormatSetting()
     return getSysConfig(CfgPath, &paths) == 0 ? paths.extra : 0;
 }
 
+QString videoFolderSetting()
+{
+    PathConfig paths{};
+    if (getSysConfig(CfgPath, &paths) != 0)
+        return QString();
+    return QString::fromUtf8(paths.videoFolder, int(qstrnlen(paths.videoFolder, sizeof paths.videoFolder)));
+}
+
 QString captureExtension(int format)
 {
     switch (format) {

@@ -16,6 +16,8 @@ QString safeFolderName(const QString &text);
 
 // The capture format of the path settings: 0 JPEG, 1 BMP, 2 raw YUV.
 int captureFormatSetting();
+// The video folder of the path settings (empty when unset).
+QString videoFolderSetting();
 // ".jpg", ".bmp", ".yuv" by capture format; empty for other values.
 QString captureExtension(int format);
 

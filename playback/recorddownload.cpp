@@ -119,11 +119,9 @@ bool RecordDownload::start(const PlayerDevicePtr &selected, const QDateTime &sta
     d->connInfo = selected->connInfo;
     d->feature = selected->feature;
     d->devSubType = selected->devSubType;
-    m_device = d;
-    if (!d->isLoggedIn() && DravikImpl::instance()->login(d) < 1) {
-        m_device.reset();
+    if (!d->isLoggedIn() && DravikImpl::instance()->login(d) < 1)
         return false;
-    }
+    setDevice(d);
     emit deviceText(selected->displayName());
 
     if (!prepareFile()) {
@@ -187,14 +185,20 @@ bool RecordDownload::prepareFile()
     return false;
 }
 
+void RecordDownload::setDevice(const PlayerDevicePtr &device)
+{
+    m_device = device;
+    emit downloadingChanged();
+}
+
 void RecordDownload::dropDevice()
 {
     m_awaitingLogin = false;
     if (!m_device)
         return;
     DravikImpl::instance()->logout(m_device);
-    m_device.reset();
     m_marker.clear();
+    setDevice(PlayerDevicePtr());
 }
 
 void RecordDownload::stop()
@@ -287,7 +291,7 @@ void RecordDownload::onDeviceEvent(int64_t handle, int type, const QString &text
         break;
     case 3:
         if (isPlatform() && m_device && m_device->loginHandle == handle)
-            m_device.reset();
+            setDevice(PlayerDevicePtr());
         break;
     default:
         break;

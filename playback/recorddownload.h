@@ -88,9 +88,12 @@ public:
 signals:
     void progressText(const QString &text);
     void deviceText(const QString &text);
+    // A download began or ended (downloadingDevice changed).
+    void downloadingChanged();
 
 private:
     bool isPlatform() const;
+    void setDevice(const PlayerDevicePtr &device);
     // Logs the downloading device out and forgets it.
     void dropDevice();
     // A new target file and its folder; false (and the hint) when the

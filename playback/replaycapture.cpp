@@ -5,8 +5,12 @@
 
 #include <dravik.h>
 
+#include "qnvrwebmessagebox.h"
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 
 #include <vector>
 
@@ -41,7 +45,7 @@ bool saveCapturedFrame(const QString &path, int width, int height, const int *, 
     return image.save(path);
 }
 
-int startManualRecord(const PlayerDevicePtr &device, const QString &folder)
+int startReplayRecording(const PlayerDevicePtr &device, const QString &folder)
 {
     if (!device)
         return -1;
@@ -54,11 +58,36 @@ int startManualRecord(const PlayerDevicePtr &device, const QString &folder)
     return ret;
 }
 
-int stopManualRecord(const PlayerDevicePtr &device)
+int stopReplayRecording(const PlayerDevicePtr &device)
 {
     if (!device || !device->manualRecording)
         return -1;
     device->manualRecording = 0;
     return Global::instance()->loginType == 1 ? QX_StopRecord(device->serialId.toUtf8().constData())
                                               : QX_Loc_StopReplayRecord(device->loginHandle);
+}
+
+void showCaptureResult(QNvrWebMessageBox *box, const char *context, const QString &path, bool saved)
+{
+    if (saved) {
+        box->setTitle(QCoreApplication::translate(context, "prompt"));
+        box->setText(QCoreApplication::translate(context, "Save path:%1").arg(path));
+    } else {
+        box->setTitle(QCoreApplication::translate(context, "Hint"));
+        box->setText(QCoreApplication::translate(context, "Failed to save the picture"));
+    }
+    box->show();
+}
+
+void execPaneMenu(QObject *window, const char *context, int displayMode, bool browse, const QPoint &globalPos)
+{
+    QMenu menu;
+    if (displayMode == 4)
+        menu.addAction(QCoreApplication::translate(context, "Full screen display"), window, SLOT(onActFullMode()));
+    else
+        menu.addAction(QCoreApplication::translate(context, "Standard display"), window, SLOT(onActStandardMode()));
+    menu.addAction(QCoreApplication::translate(context, "Capture"), window, SLOT(onActCapture()));
+    if (browse)
+        menu.addAction(QCoreApplication::translate(context, "Browse the catalog"), window, SLOT(onOpenDirectory()));
+    menu.exec(globalPos);
 }

@@ -7,7 +7,12 @@
 
 #include "playerdevice.h"
 
+#include <QPoint>
 #include <QString>
+
+class QMenu;
+class QNvrWebMessageBox;
+class QObject;
 
 // Writes a frame a pane delivered for `path`. A ".yuv" path gets the frame's
 // bytes unchanged; any other path a picture in the format of its extension,
@@ -21,9 +26,20 @@ bool saveCapturedFrame(const QString &path, int width, int height, const int *li
 // Starts recording the device's running replay into `folder` (the library
 // names the files). 0 and the device's manual-record flag set, or the
 // library's refusal.
-int startManualRecord(const PlayerDevicePtr &device, const QString &folder);
+int startReplayRecording(const PlayerDevicePtr &device, const QString &folder);
 // Ends a manual recording: -1 when none runs, else the library's result
 // (the flag is cleared either way).
-int stopManualRecord(const PlayerDevicePtr &device);
+int stopReplayRecording(const PlayerDevicePtr &device);
+
+// Shows in `box` what became of a captured frame: "Save path:<path>", or
+// that the picture could not be saved. Texts in the window's context.
+void showCaptureResult(QNvrWebMessageBox *box, const char *context, const QString &path, bool saved);
+
+// The context menu of a playing pane: the display-mode entry the cell's
+// mode calls for (4: "Full screen display", else "Standard display"),
+// "Capture" and, with `browse`, "Browse the catalog"; the entries call the
+// window's slots of the same names (onActFullMode, onActStandardMode,
+// onActCapture, onOpenDirectory). Texts in the window's context.
+void execPaneMenu(QObject *window, const char *context, int displayMode, bool browse, const QPoint &globalPos);
 
 #endif

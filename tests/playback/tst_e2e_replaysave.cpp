@@ -373,18 +373,18 @@ void TestE2eReplaySave::manualRecordingOfAReplay()
     QVERIFY(d);
     m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
     // Without a running manual recording a stop reports -1.
-    QCOMPARE(stopManualRecord(d), -1);
+    QCOMPARE(stopReplayRecording(d), -1);
     d->openglRender = &m_render;
     const QDate today = QDate::currentDate();
     QCOMPARE(d->startReplay(1, today.toString("yyyyMMdd") + "080000"), 0);
     QVERIFY(waitFor([&] { return m_render.frames >= 2; }));
     const QString folder = m_dir.filePath("video/cam-2/") + today.toString("yyyyMMdd");
     QVERIFY(QDir().mkpath(folder));
-    QCOMPARE(startManualRecord(d, folder), 0);
+    QCOMPARE(startReplayRecording(d, folder), 0);
     QVERIFY(d->manualRecording);
     const int before = m_render.frames;
     QVERIFY(waitFor([&] { return m_render.frames >= before + 75; }));
-    QCOMPARE(stopManualRecord(d), 0);
+    QCOMPARE(stopReplayRecording(d), 0);
     QVERIFY(!d->manualRecording);
     QCOMPARE(d->stopReplay(), 0);
     d->openglRender = nullptr;
@@ -433,8 +433,8 @@ void TestE2eReplaySave::typeTogglesNarrowTheSearch()
     QVERIFY2(!types.contains("1"), qPrintable(types.join(',')));
 
     // Every toggle off: mask 0, and the next search finds nothing.
-    for (const RecordTypeToggle &t : recordTypeToggles())
-        QVERIFY(applyRecordTypeFlag(d, 0, t.flag, false));
+    for (int flag : {0, 1, 2, 5, 6, 7, 8, 9, 10})
+        QVERIFY(applyRecordTypeFlag(d, 0, flag, false));
     QCOMPARE(DravikImpl::recordTypeMask(*d), 0);
     const int answered = m_router->answers.count(3001);
     QCOMPARE(d->queryDayRecords(), 0);
