@@ -314,6 +314,18 @@ void TestE2eReplaySave::downloadOfAnEmptySpan()
     QCOMPARE(m_hints, QStringList{"Hint/There is no video in this time period."});
     QVERIFY(!QFileInfo::exists(m_download->currentFile()));
 
+    // A record folder that cannot be made refuses the start and keeps no
+    // download (and no log-in) behind.
+    m_hints.clear();
+    QFile blocker(m_dir.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_download->setRecordFolder(blocker.fileName());
+    QVERIFY(!m_download->start(d, todayAt(8, 0), todayAt(8, 10)));
+    QCOMPARE(m_hints, QStringList{"Hint/Failed to create file directory"});
+    QVERIFY(!m_download->isDownloading());
+    m_download->setRecordFolder(m_dir.filePath(QStringLiteral("backup")));
+
     // The limit of the device ends the next one with its own text.
     m_hints.clear();
     m_sim->setDownloadLimit("cam-1", 0, -14);

@@ -70,6 +70,7 @@ private slots:
     void dayFoundListedAndPlayed();
     void emptyDayFreesThePane();
     void paneSelection();
+    void fifthDeviceTakesTheSelectedPane();
     void captureWritesAPicture();
     void controls();
     void fullScreenAndBack();
@@ -108,7 +109,8 @@ void TestLocalReplay::initTestCase()
     place("127.0.0.21", kDay, "100000-vv-1.mp4", index);
     place("127.0.0.21", kDay, "093000-av-0.mp4", index);
     place("127.0.0.21", kDay.addDays(15), "120000-av-0.mp4");
-    place("127.0.0.22", kDay, "080000-av-0.mp4");
+    for (const char *address : {"127.0.0.22", "127.0.0.23", "127.0.0.24", "127.0.0.25"})
+        place(address, kDay, "080000-av-0.mp4");
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     Global::instance()->pictureDir = m_dir.filePath("pictures") + "/";
 }
@@ -308,6 +310,29 @@ void TestLocalReplay::paneSelection()
     QVERIFY(m_window->selectedId().isEmpty());
     QVERIFY(m_window->timeLine()->records().isEmpty());
     QVERIFY(!m_window->findChild<QPushButton *>("btn_play")->isEnabled());
+}
+
+void TestLocalReplay::fifthDeviceTakesTheSelectedPane()
+{
+    QList<PlayerDevicePtr> devices;
+    for (int i = 0; i < 5; ++i) {
+        const QString serial = QStringLiteral("CAM-%1").arg(i);
+        devices << addDevice(serial, QStringLiteral("127.0.0.%1").arg(21 + i));
+        open(serial);
+        QTRY_VERIFY_WITH_TIMEOUT(devices.last()->replayPlaying, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->deviceTree()->isEnabled(), kWaitMs);
+    }
+    // The fourth device's pane (the selected one) went to the fifth, whose
+    // replay runs there; the fourth was stopped.
+    QCOMPARE(m_window->selectedPane(), 3);
+    QCOMPARE(m_window->paneDevice(3), devices[4]);
+    QCOMPARE(m_window->selectedDevice(), devices[4]);
+    QVERIFY(!devices[3]->replayPlaying);
+    QCOMPARE(devices[3]->playState, 7);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_window->paneDevice(i), devices[i]);
+        QVERIFY(devices[i]->replayPlaying);
+    }
 }
 
 void TestLocalReplay::captureWritesAPicture()
