@@ -74,8 +74,11 @@ bool Global::init()
         std::memset(m_pathBlock.get(), 0, sizeof(PathConfig));
     }
     getSysConfig(CfgPath, m_pathBlock.get());
-    if (isSysConfigLoaded())
-        databasePath = SystemConfigStore::instance().databasePath();
+    // The settings' folder names the program's one database, also while no
+    // settings record was stored there yet.
+    const QString database = SystemConfigStore::instance().databasePath();
+    if (!database.isEmpty())
+        databasePath = database;
     return makeFolders();
 }
 

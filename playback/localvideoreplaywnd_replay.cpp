@@ -17,7 +17,6 @@
 #include <QDateTime>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 
 namespace {
 
