@@ -222,8 +222,10 @@ int DravikTask::parseRecordFileList(int64_t handle, const QByteArray &text)
         const int slash = file.filePath.lastIndexOf(QLatin1Char('/'));
         if (slash < 0)
             continue;
-        const QString hms = file.filePath.mid(slash + 1, 6);
-        const QTime time(hms.mid(0, 2).toInt(), hms.mid(2, 2).toInt(), hms.mid(4, 2).toInt());
+        // A name that does not begin with a time of day places no record.
+        const QTime time = QTime::fromString(file.filePath.mid(slash + 1, 6), QStringLiteral("HHmmss"));
+        if (!day.isValid() || !time.isValid())
+            continue;
         auto r = std::make_shared<ArchiveRecord>();
         r->deviceId = d->serialId;
         r->m_duration = file.duration;

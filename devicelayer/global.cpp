@@ -74,11 +74,11 @@ bool Global::init()
         std::memset(m_pathBlock.get(), 0, sizeof(PathConfig));
     }
     getSysConfig(CfgPath, m_pathBlock.get());
-    // The settings' folder names the program's one database, also while no
-    // settings record was stored there yet.
-    const QString database = SystemConfigStore::instance().databasePath();
-    if (!database.isEmpty())
-        databasePath = database;
+    // The program's database is the settings store's once it has a folder
+    // (the layer's own open must never switch the program to another file).
+    const QString storeDatabase = SystemConfigStore::instance().databasePath();
+    if (!storeDatabase.isEmpty())
+        databasePath = storeDatabase;
     return makeFolders();
 }
 

@@ -8,6 +8,7 @@
 
 #include "devinfo.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -18,6 +19,7 @@ class AudioOutput;
 struct YuvFrame;
 
 using PlayerDevicePtr = std::shared_ptr<PlayerDevice>;
+Q_DECLARE_METATYPE(PlayerDevicePtr)
 
 // Zoom data handed to the Direct3D replay renderer with every frame: the
 // device's electronic-zoom record (scaleRadio 1.0 = the whole picture,

@@ -90,6 +90,7 @@ bool MySortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &
 
 DeviceTree::DeviceTree(QWidget *parent) : QTreeView(parent)
 {
+    qRegisterMetaType<PlayerDevicePtr>("PlayerDevicePtr");
     const QString folder = skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/");
     for (const char *file : kTreeIconFiles)
         m_icons.insert(QLatin1String(file), QIcon(folder + QLatin1String(file)));
@@ -296,8 +297,8 @@ void DeviceTree::onRemoveItem(PlayerDevicePtr dev)
 
 void DeviceTree::onDataChange()
 {
-    const QMap<QString, PlayerDevicePtr> devices =
-        m_local ? Global::instance()->localDevices() : Global::instance()->devices();
+    const std::shared_ptr<Global> global = Global::instance();
+    const QMap<QString, PlayerDevicePtr> devices = m_registryKind == 0 ? global->localDevices() : global->devices();
     for (const PlayerDevicePtr &dev : devices)
         onUpdateItem(dev);
 }

@@ -53,8 +53,6 @@ public:
     ~DeviceTree() override;
 
     void setFilterText(const QString &text);
-    // Lists the local-playback registry instead of the remote one.
-    void setLocalRegistry(bool local) { m_local = local; }
     // Role 257 of the row behind a view index.
     QVariant deviceAt(const QModelIndex &proxyIndex) const;
     QStandardItem *itemAt(const QModelIndex &proxyIndex) const;
@@ -68,6 +66,10 @@ public:
     // The registry that names devices and channels (default: the SDK
     // core's); null names nothing.
     void setRegistry(DeviceRegistry *registry);
+    // Which playback registry onDataChange lists: 1 the remote one (the
+    // default), 0 the local one (the local playback window's tree).
+    void setRegistryKind(int kind) { m_registryKind = kind; }
+    int registryKind() const { return m_registryKind; }
     static QString iconName(const QStandardItem *item);
     // The sort key of a device id: a dotted IPv4 address as a number,
     // 0xFFFFFFFF for anything else.
@@ -114,7 +116,7 @@ private:
     QHash<quintptr, std::weak_ptr<PlayerDevice>> m_devices;
     DeviceRegistry *m_registry = nullptr;
     bool m_registrySet = false;
-    bool m_local = false;
+    int m_registryKind = 1;
 };
 
 #endif // PAVOLEN_PLAYBACK_DEVICETREE_H

@@ -148,7 +148,7 @@ void LocalVideoReplayWnd::buildUi()
     connect(filterButton, &QPushButton::clicked, this, &LocalVideoReplayWnd::onBtnDeviceFilter);
     grid->addWidget(filterButton, 1, 1);
     m_deviceTree = new DeviceTree(left);
-    m_deviceTree->setLocalRegistry(true);
+    m_deviceTree->setRegistryKind(0);
     m_deviceTree->setHeaderHidden(true);
     connect(m_deviceTree, &QTreeView::clicked, this, &LocalVideoReplayWnd::onDeviceItemClicked);
     grid->addWidget(m_deviceTree, 2, 0, 1, -1);

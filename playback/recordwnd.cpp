@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -126,6 +128,9 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     auto *download = new QVBoxLayout;
     auto *form = new QFormLayout;
     form->setSpacing(5);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // The time fields go under their labels when the column is narrow.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_lblBackup = new QLabel(left);
     form->addRow(tr("Record Backup"), m_lblBackup);
     const QDateTime now = QDateTime::currentDateTime();
@@ -135,6 +140,8 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     m_editEndTime = new QDateTimeEdit(now, left);
     m_editEndTime->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     form->addRow(tr("End Time"), m_editEndTime);
+    for (QDateTimeEdit *edit : {m_editStartTime, m_editEndTime})
+        edit->setMinimumWidth(edit->sizeHint().width());
     m_lblProgress = new QLabel(left);
     form->addRow(tr("Download Progress:"), m_lblProgress);
     download->addLayout(form);
@@ -152,6 +159,53 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     download->addLayout(buttons);
     grid->addLayout(download, 3, 0, 1, 2);
     return left;
+}
+
+QIcon RecordWnd::controlIcon(const char *name) const
+{
+    const QByteArray n(name);
+    struct Standard
+    {
+        const char *name;
+        QStyle::StandardPixmap pixmap;
+    };
+    const Standard standard[] = {{"btn_stop", QStyle::SP_MediaStop}, {"btn_fast", QStyle::SP_MediaSeekForward},
+                                 {"btn_frame_skip", QStyle::SP_MediaSkipForward},
+                                 {"btn_prev", QStyle::SP_MediaSkipBackward}, {"btn_next", QStyle::SP_MediaSkipForward},
+                                 {"btn_volume", QStyle::SP_MediaVolume}};
+    for (const Standard &st : standard) {
+        if (n == st.name)
+            return style()->standardIcon(st.pixmap);
+    }
+    if (n == "btn_play") {
+        // Checked (playing) shows the pause face.
+        QIcon icon;
+        icon.addPixmap(style()->standardPixmap(QStyle::SP_MediaPlay), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(style()->standardPixmap(QStyle::SP_MediaPause), QIcon::Normal, QIcon::On);
+        return icon;
+    }
+    // Capture, record and full screen: drawn here.
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    if (n == "btn_capture") {
+        p.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 2, 2);
+        p.drawRect(QRectF(5.5, 2.5, 5, 2));
+        p.drawEllipse(QPointF(8, 9), 2.5, 2.5);
+    } else if (n == "btn_manual_record") {
+        p.setBrush(QColor(210, 40, 40));
+        p.drawEllipse(QPointF(8, 8), 5, 5);
+    } else if (n == "btn_full_screen") {
+        const QPointF corners[4][3] = {{{1.5, 6}, {1.5, 1.5}, {6, 1.5}},
+                                       {{10, 1.5}, {14.5, 1.5}, {14.5, 6}},
+                                       {{14.5, 10}, {14.5, 14.5}, {10, 14.5}},
+                                       {{6, 14.5}, {1.5, 14.5}, {1.5, 10}}};
+        for (const auto &c : corners)
+            p.drawPolyline(c, 3);
+    }
+    return QIcon(pixmap);
 }
 
 void RecordWnd::buildControlBar(QBoxLayout *layout)
@@ -183,6 +237,7 @@ void RecordWnd::buildControlBar(QBoxLayout *layout)
         b->setToolTip(tr(s.tip));
         b->setCheckable(s.checkable);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(controlIcon(s.name));
         connect(b, &QPushButton::clicked, this, s.slot);
         bar->addWidget(b);
         if (s.hidden)
@@ -195,6 +250,7 @@ void RecordWnd::buildControlBar(QBoxLayout *layout)
     volume->setToolTip(tr("Volume"));
     volume->setCheckable(true);
     volume->setFocusPolicy(Qt::NoFocus);
+    volume->setIcon(controlIcon("btn_volume"));
     connect(volume, &QPushButton::clicked, this, &RecordWnd::onBtnVolumeClicked);
     bar->addWidget(volume);
     m_sldVolume = new QSlider(Qt::Horizontal, this);
@@ -240,6 +296,10 @@ void RecordWnd::buildRecordTypeRow(QBoxLayout *layout)
         b->setObjectName(QLatin1String(specs[i].name));
         b->setCheckable(true);
         b->setChecked(true);
+        // A small box, filled while the record type is on.
+        b->setFixedSize(14, 14);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid rgb(122, 134, 153); background: white; }"
+                                        "QPushButton:checked { background: rgb(46, 125, 216); }"));
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, specs[i].slot);
         row->addWidget(b);
@@ -453,13 +513,13 @@ void RecordWnd::onDeviceResponse(int64_t handle, int code, const QByteArray &tex
         break;
     case 3002:
         if (result == 0)
-            resendSpeed(refusedReplayOf(dev));
+            resendSpeed(replayOfAnswer(dev));
         else
-            showReplayRefusal(refusedReplayOf(dev), result);
+            showReplayRefusal(replayOfAnswer(dev), result);
         break;
     case 3010:
         if (result != 0)
-            dev->restartReplay();
+            replayOfAnswer(dev)->restartReplay();
         break;
     case 3013:
         onDownloadResult(dev, result, text);
@@ -482,23 +542,27 @@ QString RecordWnd::payloadText(const QByteArray &payload, int offset, int length
     return QString::fromUtf8(field);
 }
 
-PlayerDevicePtr RecordWnd::refusedReplayOf(const PlayerDevicePtr &dev) const
+PlayerDevicePtr RecordWnd::replayOfAnswer(const PlayerDevicePtr &dev) const
 {
     if (!dev->isNvr())
         return dev;
     // An NVR answers for its channels under its own log-in, without saying
-    // which: the selected channel when it waits for its replay, else the
-    // first channel whose replay shows nothing yet.
+    // which: the selected channel when it replays, else the first channel
+    // whose replay shows nothing yet, else the first that replays.
     const auto channels = dev->channels();
+    PlayerDevicePtr replaying;
     for (const auto &entry : channels) {
-        if (entry.second == m_selectedDevice && entry.second->replayPlaying)
-            return entry.second;
+        const PlayerDevicePtr &c = entry.second;
+        if (!c->replayPlaying)
+            continue;
+        if (c == m_selectedDevice)
+            return c;
+        if (!c->uiSynced && (!replaying || replaying->uiSynced))
+            replaying = c;
+        else if (!replaying)
+            replaying = c;
     }
-    for (const auto &entry : channels) {
-        if (entry.second->replayPlaying && !entry.second->uiSynced)
-            return entry.second;
-    }
-    return dev;
+    return replaying ? replaying : dev;
 }
 
 void RecordWnd::onPlatformMessage(const QDravikEvent &event)

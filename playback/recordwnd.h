@@ -35,6 +35,7 @@ class QDate;
 class QDateTimeEdit;
 class RecordDownload;
 class QDravikEvent;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -222,6 +223,7 @@ private:
     void buildControlBar(class QBoxLayout *layout);
     void buildRecordTypeRow(class QBoxLayout *layout);
     void initGroupMenu();
+    QIcon controlIcon(const char *name) const;
     void showMessage(const QString &title, const QString &text);
     QPushButton *button(const char *name) const;
     void setButtonEnabled(const char *name, bool on);
@@ -237,7 +239,7 @@ private:
     void showReplayRefusal(const PlayerDevicePtr &dev, int result);
     void resendSpeed(const PlayerDevicePtr &dev);
     // The device a replay answer under a log-in handle is about.
-    PlayerDevicePtr refusedReplayOf(const PlayerDevicePtr &dev) const;
+    PlayerDevicePtr replayOfAnswer(const PlayerDevicePtr &dev) const;
 
     // Search answers.
     void onDiskCheckReply(const PlayerDevicePtr &nvr, const QByteArray &text);

@@ -292,7 +292,8 @@ void RecordWnd::onPlatformDayRecords(const QString &devId)
 void RecordWnd::playDayRecords(const PlayerDevicePtr &target)
 {
     const QList<ArchiveRecordPtr> list = target->dayRecords();
-    if (list.isEmpty())
+    // An answer for a device that has left its pane meanwhile plays nowhere.
+    if (list.isEmpty() || target->audioId < 0)
         return;
     if (m_timeCursor < 1) {
         m_timeCursor = list.first()->startTime();

@@ -221,9 +221,12 @@ void RecordWnd::removeDevice(const PlayerDevicePtr &dev)
     if (!dev)
         return;
     dev->setChannelName(QString());
-    if (dev->replayPlaying) {
+    // The registry may have closed the device's streams already: a device
+    // still in a pane counts as replaying.
+    const int pane = dev->audioId;
+    if (dev->replayPlaying || (pane >= 0 && paneDevice(pane) == dev)) {
         dev->speed = 0;
-        setCellInfoText(deviceCell(dev), QString());
+        setCellInfoText(pane >= 0 ? paneCell(pane) : deviceCell(dev), QString());
         stopReplay(dev);
         if (dev == m_selectedDevice) {
             m_timeLine->clear();

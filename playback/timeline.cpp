@@ -48,6 +48,7 @@ QColor rgbColor(quint32 rgb)
 TimeLine::TimeLine(QWidget *parent)
     : QWidget(parent), m_day(QDateTime::currentDateTime()), m_timer1(new QTimer(this)), m_timer2(new QTimer(this))
 {
+    qRegisterMetaType<ArchiveRecordPtr>("ArchiveRecordPtr");
     setMouseTracking(true);
     connect(m_timer1, &QTimer::timeout, this, &TimeLine::onTimeout1);
     connect(m_timer2, &QTimer::timeout, this, &TimeLine::onTimeout2);

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <memory>
+#include <utility>
+
 D3DRender2::D3DRender2(QWidget *parent) : D3DRender(parent)
 {
     m_aspectMode = 4;
@@ -56,15 +59,17 @@ void D3DRender2::saveSnapshot(const YuvFrame *frame)
     const int style = frame && frame->lineSize[0] > 0 && frame->lineSize[1] > 0 && frame->lineSize[2] == 0 ? 0 : 1;
     if (!packYuvFrame(frame, style, m_snapshotBuffer))
         return;
-    // Handed over on the GUI thread, where the owner's slot runs.
+    // Handed over on the GUI thread, where the owner's slot runs, as a copy
+    // of its own: a next snapshot may be packed meanwhile.
+    auto shot = std::make_shared<std::pair<std::string, FrameBuffer>>(m_snapshotPath2, m_snapshotBuffer);
     QPointer<D3DRender2> self(this);
     QMetaObject::invokeMethod(
         this,
-        [self] {
+        [self, shot] {
             if (!self)
                 return;
-            FrameBuffer &b = self->m_snapshotBuffer;
-            emit self->captured(&self->m_snapshotPath2[0], b.width, b.height, b.lineSize, b.yuvStyle,
+            FrameBuffer &b = shot->second;
+            emit self->captured(&shot->first[0], b.width, b.height, b.lineSize, b.yuvStyle,
                                 reinterpret_cast<char *>(b.data.data()), int(b.data.size()));
         },
         Qt::QueuedConnection);

@@ -56,8 +56,8 @@ public:
 signals:
     void checked();
     void mouseDoubleClick();
-    // Emitted on the GUI thread; the pointers stay valid until the next
-    // snapshot.
+    // Emitted on the GUI thread; the pointers stay valid while the signal
+    // is delivered.
     void captured(char *path, int width, int height, int *pLineSize, int frame_format, char *data, int size);
     // The first picture of a pause arrived (decode thread).
     void savePausePictue();

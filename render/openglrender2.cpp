@@ -3,6 +3,7 @@
 #include "renderclock.h"
 
 #include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -13,6 +14,12 @@ OpenglRender2::OpenglRender2(QWidget *parent) : OpenglRender(parent)
     m_style0LumaOffset = 0.063f;
     m_infoLabel = new QLabel(this);
     m_infoLabel->setStyleSheet(QStringLiteral("QLabel{color:white;font:bold 14px;}"));
+    // A dark edge keeps the white text readable over a bright picture.
+    auto *shadow = new QGraphicsDropShadowEffect(m_infoLabel);
+    shadow->setBlurRadius(0);
+    shadow->setOffset(1, 1);
+    shadow->setColor(Qt::black);
+    m_infoLabel->setGraphicsEffect(shadow);
     // Below the centred spinner of the base layout.
     if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
         box->setDirection(QBoxLayout::TopToBottom);

@@ -1,5 +1,6 @@
 #include "videowidget_d3d.h"
 
+#include "electroniczoom.h"
 #include "global.h"
 #include "videorecordstatus.h"
 #include "videowidget.h"
@@ -96,61 +97,14 @@ void VideoWidget_D3D::setZoomMode(bool on)
         return;
     }
     setCursor(Qt::ArrowCursor);
-    if (const PlayerDevicePtr dev = cellDevice()) {
-        const QSize frame = frameSize();
-        dev->zoomInfo.disRect = QRectF(QPointF(0, 0), QPointF(frame.width(), frame.height()));
-        dev->zoomInfo.scaleRadio = 1.0;
-    }
+    if (const PlayerDevicePtr dev = cellDevice())
+        electroniczoom::reset(dev->zoomInfo, frameSize());
 }
 
 void VideoWidget_D3D::zoomAtPoint(int x, int y, bool in)
 {
-    const PlayerDevicePtr dev = cellDevice();
-    if (!dev || width() <= 0 || height() <= 0)
-        return;
-    ZoomState &zoom = dev->zoomInfo;
-    const QSize frame = frameSize();
-    const float fw = float(frame.width()), fh = float(frame.height());
-    const float px = float(x) / float(width()), py = float(y) / float(height());
-    const float stepX = fw / 10, stepY = fh / 10;
-    if (zoom.disRect.isEmpty())
-        zoom.disRect = QRectF(QPointF(0, 0), QPointF(fw, fh));
-    const QRectF r = zoom.disRect;
-    if (in) {
-        zoom.scaleRadio += 0.1;
-        if (zoom.scaleRadio >= 2.0) {
-            zoom.scaleRadio -= 0.1;
-            return;
-        }
-        zoom.disRect = QRectF(QPointF(float(r.left() + stepX * px), float(r.top() + stepY * py)),
-                              QPointF(float(r.right() - stepX * (1 - px)), float(r.bottom() - stepY * (1 - py))));
-        return;
-    }
-    zoom.scaleRadio -= 0.1;
-    if (zoom.scaleRadio <= 1.0) {
-        zoom.scaleRadio = 1.0;
-        zoom.disRect = QRectF(QPointF(0, 0), QPointF(fw, fh));
-        return;
-    }
-    float l = float(r.left()) - stepX * px, t = float(r.top()) - stepY * py;
-    float rr = float(r.right()) + stepX * (1 - px), b = float(r.bottom()) + stepY * (1 - py);
-    if (l < 0) {
-        rr -= l;
-        l = 0;
-    }
-    if (t < 0) {
-        b -= t;
-        t = 0;
-    }
-    if (rr > fw) {
-        l -= rr - fw;
-        rr = fw;
-    }
-    if (b > fh) {
-        t -= b - fh;
-        b = fh;
-    }
-    zoom.disRect = QRectF(QPointF(l, t), QPointF(rr, b));
+    if (const PlayerDevicePtr dev = cellDevice())
+        electroniczoom::step(dev->zoomInfo, size(), frameSize(), QPoint(x, y), in);
 }
 
 void VideoWidget_D3D::wheelEvent(QWheelEvent *event)

@@ -4,6 +4,7 @@
 
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "layertestutil.h"
 #include "playerdevice.h"
 
@@ -35,6 +36,7 @@ private slots:
 
     void loginFillsAbilitiesAndChannels();
     void dayQueryOverLan();
+    void fileSearchPagesOverLan();
     void lanReplay();
     void uninitMidReplay();
     void platformReplay();
@@ -45,14 +47,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, kWaitMs);
     }
 
     QTemporaryDir m_dir;
@@ -66,18 +61,9 @@ private:
 
 void TestE2ePlayerLayer::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    // The layer opens the program's database; it must exist.
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
 }
 
 void TestE2ePlayerLayer::cleanupTestCase()
@@ -115,29 +101,7 @@ void TestE2ePlayerLayer::cleanup()
 
 DRV_DEV_INFO *TestE2ePlayerLayer::addAndLogin(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (spec->dualLens) {
-        record->feature = 1;
-        record->channelCount = 2;
-    }
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    // Registered before the log-in's events are handled (they are queued).
-    Global::instance()->addDevice(record);
-    return record;
+    return addLayerDevice(*m_sim, *m_core, id, kind);
 }
 
 void TestE2ePlayerLayer::loginFillsAbilitiesAndChannels()
@@ -185,6 +149,65 @@ void TestE2ePlayerLayer::dayQueryOverLan()
     QCOMPARE(list[0]->startTime(), QDateTime(today, QTime(8, 0)).toMSecsSinceEpoch());
     QCOMPARE(list[0]->duration(), int64_t(30 * 60000));
     QCOMPARE(list[1]->typeCode, QStringLiteral("1"));
+}
+
+void TestE2ePlayerLayer::fileSearchPagesOverLan()
+{
+    DRV_DEV_INFO *cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
+    QVERIFY(waitFor([&] { return bool(d->online); }));
+    // A whole day recorded: 48 files of 30 minutes, 20 an answer page.
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay("cam-1", 0, -1, today, QByteArray(1440, 'A'));
+    const QString day = today.toString("yyyyMMdd");
+    d->queryDate = day;
+    m_sim->clearReceived("cam-1");
+    QCOMPARE(d->searchRecordFiles(day + " 00:00:00", day + " 23:59:59", "VIDEO", 1, 0), 0);
+
+    // The window's paging: one more page after every answer with files,
+    // until an answer without any (-2).
+    std::vector<int64_t> results;
+    size_t seen = 0;
+    QVERIFY(waitFor([&] {
+        for (; seen < m_window->answers.size(); ++seen) {
+            const FakeWindow::Answer &a = m_window->answers[seen];
+            if ((a.code & 0xFFFFFF) != 1021)
+                continue;
+            results.push_back(a.result);
+            if (a.result == 0) {
+                ++d->recordQuery->page;
+                d->recordQuery->send(d);
+            }
+        }
+        return !results.empty() && results.back() == -2;
+    }));
+    QCOMPARE(results, std::vector<int64_t>({0, 0, 0, -2}));
+    const QList<ArchiveRecordPtr> list = d->dayRecords();
+    QCOMPARE(list.size(), 48);
+    QCOMPARE(list[0]->startTime(), QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
+    QCOMPARE(list[47]->startTime(), QDateTime(today, QTime(23, 30)).toMSecsSinceEpoch());
+    QCOMPARE(list[1]->duration(), int64_t(1800000));
+    QCOMPARE(list[1]->deviceId, d->serialId);
+    QVERIFY(list[1]->filePath.endsWith("003000.mp4"));
+
+    // The device received the request text as built, page by page.
+    QStringList pages;
+    for (const auto &text : m_sim->received("cam-1")) {
+        if (text.code == 1021)
+            pages << QString::fromLatin1(text.text);
+    }
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages[0], QStringLiteral("<REQUEST_PARAM\nRecordMode=\"ALL\"\nStartTime=\"%1 00:00:00\"\n"
+                                      "EndTime=\"%1 23:59:59\"\nMediaType=\"VIDEO\"\nStreamIndex=\"1\"\n"
+                                      "MinSize=\"-1\"\nMaxSize=\"-1\"\nPage=\"0\"\n/>")
+                           .arg(day));
+    QVERIFY(pages[3].contains("Page=\"3\""));
+
+    // A new search empties the day and the results first.
+    QCOMPARE(d->searchRecordFiles(day + " 23:00:00", day + " 23:59:59", "AUDIOVIDEO", 0, 0), 0);
+    QVERIFY(d->dayRecords().isEmpty());
+    QVERIFY(waitFor([&] { return d->dayRecords().size() == 2; }));
 }
 
 void TestE2ePlayerLayer::lanReplay()

@@ -310,6 +310,12 @@ void TestPlayerLayer::pacingDelay()
 void TestPlayerLayer::recordQueryText()
 {
     RecordQuery q;
+    // Built at any moment of a day: that whole day.
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    if (q.startTime.left(8) == today) {
+        QCOMPARE(q.startTime, today + " 00:00:00");
+        QCOMPARE(q.endTime, today + " 23:59:59");
+    }
     q.startTime = "20260105 00:00:00";
     q.endTime = "20260105 23:59:59";
     q.mediaType = "VIDEO";
@@ -336,6 +342,10 @@ void TestPlayerLayer::recordQueryParse_data()
                                << 0 << 2 << 60000;
     QTest::newRow("no duration") << QByteArray("<RESPONSE_PARAM><F FilePath=\"/x\"/></RESPONSE_PARAM>") << 0 << 1
                                  << 1800000;
+    QTest::newRow("empty duration, three names")
+        << QByteArray("<RESPONSE_PARAM FileCount=\"3\"><A FilePath=\"/a\" FileDuration=\"\"/><B FilePath=\"/b\"/>"
+                      "<C FilePath=\"/c\"/></RESPONSE_PARAM>")
+        << 0 << 3 << 0;
     QTest::newRow("no file") << QByteArray("<RESPONSE_PARAM FileCount=\"0\"/>") << -2 << 0 << 0;
     QTest::newRow("foreign root") << QByteArray("<ANSWER><F/></ANSWER>") << -1 << 0 << 0;
     QTest::newRow("not xml") << QByteArray("<<<") << -1 << 0 << 0;
@@ -350,6 +360,11 @@ void TestPlayerLayer::recordQueryParse()
     QCOMPARE(q.results.size(), files);
     if (files)
         QTEST(q.results.first().duration, "firstDuration");
+    for (const RecordFileInfo &info : q.results)
+        QCOMPARE(info.fileCount, q.results.first().fileCount);
+    // A second answer into the same query adds to the first.
+    q.parseResponse(text.constData());
+    QCOMPARE(q.results.size(), 2 * files);
 }
 
 void TestPlayerLayer::timeSlice_data()
@@ -513,6 +528,11 @@ void TestPlayerLayer::fileList()
     QCOMPARE(d->dayRecords().size(), 2);
     QCOMPARE(answer(kHandle, 1021, "<RESPONSE_PARAM/>"), int64_t(-2));
     QCOMPARE(answer(kHandle + 1, 1021, text), int64_t(-1));
+    // A file name that does not begin with a time of day places nothing.
+    QCOMPARE(answer(kHandle, 1021, "<RESPONSE_PARAM><F FilePath=\"/rec/ab3000.mp4\"/><F FilePath=\"/rec/256000.mp4\"/>"
+                                   "</RESPONSE_PARAM>"),
+             int64_t(0));
+    QCOMPARE(d->dayRecords().size(), 2);
 }
 
 void TestPlayerLayer::taskStoppedAndReceiverless()

@@ -5,6 +5,7 @@
 #include "devicetree.h"
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "gltestsupport.h"
 #include "mycalendar.h"
 #include "playbackpages.h"
@@ -13,6 +14,9 @@
 #include "timeline.h"
 #include "videownd.h"
 #include "videowidget.h"
+#include "videowidget_d3d.h"
+
+#include "rendermode.h"
 
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -68,6 +72,8 @@ private slots:
     void replayRunsOverGapsToDayEnd();
     void stalledPaneRestarts();
     void fullScreenTakesPlayingPanes();
+    void direct3dPanes();
+    void calendarDayClickSearchesThatDay();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -77,14 +83,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, kWaitMs);
     }
 
     QTemporaryDir m_dir;
@@ -97,17 +96,9 @@ private:
 
 void TestE2eRecordWnd::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
 
@@ -142,29 +133,15 @@ void TestE2eRecordWnd::cleanup()
     m_owner.reset();
     QCoreApplication::sendPostedEvents();
     Global::instance()->resetForTest();
+    renderMode = RenderModeOpenGL;
+    PlayerDevice::setRenderChoice(0);
 }
 
 PlayerDevicePtr TestE2eRecordWnd::addAndLogin(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    setFieldText(record->name, id.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return {};
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return {};
-    Global::instance()->addDevice(record);
-    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
+    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, kind);
+    const PlayerDevicePtr d =
+        record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
     if (!d || !waitFor([&] { return bool(d->online); }))
         return {};
     return d;
@@ -222,6 +199,8 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
     button("btn_play")->click();
     QCOMPARE(cam->playState, 0);
     QVERIFY(button("btn_play")->isChecked());
+    // The window has followed the resumed replay once (a pause clears that).
+    QVERIFY(waitFor([&] { return bool(cam->uiSynced); }));
 
     // Fast: 2x with key frames of the setting below 4x; frame step.
     button("btn_fast")->click();
@@ -497,6 +476,62 @@ void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
     QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), 1);
     m_wnd->onRenderMouseDoubleClick();
     QCOMPARE(m_wnd->videoWnd()->maximizedIndex(), -1);
+
+    // A replaying device that leaves the registry stops and frees its pane;
+    // the selected device's day stays on the time line.
+    Global::instance()->removeRemoteDevice(cams[0]);
+    QCOMPARE(cams[0]->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(m_wnd->selectedDevice(), cams[1]);
+    QCOMPARE(m_wnd->timeLine()->records().size(), 2);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 0; }));
+}
+
+void TestE2eRecordWnd::direct3dPanes()
+{
+    // A window made under the Direct3D setting: its devices draw into the
+    // Direct3D cells, which follow the live view's electronic zoom.
+    cleanup();
+    renderMode = RenderModeD3D9;
+    PlayerDevice::setRenderChoice(1);
+    init();
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    auto *cell = qobject_cast<VideoWidget_D3D *>(m_wnd->paneCell(0));
+    QVERIFY(cell);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    QCOMPARE(cam->d3dRender.load(), RecordWnd::cellRender(cell));
+    QVERIFY(!cam->openglRender.load());
+    QVERIFY(waitFor([&] { return cell->framesDrawn() > 0; }));
+    button("btn_fast")->click();
+    QCOMPARE(cell->infoText(), QStringLiteral("2X"));
+    m_page->startElectronicZoom();
+    QVERIFY(cell->isZoomMode());
+    m_page->stopElectronicZoom();
+    QVERIFY(!cell->isZoomMode());
+    button("btn_stop")->click();
+    QCOMPARE(cell->infoText(), QString());
+}
+
+void TestE2eRecordWnd::calendarDayClickSearchesThatDay()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-2", DeviceKindIpc);
+    QVERIFY(cam);
+    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), twoRecordings());
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
+    // The day before, with the simulator's recordings of every past day.
+    const QDate day = QDate::currentDate().addDays(-1);
+    const int64_t midnight = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+    m_wnd->calendar()->setSelectedDate(day);
+    emit m_wnd->calendar()->clicked(day);
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->dayStart() == midnight && !m_wnd->timeLine()->records().isEmpty(); }));
+    QCOMPARE(cam->queryDate, day.toString("yyyyMMdd"));
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= midnight && cam->replayPositionMs() < at(0, 0); }));
+    QCOMPARE(cam->playState, 0);
+    QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(day); }));
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays

@@ -66,6 +66,7 @@ private slots:
     void sortByAddress();
     void filterKeepsContainers();
     void registryChanges();
+    void localTreeListsLocalRegistry();
     void removeAndAddAgainBuildsNewRows();
     void rightClick();
 
@@ -302,6 +303,19 @@ void TestDeviceTree::registryChanges()
     QCOMPARE(m_tree->devicePtrAt(m_tree->currentIndex()), cam);
     m_tree->selectDevice(PlayerDevicePtr());
     QVERIFY(m_tree->selectionModel()->selectedIndexes().isEmpty());
+}
+
+void TestDeviceTree::localTreeListsLocalRegistry()
+{
+    PlayerDevicePtr remote = addToRegistry(QStringLiteral("10.0.0.5"), 0);
+    PlayerDevicePtr local = device(remote->serialId, 0);
+    local->groupName = QStringLiteral("G");
+    Global::instance()->addLocalDevice(local, false);
+    m_tree->setRegistryKind(0);
+    m_tree->onDataChange();
+    QStandardItem *item = m_tree->itemById(local->serialId);
+    QVERIFY(item);
+    QCOMPARE(m_tree->devicePtrAt(m_tree->model()->index(0, 0, m_tree->model()->index(0, 0))), local);
 }
 
 void TestDeviceTree::removeAndAddAgainBuildsNewRows()

@@ -9,12 +9,15 @@
 #include "playbackpages.h"
 #include "recordwnd.h"
 
+#include "devicetree.h"
 #include "dravikevent.h"
+#include "videowidget.h"
 #include "qnvrwebmessagebox.h"
 
 #include <tessaro.h>
 
 #include <QMenu>
+#include <QSortFilterProxyModel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +66,10 @@ private slots:
     void usability();
     void currentDeviceText();
     void closedWindowForgotten();
+    void groupMenuOnGroupsOnly();
+    void unusableDeviceOnlyFlipsPlay();
+    void platformNvrChannelsShareSpeedAndStop_data();
+    void platformNvrChannelsShareSpeedAndStop();
 
 private:
     QTemporaryDir m_dir;
@@ -251,6 +258,98 @@ void TestGuiRecordWnd::closedWindowForgotten()
     m_page->startElectronicZoom();
     m_page->moveOverlays();
     m_page->stopAllReplay();
+}
+
+void TestGuiRecordWnd::groupMenuOnGroupsOnly()
+{
+    const PlayerDevicePtr cam = device("C1", 0);
+    cam->groupName = QStringLiteral("Lobby");
+    Global::instance()->addRemoteDevice(cam, true);
+    DeviceTree *tree = m_wnd->deviceTree();
+    QVERIFY(tree->itemById("C1"));
+    tree->expandAll();
+    auto *menu = m_wnd->findChild<QMenu *>();
+    QVERIFY(menu);
+    const QModelIndex group = tree->model()->index(0, 0);
+    const QModelIndex camera = tree->model()->index(0, 0, group);
+    QVERIFY(camera.isValid());
+    // A device row opens nothing; a group row becomes current and opens the
+    // two sort entries.
+    m_wnd->onGroupMenu(tree->visualRect(camera).center());
+    QVERIFY(!menu->isVisible());
+    m_wnd->onGroupMenu(tree->visualRect(group).center());
+    QVERIFY(menu->isVisible());
+    QCOMPARE(tree->currentIndex(), group);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Ascending sort"));
+    menu->hide();
+}
+
+void TestGuiRecordWnd::unusableDeviceOnlyFlipsPlay()
+{
+    // A 4G camera whose plan is used up takes a pane but searches nothing.
+    Global::instance()->loginType = 1;
+    const PlayerDevicePtr cam = device("P4G", 2);
+    cam->online = 1;
+    cam->tstcard = 1;
+    cam->netWorkMode = 2;
+    cam->remind = 2;
+    cam->isBinder = 1;
+    Global::instance()->addRemoteDevice(cam, true);
+    DeviceTree *tree = m_wnd->deviceTree();
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(tree->model());
+    emit tree->clicked(proxy->mapFromSource(tree->itemById("P4G")->index()));
+    QCOMPARE(m_wnd->selectedDevice(), cam);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    QVERIFY(cam->replayPlaying);
+    auto *play = m_wnd->findChild<QPushButton *>("btn_play");
+    play->setChecked(true);
+    m_wnd->onBtnPlayClicked(true);
+    QVERIFY(!play->isChecked());
+    QCOMPARE(cam->playState, -1);
+}
+
+void TestGuiRecordWnd::platformNvrChannelsShareSpeedAndStop_data()
+{
+    QTest::addColumn<int>("replayError");
+    QTest::addColumn<bool>("siblingsStop");
+    QTest::newRow("started") << 0 << true;
+    QTest::newRow("start failed") << -1 << false;
+}
+
+void TestGuiRecordWnd::platformNvrChannelsShareSpeedAndStop()
+{
+    QFETCH(int, replayError);
+    QFETCH(bool, siblingsStop);
+    Global::instance()->loginType = 1;
+    const PlayerDevicePtr nvr = device("PN", 3);
+    Global::instance()->addRemoteDevice(nvr, false);
+    Global::instance()->createChannels(nvr, 3);
+    // Channels 1 and 2 replay in panes 0 and 1; channel 3 is idle.
+    for (int i = 0; i < 2; ++i) {
+        const PlayerDevicePtr c = nvr->channel(i);
+        c->openglRender = RecordWnd::cellRender(m_wnd->paneCell(i));
+        c->replayPlaying = 1;
+        c->playState = 0;
+        c->audioId = i;
+        m_wnd->assignPane(i, c);
+    }
+    const PlayerDevicePtr first = nvr->channel(0);
+    first->speed = 8;
+    m_wnd->syncChannelSpeedText(first);
+    QCOMPARE(nvr->channel(1)->speed.load(), 8);
+    QCOMPARE(static_cast<VideoWidget *>(m_wnd->paneCell(1))->infoText(), QStringLiteral("8X"));
+    QCOMPARE(nvr->channel(2)->speed.load(), 0);
+
+    first->replayError = replayError;
+    m_wnd->resetPlayState(first);
+    QCOMPARE(first->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QCOMPARE(nvr->channel(1)->playState, siblingsStop ? 7 : 0);
+    QCOMPARE(bool(m_wnd->paneDevice(1)), !siblingsStop);
+    QCOMPARE(nvr->channel(2)->playState, -1);
+    for (int i = 0; i < 3; ++i)
+        nvr->channel(i)->openglRender = nullptr;
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
