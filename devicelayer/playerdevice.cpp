@@ -21,7 +21,7 @@ QMutex s_audioMutex;
 PlayerAudio s_audio; // guarded by s_audioMutex
 std::atomic<int> s_renderChoice{-1};
 
-int renderChoice()
+int currentRenderChoice()
 {
     int choice = s_renderChoice.load();
     if (choice < 0) {
@@ -49,6 +49,11 @@ PlayerAudio playerAudio()
 void PlayerDevice::setRenderChoice(int choice)
 {
     s_renderChoice = choice;
+}
+
+int PlayerDevice::renderChoice()
+{
+    return currentRenderChoice();
 }
 
 PlayerDevice::PlayerDevice()
@@ -186,7 +191,7 @@ bool PlayerDevice::isLoggedIn() const
 
 ReplayRender *PlayerDevice::activeRender() const
 {
-    return renderChoice() == 0 ? openglRender.load() : d3dRender.load();
+    return currentRenderChoice() == 0 ? openglRender.load() : d3dRender.load();
 }
 
 void PlayerDevice::renderStop(bool stopped)

@@ -131,6 +131,8 @@ public:
     int64_t frameClock = 0;
     std::atomic<int32_t> traceCount{0};
     uint8_t recordTypeFilter[11];
+    // A manual recording of the replay runs (the remote playback window).
+    std::atomic<uint8_t> manualRecording{0};
     PlayerAudioHeader audioFormat{};
     StreamInfoRecord streamInfo{};
     // Filters of the local day scan: media 0 "av", 1 "vv", other all;
@@ -223,6 +225,7 @@ public:
     // The renderer choice of the settings (0 OpenGL, else Direct3D); read
     // from the settings on first use.
     static void setRenderChoice(int choice);
+    static int renderChoice();
 
 protected:
     void run() override;

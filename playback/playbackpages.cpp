@@ -117,7 +117,7 @@ void CLocalVideoPlayback::closeReplayWindow()
     if (!m_window)
         return;
     m_window->stopAllReplay();
-    m_window->close();
+    m_window->closeWindow();
     delete m_window.data();
 }
 

@@ -33,6 +33,7 @@ class MyCalendar;
 class QComboBox;
 class QDate;
 class QDateTimeEdit;
+class RecordDownload;
 class QDravikEvent;
 class QIcon;
 class QLabel;
@@ -103,8 +104,13 @@ public:
     static bool hasEngineerAbility(const PlayerDevicePtr &dev);
 
     // ---- Download, capture and manual recording of a replay ----
+    // (recordwnd_download.cpp, recordwnd_capture.cpp, recordwnd_typefilter.cpp)
     void updateDownloadControls(const PlayerDevicePtr &dev);
-    void stopManualRecord(const PlayerDevicePtr &dev);
+    int stopManualRecord(const PlayerDevicePtr &dev);
+    int toggleManualRecord();
+    void capturePane(const PlayerDevicePtr &dev);
+    // The window's one download (made on first use).
+    RecordDownload *download();
 
     // ---- State read by the pages and tests ----
     int selectedPane() const { return m_selectedPane; }
@@ -188,6 +194,10 @@ public slots:
     void onBtnManualRecordClicked(bool);
     void onCaptured(char *path, int width, int height, int *lineSizes, int format, char *data, int size);
     void onRenderCustomContextMenuRequested(const QPoint &pos);
+    void onActCapture();
+    void onActFullMode();
+    void onActStandardMode();
+    void onOpenDirectory();
 
     // Record-type filter buttons.
     void onBtnOrdinaryClicked(bool checked);
@@ -302,6 +312,10 @@ private:
     mutable QMutex m_paneMutex;
     QStringList m_pendingDiskChecks;
     QSlider *m_sldVolume = nullptr;
+    // Download, pane menu and record types.
+    RecordDownload *m_download = nullptr;
+    PlayerDevicePtr m_menuDevice;
+    void onRecordTypeClicked(int flag, bool checked);
 };
 
 #endif

@@ -1,0 +1,319 @@
+// Saving from the remote playback window against devsim in-process: the
+// record-type toggles, a download from the "Record Backup" group, a manual
+// recording and a capture of a replaying pane, all through the window's own
+// buttons.
+
+#include "devicetree.h"
+#include "dravikimpl.h"
+#include "global.h"
+#include "gltestsupport.h"
+#include "playbackpages.h"
+#include "playerdevice.h"
+#include "recordwnd.h"
+#include "timeline.h"
+#include "videownd.h"
+#include "videowidget.h"
+
+#include "../platform/dravik/recordtestutil.h"
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+#include "systemconfigstore.h"
+
+#include <devsim.h>
+#include <tessaro.h>
+
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItem>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kWaitMs = 120000;
+
+QDateTime todayAt(int h, int m)
+{
+    return QDateTime(QDate::currentDate(), QTime(h, m));
+}
+
+} // namespace
+
+class TestE2eRecordWndSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void typeToggles();
+    void downloadControlsFollowTheDevice();
+    void downloadFromTheWindow();
+    void manualRecordingAndCapture();
+
+private:
+    PlayerDevicePtr addAndLogin(const QString &id);
+    void open(const PlayerDevicePtr &dev);
+    QPushButton *button(const char *name) const
+    {
+        return m_wnd->findChild<QPushButton *>(QLatin1String(name));
+    }
+    template <class Pred>
+    bool waitFor(Pred pred, int ms = 20000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > ms)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<QObject> m_owner;
+    std::unique_ptr<SdkCore> m_core;
+    CDeviceVideoPlayback *m_page = nullptr;
+    RecordWnd *m_wnd = nullptr;
+};
+
+void TestE2eRecordWndSave::initTestCase()
+{
+    keepGlDriverLoaded();
+    devsim::Scenario scenario;
+    QString error;
+    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
+    scenario.ephemeralPorts = true;
+    m_sim = std::make_unique<devsim::Simulator>(scenario);
+    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
+    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
+    Global::instance()->databasePath = db;
+    installPlayerLayerHooks();
+    PlayerDevice::setRenderChoice(0);
+    PathConfig paths{};
+    setFieldText(paths.videoFolder, m_dir.filePath("video").toUtf8());
+    setFieldText(paths.pictureFolder, m_dir.filePath("picture").toUtf8());
+    setFieldText(paths.recordFolder, m_dir.filePath("backup").toUtf8());
+    QCOMPARE(setSysConfig(CfgPath, &paths), 0);
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+}
+
+void TestE2eRecordWndSave::cleanupTestCase()
+{
+    QNvrWebMessageBox::clearTestResponder();
+    SdkCore::setPlayerLayerHooks(PlayerLayerHooks());
+    m_sim.reset();
+}
+
+void TestE2eRecordWndSave::init()
+{
+    Global::instance()->resetForTest();
+    Global::instance()->loginType = 0;
+    QNvrWebMessageBox::clearTestRecords();
+    m_owner = std::make_unique<QObject>();
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    QCOMPARE(m_core->init(0), 0);
+    m_page = new CDeviceVideoPlayback;
+    m_page->resize(1280, 800);
+    m_page->show();
+    m_wnd = m_page->replayWindow();
+    QVERIFY(m_wnd);
+    QCOMPARE(Global::instance()->recordDir, m_dir.filePath("backup") + "/");
+}
+
+void TestE2eRecordWndSave::cleanup()
+{
+    m_page->closeReplayWindow();
+    delete m_page;
+    m_page = nullptr;
+    m_core->uninit();
+    m_core.reset();
+    m_owner.reset();
+    QCoreApplication::sendPostedEvents();
+    Global::instance()->resetForTest();
+}
+
+PlayerDevicePtr TestE2eRecordWndSave::addAndLogin(const QString &id)
+{
+    const devsim::Endpoint ep = m_sim->endpoint(id);
+    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = DeviceKindIpc;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, spec->serial.toLatin1());
+    setFieldText(record->name, id.toLatin1());
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
+        delete record;
+        return {};
+    }
+    if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        return {};
+    Global::instance()->addDevice(record);
+    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
+    if (!d || !waitFor([&] { return d->online && !d->abilityText().isEmpty(); }))
+        return {};
+    return d;
+}
+
+void TestE2eRecordWndSave::open(const PlayerDevicePtr &dev)
+{
+    DeviceTree *tree = m_wnd->deviceTree();
+    QVERIFY(waitFor([&] { return tree->itemById(dev->serialId) != nullptr; }));
+    auto *proxy = qobject_cast<QSortFilterProxyModel *>(tree->model());
+    QVERIFY(proxy);
+    emit tree->clicked(proxy->mapFromSource(tree->itemById(dev->serialId)->index()));
+}
+
+void TestE2eRecordWndSave::typeToggles()
+{
+    QByteArray map(1440, 'C');
+    map.replace(8 * 60, 30, QByteArray(30, 'A'));
+    map.replace(9 * 60, 10, QByteArray(10, 'B'));
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), map);
+    const PlayerDevicePtr cam = addAndLogin("cam-1");
+    QVERIFY(cam);
+    const QString abilities = cam->abilityText();
+    cam->setAbilityText(QString(abilities).remove("AlarmRecType_Set"));
+    open(cam);
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 2; }));
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= todayAt(8, 0).toMSecsSinceEpoch(); }));
+
+    // A LAN device that does not announce the filter: the toggle snaps back
+    // and the replay goes on.
+    QPushButton *move = button("btn_move");
+    move->click();
+    QVERIFY(move->isChecked());
+    QVERIFY(cam->recordTypeFilter[1]);
+    QCOMPARE(cam->playState, 0);
+
+    // Announced: the motion recordings leave the day and the replay starts
+    // again with the narrower mask.
+    cam->setAbilityText(abilities + ",AlarmRecType_Set");
+    move->click();
+    QVERIFY(!move->isChecked());
+    QVERIFY(!cam->recordTypeFilter[1]);
+    QCOMPARE(DravikImpl::recordTypeMask(*cam), 0x17C5);
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 1; }));
+    QVERIFY(waitFor([&] { return cam->playState == 0 && cam->replayPositionMs() > 0; }));
+}
+
+void TestE2eRecordWndSave::downloadControlsFollowTheDevice()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-2");
+    QVERIFY(cam);
+    cam->setAbilityText(QString(cam->abilityText()).remove("iot_support_replay_down"));
+    open(cam);
+    QVERIFY(!button("btn_Start_Download")->isEnabled());
+    QVERIFY(!m_wnd->findChild<QDateTimeEdit *>()->isEnabled());
+    // An NVR channel can always download.
+    const devsim::Endpoint ep = m_sim->endpoint("nvr-1");
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = DeviceKindNvr;
+    setFieldText(record->devId, ep.address.toLatin1());
+    setFieldText(record->serialId, m_sim->scenario().device("nvr-1")->serial.toLatin1());
+    record->devicePort = ep.port;
+    setFieldText(record->userName, "admin");
+    setFieldText(record->password, "724063");
+    QCOMPARE(m_core->registry()->addDevice(deviceKey(record), record), 0);
+    QCOMPARE(m_core->login(record), 0);
+    Global::instance()->addDevice(record);
+    const PlayerDevicePtr nvr = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
+    QVERIFY(waitFor([&] { return nvr->channels().size() == 8 && nvr->channel(0)->online; }));
+    open(nvr->channel(0));
+    QVERIFY(button("btn_Start_Download")->isEnabled());
+    QVERIFY(button("btn_End_Download")->isEnabled());
+}
+
+void TestE2eRecordWndSave::downloadFromTheWindow()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-4");
+    QVERIFY(cam);
+    m_sim->setRecordingDay("cam-4", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    cam->setAbilityText(cam->abilityText() + ",iot_support_replay_down");
+    open(cam);
+    QVERIFY(waitFor([&] { return cam->playState == 0; }));
+    const QList<QDateTimeEdit *> edits = m_wnd->findChildren<QDateTimeEdit *>();
+    QCOMPARE(edits.size(), 2);
+    edits[0]->setDateTime(todayAt(8, 0));
+    edits[1]->setDateTime(todayAt(8, 2));
+    button("btn_Start_Download")->click();
+    // The replay was asked about and stopped; the download runs on its own log-in.
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Stop playback and start downloading videos?"});
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(m_wnd->isDownloading());
+    // While it runs a replay is refused.
+    m_wnd->startReplay(0, m_wnd->timeLine()->firstRecord(), todayAt(8, 0).toMSecsSinceEpoch());
+    QVERIFY(QNvrWebMessageBox::testNotices().contains("Video is downloading, please stop downloading video first."));
+    QVERIFY(waitFor([&] { return !m_wnd->isDownloading(); }, kWaitMs));
+    QVERIFY(QNvrWebMessageBox::testNotices().contains("Download success!"));
+    const QString folder = m_dir.filePath("backup/") + QString::fromLatin1(cam->connInfo.address) + "/CH_01";
+    const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QX_Loc_GetRecordTimeFromFile(QFile::encodeName(QDir(folder).filePath(files[0])).constData()), 120);
+}
+
+void TestE2eRecordWndSave::manualRecordingAndCapture()
+{
+    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    const PlayerDevicePtr cam = addAndLogin("cam-2");
+    QVERIFY(cam);
+    open(cam);
+    VideoWidget *cell = m_wnd->videoWnd()->glCell(0);
+    QVERIFY(waitFor([&] { return cam->playState == 0 && cell->framesDrawn() >= 2; }));
+
+    button("btn_capture")->click();
+    QVERIFY(waitFor([&] { return !QNvrWebMessageBox::testNotices().isEmpty(); }));
+    const QString notice = QNvrWebMessageBox::testNotices().last();
+    const QString pictures = m_dir.filePath("picture/") + QString::fromLatin1(cam->connInfo.address) + "/"
+                             + QDate::currentDate().toString("yyyyMMdd") + "/";
+    QVERIFY2(notice.startsWith("Save path:" + pictures), qPrintable(notice));
+    QVERIFY(!QImage(notice.mid(10)).isNull());
+
+    QPushButton *record = button("btn_manual_record");
+    record->click();
+    QVERIFY(cam->manualRecording);
+    QVERIFY(cell->isRecordStatusVisible());
+    const quint64 drawn = cell->framesDrawn();
+    QVERIFY(waitFor([&] { return cell->framesDrawn() >= drawn + 50; }));
+    record->click();
+    QVERIFY(!cam->manualRecording);
+    QVERIFY(!cell->isRecordStatusVisible());
+    const QString folder =
+        m_dir.filePath("video/cam-2/") + QDate::currentDate().toString("yyyyMMdd") + "/";
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save path:" + folder);
+    const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const rectest::ReadResult r = rectest::readAll(QDir(folder).filePath(files[0]),
+                                                   devsim::TestVideo::get(320, 180)->frameCount());
+    QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+    QVERIFY(r.video >= 25);
+    QCOMPARE(r.decoded, r.video);
+
+    // Stopping a replay that records ends the recording without a word.
+    record->click();
+    QVERIFY(cam->manualRecording);
+    const int notices = QNvrWebMessageBox::testNotices().size();
+    button("btn_stop")->click();
+    QVERIFY(!cam->manualRecording);
+    QVERIFY(!cell->isRecordStatusVisible());
+    QCOMPARE(QNvrWebMessageBox::testNotices().size(), notices);
+}
+
+QTEST_MAIN(TestE2eRecordWndSave)
+#include "tst_e2e_recordwndsave.moc"
