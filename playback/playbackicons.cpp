@@ -41,6 +41,12 @@ void paintFullScreen(QPainter &p)
     p.drawPath(path);
 }
 
+void paintRecordDot(QPainter &p)
+{
+    p.setBrush(QColor(210, 40, 40));
+    p.drawEllipse(QPointF(10, 10), 6, 6);
+}
+
 } // namespace
 
 void applyPlaybackButtonIcons(QWidget *window)
@@ -61,6 +67,7 @@ void applyPlaybackButtonIcons(QWidget *window)
     set("btn_frame_skip", style->standardIcon(QStyle::SP_ArrowRight));
     set("btn_capture", QIcon(drawn(paintCamera)));
     set("btn_full_screen", QIcon(drawn(paintFullScreen)));
+    set("btn_manual_record", QIcon(drawn(paintRecordDot)));
     QIcon volume = style->standardIcon(QStyle::SP_MediaVolume);
     volume.addPixmap(style->standardIcon(QStyle::SP_MediaVolumeMuted).pixmap(kIconSize), QIcon::Normal, QIcon::On);
     set("btn_volume", volume);

@@ -9,6 +9,7 @@
 #include "dravikimpl.h"
 #include "global.h"
 #include "mycalendar.h"
+#include "playbackicons.h"
 #include "timeline.h"
 #include "videownd.h"
 
@@ -31,8 +32,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMutexLocker>
-#include <QPainter>
-#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -161,53 +160,6 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     return left;
 }
 
-QIcon RecordWnd::controlIcon(const char *name) const
-{
-    const QByteArray n(name);
-    struct Standard
-    {
-        const char *name;
-        QStyle::StandardPixmap pixmap;
-    };
-    const Standard standard[] = {{"btn_stop", QStyle::SP_MediaStop}, {"btn_fast", QStyle::SP_MediaSeekForward},
-                                 {"btn_frame_skip", QStyle::SP_MediaSkipForward},
-                                 {"btn_prev", QStyle::SP_MediaSkipBackward}, {"btn_next", QStyle::SP_MediaSkipForward},
-                                 {"btn_volume", QStyle::SP_MediaVolume}};
-    for (const Standard &st : standard) {
-        if (n == st.name)
-            return style()->standardIcon(st.pixmap);
-    }
-    if (n == "btn_play") {
-        // Checked (playing) shows the pause face.
-        QIcon icon;
-        icon.addPixmap(style()->standardPixmap(QStyle::SP_MediaPlay), QIcon::Normal, QIcon::Off);
-        icon.addPixmap(style()->standardPixmap(QStyle::SP_MediaPause), QIcon::Normal, QIcon::On);
-        return icon;
-    }
-    // Capture, record and full screen: drawn here.
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    if (n == "btn_capture") {
-        p.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 2, 2);
-        p.drawRect(QRectF(5.5, 2.5, 5, 2));
-        p.drawEllipse(QPointF(8, 9), 2.5, 2.5);
-    } else if (n == "btn_manual_record") {
-        p.setBrush(QColor(210, 40, 40));
-        p.drawEllipse(QPointF(8, 8), 5, 5);
-    } else if (n == "btn_full_screen") {
-        const QPointF corners[4][3] = {{{1.5, 6}, {1.5, 1.5}, {6, 1.5}},
-                                       {{10, 1.5}, {14.5, 1.5}, {14.5, 6}},
-                                       {{14.5, 10}, {14.5, 14.5}, {10, 14.5}},
-                                       {{6, 14.5}, {1.5, 14.5}, {1.5, 10}}};
-        for (const auto &c : corners)
-            p.drawPolyline(c, 3);
-    }
-    return QIcon(pixmap);
-}
-
 void RecordWnd::buildControlBar(QBoxLayout *layout)
 {
     auto *bar = new QHBoxLayout;
@@ -237,7 +189,6 @@ void RecordWnd::buildControlBar(QBoxLayout *layout)
         b->setToolTip(tr(s.tip));
         b->setCheckable(s.checkable);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(controlIcon(s.name));
         connect(b, &QPushButton::clicked, this, s.slot);
         bar->addWidget(b);
         if (s.hidden)
@@ -250,7 +201,6 @@ void RecordWnd::buildControlBar(QBoxLayout *layout)
     volume->setToolTip(tr("Volume"));
     volume->setCheckable(true);
     volume->setFocusPolicy(Qt::NoFocus);
-    volume->setIcon(controlIcon("btn_volume"));
     connect(volume, &QPushButton::clicked, this, &RecordWnd::onBtnVolumeClicked);
     bar->addWidget(volume);
     m_sldVolume = new QSlider(Qt::Horizontal, this);
@@ -266,6 +216,7 @@ void RecordWnd::buildControlBar(QBoxLayout *layout)
     slow->hide();
     connect(slow, &QPushButton::clicked, this, &RecordWnd::onBtnSlowClicked);
     layout->addLayout(bar, 2);
+    applyPlaybackButtonIcons(this);
 }
 
 void RecordWnd::buildRecordTypeRow(QBoxLayout *layout)

@@ -223,7 +223,6 @@ private:
     void buildControlBar(class QBoxLayout *layout);
     void buildRecordTypeRow(class QBoxLayout *layout);
     void initGroupMenu();
-    QIcon controlIcon(const char *name) const;
     void showMessage(const QString &title, const QString &text);
     QPushButton *button(const char *name) const;
     void setButtonEnabled(const char *name, bool on);
