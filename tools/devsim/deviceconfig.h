@@ -4,6 +4,7 @@
 // Not thread-safe: its owner serialises access.
 #pragma once
 
+#include "nvrmediaconfig.h"
 #include "scenario.h"
 
 #include <QByteArray>
@@ -60,6 +61,9 @@ public:
     void record(CommandKind kind, int code, int channel, const QByteArray &text, int result);
     void clearReceived() { m_received.clear(); }
 
+    // The NVR's channel, platform-access and storage settings (NVRs only).
+    NvrMediaConfig &nvrMedia() { return m_nvrMedia; }
+
     const QList<ChannelSpec> &channels() const { return m_channels; }
     // Returns true when the state of that (0-based) channel changed.
     bool setChannelOnline(int index, bool online);
@@ -89,6 +93,7 @@ private:
     QMap<int, QByteArray> m_docs;
     QList<ChannelSpec> m_channels;
     QList<ReceivedText> m_received;
+    NvrMediaConfig m_nvrMedia;
 };
 
 } // namespace devsim
