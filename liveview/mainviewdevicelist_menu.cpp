@@ -498,10 +498,10 @@ void MainviewDeviceList::onMenuDevRemote()
     QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens);
 }
 
-// The NVR channel manager is not in this build; its channel-list request
-// waits for it.
 void MainviewDeviceList::onMenuDevVideoManage()
 {
+    if (MainviewVideoWidget *grid = m_mainView ? m_mainView->videoWidget() : nullptr)
+        grid->openChannelManager(currentRecord());
 }
 
 // ---- Opening all channels ----

@@ -308,39 +308,6 @@ void MainviewVideoWidget::showMessage(const QString &text)
     m_messageBox->show();
 }
 
-// ---- NVR replies: the channel manager dialog is not in this build, so the
-// replies are taken and dropped, as the relays do without a manager.
-
-int MainviewVideoWidget::relay(int64_t, const char *replyText)
-{
-    return replyText ? 0 : -1;
-}
-
-int MainviewVideoWidget::onChannelSearchReply(int64_t handle, const char *replyText)
-{
-    return relay(handle, replyText);
-}
-
-int MainviewVideoWidget::onChannelListReply(int64_t handle, const char *replyText)
-{
-    return relay(handle, replyText);
-}
-
-int MainviewVideoWidget::onModifyIpReply(int64_t handle, const char *replyText)
-{
-    return relay(handle, replyText);
-}
-
-int MainviewVideoWidget::onBatchModifyIpReply(int64_t handle, const char *replyText)
-{
-    return relay(handle, replyText);
-}
-
-int MainviewVideoWidget::onChannelOsdReply(int64_t handle, const char *replyText)
-{
-    return relay(handle, replyText);
-}
-
 // ---- Events ----
 
 void MainviewVideoWidget::timerEvent(QTimerEvent *event)

@@ -11,6 +11,8 @@
 // The panes exist for the grid's whole life: a layout change only moves,
 // shows and hides them, and hidden panes keep their streams.
 
+#include "nvrchannelseams.h"
+
 #include <QList>
 #include <QRect>
 #include <QVector>
@@ -24,6 +26,7 @@ class AudioInput;
 class GlSurface;
 class LivePane;
 class LiveTimer;
+class MainChannelManageWidget;
 class MainView;
 class MainviewDeviceList;
 class QDialog;
@@ -34,7 +37,7 @@ struct DRV_DEV_INFO;
 struct DeviceEventMsg;
 struct PlatformMsg;
 
-class MainviewVideoWidget : public QWidget
+class MainviewVideoWidget : public QWidget, public ChannelManagerHost
 {
     Q_OBJECT
 public:
@@ -69,7 +72,7 @@ public:
     // Stops the panes of a group, or every pane for an empty name.
     void stopPreview(const QString &group);
     // 0 stopped, -2 no pane plays it, -1 null record.
-    int stopDevicePreview(DRV_DEV_INFO *device);
+    int stopDevicePreview(DRV_DEV_INFO *device) override;
     void updatePaneByDeviceId(const char *devId);
     void repaintPanes();
     void onWindowMoved();
@@ -135,7 +138,7 @@ public:
 
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
-    void setDialogOpen(bool open) { m_dialogOpen = open; }
+    void setDialogOpen(bool open) override { m_dialogOpen = open; }
     bool isDialogOpen() const { return m_dialogOpen; }
     void showMessage(const QString &text);
 
@@ -145,6 +148,15 @@ public:
     int onModifyIpReply(int64_t handle, const char *replyText);
     int onBatchModifyIpReply(int64_t handle, const char *replyText);
     int onChannelOsdReply(int64_t handle, const char *replyText);
+
+    // ---- NVR video management (mainviewvideowidget_channels.cpp). Opens
+    // the dialog modally for an NVR (or the NVR of a channel record): asks
+    // for the channel list, starts the camera search and centres the dialog
+    // on the screen under the cursor, or the primary screen.
+    void openChannelManager(DRV_DEV_INFO *device, bool primaryScreen = false);
+    // The dialog, made on first use and kept to the end.
+    MainChannelManageWidget *channelManager();
+    void runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel) override;
 
     MainView *page() const { return m_page; }
     MainviewDeviceList *deviceList() const;
@@ -172,7 +184,6 @@ private:
     // Places the panes of the current layout for the grid's size; returns
     // the rectangles of the shown panes.
     QVector<QRect> placePanes();
-    int relay(int64_t handle, const char *replyText);
     // sound and talkback
     void onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
     LivePane *talkEventPane(const DRV_DEV_INFO *device, int type) const;
@@ -199,7 +210,7 @@ private:
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
     QDialog *m_nvrConfig = nullptr;      // NVR configuration window (not in this build)
-    QDialog *m_channelManager = nullptr; // NVR channel manager (not in this build)
+    MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;
     bool m_heldForRecovery = false;

@@ -179,7 +179,8 @@ void PaneMenu::onMenuSysTime()
     m_pane->onMenuSysTime();
 }
 
-// The NVR channel manager is not in this build.
 void PaneMenu::onMenuChannel()
 {
+    if (MainviewVideoWidget *grid = m_pane->grid())
+        grid->openChannelManager(m_pane->device(), grid->usesDirect3D());
 }

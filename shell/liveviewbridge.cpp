@@ -238,8 +238,20 @@ void LiveViewBridge::setHeldForRecovery(bool held)
         grid->setHeldForRecovery(held);
 }
 
-void LiveViewBridge::onNvrChannelReply(int, int64_t, const QByteArray &)
+void LiveViewBridge::onNvrChannelReply(int command, int64_t loginHandle, const QByteArray &text)
 {
+    MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    const char *reply = text.isNull() ? nullptr : text.constData();
+    if (!grid)
+        return;
+    switch (command) {
+    case 3801: grid->onChannelSearchReply(loginHandle, reply); break;
+    case 3803: grid->onChannelListReply(loginHandle, reply); break;
+    case 3809: grid->onModifyIpReply(loginHandle, reply); break;
+    case 3810: grid->onBatchModifyIpReply(loginHandle, reply); break;
+    case 2550: grid->onChannelOsdReply(loginHandle, reply); break;
+    default: break;
+    }
 }
 
 bool LiveViewBridge::forwardToNvrConfig(const QByteArray &, int)
