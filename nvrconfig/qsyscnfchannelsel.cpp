@@ -3,6 +3,7 @@
 #include "qsyscnfpreviewsetting.h"
 #include "qsyscnfstreamsetting.h"
 
+#include "editchannelnamedlg.h"
 #include "skinhelper.h"
 #include "titlestrip.h"
 
@@ -12,19 +13,43 @@
 
 namespace {
 
-QSysCnfChannelSel::ChannelNameMarker &channelNameMarker()
+constexpr int kGridColumns = 17;
+
+// Sets the mark in the owner's record of each channel that has one.
+template <class Owner, class Record>
+void markRecords(QWidget *owner, const QList<int> &channels, int32_t Record::*mark)
 {
-    static QSysCnfChannelSel::ChannelNameMarker marker;
-    return marker;
+    auto *o = qobject_cast<Owner *>(owner);
+    if (!o)
+        return;
+    QMap<int, Record *> map;
+    o->getChannelMap(map);
+    for (int i : channels) {
+        if (Record *record = map.value(i))
+            record->*mark = 1;
+    }
 }
 
-constexpr int kGridColumns = 17;
+// Puts the owner's records of channels 0..count-1 in their reset state.
+template <class Owner, class Record>
+void resetRecords(QWidget *owner, int count)
+{
+    auto *o = qobject_cast<Owner *>(owner);
+    if (!o)
+        return;
+    QMap<int, Record *> map;
+    o->getChannelMap(map);
+    for (int i = 0; i < count; ++i) {
+        if (Record *record = map.value(i))
+            record->reset(i);
+    }
+}
 
 } // namespace
 
-void QSysCnfChannelSel::setChannelNameMarker(ChannelNameMarker marker)
+void QSysCnfChannelSel::installForChannelManagement()
 {
-    channelNameMarker() = std::move(marker);
+    NvrChannelSeams::setSelectorFactory([](QWidget *owner) { return new QSysCnfChannelSel(owner); });
 }
 
 QSysCnfChannelSel::QSysCnfChannelSel(QWidget *parent)
@@ -174,55 +199,34 @@ void QSysCnfChannelSel::onChannlAllChkBoxClicked()
 void QSysCnfChannelSel::onbtnOkClicked()
 {
     const QList<int> ticked = tickedChannels();
-    if (m_pParent && !ticked.isEmpty()) {
-        if (m_nCopyType == CopyPreviewName || m_nCopyType == CopyPreview) {
-            if (auto *page = qobject_cast<QSysCnfPreviewSetting *>(m_pParent)) {
-                QMap<int, PreviewOsdInfo *> map;
-                page->getChannelMap(map);
-                for (int i : ticked) {
-                    if (PreviewOsdInfo *record = map.value(i))
-                        (m_nCopyType == CopyPreviewName ? record->copyName : record->copyPreview) = 1;
-                }
-            }
-        } else if (m_nCopyType == CopyStreamAll || m_nCopyType == CopyStreamLock) {
-            if (auto *page = qobject_cast<QSysCnfStreamSetting *>(m_pParent)) {
-                QMap<int, StreamEncodeInfo *> map;
-                page->getChannelMap(map);
-                for (int i : ticked) {
-                    if (StreamEncodeInfo *record = map.value(i))
-                        (m_nCopyType == CopyStreamAll ? record->copyEncode : record->copyLock) = 1;
-                }
-            }
-        } else if (m_nCopyType == CopyChannelName && channelNameMarker()) {
-            channelNameMarker()(m_pParent, ticked);
-        }
+    switch (m_nCopyType) {
+    case CopyPreviewName:
+        markRecords<QSysCnfPreviewSetting, PreviewOsdInfo>(m_pParent, ticked, &PreviewOsdInfo::copyName);
+        break;
+    case CopyPreview:
+        markRecords<QSysCnfPreviewSetting, PreviewOsdInfo>(m_pParent, ticked, &PreviewOsdInfo::copyPreview);
+        break;
+    case CopyStreamAll:
+        markRecords<QSysCnfStreamSetting, StreamEncodeInfo>(m_pParent, ticked, &StreamEncodeInfo::copyEncode);
+        break;
+    case CopyStreamLock:
+        markRecords<QSysCnfStreamSetting, StreamEncodeInfo>(m_pParent, ticked, &StreamEncodeInfo::copyLock);
+        break;
+    case CopyChannelName:
+        markRecords<EditChannelNameDlg, ChannelOsdInfo>(m_pParent, ticked, &ChannelOsdInfo::copyName);
+        break;
+    default:
+        break;
     }
     close();
 }
 
 void QSysCnfChannelSel::onbtnCancleClicked()
 {
-    if (m_pParent) {
-        if (m_nCopyType == CopyPreviewName || m_nCopyType == CopyPreview) {
-            if (auto *page = qobject_cast<QSysCnfPreviewSetting *>(m_pParent)) {
-                QMap<int, PreviewOsdInfo *> map;
-                page->getChannelMap(map);
-                for (int i = 0; i < m_nChannelCount; ++i) {
-                    if (PreviewOsdInfo *record = map.value(i))
-                        record->reset(i);
-                }
-            }
-        } else if (m_nCopyType == CopyStreamAll || m_nCopyType == CopyStreamLock) {
-            if (auto *page = qobject_cast<QSysCnfStreamSetting *>(m_pParent)) {
-                QMap<int, StreamEncodeInfo *> map;
-                page->getChannelMap(map);
-                for (int i = 0; i < m_nChannelCount; ++i) {
-                    if (StreamEncodeInfo *record = map.value(i))
-                        record->reset(i);
-                }
-            }
-        }
-    }
+    if (m_nCopyType == CopyPreviewName || m_nCopyType == CopyPreview)
+        resetRecords<QSysCnfPreviewSetting, PreviewOsdInfo>(m_pParent, m_nChannelCount);
+    else if (m_nCopyType == CopyStreamAll || m_nCopyType == CopyStreamLock)
+        resetRecords<QSysCnfStreamSetting, StreamEncodeInfo>(m_pParent, m_nChannelCount);
     reject();
 }
 

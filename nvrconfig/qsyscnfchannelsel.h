@@ -2,11 +2,11 @@
 #define PAVOLEN_NVRCONFIG_QSYSCNFCHANNELSEL_H
 
 #include "dropshadowwidget.h"
+#include "nvrchannelseams.h"
 
 #include <QList>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -28,7 +28,7 @@ enum ChannelCopyType {
 // copy mark in the owner's record of every ticked channel, and the owner's
 // next save writes them. While channels are ticked it asks the owner to
 // fetch their current settings, so the records hold them by the save.
-class QSysCnfChannelSel : public DropShadowWidget
+class QSysCnfChannelSel : public DropShadowWidget, public ChannelCopySelector
 {
     Q_OBJECT
 public:
@@ -38,17 +38,16 @@ public:
     explicit QSysCnfChannelSel(QWidget *parent);
     ~QSysCnfChannelSel() override;
 
-    void setCopyType(int type);
-    void setTitle(const QString &title);
+    void setCopyType(int type) override;
+    void setTitle(const QString &title) override;
     // Offers channel indexes 0..count-1 (boxes for the first 64) and ticks
     // the box of currentChannel only.
-    void setChannelCount(int count, int currentChannel);
+    void setChannelCount(int count, int currentChannel) override;
+    void show() override { DropShadowWidget::show(); }
 
-    // Copy type 5: the channel-name dialog's library registers how its
-    // records are marked (the marker gets the owner and the ticked channel
-    // indexes and marks those that have a record).
-    using ChannelNameMarker = std::function<void(QWidget *owner, const QList<int> &channels)>;
-    static void setChannelNameMarker(ChannelNameMarker marker);
+    // Makes NVR channel management's channel-name dialog open this dialog
+    // for its copies (copy type 5).
+    static void installForChannelManagement();
 
     int copyType() const { return m_nCopyType; }
     int channelCount() const { return m_nChannelCount; }
