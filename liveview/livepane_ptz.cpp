@@ -109,8 +109,11 @@ void LivePane::onMenuActRemote()
 {
     if (!m_device || m_grid->isDialogOpen())
         return;
-    // The NVR configuration window is not in this build; an NVR channel's
-    // remote setting waits for it.
+    if (isNvrDevice(m_device)) {
+        // An NVR or one of its channels: the NVR's configuration window.
+        m_grid->openNvrConfig(MainviewVideoWidget::nvrRecordOf(m_device), m_device->channel, 0);
+        return;
+    }
     if (m_device->kind != DeviceKindIpc)
         return;
     const int lens = isDualChannelCamera(m_device) ? m_device->channel - 1 : -1;

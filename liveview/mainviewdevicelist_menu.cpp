@@ -488,8 +488,12 @@ void MainviewDeviceList::onMenuDevResetAgingTime()
 void MainviewDeviceList::onMenuDevRemote()
 {
     DRV_DEV_INFO *r = currentRecord();
-    // An NVR's configuration window is not in this build: nothing goes out
-    // for it, so no answer arrives that nothing would show.
+    if (r && r->kind == DeviceKindNvr) {
+        // An NVR on the LAN: its own configuration window, channel 1.
+        if (MainviewVideoWidget *grid = m_mainView ? m_mainView->videoWidget() : nullptr)
+            grid->openNvrConfig(MainviewVideoWidget::nvrRecordOf(r), 1, 0);
+        return;
+    }
     if (!r || r->kind != DeviceKindIpc)
         return;
     const int lens = channelIndex(r);

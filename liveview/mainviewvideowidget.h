@@ -23,6 +23,7 @@
 #include <cstdint>
 
 class AudioInput;
+class CNVRConfig;
 class GlSurface;
 class LivePane;
 class LiveTimer;
@@ -138,7 +139,7 @@ public:
 
     // ---- Dialog flag, drag flag, messages
     void setPaneDragging(bool dragging);
-    void setDialogOpen(bool open) override { m_dialogOpen = open; }
+    Q_INVOKABLE void setDialogOpen(bool open) override { m_dialogOpen = open; }
     bool isDialogOpen() const { return m_dialogOpen; }
     void showMessage(const QString &text);
 
@@ -157,6 +158,14 @@ public:
     // The dialog, made on first use and kept to the end.
     MainChannelManageWidget *channelManager();
     void runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel) override;
+    // ---- NVR configuration window (mainviewvideowidget_nvrconfig.cpp)
+    CNVRConfig *nvrConfig() const { return m_nvrConfig; }
+    // Binds the window to the NVR and channel, selects the tab, centres it
+    // on the screen under the pointer and runs it modally.
+    void openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab);
+    // The NVR record that a device or channel record belongs to (null when
+    // the registry has none).
+    static DRV_DEV_INFO *nvrRecordOf(const DRV_DEV_INFO *record);
 
     MainView *page() const { return m_page; }
     MainviewDeviceList *deviceList() const;
@@ -194,6 +203,7 @@ private:
     void endTalk(LivePane *pane);
     // patrol: one pass from index start; the number of records opened.
     int patrolPass(const QVector<DRV_DEV_INFO *> &devices, int start);
+    void createNvrConfig();
     void onPatrolTick();
 
     int32_t m_paneCount = 9;
@@ -209,7 +219,7 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
-    QDialog *m_nvrConfig = nullptr;      // NVR configuration window (not in this build)
+    CNVRConfig *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
     MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;

@@ -2,6 +2,8 @@
 // an NVR and hands it the NVR's channel answers.
 #include "mainviewvideowidget.h"
 
+#include "cnvrconfig.h"
+
 #include "mainchannelmanagewidget.h"
 
 #include "deviceregistry.h"
@@ -50,10 +52,9 @@ void MainviewVideoWidget::openChannelManager(DRV_DEV_INFO *device, bool primaryS
     dialog->exec();
 }
 
-void MainviewVideoWidget::runNvrNetworkConfig(DRV_DEV_INFO *, int)
+void MainviewVideoWidget::runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel)
 {
-    // The NVR configuration window is not part of this build: NVR Network
-    // Set has nothing to open yet.
+    openNvrConfig(nvr, channel, NvrTabNetwork);
 }
 
 // ---- NVR answers for the dialog; -1 for a null text. Answers of the

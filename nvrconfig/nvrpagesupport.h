@@ -1,10 +1,11 @@
 #ifndef PAVOLEN_NVRCONFIG_NVRPAGESUPPORT_H
 #define PAVOLEN_NVRCONFIG_NVRPAGESUPPORT_H
 
+#include "nvranswer.h"
+
 #include <QByteArray>
 #include <QString>
 
-class QLabel;
 struct DRV_DEV_INFO;
 
 // Helpers the NVR channel and storage pages share.
@@ -20,16 +21,11 @@ QByteArray channelRequest(int channel);
 const char *channelRefusal(const DRV_DEV_INFO *nvr, int channel);
 QString channelRefusalText(const char *refusal);
 
-// Attribute value of a set text: the value with &, <, > and " escaped, so a
-// typed text can neither end its attribute nor add one.
-QByteArray xmlValue(const QString &value);
-
-// Integer of a text read like C's atoi: leading blanks, a sign, the digits
-// that follow; 0 without digits.
-int leadingInt(const QString &text);
-
-// A grey one-pixel separator (the pages' split lines).
-void makeSplitLine(QLabel *line);
+// An attribute's number: its leading digits (and sign), 0 for none.
+inline int leadingInt(const QString &text)
+{
+    return NvrAnswer::leadingInt(text.toUtf8());
+}
 
 // Copies at most size - 1 bytes into a zero-filled field, never cutting a
 // UTF-8 sequence.

@@ -1,6 +1,6 @@
 #include "previewosdinfo.h"
 
-#include "nvrpagesupport.h"
+#include "nvranswer.h"
 
 namespace {
 
@@ -8,12 +8,15 @@ constexpr int kPositions[5][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2}};
 
 QByteArray overlayBlock(int channel, const PreviewBlockValues &v)
 {
-    const auto n = [](int value) { return QByteArray::number(value); };
-    return "\r\n<Overlay\r\nChannelId=\"" + n(channel) + "\"\r\nEnable=\"" + n(v.enable) + "\"\r\nTransparency=\""
-           + n(v.transparency) + "\"\r\n>\r\n<TimeOverlay\r\nPosX=\"" + n(v.timePosX) + "\"\r\nPosY=\"" + n(v.timePosY)
-           + "\"\r\nFormat=\"" + nvrpage::xmlValue(v.timeFormat) + "\"\r\nWeekDisplayEn=\"" + n(v.weekDisplayEn)
-           + "\"\r\n/>\r\n<TitleOverlay\r\nPosX=\"" + n(v.titlePosX) + "\"\r\nPosY=\"" + n(v.titlePosY) + "\"\r\nOsdTitle=\""
-           + nvrpage::xmlValue(QString::fromLatin1(v.osdTitleHex)) + "\"\r\n/>\r\n</Overlay>";
+    using NvrText::Builder;
+    return "\r\n" + Builder("Overlay").add("ChannelId", channel).add("Enable", v.enable).add("Transparency", v.transparency).opened()
+           + "\r\n"
+           + Builder("TimeOverlay").add("PosX", v.timePosX).add("PosY", v.timePosY).add("Format", v.timeFormat)
+                 .add("WeekDisplayEn", v.weekDisplayEn).closed()
+           + "\r\n"
+           + Builder("TitleOverlay").add("PosX", v.titlePosX).add("PosY", v.titlePosY)
+                 .add("OsdTitle", QString::fromLatin1(v.osdTitleHex)).closed()
+           + "\r\n</Overlay>";
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "qsyscnfgb28181setting.h"
 
 #include "gb28181editsipiddlg.h"
-#include "nvrconfighost.h"
+#include "nvrform.h"
 #include "nvrpagesupport.h"
 
 #include "devinfo.h"
-#include "remoteconfighelper.h"
 #include "skinhelper.h"
 
 #include <QCheckBox>
@@ -21,6 +20,7 @@
 
 namespace {
 
+constexpr int kGbGet = 2015;
 constexpr int kGbSet = 2035;
 constexpr int kSipIdBytes = 20;
 const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
@@ -43,34 +43,21 @@ bool inRange(const QString &text, int low, int high)
 
 } // namespace
 
-QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, QWidget *window)
-    : QWidget(window), m_window(window)
+QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, CNVRConfig *window)
+    : NvrConfigPage(pageId, window)
 {
-    Q_UNUSED(pageId)
     setObjectName(QStringLiteral("QSysCnfGB28181Setting"));
     setWindowTitle(QStringLiteral("Form"));
     resize(471, 695);
-    const auto label = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
+    const auto label = [this](const char *name, const QString &text) { return NvrForm::rowLabel(this, name, text); };
     const auto edit = [this](const char *name, int maxLength, bool digits) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
+        QLineEdit *e = NvrForm::lineEdit(this, name);
         e->setMaxLength(maxLength);
         if (digits)
             e->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), e));
         return e;
     };
-    const auto combo = [this](const char *name, const QStringList &items) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->addItems(items);
-        c->setCurrentIndex(0);
-        return c;
-    };
+    const auto combo = [this](const char *name, const QStringList &items) { return NvrForm::combo(this, name, items); };
     m_labelEnable = label("m_labelEnable", tr("Enable"));
     m_EnableChkBox = new QCheckBox(this);
     m_EnableChkBox->setObjectName(QStringLiteral("m_EnableChkBox"));
@@ -136,13 +123,10 @@ QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, QWidget *window)
                                                       tr("Channel report")},
                                false);
     m_TableWidgetInput->hide();
-    m_SplitLine = new QLabel(this);
-    m_SplitLine->setObjectName(QStringLiteral("m_SplitLine"));
-    nvrpage::makeSplitLine(m_SplitLine);
-    m_lblTextInfo = new QLabel(this);
-    m_lblTextInfo->setObjectName(QStringLiteral("m_lblTextInfo"));
-    m_btnSave = new QPushButton(tr("Apply"), this);
-    m_btnSave->setObjectName(QStringLiteral("m_btnSave"));
+    m_SplitLine = NvrForm::label(this, "m_SplitLine", QString());
+    styleSeparator(m_SplitLine);
+    m_lblTextInfo = NvrForm::label(this, "m_lblTextInfo", QString());
+    m_btnSave = NvrForm::button(this, "m_btnSave", tr("Apply"));
 
     m_videoChnDlg = new GB28181EditVideoChnDlg(this);
     m_videoChnDlg->hide();
@@ -161,6 +145,33 @@ QSysCnfGB28181Setting::~QSysCnfGB28181Setting()
 {
     delete m_videoChnDlg;
     delete m_videoInputDlg;
+}
+
+void QSysCnfGB28181Setting::requestData(DRV_DEV_INFO *)
+{
+    clearPage();
+    getConfig(kGbGet);
+}
+
+void QSysCnfGB28181Setting::pageShown(DRV_DEV_INFO *device, int)
+{
+    bindDevice(device);
+}
+
+void QSysCnfGB28181Setting::deviceBound(DRV_DEV_INFO *device)
+{
+    setMultipleIp(device && device->multipleIp);
+}
+
+QVector<int> QSysCnfGB28181Setting::answerCommands() const
+{
+    return {kGbGet};
+}
+
+void QSysCnfGB28181Setting::onAnswer(int, const char *text)
+{
+    parseGB28181Config(text);
+    layoutUi();
 }
 
 void QSysCnfGB28181Setting::clearPage()
@@ -276,6 +287,7 @@ void QSysCnfGB28181Setting::parseGB28181Config(const char *xml)
     QDomDocument doc;
     if (!doc.setContent(QStringLiteral("<MESSAGE_BODY>") + QString::fromUtf8(xml) + QStringLiteral("</MESSAGE_BODY>")))
         return;
+    markAnswered();
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const auto text = [&e](const char *name) { return e.attribute(QLatin1String(name)); };
         if (e.tagName() == QLatin1String("GB28181Config")) {
@@ -452,11 +464,8 @@ QByteArray QSysCnfGB28181Setting::reportText(QTableWidget *table)
 
 void QSysCnfGB28181Setting::onSaveBtnClicked()
 {
-    DRV_DEV_INFO *device = nvrHostDevice(m_window);
-    if (!device || device->loginHandle <= 0) {
-        showNvrHint(m_window, tr("Hint"), tr("Please Login Device First!"));
+    if (!deviceToSave())
         return;
-    }
     const QRegExp ipv4{QString::fromLatin1(kIpv4Pattern)};
     const auto allIds = [](const QVector<GB28181_SIPID_INFO> &list) {
         return std::all_of(list.begin(), list.end(),
@@ -482,41 +491,41 @@ void QSysCnfGB28181Setting::onSaveBtnClicked()
             return;
         }
     }
-    const auto attribute = [](const QByteArray &name, const QString &value) {
-        return name + "=\"" + nvrpage::xmlValue(value) + "\"\r\n";
-    };
-    const int lan = m_multipleIp && m_lanMode && m_cbxLanMode->currentIndex() > 0 ? 1 : 0;
-    QByteArray text = "<GB28181Config\r\n" + attribute("Enable", m_EnableChkBox->checkState() == Qt::Checked ? "1" : "0");
+    NvrText::Builder config("GB28181Config");
+    config.add("Enable", m_EnableChkBox->checkState() == Qt::Checked ? 1 : 0);
     if (!m_cbxProtoCol->isHidden())
-        text += attribute("ProtoCol", QString::number(m_cbxProtoCol->currentIndex()));
+        config.add("ProtoCol", m_cbxProtoCol->currentIndex());
     if (!m_cbxStreamType->isHidden())
-        text += attribute("StreamType", QString::number(m_cbxStreamType->currentIndex()));
-    text += attribute("DefaultLanIndex", QString::number(lan));
-    text += attribute("LocalPort", m_lineEditSipPort->text()) + attribute("SipServerID", m_lineEditSipSvrID->text())
-            + attribute("SipServerDomain", m_lineEditSipSvrDomain->text())
-            + attribute("SipServerIP", m_lineEditSipSvrIP->text())
-            + attribute("SipServerPort", m_lineEditSipSvrPort->text())
-            + attribute("SipUserID", m_lineEditAuthID->text())
-            + attribute("SipUserPassword", m_lineEditAuthPass->text())
-            + attribute("SipRegExpires", m_lineEditRegExpDate->text())
-            + attribute("SipHeartBeatCycle", m_lineEditHbCycle->text())
-            + attribute("SipHeartBeatTimeOutNum", m_lineEditHbTimes->text());
+        config.add("StreamType", m_cbxStreamType->currentIndex());
+    config.add("DefaultLanIndex", m_multipleIp && m_lanMode && m_cbxLanMode->currentIndex() > 0 ? 1 : 0)
+        .add("LocalPort", m_lineEditSipPort->text())
+        .add("SipServerID", m_lineEditSipSvrID->text())
+        .add("SipServerDomain", m_lineEditSipSvrDomain->text())
+        .add("SipServerIP", m_lineEditSipSvrIP->text())
+        .add("SipServerPort", m_lineEditSipSvrPort->text())
+        .add("SipUserID", m_lineEditAuthID->text())
+        .add("SipUserPassword", m_lineEditAuthPass->text())
+        .add("SipRegExpires", m_lineEditRegExpDate->text())
+        .add("SipHeartBeatCycle", m_lineEditHbCycle->text())
+        .add("SipHeartBeatTimeOutNum", m_lineEditHbTimes->text());
     for (const GB28181_SIPID_INFO &e : qAsConst(m_chnSipIds))
-        text += attribute("ch" + QByteArray::number(e.channel) + "_SipDeviceID", QString::fromUtf8(e.sipId));
+        config.add(QByteArray("ch" + QByteArray::number(e.channel) + "_SipDeviceID").constData(),
+                   QString::fromUtf8(e.sipId));
     if (!m_TableWidgetChn->isColumnHidden(3))
-        text += attribute("ch_SipDeviceReport", QString::fromLatin1(reportText(m_TableWidgetChn)));
-    text += "/>";
+        config.add("ch_SipDeviceReport", QString::fromLatin1(reportText(m_TableWidgetChn)));
+    QByteArray text = config.closed();
     if (m_alarmInputSupported) {
-        text += "\r\n<AlarmInputID \r\n" + attribute("AlarmInputIDNum", QString::number(m_alarmInputCount));
+        // The device's form: a blank after the element name.
+        NvrText::Builder alarms("AlarmInputID ");
+        alarms.add("AlarmInputIDNum", m_alarmInputCount);
         for (const GB28181_SIPID_INFO &e : qAsConst(m_alarmInputSipIds))
-            text += attribute("AlarmIn_" + QByteArray::number(e.channel), QString::fromUtf8(e.sipId));
+            alarms.add(QByteArray("AlarmIn_" + QByteArray::number(e.channel)).constData(), QString::fromUtf8(e.sipId));
         if (!m_TableWidgetInput->isColumnHidden(3))
-            text += attribute("AlarmIn_SipDeviceReport", QString::fromLatin1(reportText(m_TableWidgetInput)));
-        text += "/>";
+            alarms.add("AlarmIn_SipDeviceReport", QString::fromLatin1(reportText(m_TableWidgetInput)));
+        text += "\r\n" + alarms.closed();
     }
-    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(device->loginHandle, kGbSet,
-                                                                            text.constData(), -1);
-    showNvrHint(m_window, tr("Hint"), result < 0 ? tr("Config Fail") : tr("Config Success"));
+    const int64_t result = setConfig(kGbSet, text);
+    showResult(result);
     if (result >= 0)
         m_lblTextInfo->clear();
 }

@@ -2,9 +2,9 @@
 #define PAVOLEN_NVRCONFIG_QSYSCNFGB28181SETTING_H
 
 #include "gb28181sipid.h"
+#include "nvrconfigpage.h"
 
 #include <QVector>
-#include <QWidget>
 
 class GB28181EditVideoChnDlg;
 class GB28181EditVideoInputDlg;
@@ -21,19 +21,28 @@ struct DRV_DEV_INFO;
 // GB/T 28181 platform (SIP transport, ports, server, user, timing) with the
 // SIP device ID of every video channel and alarm input and which of them
 // are reported. Read with 2015, written with 2035 on "Apply".
-class QSysCnfGB28181Setting : public QWidget
+class QSysCnfGB28181Setting : public NvrConfigPage
 {
     Q_OBJECT
 public:
-    QSysCnfGB28181Setting(int pageId, QWidget *window);
+    QSysCnfGB28181Setting(int pageId, CNVRConfig *window);
     ~QSysCnfGB28181Setting() override;
+
+    // Window hooks: clearPage and the request before the page is shown,
+    // bindDevice after; the capability and the NVR's multiple-IP mode.
+    void requestData(DRV_DEV_INFO *device) override;
+    void pageShown(DRV_DEV_INFO *device, int channel) override;
+    void deviceBound(DRV_DEV_INFO *device) override;
+    void multipleIpModeChanged(bool multipleIp) override { setLanMode(multipleIp); }
+    QVector<int> answerCommands() const override;
+    void onAnswer(int command, const char *text) override;
 
     void setMultipleIp(bool on) { m_multipleIp = on; }
     void setLanMode(bool on) { m_lanMode = on; }
     void clearPage();
     void bindDevice(DRV_DEV_INFO *device);
     void parseGB28181Config(const char *xml);
-    void layoutUi();
+    void layoutUi() override;
 
     // A new SIP ID for one entry: 0 stored, 1 another entry has it, 2 the
     // row or number does not match the table.
@@ -62,7 +71,6 @@ private:
     void openSipIdDialog(QTableWidget *table, const QVector<GB28181_SIPID_INFO> &list, int count, bool alarms);
     static QByteArray reportText(QTableWidget *table);
 
-    QWidget *m_window = nullptr;
     GB28181EditVideoChnDlg *m_videoChnDlg = nullptr;
     GB28181EditVideoInputDlg *m_videoInputDlg = nullptr;
     int m_chnCount = 0;

@@ -1,6 +1,6 @@
 #include "qsyscnfperipheralsetting.h"
 
-#include "nvrconfighost.h"
+#include "nvrform.h"
 #include "nvrpagesupport.h"
 
 #include "devinfo.h"
@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kDiskList = 3500;
 constexpr int kDiskFormat = 3501;
+constexpr int kPolicyGet = 3502;
 constexpr int kPolicySet = 3503;
 constexpr int kPollMs = 2000;
 constexpr int kRecordRole = Qt::UserRole + 1;
@@ -44,8 +45,8 @@ QString stateText(int status)
 
 } // namespace
 
-QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, QWidget *window)
-    : QWidget(window), m_pageId(pageId), m_window(window)
+QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, CNVRConfig *window)
+    : NvrConfigPage(pageId, window)
 {
     setObjectName(QStringLiteral("QSysCnfPeripheralSetting"));
     resize(467, 440);
@@ -62,15 +63,11 @@ QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, QWidget *window)
     m_TableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_TableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_TableWidget->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
-    m_labelHardDiskFull = new QLabel(tr("Disk Full"), this);
-    m_labelHardDiskFull->setObjectName(QStringLiteral("m_labelHardDiskFull"));
-    m_labelHardDiskFull->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_cbxHardDiskFull = new QComboBox(this);
-    m_cbxHardDiskFull->setObjectName(QStringLiteral("m_cbxHardDiskFull"));
+    m_labelHardDiskFull = NvrForm::rowLabel(this, "m_labelHardDiskFull", tr("Disk Full"));
+    m_cbxHardDiskFull = NvrForm::combo(this, "m_cbxHardDiskFull", {});
     m_cbxHardDiskFull->addItem(tr("Cover"), 0);
     m_cbxHardDiskFull->addItem(tr("Stop Record"), 1);
-    m_btnFormat = new QPushButton(tr("Formatting"), this);
-    m_btnFormat->setObjectName(QStringLiteral("m_btnFormat"));
+    m_btnFormat = NvrForm::button(this, "m_btnFormat", tr("Formatting"));
     connect(m_btnFormat, &QPushButton::clicked, this, &QSysCnfPeripheralSetting::onFormatBtnClicked);
     connect(m_cbxHardDiskFull, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QSysCnfPeripheralSetting::onComboBoxChangeHardDiskFull);
@@ -81,6 +78,26 @@ QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, QWidget *window)
 }
 
 QSysCnfPeripheralSetting::~QSysCnfPeripheralSetting() = default;
+
+void QSysCnfPeripheralSetting::requestData(DRV_DEV_INFO *)
+{
+    systemControl(kDiskList);
+    QThread::msleep(50);
+    getConfig(kPolicyGet);
+}
+
+QVector<int> QSysCnfPeripheralSetting::answerCommands() const
+{
+    return {kDiskList, kPolicyGet};
+}
+
+void QSysCnfPeripheralSetting::onAnswer(int command, const char *text)
+{
+    if (command == kDiskList)
+        parseDiskList(text);
+    else
+        parseStrategyConfig(text);
+}
 
 void QSysCnfPeripheralSetting::layoutUi()
 {
@@ -107,7 +124,7 @@ QString QSysCnfPeripheralSetting::sizeText(const QString &megabytes)
 
 void QSysCnfPeripheralSetting::parseDiskList(const char *xml)
 {
-    if (!nvrHostDevice(m_window))
+    if (!device())
         return;
     m_TableWidget->setRowCount(0);
     m_TableWidget->clearContents();
@@ -166,7 +183,7 @@ void QSysCnfPeripheralSetting::parseDiskList(const char *xml)
 
 void QSysCnfPeripheralSetting::parseStrategyConfig(const char *xml)
 {
-    if (!nvrHostDevice(m_window) || !xml)
+    if (!device() || !xml)
         return;
     // The stream reader keeps the attributes in the order of the text.
     QXmlStreamReader reader{QByteArray(xml)};
@@ -209,22 +226,17 @@ void QSysCnfPeripheralSetting::onComboBoxChangeHardDiskFull(int index)
 {
     if (m_updatingPolicy || index < 0)
         return;
-    DRV_DEV_INFO *device = nvrHostDevice(m_window);
-    if (!device || device->loginHandle <= 0) {
-        showNvrHint(m_window, tr("Hint"), tr("Please Login Device First!"));
+    if (!loggedInDevice())
         return;
-    }
     const QByteArray text = "<StrategyConfig\r\nStoragePolicy = \""
                             + QByteArray::number(m_cbxHardDiskFull->itemData(index).toInt()) + "\"\r\n/>";
-    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(device->loginHandle, kPolicySet,
-                                                                            text.constData(), -1);
-    showNvrHint(m_window, tr("Hint"), result < 0 ? tr("Config Fail") : tr("Config Success"));
+    showResult(setConfig(kPolicySet, text));
 }
 
 void QSysCnfPeripheralSetting::onFormatBtnClicked()
 {
     if (m_TableWidget->rowCount() == 0) {
-        showNvrHint(m_window, tr("Hint"), tr("Please select a device"));
+        showHint(tr("Please select a device"));
         return;
     }
     QNvrWebMessageBox confirm;
@@ -233,11 +245,9 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
     confirm.setText(tr("Formating will Erase All Data in Selected Partition,Sure to Format?"));
     if (confirm.exec() != 1 || m_diskRecords.isEmpty())
         return;
-    DRV_DEV_INFO *device = nvrHostDevice(m_window);
-    if (!device || device->loginHandle <= 0) {
-        showNvrHint(m_window, tr("Hint"), tr("Please Login Device First!"));
+    DRV_DEV_INFO *nvr = loggedInDevice();
+    if (!nvr)
         return;
-    }
     // Any refused disk fails the whole run (not only the last one).
     int sent = 0;
     bool failed = false;
@@ -251,23 +261,23 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
         writeLog(0, "WBNRZ2=================%d======%d=====%s", m_TableWidget->rowCount(), row, text.constData());
         if (sent++ > 0)
             QThread::msleep(50);
-        if (RemoteConfigHelper::instance().getNetDVRSystemControl(device->loginHandle, kDiskFormat, 0,
+        if (RemoteConfigHelper::instance().getNetDVRSystemControl(nvr->loginHandle, kDiskFormat, 0,
                                                                   text.constData(), -1) < 0)
             failed = true;
     }
     if (sent == 0 || failed) {
-        showNvrHint(m_window, tr("Hint"), tr("Config Fail"));
+        showResult(-1);
         return;
     }
     startStatusTimer();
-    showNvrHint(m_window, tr("Hint"), tr("Config Success"));
+    showResult(0);
 }
 
 void QSysCnfPeripheralSetting::OnGetDiskStatusTimer()
 {
-    DRV_DEV_INFO *device = nvrHostDevice(m_window);
-    if (device && device->loginHandle > 0)
-        RemoteConfigHelper::instance().getNetDVRSystemControl(device->loginHandle, kDiskList, 0, "", -1);
+    DRV_DEV_INFO *nvr = device();
+    if (nvr && nvr->loginHandle > 0)
+        systemControl(kDiskList);
 }
 
 void QSysCnfPeripheralSetting::startStatusTimer()

@@ -1,8 +1,9 @@
 #ifndef PAVOLEN_NVRCONFIG_QSYSCNFPERIPHERALSETTING_H
 #define PAVOLEN_NVRCONFIG_QSYSCNFPERIPHERALSETTING_H
 
+#include "nvrconfigpage.h"
+
 #include <QMap>
-#include <QWidget>
 
 #include <cstdint>
 
@@ -28,16 +29,20 @@ struct NvrDiskRecord
 // with capacity, used space and state, formatting of the ticked disks with
 // a status poll every 2 s while one is being formatted, and the storage
 // policy for a full disk.
-class QSysCnfPeripheralSetting : public QWidget
+class QSysCnfPeripheralSetting : public NvrConfigPage
 {
     Q_OBJECT
 public:
-    QSysCnfPeripheralSetting(int pageId, QWidget *window);
+    QSysCnfPeripheralSetting(int pageId, CNVRConfig *window);
     ~QSysCnfPeripheralSetting() override;
+
+    void requestData(DRV_DEV_INFO *device) override;
+    QVector<int> answerCommands() const override;
+    void onAnswer(int command, const char *text) override;
 
     void parseDiskList(const char *xml);        // answer 3500
     void parseStrategyConfig(const char *xml);  // answer 3502
-    void layoutUi();
+    void layoutUi() override;
 
     bool isPolling() const { return m_statusTimerRunning; }
     // "HDD" and the disk's number, as the Device column shows it.
@@ -57,8 +62,6 @@ private:
     void startStatusTimer();
     void stopStatusTimer();
 
-    int m_pageId = 0;
-    QWidget *m_window = nullptr;
     bool m_updatingPolicy = false;
     QTimer *m_statusTimer = nullptr;
     bool m_statusTimerRunning = false;

@@ -1,6 +1,7 @@
 #include "qsyscnfpreviewsetting.h"
 
-#include "nvrconfighost.h"
+#include "cnvrconfig.h"
+#include "nvrform.h"
 #include "nvrpagesupport.h"
 #include "qsyscnfchannelsel.h"
 
@@ -56,27 +57,14 @@ QString decodeTitle(const char *hex)
 
 } // namespace
 
-QSysCnfPreviewSetting::QSysCnfPreviewSetting(int pageId, QWidget *parentWindow)
-    : QWidget(parentWindow), pageId(pageId), parentWindow(parentWindow)
+QSysCnfPreviewSetting::QSysCnfPreviewSetting(int pageId, CNVRConfig *window)
+    : NvrConfigPage(pageId, window)
 {
     setObjectName(QStringLiteral("QSysCnfPreviewSetting"));
     resize(455, 426);
-    const auto label = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    const auto combo = [this](const char *name, const QStringList &items) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->addItems(items);
-        return c;
-    };
-    const auto button = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto label = [this](const char *name, const QString &text) { return NvrForm::rowLabel(this, name, text); };
+    const auto combo = [this](const char *name, const QStringList &items) { return NvrForm::combo(this, name, items); };
+    const auto button = [this](const char *name, const QString &text) { return NvrForm::button(this, name, text); };
     m_labelIPChannel = label("m_labelIPChannel", tr("IP Channel"));
     m_cbxIPChannel = combo("m_cbxIPChannel", {});
     m_labelOsdDisplay = label("m_labelOsdDisplay", tr("OSD Display"));
@@ -105,13 +93,10 @@ QSysCnfPreviewSetting::QSysCnfPreviewSetting(int pageId, QWidget *parentWindow)
     m_ShowWeekChkBox->setObjectName(QStringLiteral("m_ShowWeekChkBox"));
     m_btnChannelAllCopy = button("m_btnChannelAllCopy", tr("Copy"));
     m_btnDefault = button("m_btnDefault", tr("Default"));
-    m_lblTextInfo = label("m_lblTextInfo", QString());
-    m_SplitLine = label("m_SplitLine", QString());
-    nvrpage::makeSplitLine(m_SplitLine);
+    m_lblTextInfo = NvrForm::label(this, "m_lblTextInfo", QString());
+    m_SplitLine = NvrForm::label(this, "m_SplitLine", QString());
+    styleSeparator(m_SplitLine);
     m_btnSave = button("m_btnSave", tr("Apply"));
-    for (QLabel *caption : {m_labelIPChannel, m_labelOsdDisplay, m_labelOverlyingInfo, m_labelTitlePosition,
-                            m_labelChannelName, m_labelTimePosition, m_labelTimeFormat})
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QWidget::setTabOrder(m_cbxIPChannel, m_cbxOsdDisplay);
     QWidget::setTabOrder(m_cbxOsdDisplay, m_cbxOverlyingInfo);
@@ -164,6 +149,21 @@ void QSysCnfPreviewSetting::layoutUi()
     m_lblTextInfo->setGeometry(150, 306, 496, 22);
     m_SplitLine->setGeometry(50, 348, 600, 1);
     m_btnSave->setGeometry(m_cbxTimeFormat->geometry().right(), 358, 75, 23);
+}
+
+void QSysCnfPreviewSetting::pageShown(DRV_DEV_INFO *device, int channel)
+{
+    setDeviceChannel(device, channel);
+}
+
+QVector<int> QSysCnfPreviewSetting::answerCommands() const
+{
+    return {kOverlayRequest};
+}
+
+void QSysCnfPreviewSetting::onAnswer(int, const char *text)
+{
+    parseOverlay(text);
 }
 
 void QSysCnfPreviewSetting::setDeviceChannel(DRV_DEV_INFO *device, int channel)
@@ -255,6 +255,7 @@ void QSysCnfPreviewSetting::parseOverlay(const char *xml)
         record->enable = number(overlay, "Enable");
         record->transparency = number(overlay, "Transparency");
         record->filled = 1;
+        markAnswered();
         if (!copyInProgress) {
             m_cbxOsdDisplay->setCurrentIndex(record->enable);
             m_cbxOverlyingInfo->setCurrentIndex(record->transparency);
@@ -325,10 +326,8 @@ void QSysCnfPreviewSetting::onbtnChannelAllCopyClicked()
 
 void QSysCnfPreviewSetting::onbtnSaveClicked()
 {
-    if (!devInfo || devInfo->loginHandle <= 0) {
-        showNvrHint(parentWindow, tr("Hint"), tr("Please Login Device First!"));
+    if (!loggedInDevice() || !devInfo)
         return;
-    }
     const int time = m_cbxTimePosition->currentIndex();
     const int title = m_cbxTitlePosition->currentIndex();
     if (sameRow(time, title)) {
@@ -363,7 +362,7 @@ void QSysCnfPreviewSetting::onbtnSaveClicked()
     writeLog(0, "QSysCnfPreviewSetting::onbtnSaveClicked xml=%s", text.constData());
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kOverlaySet,
                                                                             text.constData(), -1);
-    showNvrHint(parentWindow, tr("Hint"), result < 0 ? tr("Config Fail") : tr("Config Success"));
+    showResult(result);
     if (result >= 0) {
         resetOsdRecords();
         m_lblTextInfo->clear();

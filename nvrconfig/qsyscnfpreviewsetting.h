@@ -1,10 +1,10 @@
 #ifndef PAVOLEN_NVRCONFIG_QSYSCNFPREVIEWSETTING_H
 #define PAVOLEN_NVRCONFIG_QSYSCNFPREVIEWSETTING_H
 
+#include "nvrconfigpage.h"
 #include "previewosdinfo.h"
 
 #include <QMap>
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -18,16 +18,20 @@ struct DRV_DEV_INFO;
 // display an NVR draws into one channel's video (shown or not, overlaid
 // stream information, time and title positions, time format, week day,
 // channel title), copied to further channels in the same save.
-class QSysCnfPreviewSetting : public QWidget
+class QSysCnfPreviewSetting : public NvrConfigPage
 {
     Q_OBJECT
 public:
-    QSysCnfPreviewSetting(int pageId, QWidget *parentWindow);
+    QSysCnfPreviewSetting(int pageId, CNVRConfig *window);
     ~QSysCnfPreviewSetting() override;
+
+    void layoutUi() override;
+    void pageShown(DRV_DEV_INFO *device, int channel) override;
+    QVector<int> answerCommands() const override;
+    void onAnswer(int command, const char *text) override;
 
     void setDeviceChannel(DRV_DEV_INFO *device, int channel);  // channel 1-based
     void parseOverlay(const char *xml);                         // answer 2550
-    void layoutUi();
     // Asks for one channel's OSD (0-based), or all channels with 255.
     int GetOneChannlOsdInfo(int channel);
     int getChannelMap(QMap<int, PreviewOsdInfo *> &out);
@@ -47,8 +51,6 @@ private:
     void setControlsEnabled(bool on);
     void setOsdControlsEnabled(bool on);
 
-    int pageId = 0;
-    QWidget *parentWindow = nullptr;
     bool copyInProgress = false;
     DRV_DEV_INFO *devInfo = nullptr;
     QSysCnfChannelSel *channelSelDlg = nullptr;

@@ -1,6 +1,5 @@
 #include "qsyscnfrecordplan.h"
 
-#include "nvrpagesupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QSysCnfRecordPlan::QSysCnfRecordPlan(int pageId, QWidget *parentWindow)
-    : QWidget(parentWindow), m_pageId(pageId), m_parentWindow(parentWindow)
+QSysCnfRecordPlan::QSysCnfRecordPlan(int pageId, CNVRConfig *window)
+    : NvrConfigPage(pageId, window)
 {
     setObjectName(QStringLiteral("QSysCnfRecordPlan"));
     resize(660, 304);
@@ -61,12 +60,17 @@ void QSysCnfRecordPlan::layoutUi()
     m_labelCopySetTo->setGeometry(50, 229, 120, 22);
     m_checkBoxAllChannel->setGeometry(50, 256, 120, 22);
     for (int n = 0; n < kChannelBoxes; ++n)
-        m_channelBoxes[size_t(n)]->setGeometry(50 + 37 * (n % 16), 288 + 26 * (n / 16), 36, 16);
+        m_channelBoxes[size_t(n)]->setGeometry(50 + 37 * (n % 16), 288 + 26 * (n / 16), 32, 16);
     const QRect lastRow = m_channelBoxes[kChannelBoxes - 1]->geometry();
     m_SplitLine2->setGeometry(20, lastRow.top() + 31, 750, 1);
-    m_btnSave->setGeometry(m_channelBoxes[15]->geometry().right() - 75, m_SplitLine2->y() + 41, 75, 23);
-    nvrpage::makeSplitLine(m_SplitLine1);
-    nvrpage::makeSplitLine(m_SplitLine2);
+    m_btnSave->setGeometry(m_channelBoxes[15]->geometry().right() - 75, m_SplitLine2->y() + 10, 75, 23);
+    styleSeparator(m_SplitLine1);
+    styleSeparator(m_SplitLine2);
+}
+
+void QSysCnfRecordPlan::requestData(DRV_DEV_INFO *)
+{
+    getConfig(3600);
 }
 
 void QSysCnfRecordPlan::onSaveBtnClicked()

@@ -1,7 +1,7 @@
 #ifndef PAVOLEN_NVRCONFIG_QSYSCNFRECORDPLAN_H
 #define PAVOLEN_NVRCONFIG_QSYSCNFRECORDPLAN_H
 
-#include <QWidget>
+#include "nvrconfigpage.h"
 
 #include <array>
 
@@ -15,24 +15,24 @@ class QRadioButton;
 // record-mode form (no recording or timed recording, and the channels the
 // setting would be copied to). The window builds it but its navigation
 // never shows it; it reads nothing from the device and Apply sends nothing.
-class QSysCnfRecordPlan : public QWidget
+class QSysCnfRecordPlan : public NvrConfigPage
 {
     Q_OBJECT
 public:
     static constexpr int kChannelBoxes = 48;
 
-    QSysCnfRecordPlan(int pageId, QWidget *parentWindow);
+    QSysCnfRecordPlan(int pageId, CNVRConfig *window);
     ~QSysCnfRecordPlan() override;
 
-    void layoutUi();
+    void layoutUi() override;
+    // The record plan is asked for; no page reads the answer.
+    void requestData(DRV_DEV_INFO *device) override;
     QCheckBox *channelBox(int index) const { return index >= 0 && index < kChannelBoxes ? m_channelBoxes[size_t(index)] : nullptr; }
 
 private slots:
     void onSaveBtnClicked();
 
 private:
-    int m_pageId = 0;
-    QWidget *m_parentWindow = nullptr;
     std::array<QCheckBox *, kChannelBoxes> m_channelBoxes{};
 
     QLabel *m_labelIPChannel = nullptr;

@@ -1,6 +1,7 @@
 #include "qsyscnfstreamsetting.h"
 
-#include "nvrconfighost.h"
+#include "cnvrconfig.h"
+#include "nvrform.h"
 #include "nvrpagesupport.h"
 #include "qsyscnfchannelsel.h"
 
@@ -27,37 +28,18 @@ constexpr int kSubX = 401;
 constexpr int kColumnWidth = 110;
 constexpr int kRowHeight = 22;
 
-void selectText(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text);
-    if (index >= 0)
-        box->setCurrentIndex(index);
-}
-
 } // namespace
 
-QSysCnfStreamSetting::QSysCnfStreamSetting(int pageId, QWidget *parentWindow)
-    : QWidget(parentWindow), pageId(pageId), parentWindow(parentWindow)
+QSysCnfStreamSetting::QSysCnfStreamSetting(int pageId, CNVRConfig *window)
+    : NvrConfigPage(pageId, window)
 {
     setObjectName(QStringLiteral("QSysCnfStreamSetting"));
     setWindowTitle(QStringLiteral("QSysCnfStreamSetting"));
     resize(498, 426);
 
-    const auto label = [this](const char *name, const QString &text) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    const auto combo = [this](const QString &name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(name);
-        return c;
-    };
-    const auto button = [this](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto label = [this](const char *name, const QString &text) { return NvrForm::label(this, name, text); };
+    const auto combo = [this](const QString &name) { return NvrForm::combo(this, name.toLatin1().constData(), {}); };
+    const auto button = [this](const char *name, const QString &text) { return NvrForm::button(this, name, text); };
     m_labelIPChannel = label("m_labelIPChannel", tr("IP Channel"));
     m_cbxIPChannel = combo(QStringLiteral("m_cbxIPChannel"));
     m_labelMainStream = label("m_labelMainStream", tr("Main Stream"));
@@ -104,7 +86,7 @@ QSysCnfStreamSetting::QSysCnfStreamSetting(int pageId, QWidget *parentWindow)
     m_btnLockDefault = button("m_btnLockDefault", tr("Default"));
     m_lblTextInfo = label("m_lblTextInfo", QString());
     m_SplitLine = label("m_SplitLine", QString());
-    nvrpage::makeSplitLine(m_SplitLine);
+    styleSeparator(m_SplitLine);
     m_btnSave = button("m_btnSave", tr("Apply"));
 
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
@@ -164,6 +146,24 @@ void QSysCnfStreamSetting::layoutUi()
 }
 
 // ---------------------------------------------------------------- binding
+
+void QSysCnfStreamSetting::pageShown(DRV_DEV_INFO *device, int channel)
+{
+    setDeviceChannel(device, channel);
+}
+
+QVector<int> QSysCnfStreamSetting::answerCommands() const
+{
+    return {kEncodeRequest, kCapabilityRequest};
+}
+
+void QSysCnfStreamSetting::onAnswer(int command, const char *text)
+{
+    if (command == kEncodeRequest)
+        parseEncodeConfig(text);
+    else
+        parseEncodeCapability(text);
+}
 
 void QSysCnfStreamSetting::setDeviceChannel(DRV_DEV_INFO *device, int channel)
 {
@@ -257,6 +257,7 @@ void QSysCnfStreamSetting::parseEncodeConfig(const char *xml)
             return;
         record->lockPara = nvrpage::leadingInt(e.attribute(QStringLiteral("LockPara")));
         record->filled = 1;
+        markAnswered();
         if (!copyInProgress)
             m_cbxLockedConfig->setCurrentIndex(record->lockPara);
         for (QDomElement s = e.firstChildElement(QStringLiteral("EncodeConfig")); !s.isNull();
@@ -289,14 +290,14 @@ void QSysCnfStreamSetting::showStream(int stream, const char *resolution, const 
                                       int initquant, int bitRate, int frameRate)
 {
     StreamWidgets &w = widgets(stream);
-    selectText(w.format, QString::fromUtf8(format));
-    selectText(w.resolution, QString::fromUtf8(resolution));
+    NvrForm::selectText(w.format, QString::fromUtf8(format));
+    NvrForm::selectText(w.resolution, QString::fromUtf8(resolution));
     const int controlIndex = w.bitRateControl->findData(QString::fromUtf8(control));
     if (controlIndex >= 0)
         w.bitRateControl->setCurrentIndex(controlIndex);
     w.initquant->setText(QString::number(initquant));
     w.bitRate->setText(QString::number(bitRate));
-    selectText(w.frameRate, QString::number(frameRate));
+    NvrForm::selectText(w.frameRate, QString::number(frameRate));
     lookupEntry(stream, QString::fromUtf8(format), QString::fromUtf8(resolution));
 }
 
@@ -373,7 +374,7 @@ void QSysCnfStreamSetting::fillFrameRates(int stream, const EncodeCapability &en
     QComboBox *box = widgets(stream).frameRate;
     box->clear();
     box->addItems(EncodeCapabilityModel::frameRates(entry));
-    selectText(box, QString::number(entry.defFrameRate));
+    NvrForm::selectText(box, QString::number(entry.defFrameRate));
 }
 
 void QSysCnfStreamSetting::streamChanged(int stream)
@@ -411,14 +412,14 @@ void QSysCnfStreamSetting::onbtnDefaultClicked()
     if (!m_caps.bestParameterList.isEmpty()) {
         for (const BestParameter &p : EncodeCapabilityModel::bestParameters(m_caps.bestParameterList)) {
             StreamWidgets &w = widgets(p.stream);
-            selectText(w.format, p.encodeFormat);
-            selectText(w.resolution, p.resolution);
+            NvrForm::selectText(w.format, p.encodeFormat);
+            NvrForm::selectText(w.resolution, p.resolution);
             const int control = w.bitRateControl->findData(p.bitRateControl);
             if (control >= 0)
                 w.bitRateControl->setCurrentIndex(control);
             w.initquant->setText(p.initquant);
             w.bitRate->setText(p.bitRate);
-            selectText(w.frameRate, p.frameRate);
+            NvrForm::selectText(w.frameRate, p.frameRate);
         }
         return;
     }
@@ -427,8 +428,8 @@ void QSysCnfStreamSetting::onbtnDefaultClicked()
         if (!e)
             continue;
         StreamWidgets &w = widgets(stream);
-        selectText(w.format, QString::fromLatin1(e->encodeFormat));
-        selectText(w.resolution, QString::fromLatin1(e->resolution));
+        NvrForm::selectText(w.format, QString::fromLatin1(e->encodeFormat));
+        NvrForm::selectText(w.resolution, QString::fromLatin1(e->resolution));
         fillFrameRates(stream, *e);
         w.bitRate->setText(QString::number(e->defBitRate));
         w.rangeInfo->setText(QStringLiteral("(%1-%2)kbps").arg(e->minBitRate).arg(e->maxBitRate));
@@ -472,10 +473,8 @@ StreamFormValues QSysCnfStreamSetting::formValues(int stream) const
 
 void QSysCnfStreamSetting::onbtnSaveClicked()
 {
-    if (!devInfo || devInfo->loginHandle <= 0) {
-        showNvrHint(parentWindow, tr("Hint"), tr("Please Login Device First!"));
+    if (!loggedInDevice() || !devInfo)
         return;
-    }
     const StreamFormValues main = formValues(0);
     const StreamFormValues sub = formValues(1);
     for (int stream = 0; stream < 2; ++stream) {
@@ -503,7 +502,7 @@ void QSysCnfStreamSetting::onbtnSaveClicked()
                                                 streamEncodeMap, refused);
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kEncodeSet,
                                                                             text.constData(), -1);
-    showNvrHint(parentWindow, tr("Hint"), result < 0 ? tr("Config Fail") : tr("Config Success"));
+    showResult(result);
     if (result >= 0) {
         resetEncodeRecords();
         m_lblTextInfo->clear();

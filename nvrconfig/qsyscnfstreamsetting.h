@@ -2,10 +2,10 @@
 #define PAVOLEN_NVRCONFIG_QSYSCNFSTREAMSETTING_H
 
 #include "encodecapability.h"
+#include "nvrconfigpage.h"
 #include "streamencodeinfo.h"
 
 #include <QMap>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -18,18 +18,23 @@ struct DRV_DEV_INFO;
 // sub stream encode settings and the lock setting of one NVR channel at a
 // time, offered within the channel's encode capabilities, and copied to
 // further channels in the same save.
-class QSysCnfStreamSetting : public QWidget
+class QSysCnfStreamSetting : public NvrConfigPage
 {
     Q_OBJECT
 public:
-    QSysCnfStreamSetting(int pageId, QWidget *parentWindow);
+    QSysCnfStreamSetting(int pageId, CNVRConfig *window);
     ~QSysCnfStreamSetting() override;
+
+    void layoutUi() override;
+    // The window binds the page each time it shows it.
+    void pageShown(DRV_DEV_INFO *device, int channel) override;
+    QVector<int> answerCommands() const override;
+    void onAnswer(int command, const char *text) override;
 
     // Binds the page to an NVR and shows channel `channel` (1-based).
     void setDeviceChannel(DRV_DEV_INFO *device, int channel);
     void parseEncodeConfig(const char *xml);        // answer 2560
     int parseEncodeCapability(const char *xml);     // answer 2561: 0, -1 other root, -2 no child
-    void layoutUi();
 
     // For the channel copy dialog.
     int getChannelMap(QMap<int, StreamEncodeInfo *> &out);
@@ -78,8 +83,6 @@ private:
     StreamWidgets &widgets(int stream) { return stream == 0 ? m_main : m_sub; }
 
     bool copyInProgress = false;
-    int pageId = 0;
-    QWidget *parentWindow = nullptr;
     DRV_DEV_INFO *devInfo = nullptr;
     QSysCnfChannelSel *channelSelDlg = nullptr;
     QMap<int, StreamEncodeInfo *> streamEncodeMap;

@@ -1,6 +1,6 @@
 #include "streamencodeinfo.h"
 
-#include "nvrpagesupport.h"
+#include "nvranswer.h"
 
 void StreamEncodeInfo::reset(int index)
 {
@@ -12,11 +12,15 @@ namespace {
 
 QByteArray streamElement(int stream, const StreamFormValues &v)
 {
-    using nvrpage::xmlValue;
-    return "<EncodeConfig\r\nStream=\"" + QByteArray::number(stream) + "\"\r\nResolution=\"" + xmlValue(v.resolution)
-           + "\"\r\nEncodeFormat=\"" + xmlValue(v.encodeFormat) + "\"\r\nBitRateControl=\""
-           + xmlValue(v.bitRateControl) + "\"\r\nInitquant=\"" + xmlValue(v.initquant) + "\"\r\nBitRate=\""
-           + xmlValue(v.bitRate) + "\"\r\nFrameRate=\"" + xmlValue(v.frameRate) + "\"\r\n/>";
+    return NvrText::Builder("EncodeConfig")
+        .add("Stream", stream)
+        .add("Resolution", v.resolution)
+        .add("EncodeFormat", v.encodeFormat)
+        .add("BitRateControl", v.bitRateControl)
+        .add("Initquant", v.initquant)
+        .add("BitRate", v.bitRate)
+        .add("FrameRate", v.frameRate)
+        .closed();
 }
 
 StreamFormValues storedValues(const char *resolution, const char *format, const char *control, int initquant,
@@ -28,8 +32,8 @@ StreamFormValues storedValues(const char *resolution, const char *format, const 
 
 QByteArray block(int channel, int lock, const StreamFormValues &main, const StreamFormValues &sub)
 {
-    return "\r\n<Encode\r\nChannelId=\"" + QByteArray::number(channel) + "\"\r\nLockPara=\"" + QByteArray::number(lock)
-           + "\"\r\n>\r\n" + streamElement(1, main) + "\r\n" + streamElement(2, sub) + "\r\n</Encode>";
+    return "\r\n" + NvrText::Builder("Encode").add("ChannelId", channel).add("LockPara", lock).opened() + "\r\n"
+           + streamElement(1, main) + "\r\n" + streamElement(2, sub) + "\r\n</Encode>";
 }
 
 } // namespace

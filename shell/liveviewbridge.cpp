@@ -1,5 +1,6 @@
 #include "liveviewbridge.h"
 
+#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -9,6 +10,8 @@
 #include "mainviewvideowidget.h"
 #include "mainviewptzwidget.h"
 #include "sdkcore.h"
+
+#include <QXmlStreamReader>
 
 void LiveViewBridge::setPage(MainView *page)
 {
@@ -254,9 +257,22 @@ void LiveViewBridge::onNvrChannelReply(int command, int64_t loginHandle, const Q
     }
 }
 
-bool LiveViewBridge::forwardToNvrConfig(const QByteArray &, int)
+bool LiveViewBridge::forwardToNvrConfig(const QByteArray &text, int code)
 {
-    return false;
+    MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
+    CNVRConfig *window = grid ? grid->nvrConfig() : nullptr;
+    if (!window || !window->isVisible())
+        return false;
+    // Of the system information (3000) only the NVR's own form goes on.
+    if (code == 3000) {
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd() && !xml.isStartElement())
+            xml.readNext();
+        if (xml.name() != QLatin1String("SystemInfo"))
+            return false;
+    }
+    window->onConfigResponse(text.isNull() ? nullptr : text.constData(), code);
+    return true;
 }
 
 void LiveViewBridge::togglePatrol()

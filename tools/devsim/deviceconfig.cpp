@@ -360,10 +360,14 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
-    if (m_spec.kind == DeviceKind::Nvr && m_nvrMedia.handles(kind, code)) {
-        answer = m_nvrMedia.handle(kind, code, text);
-        record(kind, code, channel, text, answer.result);
-        return answer;
+    if (m_spec.kind == DeviceKind::Nvr) {
+        const bool handled = m_nvrMedia.handles(kind, code)
+                                 ? (answer = m_nvrMedia.handle(kind, code, text), true)
+                                 : handleNvrSetting(kind, code, text, &answer);
+        if (handled) {
+            record(kind, code, channel, text, answer.result);
+            return answer;
+        }
     }
     // The extended and hardware configuration calls carry sets too.
     const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);

@@ -87,6 +87,9 @@ private:
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
     void restoreDefaults();
+    // The NVR's own settings (deviceconfig_nvr.cpp): true when it handled
+    // the command.
+    bool handleNvrSetting(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
 
     DeviceSpec m_spec;
     QMap<int, QByteArray> m_defaults;
@@ -94,6 +97,7 @@ private:
     QList<ChannelSpec> m_channels;
     QList<ReceivedText> m_received;
     NvrMediaConfig m_nvrMedia;
+    qint64 m_nvrClockOffset = 0; // seconds the NVR's clock runs ahead of the host's
 };
 
 } // namespace devsim

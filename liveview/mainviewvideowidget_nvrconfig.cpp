@@ -1,0 +1,61 @@
+// The grid owns the NVR configuration window: it builds it once, hidden,
+// with its panes, and the device list and the panes' menus open it.
+#include "mainviewvideowidget.h"
+
+#include "cnvrconfig.h"
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "sdkcore.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+void MainviewVideoWidget::createNvrConfig()
+{
+    m_nvrConfig = new CNVRConfig(this);
+    m_nvrConfig->layoutUi();
+    m_nvrConfig->hide();
+}
+
+DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
+{
+    DeviceRegistry *reg = g_sdkCore ? g_sdkCore->registry() : nullptr;
+    if (!record || !reg)
+        return nullptr;
+    // On the LAN a channel's record carries the NVR's id; under the platform
+    // log-in its own key "<NVR>-CH-<n>".
+    QString key = QString::fromUtf8(fieldText(record->devId));
+    DRV_DEV_INFO *nvr = nullptr;
+    reg->findDevice(key, &nvr);
+    if (nvr && nvr->channel == 0)
+        return nvr;
+    const int cut = key.lastIndexOf(QLatin1String("-CH-"));
+    if (cut <= 0)
+        return nullptr;
+    nvr = nullptr;
+    reg->findDevice(key.left(cut), &nvr);
+    return nvr && nvr->channel == 0 ? nvr : nullptr;
+}
+
+void MainviewVideoWidget::openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab)
+{
+    if (!m_nvrConfig || !nvr)
+        return;
+    m_nvrConfig->setDevice(nvr, channel);
+    m_nvrConfig->setTabIndex(-1);
+    m_nvrConfig->setCurrentTab(tab);
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        m_nvrConfig->move((area.width() - CNVRConfig::kWidth) / 2 + area.left(),
+                          (area.height() - CNVRConfig::kHeight) / 2);
+    }
+    // The flag keeps the panes' menus from opening a second window; it is
+    // cleared however the window ends (close button or Escape).
+    setDialogOpen(true);
+    m_nvrConfig->exec();
+    setDialogOpen(false);
+}

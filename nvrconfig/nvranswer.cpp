@@ -1,0 +1,127 @@
+#include "nvranswer.h"
+
+#include <tinyxml.h>
+
+namespace {
+
+NvrElement elementOf(const TiXmlElement *e, bool withChildren)
+{
+    NvrElement out;
+    out.name = QByteArray(e->Value());
+    for (const TiXmlAttribute *a = e->FirstAttribute(); a; a = a->Next())
+        out.attributes.append({QByteArray(a->Name()), QByteArray(a->Value())});
+    out.hasChildren = e->FirstChild() != nullptr;
+    if (withChildren) {
+        for (const TiXmlElement *c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+            out.children.append(elementOf(c, false));
+    }
+    return out;
+}
+
+bool parse(const char *text, TiXmlDocument *doc)
+{
+    if (!text)
+        return false;
+    doc->Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    return !doc->Error();
+}
+
+} // namespace
+
+namespace NvrAnswer {
+
+bool readRoot(const char *text, NvrElement *root)
+{
+    TiXmlDocument doc;
+    if (!parse(text, &doc))
+        return false;
+    const TiXmlElement *e = doc.FirstChildElement();
+    if (!e)
+        return false;
+    *root = elementOf(e, true);
+    return true;
+}
+
+bool readNamed(const char *text, const char *name, NvrElement *element)
+{
+    TiXmlDocument doc;
+    if (!parse(text, &doc))
+        return false;
+    const TiXmlElement *e = doc.FirstChildElement(name);
+    if (!e)
+        return false;
+    *element = elementOf(e, false);
+    return true;
+}
+
+QByteArray value(const NvrAttributes &attributes, const char *name)
+{
+    for (const NvrAttribute &a : attributes) {
+        if (a.name == name)
+            return a.value;
+    }
+    return QByteArray();
+}
+
+int leadingInt(const QByteArray &text)
+{
+    int i = 0;
+    const QByteArray t = text.trimmed();
+    if (i < t.size() && (t.at(i) == '-' || t.at(i) == '+'))
+        ++i;
+    while (i < t.size() && t.at(i) >= '0' && t.at(i) <= '9' && i < 10)
+        ++i;
+    return t.left(i).toInt();
+}
+
+} // namespace NvrAnswer
+
+namespace NvrText {
+
+QByteArray escape(const QString &value)
+{
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+Builder::Builder(const char *root)
+    : m_text(QByteArray("<") + root)
+{
+}
+
+Builder &Builder::add(const char *name, const QString &value)
+{
+    m_text += QByteArray("\r\n") + name + "=\"" + escape(value) + '"';
+    return *this;
+}
+
+Builder &Builder::add(const char *name, int value)
+{
+    return add(name, QString::number(value));
+}
+
+QByteArray Builder::closed() const
+{
+    return m_text + "\r\n/>";
+}
+
+QByteArray Builder::closedWithLf() const
+{
+    return m_text + "\n/>";
+}
+
+QByteArray Builder::opened() const
+{
+    return m_text + "\r\n>";
+}
+
+} // namespace NvrText

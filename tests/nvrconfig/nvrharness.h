@@ -1,0 +1,177 @@
+// Drives the NVR configuration window against devsim's NVR: the NVR logged
+// in through the SDK core, the window bound and shown as the live view opens
+// it (without the modal loop), and every answer handed to it through the
+// real 1010 path while it is visible, as the main window does.
+#pragma once
+
+#include "cnvrconfig.h"
+#include "devinfo.h"
+#include "nvrconfigpage.h"
+#include "pavolenevent.h"
+#include "qnvrwebmessagebox.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace nvrtest {
+
+constexpr int kWaitMs = 20000;
+const QString kNvr = QStringLiteral("nvr-1");
+
+class AnswerRouter : public QObject
+{
+public:
+    CNVRConfig *window = nullptr;
+    QList<int> answers; // answer words, in arrival order
+    bool loggedIn = false;
+
+    int count(int command) const
+    {
+        int n = 0;
+        for (int word : answers)
+            n += (word & 0xFFFFFF) == command;
+        return n;
+    }
+
+protected:
+    void customEvent(QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_DeviceEvent) {
+            const std::unique_ptr<DeviceEventMsg> m = e->takePayload<DeviceEventMsg>();
+            if (m && m->type == QX_EV_LOGGED_IN)
+                loggedIn = true;
+            return;
+        }
+        if (e->eventType() != PE_DeviceResponse)
+            return;
+        const std::unique_ptr<DeviceResponseMsg> m = e->takePayload<DeviceResponseMsg>();
+        if (!m)
+            return;
+        if (window && window->isVisible())
+            window->onConfigResponse(m->text.isNull() ? nullptr : m->text.constData(), m->code);
+        answers.append(m->code);
+    }
+};
+
+class Harness
+{
+public:
+    Harness()
+    {
+        devsim::Scenario scenario;
+        QString error;
+        if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error))
+            qFatal("%s", qPrintable(error));
+        scenario.ephemeralPorts = true;
+        sim = std::make_unique<devsim::Simulator>(scenario);
+        if (!sim->start(&error))
+            qFatal("%s", qPrintable(error));
+        SdkCore::setEventReceiver(&router);
+        core = std::make_unique<SdkCore>(&coreOwner);
+        core->init(0);
+        QNvrWebMessageBox::setTestResponder([this](const QString &) { return confirmAnswer; });
+        QNvrWebMessageBox::clearTestRecords();
+        window = std::make_unique<CNVRConfig>(&owner);
+        window->layoutUi();
+        router.window = window.get();
+    }
+    ~Harness()
+    {
+        router.window = nullptr;
+        window.reset();
+        if (nvr.loginHandle > 0)
+            core->logout(&nvr);
+        core->uninit();
+        core.reset();
+        SdkCore::setEventReceiver(nullptr);
+        QNvrWebMessageBox::clearTestResponder();
+    }
+
+    // Logs in to the NVR; its record carries the capability flags devsim's
+    // NVR reports. False on failure.
+    bool login()
+    {
+        const devsim::Endpoint ep = sim->endpoint(kNvr);
+        nvr.reset();
+        nvr.kind = DeviceKindNvr;
+        setFieldText(nvr.devId, ep.address.toLatin1());
+        nvr.devicePort = ep.port;
+        setFieldText(nvr.userName, "admin");
+        setFieldText(nvr.password, "724063");
+        nvr.channelCount = 8;
+        nvr.online = 1;
+        nvr.gb28181Nvr = 1;
+        nvr.multipleIp = 1;
+        nvr.dateFormatV2 = 1;
+        if (core->login(&nvr) != 0 || nvr.loginHandle <= 0)
+            return false;
+        return QTest::qWaitFor([&] { return router.loggedIn; }, kWaitMs);
+    }
+
+    // Binds, selects the tab and shows the window as its openers do.
+    void open(int tab, DRV_DEV_INFO *device = nullptr, int channel = 1)
+    {
+        window->setDevice(device ? device : &nvr, channel);
+        window->setTabIndex(-1);
+        window->setCurrentTab(tab);
+        window->show();
+    }
+
+    // Shows a page as entering its item label does, and waits for `answers`
+    // more answers of the command.
+    bool showAndWait(int pageId, int command)
+    {
+        const int before = router.count(command);
+        window->showPage(pageId);
+        return QTest::qWaitFor([&] { return router.count(command) > before; }, kWaitMs);
+    }
+
+    QList<devsim::ReceivedText> received(int code) const
+    {
+        QList<devsim::ReceivedText> out;
+        for (const devsim::ReceivedText &r : sim->received(kNvr)) {
+            if (r.code == code)
+                out.append(r);
+        }
+        return out;
+    }
+    QList<int> receivedCodes() const
+    {
+        QList<int> out;
+        for (const devsim::ReceivedText &r : sim->received(kNvr))
+            out.append(r.code);
+        return out;
+    }
+    static QString lastNotice()
+    {
+        const QStringList n = QNvrWebMessageBox::testNotices();
+        return n.isEmpty() ? QString() : n.last();
+    }
+    template <class T> T *page(int id) const { return window->pageAs<T>(id); }
+
+    QWidget owner;
+    QObject coreOwner;
+    AnswerRouter router;
+    std::unique_ptr<devsim::Simulator> sim;
+    std::unique_ptr<SdkCore> core;
+    std::unique_ptr<CNVRConfig> window;
+    DRV_DEV_INFO nvr;
+    int confirmAnswer = 1;
+};
+
+template <class T> T *child(QWidget *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+} // namespace nvrtest
