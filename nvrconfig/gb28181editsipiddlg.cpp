@@ -56,7 +56,7 @@ GB28181EditSipIdDlg::GB28181EditSipIdDlg(QSysCnfGB28181Setting *page, const Text
     m_lineEdit->setMaxLength(kSipIdLength);
     m_lblTextInfo = new QLabel(this);
     m_lblTextInfo->setObjectName(QStringLiteral("m_lblTextInfo"));
-    m_lblTextInfo->setGeometry(80, 200, 191, 16);
+    m_lblTextInfo->setGeometry(20, 200, 360, 16);
     m_OKBtn = new QPushButton(QCoreApplication::translate("GB28181EditVideoChnDlg", "OK"), this);
     m_OKBtn->setObjectName(QStringLiteral("m_OKBtn"));
     m_OKBtn->setGeometry(80, 240, 75, 23);
@@ -134,9 +134,9 @@ void GB28181EditVideoChnDlg::relayout()
     m_CancelBtn->setGeometry(w - 95, h - 43, 75, 23);
     const int x = (w - 340) / 2;
     const int y = (h - 65) / 2;
-    m_lblCaption->setGeometry(x, y, 120, 22);
+    m_lblCaption->setGeometry(x - 15, y, 135, 22);
     m_lineEdit->setGeometry(x + 140, y, 200, 22);
-    m_lblTextInfo->setGeometry(20, h - 87, 250, 22);
+    m_lblTextInfo->setGeometry(20, h - 87, w - 40, 22);
 }
 
 int GB28181EditVideoChnDlg::store(QSysCnfGB28181Setting *page, int row, int channel, const QString &sipId)

@@ -25,6 +25,13 @@ constexpr int kGbSet = 2035;
 constexpr int kSipIdBytes = 20;
 const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
                             "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
+// The captions right-aligned before their fields, wide enough for the
+// longest ("SIP User Authentication Password"); the fields take 20 digits.
+constexpr int kLeftCaptionX = 0;
+constexpr int kCaptionWidth = 200;
+constexpr int kEditWidth = 165;
+constexpr int kRightCaptionWidth = 225;
+constexpr int kRightEditX = 600;
 const QColor kSelectedTab(236, 108, 0);
 const QColor kOtherTab(28, 169, 54);
 
@@ -398,14 +405,14 @@ int QSysCnfGB28181Setting::updateAlarmInputSipId(int row, int channel, const QSt
 
 void QSysCnfGB28181Setting::layoutUi()
 {
-    m_labelEnable->setGeometry(40, 10, 150, 22);
+    m_labelEnable->setGeometry(kLeftCaptionX, 10, kCaptionWidth, 22);
     m_EnableChkBox->setGeometry(205, 10, 30, 22);
     m_labelNetWork->setGeometry(250, 10, 100, 22);
     m_cbxLanMode->setGeometry(365, 10, 80, 22);
     int a = 10;
     if (!m_labelProtoCol->isHidden() && !m_cbxProtoCol->isHidden()) {
-        m_labelProtoCol->setGeometry(40, 42, 150, 22);
-        m_cbxProtoCol->setGeometry(205, 42, 140, 20);
+        m_labelProtoCol->setGeometry(kLeftCaptionX, 42, kCaptionWidth, 22);
+        m_cbxProtoCol->setGeometry(205, 42, kEditWidth, 20);
         a = 42;
     }
     const std::pair<QLabel *, QWidget *> left[] = {{m_labelLocalSipPort, m_lineEditSipPort},
@@ -414,13 +421,13 @@ void QSysCnfGB28181Setting::layoutUi()
                                                    {m_labelSipSvrIP, m_lineEditSipSvrIP},
                                                    {m_labelSipSvrPort, m_lineEditSipSvrPort}};
     for (int i = 0; i < 5; ++i) {
-        left[i].first->setGeometry(40, a + 32 * (i + 1), 150, 22);
-        left[i].second->setGeometry(205, a + 32 * (i + 1), 140, 20);
+        left[i].first->setGeometry(kLeftCaptionX, a + 32 * (i + 1), kCaptionWidth, 22);
+        left[i].second->setGeometry(205, a + 32 * (i + 1), kEditWidth, 20);
     }
     int b = 42;
     if (!m_labelStreamType->isHidden() && !m_cbxStreamType->isHidden()) {
-        m_labelStreamType->setGeometry(400, 42, 150, 22);
-        m_cbxStreamType->setGeometry(565, 42, 140, 20);
+        m_labelStreamType->setGeometry(kRightEditX - 5 - kRightCaptionWidth, 42, kRightCaptionWidth, 22);
+        m_cbxStreamType->setGeometry(kRightEditX, 42, kEditWidth, 20);
         b = 74;
     }
     const std::pair<QLabel *, QWidget *> right[] = {{m_labelSipAuthID, m_lineEditAuthID},
@@ -429,25 +436,25 @@ void QSysCnfGB28181Setting::layoutUi()
                                                     {m_labelHeartbeatCycle, m_lineEditHbCycle},
                                                     {m_labelMaxTimes, m_lineEditHbTimes}};
     for (int i = 0; i < 5; ++i) {
-        right[i].first->setGeometry(400, b + 32 * i, 150, 22);
-        right[i].second->setGeometry(565, b + 32 * i, 140, 20);
+        right[i].first->setGeometry(kRightEditX - 5 - kRightCaptionWidth, b + 32 * i, kRightCaptionWidth, 22);
+        right[i].second->setGeometry(kRightEditX, b + 32 * i, kEditWidth, 20);
     }
     m_labelVideoChannel->setGeometry(40, b + 160, 100, 22);
     m_labelAlarmInput->setGeometry(155, b + 160, 100, 22);
     const int w = m_lineEditHbTimes->geometry().right() - 40;
     for (QTableWidget *t : {m_TableWidgetChn, m_TableWidgetInput}) {
-        t->setGeometry(40, b + 192, w, 180);
+        t->setGeometry(40, b + 192, w, 160);
         const bool report = !t->isColumnHidden(3);
         const int parts = report ? 60 : 50;
-        t->setColumnWidth(0, w * 10 / parts);
-        t->setColumnWidth(1, w * 30 / parts);
+        t->setColumnWidth(0, w * 12 / parts);
+        t->setColumnWidth(1, w * 28 / parts);
         t->setColumnWidth(2, w * 8 / parts);
         if (report)
             t->setColumnWidth(3, w * 10 / parts);
     }
-    m_SplitLine->setGeometry(50, b + 382, 600, 1);
-    m_lblTextInfo->setGeometry(50, b + 392, 340, 23);
-    m_btnSave->setGeometry(400, b + 392, 75, 23);
+    m_SplitLine->setGeometry(50, b + 362, 600, 1);
+    m_lblTextInfo->setGeometry(50, b + 370, 400, 23);
+    m_btnSave->setGeometry(kRightEditX, b + 370, 75, 23);
     if (m_videoChnDlg)
         m_videoChnDlg->relayout();
 }

@@ -55,12 +55,12 @@ void QSysCnfRecordPlan::layoutUi()
     m_labelIPChannel->setGeometry(200, 20, 80, 22);
     m_cbxIPChannel->setGeometry(295, 20, 220, 22);
     m_SplitLine1->setGeometry(20, 52, 750, 1);
-    m_radioBtnNoRecord->setGeometry(100, 202, 80, 22);
-    m_radioBtnTimeRecord->setGeometry(195, 202, 90, 22);
+    m_radioBtnNoRecord->setGeometry(100, 202, 90, 22);
+    m_radioBtnTimeRecord->setGeometry(195, 202, 110, 22);
     m_labelCopySetTo->setGeometry(50, 229, 120, 22);
     m_checkBoxAllChannel->setGeometry(50, 256, 120, 22);
     for (int n = 0; n < kChannelBoxes; ++n)
-        m_channelBoxes[size_t(n)]->setGeometry(50 + 37 * (n % 16), 288 + 26 * (n / 16), 32, 16);
+        m_channelBoxes[size_t(n)]->setGeometry(50 + 37 * (n % 16), 288 + 26 * (n / 16), 36, 16);
     const QRect lastRow = m_channelBoxes[kChannelBoxes - 1]->geometry();
     m_SplitLine2->setGeometry(20, lastRow.top() + 31, 750, 1);
     m_btnSave->setGeometry(m_channelBoxes[15]->geometry().right() - 75, m_SplitLine2->y() + 10, 75, 23);

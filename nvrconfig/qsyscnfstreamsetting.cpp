@@ -22,7 +22,8 @@ constexpr int kCapabilityRequest = 2561;
 constexpr int kEncodeRequest = 2560;
 constexpr int kEncodeSet = 2565;
 
-constexpr int kCaptionX = 80;
+constexpr int kCaptionX = 40;     // captions end at 175, before the main column
+constexpr int kCaptionWidth = 136;
 constexpr int kMainX = 191;
 constexpr int kSubX = 401;
 constexpr int kColumnWidth = 110;
@@ -114,12 +115,12 @@ QSysCnfStreamSetting::~QSysCnfStreamSetting()
 
 void QSysCnfStreamSetting::layoutUi()
 {
-    m_labelIPChannel->setGeometry(kCaptionX, 50, 96, kRowHeight);
+    m_labelIPChannel->setGeometry(kCaptionX, 50, kCaptionWidth, kRowHeight);
     m_cbxIPChannel->setGeometry(kMainX, 50, 220, kRowHeight);
     m_labelMainStream->setGeometry(kMainX, 80, 96, kRowHeight);
     m_labelSubStream->setGeometry(kSubX, 80, 96, kRowHeight);
     const auto row = [](QLabel *caption, QWidget *main, QWidget *sub, int y) {
-        caption->setGeometry(kCaptionX, y, 96, kRowHeight);
+        caption->setGeometry(kCaptionX, y, kCaptionWidth, kRowHeight);
         main->setGeometry(kMainX, y, kColumnWidth, kRowHeight);
         sub->setGeometry(kSubX, y, kColumnWidth, kRowHeight);
     };
@@ -136,11 +137,11 @@ void QSysCnfStreamSetting::layoutUi()
     m_sub.rangeInfo->setGeometry(kSubX + kColumnWidth + 2, 230, 110, kRowHeight);
     m_btnChannelAllCopy->setGeometry(401, 290, 75, 23);
     m_btnDefault->setGeometry(491, 290, 75, 23);
-    m_labelLockedConfig->setGeometry(kCaptionX, 320, 96, kRowHeight);
+    m_labelLockedConfig->setGeometry(kCaptionX, 320, kCaptionWidth, kRowHeight);
     m_cbxLockedConfig->setGeometry(kMainX, 320, kColumnWidth, kRowHeight);
     m_btnLockChannelAllCopy->setGeometry(401, 350, 75, 23);
     m_btnLockDefault->setGeometry(491, 350, 75, 23);
-    m_lblTextInfo->setGeometry(kCaptionX, 380, 496, kRowHeight);
+    m_lblTextInfo->setGeometry(80, 380, 496, kRowHeight);
     m_SplitLine->setGeometry(50, 418, 600, 1);
     m_btnSave->setGeometry(m_btnLockChannelAllCopy->geometry().right(), 428, 75, 23);
 }

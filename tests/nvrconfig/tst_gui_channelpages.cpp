@@ -252,7 +252,8 @@ void TestGuiChannelPages::recordPlanIsAFormOnly()
     child<QCheckBox>(page, "m_checkBoxAllChannel")->click();
     QVERIFY(!page->channelBox(5)->isChecked());
     QVERIFY(!page->channelBox(1)->isChecked());
-    QCOMPARE(child<QPushButton>(page, "m_btnSave")->geometry().topLeft(), QPoint(561, 381));
+    QCOMPARE(child<QPushButton>(page, "m_btnSave")->geometry().topLeft(),
+             QPoint(page->channelBox(15)->geometry().right() - 75, 381));
 }
 
 QTEST_MAIN(TestGuiChannelPages)
