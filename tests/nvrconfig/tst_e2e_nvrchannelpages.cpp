@@ -359,12 +359,21 @@ void TestE2eNvrChannelPages::previewCopiesTitle()
     child<QPushButton>(page, "m_btnChannelNameCopy")->click();
     auto *dialog = page->findChild<QSysCnfChannelSel *>();
     QCOMPARE(dialog->copyType(), int(CopyPreviewName));
-    const int before = h->router.count(2550);
+    // The tick's fetch comes back without the channel's settings.
+    h->sim->setAnswer(kNvr, 2550, 0, QByteArray(), 1);
+    int before = h->router.count(2550);
     QTest::mouseClick(dialog->channelBox(4), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(h->router.count(2550), before + 1, kWaitMs);
     QCOMPARE(title->text(), QString("Gate"));
     child<QPushButton>(dialog, "m_OKBtn")->click();
     child<QComboBox>(page, "m_cbxOverlyingInfo")->setCurrentIndex(3);
+    // Channel 5's own settings are unknown: nothing is written, it is asked again.
+    before = h->router.count(2550);
+    child<QPushButton>(page, "m_btnSave")->click();
+    QCOMPARE(child<QLabel>(page, "m_lblTextInfo")->text(),
+             QString("The settings of channel 5 are still being read, please apply again"));
+    QVERIFY(h->received(2555).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(2550), before + 1, kWaitMs);
     child<QPushButton>(page, "m_btnSave")->click();
     QCOMPARE(Harness::lastNotice(), QString("Config Success"));
     QVERIFY(h->received(2555).last().text.startsWith("ChannelCount=2\r\n"));
@@ -499,6 +508,11 @@ void TestE2eNvrChannelPages::diskListFormatAndPolicy()
     QCOMPARE(h->received(3501).last().text, QByteArray("<FORMAT_PARAM\r\nDevIndex=\"2\"\r\nVerifyMark=\"7103\"\r\n/>"));
     QCOMPARE(Harness::lastNotice(), QString("Config Success"));
     QVERIFY(page->isPolling());
+    // Another page stops the poll; the disk list shown again starts it while a disk formats.
+    h->window->showPage(NvrPageGeneral);
+    QVERIFY(!page->isPolling());
+    h->window->showPage(NvrPageDisk);
+    QTRY_VERIFY_WITH_TIMEOUT(page->isPolling(), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount() == 2 ? table->item(1, 3)->text() : QString(), QString("Formating"),
                               kWaitMs);
     // The poll ends with the first list that shows no disk formatting.

@@ -3,6 +3,7 @@
 // device (answers handed in as the window hands them).
 #include "cnvrconfig.h"
 #include "devinfo.h"
+#include "editchannelnamedlg.h"
 #include "qsyscnfchannelsel.h"
 #include "qsyscnfpreviewsetting.h"
 #include "qsyscnfrecordplan.h"
@@ -56,6 +57,7 @@ private slots:
     void overlayAnswerFillsForm();
     void channelSelectorBoxes();
     void channelSelectorOver64Channels();
+    void channelSelectorMarksChannelNames();
     void recordPlanIsAFormOnly();
 
 private:
@@ -237,6 +239,35 @@ void TestGuiChannelPages::channelSelectorOver64Channels()
     QVERIFY(dialog.selectAllBox()->isChecked());
     child<QPushButton>(&dialog, "m_CancelBtn")->click();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestGuiChannelPages::channelSelectorMarksChannelNames()
+{
+    // The window installs the selector for NVR channel management.
+    DRV_DEV_INFO nvr;
+    nvr.reset();
+    nvr.channelCount = 6;
+    nvr.loginHandle = -1;       // nothing reaches a device
+    EditChannelNameDlg names;
+    auto *dialog = dynamic_cast<QSysCnfChannelSel *>(names.channelSelector());
+    QVERIFY(dialog);
+    names.setNvr(&nvr, 1);
+    child<QPushButton>(&names, "m_btnChannelNameCopy")->click();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->copyType(), int(CopyChannelName));
+    QVERIFY(dialog->channelBox(1)->isChecked());
+    QVERIFY(!dialog->channelBox(6)->isVisibleTo(dialog));
+    QTest::mouseClick(dialog->channelBox(4), Qt::LeftButton);
+    child<QPushButton>(dialog, "m_OKBtn")->click();
+    QMap<int, ChannelOsdInfo *> records;
+    names.getChannelMap(records);
+    QCOMPARE(records.value(1)->copyName, 1);
+    QCOMPARE(records.value(4)->copyName, 1);
+    QCOMPARE(records.value(3)->copyName, 0);
+    // Cancel leaves the channel-name dialog's marks alone.
+    child<QPushButton>(&names, "m_btnChannelNameCopy")->click();
+    child<QPushButton>(dialog, "m_CancelBtn")->click();
+    QCOMPARE(records.value(4)->copyName, 1);
 }
 
 void TestGuiChannelPages::recordPlanIsAFormOnly()
