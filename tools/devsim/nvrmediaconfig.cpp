@@ -436,10 +436,13 @@ int NvrMediaConfig::applyFormat(const QByteArray &text)
 QByteArray NvrMediaConfig::withDisks(const QByteArray &diskNumAnswer)
 {
     QDomDocument doc;
-    if (!doc.setContent(QString::fromUtf8(diskNumAnswer))
-        || doc.documentElement().attribute(QStringLiteral("DiskNum")).toInt() <= 0)
+    const QString diskNum = doc.setContent(QString::fromUtf8(diskNumAnswer))
+                                ? doc.documentElement().attribute(QStringLiteral("DiskNum"))
+                                : QString();
+    if (diskNum.toInt() <= 0)
         return diskNumAnswer;
-    QByteArray out = "<RESPONSE_PARAM DiskNum=\"" + QByteArray::number(m_disks.size()) + "\">";
+    // The record searches' DiskNum stays; the disks follow as children.
+    QByteArray out = "<RESPONSE_PARAM DiskNum=\"" + diskNum.toLatin1() + "\">";
     for (NvrDisk &d : m_disks) {
         out += "<Disk DevIndex=\"" + QByteArray::number(d.devIndex) + "\" DevName=\"" + DeviceConfig::xmlEscape(d.name)
                + "\" Used=\"" + QByteArray::number(d.used) + "\" Total=\"" + QByteArray::number(d.total)
