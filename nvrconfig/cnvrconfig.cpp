@@ -3,10 +3,10 @@
 #include "cnvrconfig.h"
 
 #include "nvrconfigpage.h"
+#include "nvrform.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "qsysconfiglabel.h"
-#include "skinhelper.h"
 #include "titlestrip.h"
 
 #include <QGroupBox>
@@ -39,11 +39,7 @@ CNVRConfig::CNVRConfig(QWidget *owner)
     m_frameBox->hide();
     m_messageBox = new QNvrWebMessageBox(this);
 
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
-    m_btnClose->setToolTip(tr("Close"));
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
+    m_btnClose = NvrForm::closeButton(this);
     connect(m_btnClose, &QPushButton::clicked, this, &CNVRConfig::onCloseBtnClicked);
 
     for (int i = 0; i < 5; ++i)
@@ -96,7 +92,7 @@ void CNVRConfig::layoutUi()
     const int h = height();
     const int r = w - 1;
     const int b = h - 1;
-    m_lblTextTitle->setGeometry((w - 80) / 2, 0, 80, 25);
+    m_lblTextTitle->setGeometry((w - 300) / 2, 0, 300, 25);
     m_frameBox->setGeometry(10, 10, w - 20, h - 20);
     m_btnClose->setGeometry(r - 20, 0, 20, 20);
     const QRect lines[] = {{20, 99, r - 40, 1}, {20, 100, 1, b - 120}, {r - 20, 100, 1, b - 120},
@@ -112,6 +108,8 @@ void CNVRConfig::layoutUi()
     }
     for (int i = 0; i < m_itemLabels.size(); ++i) {
         m_itemLabels[i]->setLabelGeometry(40, 150 + 50 * i, 120, 50);
+        // Two-word captions ("Network Config") wrap rather than being cut.
+        m_itemLabels[i]->caption()->setWordWrap(true);
         m_itemLabels[i]->hide();
     }
     const QRect frame = m_frameBox->geometry();

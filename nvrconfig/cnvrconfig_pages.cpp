@@ -1,16 +1,18 @@
 // The one list of the window's pages, in navigation-id order (which is also
-// the order of their layoutUi). A page built later replaces its
-// NvrPendingPage line here.
+// the order of their layoutUi).
 #include "cnvrconfig.h"
 
-#include "nvrpendingpage.h"
 #include "qsyscnfchannelsel.h"
+#include "qsyscnfethernetsetting.h"
 #include "qsyscnfgb28181setting.h"
+#include "qsyscnfgeneralsetting.h"
 #include "qsyscnfperipheralsetting.h"
 #include "qsyscnfpreviewsetting.h"
 #include "qsyscnfrecordplan.h"
 #include "qsyscnfstreamsetting.h"
-#include "qsyscnfgeneralsetting.h"
+#include "qsyscnfsysteminfo.h"
+#include "qsyscnftimesetting.h"
+#include "qsyscnfusersetting.h"
 #include "qsyncnfmaintainsetting.h"
 
 void CNVRConfig::createPages()
@@ -19,14 +21,14 @@ void CNVRConfig::createPages()
     // same channel selector as the stream and preview pages.
     QSysCnfChannelSel::installForChannelManagement();
     addPage(new QSysCnfGeneralSetting(NvrPageGeneral, this));
-    addPage(new NvrPendingPage(NvrPageUser, this, tr("User")));
-    addPage(new NvrPendingPage(NvrPageTime, this, tr("Time")));
+    addPage(new QSysCnfUserSetting(NvrPageUser, this));
+    addPage(new QSysCnfTimeSetting(NvrPageTime, this));
     addPage(new QSysCnfStreamSetting(NvrPageStream, this));
     addPage(new QSysCnfPreviewSetting(NvrPagePreview, this));
-    addPage(new NvrPendingPage(NvrPageEthernet, this, tr("Network Config")));
+    addPage(new QSysCnfEthernetSetting(NvrPageEthernet, this));
     addPage(new QSysCnfGB28181Setting(NvrPageGb28181, this));
     addPage(new QSysCnfRecordPlan(NvrPageRecordPlan, this));
-    addPage(new NvrPendingPage(NvrPageSystemInfo, this, tr("Information")));
+    addPage(new QSysCnfSystemInfo(NvrPageSystemInfo, this));
     addPage(new QSynCnfMaintainSetting(NvrPageMaintain, this));
     addPage(new QSysCnfPeripheralSetting(NvrPageDisk, this));
 }

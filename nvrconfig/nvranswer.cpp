@@ -1,5 +1,7 @@
 #include "nvranswer.h"
 
+#include "configtextbuilder.h"
+
 #include <tinyxml.h>
 
 namespace {
@@ -78,21 +80,6 @@ int leadingInt(const QByteArray &text)
 
 namespace NvrText {
 
-QByteArray escape(const QString &value)
-{
-    QByteArray out;
-    for (const char c : value.toUtf8()) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 Builder::Builder(const char *root)
     : m_text(QByteArray("<") + root)
 {
@@ -100,7 +87,7 @@ Builder::Builder(const char *root)
 
 Builder &Builder::add(const char *name, const QString &value)
 {
-    m_text += QByteArray("\r\n") + name + "=\"" + escape(value) + '"';
+    m_text += QByteArray("\r\n") + name + "=\"" + ConfigTextBuilder::escape(value) + '"';
     return *this;
 }
 

@@ -62,8 +62,6 @@ private:
     QByteArray m_text;
 };
 
-QByteArray escape(const QString &value);
-
 } // namespace NvrText
 
 #endif

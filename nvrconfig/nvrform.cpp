@@ -1,5 +1,9 @@
 #include "nvrform.h"
 
+#include "skinhelper.h"
+
+#include <QCoreApplication>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +57,16 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text)
     auto *b = new QPushButton(text, parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *closeButton(QWidget *dialog)
+{
+    QPushButton *b = button(dialog, "m_btnClose", QString());
+    b->setToolTip(QCoreApplication::translate("NvrForm", "Close"));
+    b->setGeometry(dialog->width() - 36, 0, 25, 25);
+    setButtonSkin(b, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
+                  QStringLiteral("mw_closeA.png"));
     return b;
 }
 

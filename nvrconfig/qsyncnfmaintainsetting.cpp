@@ -54,10 +54,10 @@ void QSynCnfMaintainSetting::layoutUi()
     m_btnSave->setGeometry(592, 97, 75, 23);
     m_SplitLine2->setGeometry(40, 139, 650, 1);
     styleSeparator(m_SplitLine2);
-    m_btnSimpleRecovery->setGeometry(65, 159, 105, 23);
-    m_labelSimpleRecovery->setGeometry(185, 159, 560, 23);
-    m_btnFullRecovery->setGeometry(65, 192, 105, 23);
-    m_labelFullRecovery->setGeometry(185, 192, 560, 23);
+    m_btnSimpleRecovery->setGeometry(55, 159, 130, 23);
+    m_labelSimpleRecovery->setGeometry(195, 159, 560, 23);
+    m_btnFullRecovery->setGeometry(55, 192, 130, 23);
+    m_labelFullRecovery->setGeometry(195, 192, 560, 23);
 }
 
 void QSynCnfMaintainSetting::requestData(DRV_DEV_INFO *)

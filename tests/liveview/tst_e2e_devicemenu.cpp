@@ -2,6 +2,7 @@
 // simulator: what each command sends, what the operator is asked and told,
 // and opening all channels of an NVR.
 
+#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "livefolder.h"
@@ -70,6 +71,7 @@ private slots:
 
     void maintenance_data();
     void maintenance();
+    void paneOpensNvrWindowForItsChannel();
     void openAllChannels_data();
     void openAllChannels();
 
@@ -239,8 +241,9 @@ void TestE2eDeviceMenu::maintenance_data()
         << QStringList{askHw, "?dev contain licesplate funcode, please confirm"};
     QTest::newRow("remote configuration of a camera") << remote << "cam-1" << ipc << false << QStringList() << false << true
                                                       << QStringList{"300@-1"} << QStringList();
+    // An NVR's own configuration window opens on its General page.
     QTest::newRow("remote configuration of an nvr") << remote << "nvr-1" << nvr << false << QStringList() << false << true
-                                                    << QStringList() << QStringList();
+                                                    << QStringList{"2500@-1"} << QStringList();
     QTest::newRow("channel manager") << manage << "nvr-1" << nvr << false << QStringList() << false << true
                                      << QStringList() << QStringList();
 }
@@ -276,7 +279,20 @@ void TestE2eDeviceMenu::maintenance()
         record->loginHandle = handle + 1000;
     m_sim->clearReceived(device);
     tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    // The NVR configuration window runs modally: it is closed once it shows.
+    CNVRConfig *nvrWindow = grid()->nvrConfig();
+    bool nvrWindowShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
+        if (nvrWindow->isVisible() && nvrWindow->device() == record) {
+            nvrWindowShown = true;
+            nvrWindow->reject();
+        }
+    });
+    closer.start(20);
     (tree()->*command)();
+    closer.stop();
+    QCOMPARE(nvrWindowShown, command == &MainviewDeviceList::onMenuDevRemote && kind == DeviceKindNvr);
 
     QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(device).size(), sent.size(), kWaitMs);
     QCOMPARE(receivedCodes(device), sent);
@@ -288,6 +304,43 @@ void TestE2eDeviceMenu::maintenance()
     }
     if (command == &MainviewDeviceList::onMenuDevRemote)
         QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
+}
+
+void TestE2eDeviceMenu::paneOpensNvrWindowForItsChannel()
+{
+    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    QVERIFY(nvr);
+    nvr->channelCount = 8;
+    QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
+    DRV_DEV_INFO *channel = nullptr;
+    m_core->registry()->findDevice(channelKey(nvr, 3), &channel);
+    QVERIFY(channel);
+    QCOMPARE(tree()->openDeviceInPane(channel, 0), 0);
+    LivePane *pane = grid()->pane(0);
+    QCOMPARE(pane->device(), channel);
+    CNVRConfig *window = grid()->nvrConfig();
+    int shownChannel = -1;
+    bool flagWhileOpen = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, window, [&] {
+        if (!window->isVisible())
+            return;
+        shownChannel = window->device() == nvr ? window->channel() : -2;
+        flagWhileOpen = grid()->isDialogOpen();
+        window->reject();
+    });
+    closer.start(20);
+    // The pane's channel binds the NVR's window with that channel.
+    pane->onMenuActRemote();
+    QCOMPARE(shownChannel, 3);
+    QVERIFY(flagWhileOpen);
+    QVERIFY(!grid()->isDialogOpen());
+    // While a dialog holds the grid's flag, the pane opens nothing.
+    shownChannel = -1;
+    grid()->setDialogOpen(true);
+    pane->onMenuActRemote();
+    QCOMPARE(shownChannel, -1);
+    grid()->setDialogOpen(false);
 }
 
 void TestE2eDeviceMenu::openAllChannels_data()

@@ -79,28 +79,31 @@ void TestE2eNvrWindow::navigationSendsPageRequests()
     QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes(), QList<int>({2500}), kWaitMs);
 
     // An item label asks again each time, also for the page already shown.
-    hover(PE_NavLabelItem, NvrPageGeneral);
-    hover(PE_NavLabelItem, NvrPageGeneral);
-    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes(), QList<int>({2500, 2500, 2500}), kWaitMs);
-    QCOMPARE(h->window->shownPage(), int(NvrPageGeneral));
+    hover(PE_NavLabelItem, NvrPageUser);
+    hover(PE_NavLabelItem, NvrPageUser);
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes(), QList<int>({2500, 2510, 2510}), kWaitMs);
+    QCOMPARE(h->window->shownPage(), int(NvrPageUser));
     // The selected tab again sends nothing.
     hover(PE_NavLabelHeader, NvrTabGeneral);
     hover(PE_NavLabelHeader, NvrTabSystem);
     QCOMPARE(h->window->shownPage(), int(NvrPageSystemInfo));
     QCOMPARE(h->window->itemLabel(1)->text(), QStringLiteral("Maintain"));
     QVERIFY(h->window->itemLabel(2)->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(3), QList<int>({2515, 3000}), kWaitMs);
     hover(PE_NavLabelItem, NvrPageMaintain);
-    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(3), QList<int>({3020}), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(5), QList<int>({3020}), kWaitMs);
 
     // Opening again on the same tab rebuilds it and asks afresh; the channel
     // manager's button opens the Network tab on its first page.
-    h->open(NvrTabGeneral);
-    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(4), QList<int>({2500}), kWaitMs);
+    h->open(NvrTabSystem);
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(6), QList<int>({2515, 3000}), kWaitMs);
     h->open(NvrTabNetwork);
     QCOMPARE(h->window->shownPage(), int(NvrPageEthernet));
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(8), QList<int>({2005}), kWaitMs);
     // setCurrentTab alone on the selected tab does nothing.
     h->window->setCurrentTab(NvrTabNetwork);
-    QCOMPARE(h->window->shownPage(), int(NvrPageEthernet));
+    QTest::qWait(50);
+    QCOMPARE(h->receivedCodes().size(), 9);
 }
 
 void TestE2eNvrWindow::gb28181EntryFollowsCapability()

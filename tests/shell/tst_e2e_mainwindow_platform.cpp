@@ -2,10 +2,14 @@
 // platform: the account's device list becomes records (an NVR with its
 // channels, a 4G camera), share permissions, data plans, network mode and
 // online notices update them, and short notices are ignored.
+#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "global.h"
+#include "liveviewbridge.h"
 #include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewvideowidget.h"
 #include "mainwindow.h"
 #include "pavolenevent.h"
 #include "platformnotices.h"
@@ -16,6 +20,7 @@
 #include <devsim.h>
 #include <dravik.h>
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <cstring>
@@ -82,6 +87,7 @@ private slots:
     void permissionsAndDataPlan();
     void onlineOfflineAndNetworkMode();
     void listBeforeThePagesIsLoadedOnce();
+    void nvrSystemInformationThroughThePlatform();
 
 private:
     DRV_DEV_INFO *record(const QString &key) const;
@@ -275,6 +281,38 @@ void TestE2eMainWindowPlatform::listBeforeThePagesIsLoadedOnce()
     QTRY_COMPARE_WITH_TIMEOUT(QByteArray(record(kCamId)->sharePermissions), QByteArray("001,002,005"), kWait);
     m_window->loadCloudDeviceList(nullptr);
     QCOMPARE(g_sdkCore->registry()->deviceCount(), count);
+}
+
+void TestE2eMainWindowPlatform::nvrSystemInformationThroughThePlatform()
+{
+    loadList();
+    DRV_DEV_INFO *nvr = record(kNvrId);
+    MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
+    QVERIFY(nvr && grid);
+    CNVRConfig *window = grid->nvrConfig();
+    auto *version = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditSoftVersion"));
+    auto *serial = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditProductSerialNum"));
+    QVERIFY(version && serial);
+    m_sim->clearReceived(QStringLiteral("nvr-1"));
+    // The platform relays the request (1012) and its answer, which the main
+    // window hands to the visible window as 3030.
+    bool shown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, window, [&] {
+        if (window->isVisible() && version->text() == QLatin1String("N8-V5.2.0")) {
+            shown = serial->text() == QLatin1String("HXN8A0000000015");
+            window->reject();
+        }
+    });
+    closer.start(20);
+    QTimer::singleShot(kWait, window, [window] { window->reject(); });
+    grid->openNvrConfig(nvr, 1, NvrTabSystem);
+    QVERIFY(shown);
+    QList<int> codes;
+    for (const devsim::ReceivedText &r : m_sim->received(QStringLiteral("nvr-1")))
+        codes << r.code;
+    QVERIFY(codes.contains(1012));
+    QVERIFY(!codes.contains(3000));
 }
 
 QTEST_MAIN(TestE2eMainWindowPlatform)

@@ -1,10 +1,16 @@
 // The main window's part of the camera configuration: the capability record
 // it keeps for a logged-in camera, and the configuration dialog that a
-// camera's answer 300 opens, replaces and frees.
+// camera's answer 300 opens, replaces and frees. And the NVR configuration
+// window that the live view's grid owns and runs for an NVR, with the NVR's
+// answers handed to it while it is visible.
+#include "cnvrconfig.h"
 #include "devicecapability.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "liveviewbridge.h"
 #include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewvideowidget.h"
 #include "mainwindow.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
@@ -15,7 +21,9 @@
 #include <devsim.h>
 #include <dravik.h>
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,6 +40,8 @@ const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
 const char kCamAddress[] = "127.0.62.11";
 const char kCam2Address[] = "127.0.62.12";
+const QString kNvr = QStringLiteral("nvr-1");
+const char kNvrAddress[] = "127.0.62.15";
 
 devsim::Scenario scenario()
 {
@@ -45,6 +55,8 @@ devsim::Scenario scenario()
             d.address = QString::fromLatin1(kCamAddress);
         else if (d.id == kCam2)
             d.address = QString::fromLatin1(kCam2Address);
+        else if (d.id == kNvr)
+            d.address = QString::fromLatin1(kNvrAddress);
         else
             continue;
         devices << d;
@@ -98,6 +110,7 @@ private slots:
     void capabilityRecordOfALoggedInCamera();
     void answer300OpensAndASecondReplaces();
     void noDialogWithoutALogIn();
+    void gridRunsNvrWindowWithAnswers();
 
 private:
     DRV_DEV_INFO *addCamera(const char *address, const char *name, const char *group);
@@ -267,6 +280,85 @@ void TestE2eMainWindowRemoteConfig::noDialogWithoutALogIn()
 {
     m_window->openRemoteConfig(0, -1);
     QVERIFY(!m_window->remoteConfigDialog());
+}
+
+void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
+{
+    auto *added = new DRV_DEV_INFO[1];
+    added[0].reset();
+    added[0].kind = DeviceKindNvr;
+    setFieldText(added[0].devId, kNvrAddress);
+    setFieldText(added[0].userName, "admin");
+    setFieldText(added[0].password, "724063");
+    added[0].channelCount = 8;
+    QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
+    DRV_DEV_INFO *nvr = nullptr;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            g_sdkCore->registry()->findDevice(kNvrAddress, &nvr);
+            return nvr && nvr->online == 1;
+        },
+        kWait));
+    MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
+    QVERIFY(grid);
+    CNVRConfig *window = grid->nvrConfig();
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    // The grid finds the NVR from one of its channels' records.
+    DRV_DEV_INFO *channel = nullptr;
+    g_sdkCore->registry()->findDevice(channelKey(nvr, 3), &channel);
+    QVERIFY(channel);
+    QCOMPARE(MainviewVideoWidget::nvrRecordOf(channel), nvr);
+
+    auto *devId = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditDeviceID"));
+    auto *model = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditProductModel"));
+    QVERIFY(devId && model);
+    QStringList models;
+    QObject watcher;
+    QObject::connect(model, &QLineEdit::textChanged, &watcher, [&models](const QString &t) { models << t; });
+    bool sawAnswer = false;
+    bool flagWhileOpen = false;
+    bool filtered = false;
+    int phase = 0;
+    Steps steps;
+    steps.step = [&] {
+        if (!window->isVisible())
+            return false;
+        if (phase == 0 && devId->text() == QLatin1String("HXN8A0000000015")) {
+            sawAnswer = window->device() == nvr && window->currentTab() == NvrTabGeneral;
+            flagWhileOpen = grid->isDialogOpen();
+            // An answer 3000 of another form than the NVR's own stops at
+            // the main window; the NVR's own reaches the page.
+            m_sim->setAnswer(kNvr, 3000, 0, "<RESPONSE_PARAM ProductModel=\"WRONG\"/>", 1);
+            window->setCurrentTab(NvrTabSystem);
+            phase = 1;
+        } else if (phase == 1) {
+            QX_Loc_DVRSystemControl(nvr->loginHandle, 3000, 0, "", -1);
+            phase = 2;
+        } else if (phase == 2 && model->text() == QLatin1String("N8")) {
+            // Both answers came on the one log-in in order: the first was dropped.
+            filtered = !models.contains(QStringLiteral("WRONG"));
+            window->findChild<QPushButton *>(QStringLiteral("m_btnClose"))->click();
+            return true;
+        }
+        return false;
+    };
+    steps.start();
+    grid->openNvrConfig(MainviewVideoWidget::nvrRecordOf(nvr), 1, NvrTabGeneral);
+    QVERIFY(steps.done);
+    QVERIFY(sawAnswer);
+    QVERIFY(flagWhileOpen);
+    QVERIFY(filtered);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!grid->isDialogOpen());
+
+    // Hidden, the window takes no answer.
+    m_sim->setAnswer(kNvr, 2500, 0, "<GeneralConfig DevID=\"LATE\"/>", 1);
+    m_sim->clearReceived(kNvr);
+    QX_Loc_GetDVRConfig(nvr->loginHandle, 2500, 0, "", 0, nullptr, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->received(kNvr).isEmpty(), kWait);
+    QTest::qWait(100);
+    QCOMPARE(devId->text(), QStringLiteral("HXN8A0000000015"));
 }
 
 QTEST_MAIN(TestE2eMainWindowRemoteConfig)

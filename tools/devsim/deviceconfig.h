@@ -51,6 +51,9 @@ public:
     // XML) and applied to the documents they concern.
     CommandAnswer handle(CommandKind kind, int code, int channel, const QByteArray &text);
 
+    // An NVR's system information (3000) as the platform relays it:
+    // <RESPONSE_PARAM .../> with DeviceIdentify added (deviceconfig_nvr.cpp).
+    QByteArray platformSystemInfo() const;
     // The current answer document of a command code (empty when none).
     QByteArray document(int code) const;
     bool hasDocument(int code) const { return m_docs.contains(code) || isGenerated(code); }

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <cstring>
+
 namespace devsim {
 
 namespace {
@@ -140,6 +142,20 @@ void setAttributes(QByteArray *doc, TagSpan span, const QDomElement &source, con
 
 } // namespace
 
+QByteArray DeviceConfig::platformSystemInfo() const
+{
+    QByteArray text = m_docs.value(3000);
+    const TagSpan span = findTag(text, "SystemInfo");
+    if (span.start < 0)
+        return QByteArray();
+    QDomDocument d;
+    QDomElement identify = d.createElement(QStringLiteral("I"));
+    identify.setAttribute(QStringLiteral("DeviceIdentify"), m_spec.model + QLatin1Char('-') + m_spec.softwareVersion);
+    setAttributes(&text, span, identify, {QStringLiteral("DeviceIdentify")});
+    text.replace(span.start, int(std::strlen("<SystemInfo")), "<RESPONSE_PARAM");
+    return text;
+}
+
 bool DeviceConfig::handleNvrSetting(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer)
 {
     const bool set = kind == CommandKind::Set;
@@ -215,7 +231,8 @@ bool DeviceConfig::handleNvrSetting(CommandKind kind, int code, const QByteArray
         if (!isInt(in.attribute(QStringLiteral("Timezone")), 0, kTimeZones - 1)
             || !isInt(in.attribute(QStringLiteral("Format")), 0, formats) || !time.isValid() || dst.isNull()
             || !isInt(dst.attribute(QStringLiteral("Enable")), 0, 1)
-            || !isInt(dst.attribute(QStringLiteral("OffSet")), -60, 60, &offset) || offset == 0
+            || !isInt(dst.attribute(QStringLiteral("OffSet")), -60, 60, &offset)
+            || (offset == 0 && dst.attribute(QStringLiteral("Enable")) == QLatin1String("1"))
             || !isRule(dst.attribute(QStringLiteral("WeekStartTime")))
             || !isRule(dst.attribute(QStringLiteral("WeekEndTime"))))
             return refuse(kRefusedValue);

@@ -29,6 +29,7 @@ constexpr int kNoSuchChannel = -24;
 constexpr int kNotSupported = -20;
 
 // Platform message types.
+constexpr quint32 kMsgSystemInfo = 1012;
 constexpr quint32 kMsgCapability = 1020;
 constexpr quint32 kMsgNetworkMode = 1112;
 constexpr quint32 kMsgDeviceList = 8195;
@@ -196,6 +197,9 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
                 QByteArray::fromStdString(request.text));
             reply.result = answer.result;
             text = answer.text;
+            // An NVR's system information reaches the platform in its own form.
+            if (command == int(kMsgSystemInfo) && device->spec().kind == DeviceKind::Nvr && answer.result == 0)
+                text = device->config().platformSystemInfo();
         }
         send(reply, seq);
         if (reply.result != 0)
