@@ -2,7 +2,7 @@
 
 #include "qsyscnfgb28181setting.h"
 
-#include "skinhelper.h"
+#include "nvrform.h"
 #include "skinpaths.h"
 
 #include <QCoreApplication>
@@ -41,11 +41,8 @@ GB28181EditSipIdDlg::GB28181EditSipIdDlg(QSysCnfGB28181Setting *page, const Text
     QPalette white = m_lblTextTitle->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     m_lblTextTitle->setPalette(white);
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose = NvrForm::closeButton(this);
     m_btnClose->setGeometry(360, 0, 31, 23);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
     m_lblCaption = new QLabel(tr2(texts.caption), this);
     m_lblCaption->setObjectName(QLatin1String(texts.captionName));
     m_lblCaption->setGeometry(20, 100, 151, 20);

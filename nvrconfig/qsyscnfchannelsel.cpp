@@ -4,7 +4,7 @@
 #include "qsyscnfstreamsetting.h"
 
 #include "editchannelnamedlg.h"
-#include "skinhelper.h"
+#include "nvrform.h"
 #include "titlestrip.h"
 
 #include <QCheckBox>
@@ -59,11 +59,8 @@ QSysCnfChannelSel::QSysCnfChannelSel(QWidget *parent)
     setWindowTitle(QStringLiteral("QSysCnfChannelSel"));
     setFixedSize(610, 280);
 
-    m_btnClose = new QPushButton(this);
-    m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
+    m_btnClose = NvrForm::closeButton(this);
     m_btnClose->setGeometry(590, 0, 21, 23);
-    setButtonSkin(m_btnClose, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
-                  QStringLiteral("mw_closeA.png"));
     m_lblTextTitle = new QLabel(tr("Channel Options"), this);
     m_lblTextTitle->setObjectName(QStringLiteral("m_lblTextTitle"));
     m_lblTextTitle->setGeometry(190, 0, 271, 20);

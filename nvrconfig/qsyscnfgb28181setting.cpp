@@ -22,18 +22,18 @@ namespace {
 
 constexpr int kGbGet = 2015;
 constexpr int kGbSet = 2035;
-constexpr int kSipIdBytes = 20;
-const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
+constexpr int kGbSipIdBytes = 20;
+const char kGbIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
                             "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
 // The captions right-aligned before their fields, wide enough for the
 // longest ("SIP User Authentication Password"); the fields take 20 digits.
-constexpr int kLeftCaptionX = 0;
-constexpr int kCaptionWidth = 200;
-constexpr int kEditWidth = 165;
-constexpr int kRightCaptionWidth = 225;
-constexpr int kRightEditX = 600;
-const QColor kSelectedTab(236, 108, 0);
-const QColor kOtherTab(28, 169, 54);
+constexpr int kGbLeftCaptionX = 0;
+constexpr int kGbCaptionWidth = 200;
+constexpr int kGbEditWidth = 165;
+constexpr int kGbRightCaptionWidth = 225;
+constexpr int kGbRightEditX = 600;
+const QColor kGbSelectedTab(236, 108, 0);
+const QColor kGbOtherTab(28, 169, 54);
 
 void setTextColour(QLabel *label, const QColor &colour)
 {
@@ -85,7 +85,7 @@ QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, CNVRConfig *window)
     m_lineEditSipSvrDomain = edit("m_lineEditSipSvrDomain", 127, true);
     m_labelSipSvrIP = label("m_labelSipSvrIP", tr("SIP Server IP Address"));
     m_lineEditSipSvrIP = edit("m_lineEditSipSvrIP", 15, false);
-    m_lineEditSipSvrIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), m_lineEditSipSvrIP));
+    m_lineEditSipSvrIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kGbIpv4Pattern)), m_lineEditSipSvrIP));
     m_labelSipSvrPort = label("m_labelSipSvrPort", tr("SIP Server Port(1-65535)"));
     m_lineEditSipSvrPort = edit("m_lineEditSipSvrPort", 5, true);
     m_labelSipAuthID = label("m_labelSipAuthID", tr("SIP User Authentication ID"));
@@ -221,8 +221,8 @@ void QSysCnfGB28181Setting::switchTable(int which)
 {
     if (which == m_curTable || (which != 0 && which != 1))
         return;
-    setTextColour(m_labelVideoChannel, which == 0 ? kSelectedTab : kOtherTab);
-    setTextColour(m_labelAlarmInput, which == 1 ? kSelectedTab : kOtherTab);
+    setTextColour(m_labelVideoChannel, which == 0 ? kGbSelectedTab : kGbOtherTab);
+    setTextColour(m_labelAlarmInput, which == 1 ? kGbSelectedTab : kGbOtherTab);
     m_TableWidgetChn->setVisible(which == 0);
     m_TableWidgetInput->setVisible(which == 1);
     m_curTable = which;
@@ -405,14 +405,14 @@ int QSysCnfGB28181Setting::updateAlarmInputSipId(int row, int channel, const QSt
 
 void QSysCnfGB28181Setting::layoutUi()
 {
-    m_labelEnable->setGeometry(kLeftCaptionX, 10, kCaptionWidth, 22);
+    m_labelEnable->setGeometry(kGbLeftCaptionX, 10, kGbCaptionWidth, 22);
     m_EnableChkBox->setGeometry(205, 10, 30, 22);
     m_labelNetWork->setGeometry(250, 10, 100, 22);
     m_cbxLanMode->setGeometry(365, 10, 80, 22);
     int a = 10;
     if (!m_labelProtoCol->isHidden() && !m_cbxProtoCol->isHidden()) {
-        m_labelProtoCol->setGeometry(kLeftCaptionX, 42, kCaptionWidth, 22);
-        m_cbxProtoCol->setGeometry(205, 42, kEditWidth, 20);
+        m_labelProtoCol->setGeometry(kGbLeftCaptionX, 42, kGbCaptionWidth, 22);
+        m_cbxProtoCol->setGeometry(205, 42, kGbEditWidth, 20);
         a = 42;
     }
     const std::pair<QLabel *, QWidget *> left[] = {{m_labelLocalSipPort, m_lineEditSipPort},
@@ -421,13 +421,13 @@ void QSysCnfGB28181Setting::layoutUi()
                                                    {m_labelSipSvrIP, m_lineEditSipSvrIP},
                                                    {m_labelSipSvrPort, m_lineEditSipSvrPort}};
     for (int i = 0; i < 5; ++i) {
-        left[i].first->setGeometry(kLeftCaptionX, a + 32 * (i + 1), kCaptionWidth, 22);
-        left[i].second->setGeometry(205, a + 32 * (i + 1), kEditWidth, 20);
+        left[i].first->setGeometry(kGbLeftCaptionX, a + 32 * (i + 1), kGbCaptionWidth, 22);
+        left[i].second->setGeometry(205, a + 32 * (i + 1), kGbEditWidth, 20);
     }
     int b = 42;
     if (!m_labelStreamType->isHidden() && !m_cbxStreamType->isHidden()) {
-        m_labelStreamType->setGeometry(kRightEditX - 5 - kRightCaptionWidth, 42, kRightCaptionWidth, 22);
-        m_cbxStreamType->setGeometry(kRightEditX, 42, kEditWidth, 20);
+        m_labelStreamType->setGeometry(kGbRightEditX - 5 - kGbRightCaptionWidth, 42, kGbRightCaptionWidth, 22);
+        m_cbxStreamType->setGeometry(kGbRightEditX, 42, kGbEditWidth, 20);
         b = 74;
     }
     const std::pair<QLabel *, QWidget *> right[] = {{m_labelSipAuthID, m_lineEditAuthID},
@@ -436,8 +436,8 @@ void QSysCnfGB28181Setting::layoutUi()
                                                     {m_labelHeartbeatCycle, m_lineEditHbCycle},
                                                     {m_labelMaxTimes, m_lineEditHbTimes}};
     for (int i = 0; i < 5; ++i) {
-        right[i].first->setGeometry(kRightEditX - 5 - kRightCaptionWidth, b + 32 * i, kRightCaptionWidth, 22);
-        right[i].second->setGeometry(kRightEditX, b + 32 * i, kEditWidth, 20);
+        right[i].first->setGeometry(kGbRightEditX - 5 - kGbRightCaptionWidth, b + 32 * i, kGbRightCaptionWidth, 22);
+        right[i].second->setGeometry(kGbRightEditX, b + 32 * i, kGbEditWidth, 20);
     }
     m_labelVideoChannel->setGeometry(40, b + 160, 100, 22);
     m_labelAlarmInput->setGeometry(155, b + 160, 100, 22);
@@ -454,7 +454,7 @@ void QSysCnfGB28181Setting::layoutUi()
     }
     m_SplitLine->setGeometry(50, b + 362, 600, 1);
     m_lblTextInfo->setGeometry(50, b + 370, 400, 23);
-    m_btnSave->setGeometry(kRightEditX, b + 370, 75, 23);
+    m_btnSave->setGeometry(kGbRightEditX, b + 370, 75, 23);
     if (m_videoChnDlg)
         m_videoChnDlg->relayout();
 }
@@ -473,10 +473,10 @@ void QSysCnfGB28181Setting::onSaveBtnClicked()
 {
     if (!deviceToSave())
         return;
-    const QRegExp ipv4{QString::fromLatin1(kIpv4Pattern)};
+    const QRegExp ipv4{QString::fromLatin1(kGbIpv4Pattern)};
     const auto allIds = [](const QVector<GB28181_SIPID_INFO> &list) {
         return std::all_of(list.begin(), list.end(),
-                           [](const GB28181_SIPID_INFO &e) { return qstrlen(e.sipId) == kSipIdBytes; });
+                           [](const GB28181_SIPID_INFO &e) { return qstrlen(e.sipId) == kGbSipIdBytes; });
     };
     const std::pair<bool, QString> checks[] = {
         {inRange(m_lineEditSipPort->text(), 1025, 65535), tr("Please enter a valid:Local SIP port")},

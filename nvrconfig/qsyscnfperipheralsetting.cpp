@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kDiskList = 3500;
 constexpr int kDiskFormat = 3501;
-constexpr int kPolicyGet = 3502;
-constexpr int kPolicySet = 3503;
-constexpr int kPollMs = 2000;
-constexpr int kRecordRole = Qt::UserRole + 1;
+constexpr int kDiskPolicyGet = 3502;
+constexpr int kDiskPolicySet = 3503;
+constexpr int kDiskPollMs = 2000;
+constexpr int kDiskRecordRole = Qt::UserRole + 1;
 
 QString stateText(int status)
 {
@@ -72,7 +72,7 @@ QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, CNVRConfig *windo
     connect(m_cbxHardDiskFull, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QSysCnfPeripheralSetting::onComboBoxChangeHardDiskFull);
     m_statusTimer = new QTimer(this);
-    m_statusTimer->setInterval(kPollMs);
+    m_statusTimer->setInterval(kDiskPollMs);
     connect(m_statusTimer, &QTimer::timeout, this, &QSysCnfPeripheralSetting::OnGetDiskStatusTimer);
     layoutUi();
 }
@@ -83,12 +83,12 @@ void QSysCnfPeripheralSetting::requestData(DRV_DEV_INFO *)
 {
     systemControl(kDiskList);
     QThread::msleep(50);
-    getConfig(kPolicyGet);
+    getConfig(kDiskPolicyGet);
 }
 
 QVector<int> QSysCnfPeripheralSetting::answerCommands() const
 {
-    return {kDiskList, kPolicyGet};
+    return {kDiskList, kDiskPolicyGet};
 }
 
 void QSysCnfPeripheralSetting::onAnswer(int command, const char *text)
@@ -161,7 +161,7 @@ void QSysCnfPeripheralSetting::parseDiskList(const char *xml)
                 auto *device = new QTableWidgetItem(diskLabel(QString::fromUtf8(d.devName)));
                 device->setFlags(device->flags() | Qt::ItemIsUserCheckable);
                 device->setCheckState(Qt::Unchecked);
-                device->setData(kRecordRole, disks.size());
+                device->setData(kDiskRecordRole, disks.size());
                 m_TableWidget->setItem(row, 0, device);
                 m_TableWidget->setItem(row, 1, new QTableWidgetItem(sizeText(e.attribute(QStringLiteral("Used")))));
                 m_TableWidget->setItem(row, 2, new QTableWidgetItem(sizeText(e.attribute(QStringLiteral("Total")))));
@@ -176,7 +176,7 @@ void QSysCnfPeripheralSetting::parseDiskList(const char *xml)
                 startStatusTimer();
             m_TableWidget->sortItems(0, Qt::AscendingOrder);
             for (int row = 0; row < m_TableWidget->rowCount(); ++row)
-                m_diskRecords.insert(row, disks.at(m_TableWidget->item(row, 0)->data(kRecordRole).toInt()));
+                m_diskRecords.insert(row, disks.at(m_TableWidget->item(row, 0)->data(kDiskRecordRole).toInt()));
         }
     }
 }
@@ -230,7 +230,7 @@ void QSysCnfPeripheralSetting::onComboBoxChangeHardDiskFull(int index)
         return;
     const QByteArray text = "<StrategyConfig\r\nStoragePolicy = \""
                             + QByteArray::number(m_cbxHardDiskFull->itemData(index).toInt()) + "\"\r\n/>";
-    showResult(setConfig(kPolicySet, text));
+    showResult(setConfig(kDiskPolicySet, text));
 }
 
 void QSysCnfPeripheralSetting::onFormatBtnClicked()
@@ -284,7 +284,7 @@ void QSysCnfPeripheralSetting::startStatusTimer()
 {
     if (m_statusTimerRunning)
         return;
-    m_statusTimer->start(kPollMs);
+    m_statusTimer->start(kDiskPollMs);
     m_statusTimerRunning = true;
 }
 

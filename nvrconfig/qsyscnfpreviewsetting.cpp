@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr int kOverlayRequest = 2550;
-constexpr int kOverlaySet = 2555;
-constexpr int kTitleBytes = 254;
-constexpr int kTopRow[] = {0, 2};
-constexpr int kBottomRow[] = {1, 3};
+constexpr int kPreviewOverlayRequest = 2550;
+constexpr int kPreviewOverlaySet = 2555;
+constexpr int kPreviewTitleBytes = 254;
+constexpr int kPreviewTopRow[] = {0, 2};
+constexpr int kPreviewBottomRow[] = {1, 3};
 
 bool sameRow(int a, int b)
 {
     const auto in = [](int v, const int(&row)[2]) { return v == row[0] || v == row[1]; };
-    return (in(a, kTopRow) && in(b, kTopRow)) || (in(a, kBottomRow) && in(b, kBottomRow));
+    return (in(a, kPreviewTopRow) && in(b, kPreviewTopRow)) || (in(a, kPreviewBottomRow) && in(b, kPreviewBottomRow));
 }
 
 QStringList positionItems()
@@ -77,7 +77,7 @@ QSysCnfPreviewSetting::QSysCnfPreviewSetting(int pageId, CNVRConfig *window)
     m_labelChannelName = label("m_labelChannelName", tr("Channel Name"));
     m_lineEditChannelName = new QLineEdit(this);
     m_lineEditChannelName->setObjectName(QStringLiteral("m_lineEditChannelName"));
-    m_lineEditChannelName->setMaxLength(kTitleBytes);
+    m_lineEditChannelName->setMaxLength(kPreviewTitleBytes);
     m_btnChannelNameCopy = button("m_btnChannelNameCopy", tr("Copy"));
     m_labelTimePosition = label("m_labelTimePosition", tr("Time Position"));
     m_cbxTimePosition = combo("m_cbxTimePosition", positionItems());
@@ -158,7 +158,7 @@ void QSysCnfPreviewSetting::pageShown(DRV_DEV_INFO *device, int channel)
 
 QVector<int> QSysCnfPreviewSetting::answerCommands() const
 {
-    return {kOverlayRequest};
+    return {kPreviewOverlayRequest};
 }
 
 void QSysCnfPreviewSetting::onAnswer(int, const char *text)
@@ -231,7 +231,7 @@ int QSysCnfPreviewSetting::GetOneChannlOsdInfo(int channel)
     m_lblTextInfo->clear();
     setControlsEnabled(true);
     const QByteArray request = nvrpage::channelRequest(channel);
-    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kOverlayRequest,
+    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kPreviewOverlayRequest,
                                                                              request.constData(), -1));
     writeLog(0, "GetOneChannlOsdInfo is xmlbody=%s", request.constData());
     return result;
@@ -342,7 +342,7 @@ void QSysCnfPreviewSetting::onbtnSaveClicked()
     page.timeFormat = m_cbxTimeFormat->currentText();
     page.weekDisplayEn = m_ShowWeekChkBox->isChecked() ? 1 : 0;
     page.osdTitleHex = toGbkHex(m_lineEditChannelName->text()).toLatin1();
-    if (page.osdTitleHex.size() > 2 * kTitleBytes) {
+    if (page.osdTitleHex.size() > 2 * kPreviewTitleBytes) {
         m_lblTextInfo->setText(tr("Maximum support input Two hundred and fifty-five bytes,\none chinese character is two bytes."));
         return;
     }
@@ -360,7 +360,7 @@ void QSysCnfPreviewSetting::onbtnSaveClicked()
     }
     const QByteArray text = buildPreviewSaveText(chosen, page, previewOsdMap, refused);
     writeLog(0, "QSysCnfPreviewSetting::onbtnSaveClicked xml=%s", text.constData());
-    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kOverlaySet,
+    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kPreviewOverlaySet,
                                                                             text.constData(), -1);
     showResult(result);
     if (result >= 0) {

@@ -18,16 +18,16 @@
 
 namespace {
 
-constexpr int kCapabilityRequest = 2561;
-constexpr int kEncodeRequest = 2560;
-constexpr int kEncodeSet = 2565;
+constexpr int kStreamCapabilityRequest = 2561;
+constexpr int kStreamEncodeRequest = 2560;
+constexpr int kStreamEncodeSet = 2565;
 
-constexpr int kCaptionX = 40;     // captions end at 175, before the main column
-constexpr int kCaptionWidth = 136;
-constexpr int kMainX = 191;
-constexpr int kSubX = 401;
-constexpr int kColumnWidth = 110;
-constexpr int kRowHeight = 22;
+constexpr int kStreamCaptionX = 40;     // captions end at 175, before the main column
+constexpr int kStreamCaptionWidth = 136;
+constexpr int kStreamMainX = 191;
+constexpr int kStreamSubX = 401;
+constexpr int kStreamColumnWidth = 110;
+constexpr int kStreamRowHeight = 22;
 
 } // namespace
 
@@ -115,14 +115,14 @@ QSysCnfStreamSetting::~QSysCnfStreamSetting()
 
 void QSysCnfStreamSetting::layoutUi()
 {
-    m_labelIPChannel->setGeometry(kCaptionX, 50, kCaptionWidth, kRowHeight);
-    m_cbxIPChannel->setGeometry(kMainX, 50, 220, kRowHeight);
-    m_labelMainStream->setGeometry(kMainX, 80, 96, kRowHeight);
-    m_labelSubStream->setGeometry(kSubX, 80, 96, kRowHeight);
+    m_labelIPChannel->setGeometry(kStreamCaptionX, 50, kStreamCaptionWidth, kStreamRowHeight);
+    m_cbxIPChannel->setGeometry(kStreamMainX, 50, 220, kStreamRowHeight);
+    m_labelMainStream->setGeometry(kStreamMainX, 80, 96, kStreamRowHeight);
+    m_labelSubStream->setGeometry(kStreamSubX, 80, 96, kStreamRowHeight);
     const auto row = [](QLabel *caption, QWidget *main, QWidget *sub, int y) {
-        caption->setGeometry(kCaptionX, y, kCaptionWidth, kRowHeight);
-        main->setGeometry(kMainX, y, kColumnWidth, kRowHeight);
-        sub->setGeometry(kSubX, y, kColumnWidth, kRowHeight);
+        caption->setGeometry(kStreamCaptionX, y, kStreamCaptionWidth, kStreamRowHeight);
+        main->setGeometry(kStreamMainX, y, kStreamColumnWidth, kStreamRowHeight);
+        sub->setGeometry(kStreamSubX, y, kStreamColumnWidth, kStreamRowHeight);
     };
     row(m_labelCompression, m_main.format, m_sub.format, 110);
     row(m_labelResolution, m_main.resolution, m_sub.resolution, 140);
@@ -131,17 +131,17 @@ void QSysCnfStreamSetting::layoutUi()
     row(m_labelBitRate, m_main.bitRate, m_sub.bitRate, 230);
     row(m_labelFrameRate, m_main.frameRate, m_sub.frameRate, 260);
     // The hints beside the main column must not run under the sub column.
-    m_main.iFrameInfo->setGeometry(kMainX + kColumnWidth + 2, 200, kSubX - kMainX - kColumnWidth - 4, kRowHeight);
-    m_sub.iFrameInfo->setGeometry(kSubX + kColumnWidth + 2, 200, 110, kRowHeight);
-    m_main.rangeInfo->setGeometry(kMainX + kColumnWidth + 2, 230, kSubX - kMainX - kColumnWidth - 4, kRowHeight);
-    m_sub.rangeInfo->setGeometry(kSubX + kColumnWidth + 2, 230, 110, kRowHeight);
+    m_main.iFrameInfo->setGeometry(kStreamMainX + kStreamColumnWidth + 2, 200, kStreamSubX - kStreamMainX - kStreamColumnWidth - 4, kStreamRowHeight);
+    m_sub.iFrameInfo->setGeometry(kStreamSubX + kStreamColumnWidth + 2, 200, 110, kStreamRowHeight);
+    m_main.rangeInfo->setGeometry(kStreamMainX + kStreamColumnWidth + 2, 230, kStreamSubX - kStreamMainX - kStreamColumnWidth - 4, kStreamRowHeight);
+    m_sub.rangeInfo->setGeometry(kStreamSubX + kStreamColumnWidth + 2, 230, 110, kStreamRowHeight);
     m_btnChannelAllCopy->setGeometry(401, 290, 75, 23);
     m_btnDefault->setGeometry(491, 290, 75, 23);
-    m_labelLockedConfig->setGeometry(kCaptionX, 320, kCaptionWidth, kRowHeight);
-    m_cbxLockedConfig->setGeometry(kMainX, 320, kColumnWidth, kRowHeight);
+    m_labelLockedConfig->setGeometry(kStreamCaptionX, 320, kStreamCaptionWidth, kStreamRowHeight);
+    m_cbxLockedConfig->setGeometry(kStreamMainX, 320, kStreamColumnWidth, kStreamRowHeight);
     m_btnLockChannelAllCopy->setGeometry(401, 350, 75, 23);
     m_btnLockDefault->setGeometry(491, 350, 75, 23);
-    m_lblTextInfo->setGeometry(80, 380, 496, kRowHeight);
+    m_lblTextInfo->setGeometry(80, 380, 496, kStreamRowHeight);
     m_SplitLine->setGeometry(50, 418, 600, 1);
     m_btnSave->setGeometry(m_btnLockChannelAllCopy->geometry().right(), 428, 75, 23);
 }
@@ -155,12 +155,12 @@ void QSysCnfStreamSetting::pageShown(DRV_DEV_INFO *device, int channel)
 
 QVector<int> QSysCnfStreamSetting::answerCommands() const
 {
-    return {kEncodeRequest, kCapabilityRequest};
+    return {kStreamEncodeRequest, kStreamCapabilityRequest};
 }
 
 void QSysCnfStreamSetting::onAnswer(int command, const char *text)
 {
-    if (command == kEncodeRequest)
+    if (command == kStreamEncodeRequest)
         parseEncodeConfig(text);
     else
         parseEncodeCapability(text);
@@ -224,7 +224,7 @@ int QSysCnfStreamSetting::GetMediaCodeCapability(int channel)
     m_lblTextInfo->clear();
     setControlsEnabled(true);
     const QByteArray request = nvrpage::channelRequest(channel);
-    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kCapabilityRequest,
+    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kStreamCapabilityRequest,
                                                                              request.constData(), -1));
     writeLog(0, "GetMediaCodeCapability is xmlbody=%s\n", request.constData());
     return result;
@@ -235,7 +235,7 @@ int QSysCnfStreamSetting::GetMediaCodeEncode(int channel)
     if (!devInfo)
         return -1;
     const QByteArray request = nvrpage::channelRequest(channel);
-    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kEncodeRequest,
+    const int result = int(RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kStreamEncodeRequest,
                                                                              request.constData(), -1));
     writeLog(0, "GetMediaCodeEncode is xmlbody=%s", request.constData());
     return result;
@@ -501,7 +501,7 @@ void QSysCnfStreamSetting::onbtnSaveClicked()
     }
     const QByteArray text = buildStreamSaveText(shown, m_cbxLockedConfig->currentIndex(), main, sub,
                                                 streamEncodeMap, refused);
-    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kEncodeSet,
+    const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(devInfo->loginHandle, kStreamEncodeSet,
                                                                             text.constData(), -1);
     showResult(result);
     if (result >= 0) {

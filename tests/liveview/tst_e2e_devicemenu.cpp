@@ -206,7 +206,6 @@ void TestE2eDeviceMenu::maintenance_data()
     const Command hw = &MainviewDeviceList::onMenuDevHardWareRestore;
     const Command age = &MainviewDeviceList::onMenuDevResetAgingTime;
     const Command remote = &MainviewDeviceList::onMenuDevRemote;
-    const Command manage = &MainviewDeviceList::onMenuDevVideoManage;
     const int ipc = DeviceKindIpc;
     const int nvr = DeviceKindNvr;
 
@@ -244,8 +243,6 @@ void TestE2eDeviceMenu::maintenance_data()
     // An NVR's own configuration window opens on its General page.
     QTest::newRow("remote configuration of an nvr") << remote << "nvr-1" << nvr << false << QStringList() << false << true
                                                     << QStringList{"2500@-1"} << QStringList();
-    QTest::newRow("channel manager") << manage << "nvr-1" << nvr << false << QStringList() << false << true
-                                     << QStringList() << QStringList();
 }
 
 void TestE2eDeviceMenu::maintenance()

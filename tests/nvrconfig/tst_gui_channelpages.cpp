@@ -5,15 +5,18 @@
 #include "devinfo.h"
 #include "editchannelnamedlg.h"
 #include "qsyscnfchannelsel.h"
+#include "qsyscnfperipheralsetting.h"
 #include "qsyscnfpreviewsetting.h"
 #include "qsyscnfrecordplan.h"
 #include "qsyscnfstreamsetting.h"
+#include "qnvrwebmessagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -59,6 +62,7 @@ private slots:
     void channelSelectorOver64Channels();
     void channelSelectorMarksChannelNames();
     void recordPlanIsAFormOnly();
+    void diskListAndPolicyAnswers();
 
 private:
     QWidget *m_owner = nullptr;
@@ -285,6 +289,51 @@ void TestGuiChannelPages::recordPlanIsAFormOnly()
     QVERIFY(!page->channelBox(1)->isChecked());
     QCOMPARE(child<QPushButton>(page, "m_btnSave")->geometry().topLeft(),
              QPoint(page->channelBox(15)->geometry().right() - 75, 381));
+}
+
+void TestGuiChannelPages::diskListAndPolicyAnswers()
+{
+    auto *page = m_window->pageAs<QSysCnfPeripheralSetting>(NvrPageDisk);
+    auto *table = child<QTableWidget>(page, "m_TableWidget");
+    const char list[] = "<R><D DevIndex=\"5\" DevName=\"/dev/sd-2\" Used=\"10\" Total=\"2048\" Status=\"0\" VerifyMark=\"1\"/>"
+                        "<D DevIndex=\"6\" DevName=\"sata\" Used=\"0\" Total=\"1024\" Status=\"3\" VerifyMark=\"2\"/>"
+                        "<D DevIndex=\"7\" DevName=\"x-10\" Used=\"0\" Total=\"0\" Status=\"0\" VerifyMark=\"3\"/>"
+                        "<D DevIndex=\"8\" DevName=\"x-12\" Used=\"0\" Total=\"10\" Status=\"9\"/>"
+                        "<D DevIndex=\"9\" DevName=\"x-10\" Used=\"1\" Total=\"10\" Status=\"8\" VerifyMark=\"4\"/></R>";
+    // Without a bound device an answer is ignored.
+    page->parseDiskList(list);
+    QCOMPARE(table->rowCount(), 0);
+    DRV_DEV_INFO nvr;
+    nvr.reset();
+    nvr.loginHandle = -1;
+    m_window->setDevice(&nvr, 1);
+    page->parseDiskList(list);
+    // No capacity: not shown; no verification mark: never listed (a format
+    // must not carry another disk's values). Sorted as text.
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(0, 0)->text(), QString("HDD1"));
+    QCOMPARE(table->item(0, 2)->text(), QString("1.0GB"));
+    QCOMPARE(table->item(0, 3)->text(), QString("Caveat"));
+    QCOMPARE(table->item(1, 0)->text(), QString("HDD10"));
+    QCOMPARE(table->item(1, 3)->text(), QString("Formation Failed"));
+    QCOMPARE(table->item(2, 0)->text(), QString("HDD2"));
+    QCOMPARE(table->item(2, 2)->text(), QString("2.0GB"));
+    QVERIFY(!page->isPolling());
+
+    auto *policy = child<QComboBox>(page, "m_cbxHardDiskFull");
+    page->parseStrategyConfig("<StrategyConfig StorageCapSet=\"0,2\" StoragePolicy=\"2\"/>");
+    QCOMPARE(items(policy), QStringList({"Cover", "Smart Coverage"}));
+    QCOMPARE(policy->currentText(), QString("Smart Coverage"));
+    page->parseStrategyConfig("<StrategyConfig StoragePolicy=\"3\"/>");
+    QCOMPARE(items(policy), QStringList({"Cover", "Stop Record", "3"}));
+    QCOMPARE(policy->currentText(), QString("3"));
+    // A policy before the offered set is overruled by it; a root with children is ignored.
+    page->parseStrategyConfig("<StrategyConfig StoragePolicy=\"1\" StorageCapSet=\"0\"/>");
+    QCOMPARE(items(policy), QStringList({"Cover"}));
+    page->parseStrategyConfig("<StrategyConfig StorageCapSet=\"1\"><x/></StrategyConfig>");
+    QCOMPARE(items(policy), QStringList({"Cover"}));
+    // Reading answers sent nothing (the device is not logged in).
+    QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
 }
 
 QTEST_MAIN(TestGuiChannelPages)
