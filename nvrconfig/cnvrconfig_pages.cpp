@@ -1,11 +1,15 @@
 // The one list of the window's pages, in navigation-id order (which is also
-// the order of their layoutUi). A page built later replaces its
-// NvrPendingPage line here.
+// the order of their layoutUi).
 #include "cnvrconfig.h"
 
-#include "nvrpendingpage.h"
+#include "qsyscnfchannelsel.h"
 #include "qsyscnfethernetsetting.h"
+#include "qsyscnfgb28181setting.h"
 #include "qsyscnfgeneralsetting.h"
+#include "qsyscnfperipheralsetting.h"
+#include "qsyscnfpreviewsetting.h"
+#include "qsyscnfrecordplan.h"
+#include "qsyscnfstreamsetting.h"
 #include "qsyscnfsysteminfo.h"
 #include "qsyscnftimesetting.h"
 #include "qsyscnfusersetting.h"
@@ -13,15 +17,18 @@
 
 void CNVRConfig::createPages()
 {
+    // NVR channel management's channel-name dialog copies through the
+    // same channel selector as the stream and preview pages.
+    QSysCnfChannelSel::installForChannelManagement();
     addPage(new QSysCnfGeneralSetting(NvrPageGeneral, this));
     addPage(new QSysCnfUserSetting(NvrPageUser, this));
     addPage(new QSysCnfTimeSetting(NvrPageTime, this));
-    addPage(new NvrPendingPage(NvrPageStream, this, tr("Stream Config")));
-    addPage(new NvrPendingPage(NvrPagePreview, this, tr("Preview Config")));
+    addPage(new QSysCnfStreamSetting(NvrPageStream, this));
+    addPage(new QSysCnfPreviewSetting(NvrPagePreview, this));
     addPage(new QSysCnfEthernetSetting(NvrPageEthernet, this));
-    addPage(new NvrPendingPage(NvrPageGb28181, this, tr("GB28181")));
-    addPage(new NvrPendingPage(NvrPageRecordPlan, this, tr("Record Config")));
+    addPage(new QSysCnfGB28181Setting(NvrPageGb28181, this));
+    addPage(new QSysCnfRecordPlan(NvrPageRecordPlan, this));
     addPage(new QSysCnfSystemInfo(NvrPageSystemInfo, this));
     addPage(new QSynCnfMaintainSetting(NvrPageMaintain, this));
-    addPage(new NvrPendingPage(NvrPageDisk, this, tr("Disk Browse")));
+    addPage(new QSysCnfPeripheralSetting(NvrPageDisk, this));
 }

@@ -358,6 +358,8 @@ void DeviceConnection::handleRequest(uint32_t seq, const wire::Request &request)
             response.result = -12;
             response.text.clear();
         }
+        if (request.command == 3500 && m_device->spec().kind == DeviceKind::Nvr)
+            response.text = toStd(m_device->config().nvrMedia().withDisks(toBytes(response.text)));
         m_device->config().handle(CommandKind::SystemControl, request.command, request.channel, text);
         send(response, seq);
         return;

@@ -290,18 +290,20 @@ bool DeviceConfig::load(const DeviceSpec &spec, const QString &fixtureDir, QStri
         m_docs.insert(it.key(), text);
     }
     m_defaults = m_docs;
+    if (spec.kind == DeviceKind::Nvr)
+        m_nvrMedia.load(spec);
     return true;
 }
 
 bool DeviceConfig::isGenerated(int code) const
 {
-    return code == kChannelList && m_spec.kind == DeviceKind::Nvr;
+    return m_spec.kind == DeviceKind::Nvr && (code == kChannelList || m_nvrMedia.hasDocument(code));
 }
 
 QByteArray DeviceConfig::document(int code) const
 {
     if (isGenerated(code))
-        return channelList();
+        return code == kChannelList ? channelList() : m_nvrMedia.document(code);
     return m_docs.value(code);
 }
 
@@ -365,10 +367,15 @@ bool DeviceConfig::isWellFormed(const QByteArray &text)
 CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, const QByteArray &text)
 {
     CommandAnswer answer;
-    if (m_spec.kind == DeviceKind::Nvr
-        && (handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer))) {
-        record(kind, code, channel, text, answer.result);
-        return answer;
+    if (m_spec.kind == DeviceKind::Nvr) {
+        const bool handled = m_nvrMedia.handles(kind, code)
+                                 ? (answer = m_nvrMedia.handle(kind, code, text), true)
+                                 : (handleNvrSetting(kind, code, text, &answer)
+                                    || handleNvrChannelCommand(kind, code, text, &answer));
+        if (handled) {
+            record(kind, code, channel, text, answer.result);
+            return answer;
+        }
     }
     // The extended and hardware configuration calls carry sets too.
     const bool extendedSet = kind != CommandKind::Get && (code == 1521 || code == 1523 || code == 1200);
@@ -613,6 +620,8 @@ void DeviceConfig::restoreDefaults()
     m_docs = m_defaults;
     m_channels = m_spec.channels;
     m_nvrChannels.reset(m_spec.lanCameras, m_spec.channels.size());
+    if (m_spec.kind == DeviceKind::Nvr)
+        m_nvrMedia.load(m_spec);
 }
 
 } // namespace devsim

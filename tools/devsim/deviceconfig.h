@@ -4,6 +4,7 @@
 // Not thread-safe: its owner serialises access.
 #pragma once
 
+#include "nvrmediaconfig.h"
 #include "scenario.h"
 
 #include <QByteArray>
@@ -67,6 +68,8 @@ public:
     // The accounts that may log in: the configured ones until a set changed
     // the account list (203), then its enabled accounts (deviceconfig_system.cpp).
     QList<Account> loginAccounts(const QList<Account> &configured) const;
+    // The NVR's channel, platform-access and storage settings (NVRs only).
+    NvrMediaConfig &nvrMedia() { return m_nvrMedia; }
 
     const QList<ChannelSpec> &channels() const { return m_channels; }
     // Returns true when the state of that (0-based) channel changed.
@@ -110,6 +113,7 @@ private:
     QList<ChannelSpec> m_channels;
     NvrChannelModel m_nvrChannels;
     QList<ReceivedText> m_received;
+    NvrMediaConfig m_nvrMedia;
     qint64 m_nvrClockOffset = 0; // seconds the NVR's clock runs ahead of the host's
 };
 

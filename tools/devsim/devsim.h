@@ -275,6 +275,9 @@ public:
     // Breaks every running replay and download (the client sees a lost replay).
     void breakReplays(const QString &deviceId);
     void setDiskCount(const QString &deviceId, int disks);
+    // A formatted NVR disk shows as formatting (6) in this many disk-list
+    // answers (3500), then as normal and empty (simulator_nvrmedia.cpp).
+    void setFormatPolls(const QString &deviceId, int polls);
     // Every replay control command received, in order.
     QList<ReplayControlRecord> replayControls(const QString &deviceId) const;
     int replaysRunning(const QString &deviceId, bool downloads = false) const;
