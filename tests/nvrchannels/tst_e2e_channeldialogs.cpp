@@ -344,7 +344,7 @@ void TestE2eChannelDialogs::channelNameReadSetAndCopied()
     QVERIFY(body.contains("ChannelId=\"2\""));
     QVERIFY(!body.contains("ChannelId=\"5\""));
     QCOMPARE(body.count("OsdTitle=\"" + hex + "\""), 2);
-    QVERIFY(body.contains("Format=\"YYYY-MM-DD hh:mm:ss\""));
+    QVERIFY(body.contains("Format=\"yyyy-mm-dd hh:mm:ss\"")); // as the NVR reported it
     // The records are reset after the save.
     QMap<int, ChannelOsdInfo *> map;
     dlg->getChannelMap(map);

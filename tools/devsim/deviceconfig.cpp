@@ -48,6 +48,7 @@ constexpr int kChannelIpChange = 3809;
 constexpr int kChannelBatchIpChange = 3810;
 constexpr int kChannelsDelete = 3811;
 constexpr int kAlgorithmRule = 1429;
+constexpr int kOsdTitleSet = 2555;
 
 // Results devices answer with (the library's error codes).
 constexpr int kMalformedDocument = -2;
@@ -368,10 +369,19 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
 {
     CommandAnswer answer;
     if (m_spec.kind == DeviceKind::Nvr) {
-        const bool handled = m_nvrMedia.handles(kind, code)
-                                 ? (answer = m_nvrMedia.handle(kind, code, text), true)
-                                 : (handleNvrSetting(kind, code, text, &answer)
-                                    || handleNvrChannelCommand(kind, code, text, &answer));
+        bool handled = false;
+        if (m_nvrMedia.handles(kind, code)) {
+            answer = m_nvrMedia.handle(kind, code, text);
+            handled = true;
+            // Titles are channel names too: the channel list follows a set
+            // the OSD settings took, and takes the title-only form they refuse.
+            CommandAnswer titles;
+            if (handleNvrChannelCommand(kind, code, text, &titles) && kind == CommandKind::Set
+                && code == kOsdTitleSet && answer.result < 0 && titles.result == 0)
+                answer = titles;
+        } else {
+            handled = handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer);
+        }
         if (handled) {
             record(kind, code, channel, text, answer.result);
             return answer;
