@@ -5,18 +5,8 @@ AL_HumanDetRegionCross_Widget::AL_HumanDetRegionCross_Widget(QWidget *parent)
 {
 }
 
-AL_FaceRec_Widget::AL_FaceRec_Widget(QWidget *parent)
-    : SmartUnbuiltPage(parent, {{Get, 1407}})
-{
-}
-
 AL_LicensePlate_Widget::AL_LicensePlate_Widget(QWidget *parent)
     : SmartUnbuiltPage(parent, {{Get, 1404}})
-{
-}
-
-AL_HumanDetection_Widget::AL_HumanDetection_Widget(QWidget *parent)
-    : SmartUnbuiltPage(parent, {{Get, 1417}})
 {
 }
 

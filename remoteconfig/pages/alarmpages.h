@@ -1,6 +1,8 @@
 #ifndef PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 #define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 
+#include "al_facerec_widget.h"
+#include "al_humandetection_widget.h"
 #include "al_ioinput_widget.h"
 #include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
@@ -33,17 +35,6 @@ public slots:
     void stopPreview() { countPreview(false); }
 };
 
-class AL_FaceRec_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_FaceRec_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
 class AL_LicensePlate_Widget : public SmartUnbuiltPage
 {
     Q_OBJECT
@@ -53,15 +44,6 @@ public slots:
     void onRefreshUI() { countRefresh(); }
     void startPreview() { countPreview(true); }
     void stopPreview() { countPreview(false); }
-};
-
-class AL_HumanDetection_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanDetection_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
 };
 
 class AL_HumanoidAlarm_Widget : public SmartUnbuiltPage

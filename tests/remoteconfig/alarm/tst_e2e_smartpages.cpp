@@ -1,0 +1,176 @@
+// The smart-analysis pages in the configuration dialog against the simulated
+// smart camera: chosen in the page tree, filled from the camera's answer
+// (previews playing its sub stream), Default filling without sending, and
+// saves sending the exact document that the camera then keeps.
+#include "al_facerec_widget.h"
+#include "al_humandetection_widget.h"
+#include "al_itemwidgetfactory.h"
+#include "analysisoverlay.h"
+
+#include "media/mediaharness.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTableWidget>
+
+namespace {
+
+const QString kSmart = QStringLiteral("cfg-smart");
+
+QString slotText(AL_ItemWidgetFactory *item, int row, int column)
+{
+    QWidget *cell = item->timeSlotTable->cellWidget(row, column);
+    return item->slotCellText(cell, 0) + QLatin1Char('-') + item->slotCellText(cell, 2);
+}
+
+} // namespace
+
+class TestE2eSmartPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RemoteConfigStore::instance() = RemoteConfigStore();
+        m_h = std::make_unique<mediaharness::MediaHarness>();
+    }
+    void cleanup() { m_h.reset(); }
+
+    void faceRecognition()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_FaceRec_Widget>(h, 253);
+        QVERIFY(page);
+        AL_ItemWidgetFactory *item = page->item;
+        QVERIFY(item);
+        QVERIFY(item->isPreviewPlaying());
+        QCOMPARE(item->enableCombo->currentIndex(), 1);
+        QCOMPARE(item->sensitivityEdit->text(), QStringLiteral("standard+"));   // 60
+        QCOMPARE(item->lightAlarmCombo->currentIndex(), 1);
+        QCOMPARE(item->audioAlarmCombo->currentIndex(), 0);
+        QCOMPARE(item->alarmDurationEdit->text(), QStringLiteral("10"));
+        QVERIFY(item->showIdentifyBoxCheck->isChecked() && item->showWarningLineCheck->isChecked());
+        QCOMPARE(slotText(item, 0, 1), QStringLiteral("08:00:00-12:00:00"));
+        QCOMPARE(slotText(item, 1, 1), QStringLiteral("13:30:00-18:00:00"));
+        QCOMPARE(slotText(item, 0, 3), QStringLiteral("20:00:00-23:00:00"));
+        QCOMPARE(page->storedPoints[1], QPoint(1400, 800));
+        m_h->screenshot(QStringLiteral("253_face"));
+
+        // Nothing drawn: the stored rectangle goes back.
+        item->audioAlarmCombo->setCurrentIndex(1);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1408));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1408).last().text),
+                 QStringLiteral("<HumanFaceRecognition\r\nEnable=\"1\"\r\nDetectionSens=\"65\"\r\n"
+                                "AnalysisPeriodNum=\"2\"\r\nAnalysisPeriod=\"[08:00:00-12:00:00],[13:30:00-18:00:00],\"\r\n"
+                                "LightAlarmEnable=\"1\"\r\nLightAlarmPeriodNum=\"1\"\r\n"
+                                "LightAlarmPeriod=\"[00:00:00-23:59:59],\"\r\nAudioAlarmEnable=\"1\"\r\n"
+                                "AudioAlarmPeriodNum=\"1\"\r\nAudioAlarmPeriod=\"[20:00:00-23:00:00],\"\r\n"
+                                "AlarmTime=\"10\"\r\nShowFaceBox=\"1\"\r\nShowAlarmLine=\"1\"\r\n"
+                                "VideoResolution=\"1600*900\"\r\nMaxCoordinateCapability=\"4\"\r\n"
+                                "LineCoordinatesNum=\"2\"\r\nLineCoordinates=\"[200,100],[1400,800]\"\r\n/>\r\n"));
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+
+        // Default fills the controls and the full rectangle, and sends nothing.
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1408).size(), 1);
+        QCOMPARE(item->enableCombo->currentIndex(), 0);
+        QCOMPARE(item->sensitivityValue(), 65);   // the camera's default 50
+        QCOMPARE(item->alarmDurationEdit->text(), QStringLiteral("10"));
+        // A rectangle drawn from the lower right to the upper left.
+        item->overlay()->m_faceStart = QPoint(157, 100);
+        item->overlay()->m_faceEnd = QPoint(63, 40);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1408, 2));
+        const QString sent = QString::fromUtf8(m_h->received(kSmart, 1408).last().text);
+        QVERIFY2(sent.contains("\r\nEnable=\"0\"\r\n") && sent.contains("AudioAlarmEnable=\"0\"")
+                     && sent.contains("LineCoordinates=\"[320,180],[797,450]\"\r\n"),
+                 qPrintable(sent));
+        QCOMPARE(item->overlay()->m_faceEnd, QPoint());   // cleared after the save
+
+        // The camera keeps it.
+        const int answers = m_h->router.count(h, 1407);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1407, answers + 1));
+        const RemoteConfigStore &store = RemoteConfigStore::instance();
+        QCOMPARE(store.m_Enable_hfr, QStringLiteral("0"));
+        QCOMPARE(store.m_LineCoordinates_hfr, QStringLiteral("[320,180],[797,450]"));
+
+        // Another page stops the preview.
+        QVERIFY(m_h->select(200));
+        QVERIFY(!item->isPreviewPlaying());
+    }
+
+    void faceSaveRefused()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        m_h->sim->setAnswer(kSmart, 1408, -1, QByteArray(), 1);
+        auto *page = m_h->openPage<AL_FaceRec_Widget>(h, 253);
+        QVERIFY(page);
+        page->item->overlay()->m_faceStart = QPoint(10, 10);
+        page->item->overlay()->m_faceEnd = QPoint(20, 20);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration failure"));
+        QCOMPARE(page->item->overlay()->m_faceEnd, QPoint(20, 20));   // the drawing stays
+    }
+
+    void humanForm_data()
+    {
+        QTest::addColumn<bool>("lightBoard");
+        QTest::newRow("without light board") << false;
+        QTest::newRow("with light board") << true;
+    }
+    void humanForm()
+    {
+        QFETCH(bool, lightBoard);
+        const int64_t h = m_h->loginMedia([&](DeviceCapability &c) { c.LightBoard_DoublePWM_IPC = lightBoard; }, kSmart);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_HumanDetection_Widget>(h, 255);
+        QVERIFY(page);
+        AL_ItemWidgetFactory *item = page->item;
+        QVERIFY(item);
+        QCOMPARE(item->timeSlotTable->isVisibleTo(page), lightBoard);
+        QCOMPARE(item->lightAlarmCombo->isVisibleTo(page), lightBoard);
+        QCOMPARE(item->enableCombo->currentIndex(), 1);
+        QCOMPARE(item->sensitivityValue(), 65);   // 70
+        QCOMPARE(item->lightDurationSlider->minimum(), 5);
+        QCOMPARE(item->lightDurationEdit->text(), QStringLiteral("20"));
+        QCOMPARE(item->audioTimesEdit->text(), QStringLiteral("3"));
+        QCOMPARE(item->audioArmingCombo->currentIndex(), 1);
+        QVERIFY(item->showIdentifyBoxCheck->isChecked());
+        QCOMPARE(slotText(item, 0, 1), QStringLiteral("18:00:00-23:59:59"));
+        QCOMPARE(slotText(item, 1, 2), QStringLiteral("19:00:00-23:00:00"));
+        m_h->screenshot(lightBoard ? QStringLiteral("255_humanform") : QStringLiteral("255_humanform_bare"));
+
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1416).size(), 0);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1416));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1416).last().text),
+                 QStringLiteral("<HumanFormDetection\r\nEnable=\"0\"\r\nShowAlarmCount=\"1\"\r\nDetectionSens=\"65\"\r\n"
+                                "LightAlarmEnable=\"0\"\r\nLightduration=\"10\"\r\nLightScheduleMode=\"0\"\r\n"
+                                "LightAlarmPeriodNum=\"1\"\r\nLightAlarmPeriod=\"[00:00:00-23:59:59],\"\r\n"
+                                "AudioAlarmEnable=\"0\"\r\nAudioAlarmTimes=\"1\"\r\nAudioScheduleMode=\"0\"\r\n"
+                                "AudioAlarmPeriodNum=\"1\"\r\nAudioAlarmPeriod=\"[00:00:00-23:59:59],\"\r\n/>\r\n"));
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+
+        const int answers = m_h->router.count(h, 1417);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1417, answers + 1));
+        const RemoteConfigStore &store = RemoteConfigStore::instance();
+        QCOMPARE(store.m_Enable_sc_hfd, std::string("0"));
+        QCOMPARE(store.m_AudioAlarmPeriod_sc_hfd, std::string("[00:00:00-23:59:59],"));
+        QCOMPARE(store.m_DefLightdurationRange_sc_hfd, std::string("5,60"));   // the rest stays
+    }
+
+private:
+    std::unique_ptr<mediaharness::MediaHarness> m_h;
+};
+
+QTEST_MAIN(TestE2eSmartPages)
+#include "tst_e2e_smartpages.moc"
