@@ -191,8 +191,13 @@ void AL_ItemWidgetFactory::initTable(const QStringList &headers, const QList<int
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
-    for (int c = 0; c < widths.size(); ++c)
-        t->setColumnWidth(c, widths[c]);
+    // The given widths, or wider where a slot or a heading would be cut.
+    const QFontMetrics metrics(t->font());
+    const int slotWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00 - 00:00:00")) + 24;
+    for (int c = 0; c < widths.size(); ++c) {
+        const int needed = c == 0 ? metrics.horizontalAdvance(headers[0]) + 16 : slotWidth;
+        t->setColumnWidth(c, qMax(widths[c], needed));
+    }
     if (m_kind == Human)
         t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

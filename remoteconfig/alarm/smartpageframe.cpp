@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -91,10 +92,14 @@ void SmartPageFrame::buildPage()
     else
         defaultButton->hide();
     buttons->addStretch();
+    // A page taller than the dialog scrolls rather than squeezing its rows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(groupBox);
     mainLayout = new QVBoxLayout(this);
-    mainLayout->addWidget(groupBox);
+    mainLayout->addWidget(scroll, 1);
     mainLayout->addLayout(buttons);
-    mainLayout->addStretch();
 }
 
 void SmartPageFrame::startPreview()

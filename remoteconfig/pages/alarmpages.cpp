@@ -10,11 +10,6 @@ AL_LicensePlate_Widget::AL_LicensePlate_Widget(QWidget *parent)
 {
 }
 
-AL_HumanoidAlarm_Widget::AL_HumanoidAlarm_Widget(QWidget *parent)
-    : SmartUnbuiltPage(parent, {{ConfigEx, 1522}})
-{
-}
-
 // The rule of an installed algorithm is asked for by its id.
 AL_HighParabola_Widget::AL_HighParabola_Widget(QWidget *parent)
     : SmartUnbuiltPage(parent, {{Get, 1429, "<config algorithmId=\"HA\"/>"}})

@@ -3,6 +3,7 @@
 
 #include "al_facerec_widget.h"
 #include "al_humandetection_widget.h"
+#include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
 #include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
@@ -44,15 +45,6 @@ public slots:
     void onRefreshUI() { countRefresh(); }
     void startPreview() { countPreview(true); }
     void stopPreview() { countPreview(false); }
-};
-
-class AL_HumanoidAlarm_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanoidAlarm_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
 };
 
 class AL_HighParabola_Widget : public SmartUnbuiltPage

@@ -4,6 +4,7 @@
 // saves sending the exact document that the camera then keeps.
 #include "al_facerec_widget.h"
 #include "al_humandetection_widget.h"
+#include "al_humanoidalarm_widget.h"
 #include "al_itemwidgetfactory.h"
 #include "analysisoverlay.h"
 
@@ -18,6 +19,29 @@
 namespace {
 
 const QString kSmart = QStringLiteral("cfg-smart");
+const QString kIot = QStringLiteral("cfg-iot");
+
+// One element of the linkage document: its name, then name="value" lines.
+QString linkageElement(const QString &name, const QStringList &attributes)
+{
+    QString text = '<' + name + '\n';
+    for (const QString &a : attributes)
+        text += a + '\n';
+    return text + "/>\n";
+}
+
+// The eight pair attributes of four slots given as "start-end" (empty: 00:00:00 twice).
+QStringList pairLines(const QStringList &slotList, bool digitlessFirst)
+{
+    QStringList lines;
+    for (int i = 0; i < 4; ++i) {
+        const QStringList se = i < slotList.size() ? slotList[i].split('-') : QStringList{"00:00:00", "00:00:00"};
+        const QString n = i == 0 && digitlessFirst ? QString() : QString::number(i);
+        lines << QStringLiteral("AlarmStartTime%1=\"%2\"").arg(n, se[0])
+              << QStringLiteral("AlarmEndTime%1=\"%2\"").arg(n, se[1]);
+    }
+    return lines;
+}
 
 QString slotText(AL_ItemWidgetFactory *item, int row, int column)
 {
@@ -166,6 +190,73 @@ private slots:
         QCOMPARE(store.m_Enable_sc_hfd, std::string("0"));
         QCOMPARE(store.m_AudioAlarmPeriod_sc_hfd, std::string("[00:00:00-23:59:59],"));
         QCOMPARE(store.m_DefLightdurationRange_sc_hfd, std::string("5,60"));   // the rest stays
+    }
+
+    void humanoidAlarm()
+    {
+        const int64_t h = m_h->loginMedia({}, kIot);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_HumanoidAlarm_Widget>(h, 256);
+        QVERIFY(page);
+        AL_ItemWidgetFactory *item = page->item;
+        QVERIFY(item);
+        // Light, audible, IO and track columns; no push column below model type 101.
+        QCOMPARE(item->timeSlotTable->columnCount(), 5);
+        QCOMPARE((QList<int>{item->pushColumn, item->ioColumn, item->trackColumn}), (QList<int>{-1, 3, 4}));
+        QCOMPARE(item->enableCombo->currentIndex(), 1);
+        QCOMPARE(item->sensitivityValue(), 65);
+        QCOMPARE(item->lightDurationEdit->text(), QStringLiteral("30"));
+        QCOMPARE(item->lightArmingCombo->currentIndex(), 1);
+        QCOMPARE(slotText(item, 3, 1), QStringLiteral("18:00:00-23:59:59"));
+        QCOMPARE(slotText(item, 0, 2), QStringLiteral("00:00:00-23:59:59"));
+        QCOMPARE(slotText(item, 1, 2), QStringLiteral("00:00:00-00:00:00"));
+        QCOMPARE(slotText(item, 0, 3), QStringLiteral("01:00:00-02:00:00"));
+        QCOMPARE(slotText(item, 1, 4), QStringLiteral("10:00:00-11:00:00"));
+        QVERIFY(item->trackArmingCombo->isVisibleTo(page));
+        QCOMPARE(item->trackArmingCombo->currentIndex(), 1);
+        QCOMPARE(item->humanoidTraceCombo->currentIndex(), 1);
+        QVERIFY(item->redBlueLightCombo->isVisibleTo(page));
+        m_h->screenshot(QStringLiteral("256_humanoidalarm"));
+
+        item->audioTimesSlider->setValue(5);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kIot, 1523));
+        const QString expected =
+            "<HumanAlarmConfig>\n"
+            + linkageElement("TrackAlarm", QStringList{"Enable=\"1\"", "ScheduleMode=\"1\""}
+                                               + pairLines({"08:00:00-09:00:00", "10:00:00-11:00:00"}, true))
+            + linkageElement("AudioAlarm", QStringList{"Enable=\"1\"", "AlarmTimes=\"5\"", "ScheduleMode=\"0\""}
+                                               + pairLines({"00:00:00-23:59:59"}, false))
+            + linkageElement("IoAlarm", QStringList{"Enable=\"0\"", "ScheduleMode=\"1\""}
+                                            + pairLines({"01:00:00-02:00:00"}, false))
+            + "</HumanAlarmConfig>\n";
+        QCOMPARE(QString::fromUtf8(m_h->received(kIot, 1523).last().text), expected);
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+
+        // Default takes the last answer's values and whole days; it sends nothing.
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kIot, 1523).size(), 1);
+        QCOMPARE(item->audioTimesEdit->text(), QStringLiteral("3"));
+        QCOMPARE(slotText(item, 0, 1), QStringLiteral("00:00:00-23:59:59"));
+        QCOMPARE(slotText(item, 1, 1), QStringLiteral("00:00:00-00:00:00"));
+        QCOMPARE(slotText(item, 0, 3), QStringLiteral("00:00:00-23:59:59"));
+        QCOMPARE(slotText(item, 1, 4), QStringLiteral("10:00:00-11:00:00"));   // beyond column 3: kept
+
+        // The camera keeps the save.
+        const int answers = m_h->router.count(h, 1522);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1522, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_AlarmTimes_hac_aa, 5);
+
+        // A model type that arrives after the build asks for a push column
+        // the table lacks: its times go as empty slots.
+        page->setDevMType(101);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kIot, 1523, 2));
+        const QString sent = QString::fromUtf8(m_h->received(kIot, 1523).last().text);
+        QVERIFY2(sent.contains(linkageElement("AlarmPushTime", QStringList{"ScheduleMode=\"1\""} + pairLines({}, true))),
+                 qPrintable(sent));
+        QVERIFY(sent.contains("<HumanAlarm\nEnable=\"1\"\nDetectionSens=\"65\"\nOfflinePush=\"1\"\nAlarmShow=\"1\"\n/>\n"));
     }
 
 private:
