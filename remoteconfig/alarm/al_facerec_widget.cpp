@@ -74,31 +74,7 @@ void AL_FaceRec_Widget::onDefaultBtnClicked()
 
 QString AL_FaceRec_Widget::rectangleText() const
 {
-    const QWidget *view = item->previewView();
-    const AnalysisOverlay *shapes = item->overlay();
-    const int w = view->width();
-    const int h = view->height();
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (w > 0 && h > 0) {
-        const QPoint s = shapes->m_faceStart;
-        const QPoint e = shapes->m_faceEnd;
-        QPoint a(1, 1), b(kPlaneWidth - 1, kPlaneHeight - 1);
-        if (s != QPoint(1, 1) || e != QPoint(w - 1, h - 1)) {
-            a = QPoint(s.x() * kPlaneWidth / w, s.y() * kPlaneHeight / h);
-            b = QPoint(e.x() * kPlaneWidth / w, e.y() * kPlaneHeight / h);
-        }
-        x1 = qMin(a.x(), b.x());
-        y1 = qMin(a.y(), b.y());
-        x2 = qMax(a.x(), b.x());
-        y2 = qMax(a.y(), b.y());
-    }
-    if (x1 == 0 && y1 == 0 && x2 == 0 && y2 == 0) {
-        x1 = storedPoints[0].x();
-        y1 = storedPoints[0].y();
-        x2 = storedPoints[1].x();
-        y2 = storedPoints[1].y();
-    }
-    return QStringLiteral("[%1,%2],[%3,%4]").arg(x1).arg(y1).arg(x2).arg(y2);
+    return planeRectangleText(item->overlay()->m_faceStart, item->overlay()->m_faceEnd);
 }
 
 QByteArray AL_FaceRec_Widget::configText(const QString &coordinates) const

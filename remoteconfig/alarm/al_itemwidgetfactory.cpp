@@ -5,13 +5,13 @@
 #include "hrx_videoview_rmcfg.h"
 #include "mylabel.h"
 #include "pushbutton.h"
-#include "rendermode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -180,7 +180,8 @@ void AL_ItemWidgetFactory::layoutItem()
             width += timeSlotTable->columnWidth(c);
         timeSlotTable->setMinimumWidth(qMin(width, timeSlotTable->maximumWidth()));
         timeSlotTable->setMinimumHeight(timeSlotTable->horizontalHeader()->sizeHint().height() + 4 * 21 +
-                                        2 * timeSlotTable->frameWidth());
+                                        2 * timeSlotTable->frameWidth() +
+                                        timeSlotTable->horizontalScrollBar()->sizeHint().height());
         timeSlotTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         tableBlock->addWidget(timeSlotTable, 0, 0, 1, 2);
     }
@@ -245,34 +246,34 @@ void AL_ItemWidgetFactory::layoutItem()
     layout->addLayout(bottom, 2);
 }
 
+// The view the item made, whatever renderMode says now: a stop must reach
+// the stream that view opened, or its frames would outlive the record.
 QWidget *AL_ItemWidgetFactory::previewView() const
 {
-    if (renderMode == RenderModeD3D9)
+    if (d3dView)
         return d3dView;
     return glView;
 }
 
 AnalysisOverlay *AL_ItemWidgetFactory::overlay() const
 {
-    if (renderMode == RenderModeD3D9)
+    if (d3dView)
         return d3dView;
     return glView;
 }
 
 bool AL_ItemWidgetFactory::isPreviewPlaying() const
 {
-    if (renderMode == RenderModeD3D9)
-        return d3dView && d3dView->isPlaying();
-    return glView && glView->isPlaying();
+    return d3dView ? d3dView->isPlaying() : glView && glView->isPlaying();
 }
 
 void AL_ItemWidgetFactory::startPreview(DeviceCapability *record, int slot)
 {
     if (!record || isPreviewPlaying())
         return;
-    if (renderMode == RenderModeD3D9 && d3dView)
+    if (d3dView)
         d3dView->startVideo(record, slot);
-    else if (renderMode != RenderModeD3D9 && glView)
+    else if (glView)
         glView->startVideo(record, slot);
 }
 
@@ -280,7 +281,7 @@ void AL_ItemWidgetFactory::stopPreview(DeviceCapability *record, int slot)
 {
     if (!record || !isPreviewPlaying())
         return;
-    if (renderMode == RenderModeD3D9)
+    if (d3dView)
         d3dView->stopVideo(record, slot);
     else
         glView->stopVideo(record, slot);

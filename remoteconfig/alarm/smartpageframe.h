@@ -72,6 +72,10 @@ protected:
     virtual void refreshFromStore() = 0;
     void timerEvent(QTimerEvent *event) override;
 
+    // A rectangle drawn on the preview (corners s, e in view pixels) on the
+    // plane, smaller corner first: the whole view gives the whole plane,
+    // nothing drawn gives the stored corners.
+    QString planeRectangleText(QPoint s, QPoint e) const;
     // The item's control value as an int, as a page sends it.
     static int comboIndex(const QObject *combo);
 

@@ -5,6 +5,7 @@
 #include "al_humandetection_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
+#include "al_licenseplate_widget.h"
 #include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
 
@@ -32,17 +33,6 @@ public:
 public slots:
     // tab: 0 region, 1 line crossing
     void onRefreshUI(int tab) { countRefresh(tab); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_LicensePlate_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_LicensePlate_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
     void startPreview() { countPreview(true); }
     void stopPreview() { countPreview(false); }
 };

@@ -6,7 +6,9 @@
 #include "al_humandetection_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_itemwidgetfactory.h"
+#include "al_licenseplate_widget.h"
 #include "analysisoverlay.h"
+#include "hrx_videoview_rmcfg.h"
 
 #include "media/mediaharness.h"
 
@@ -82,6 +84,7 @@ private slots:
         QCOMPARE(slotText(item, 1, 1), QStringLiteral("13:30:00-18:00:00"));
         QCOMPARE(slotText(item, 0, 3), QStringLiteral("20:00:00-23:00:00"));
         QCOMPARE(page->storedPoints[1], QPoint(1400, 800));
+        QTRY_VERIFY_WITH_TIMEOUT(item->d3dView->frameWidth() > 0, harness::kWaitMs);   // the camera's picture
         m_h->screenshot(QStringLiteral("253_face"));
 
         // Nothing drawn: the stored rectangle goes back.
@@ -257,6 +260,53 @@ private slots:
         QVERIFY2(sent.contains(linkageElement("AlarmPushTime", QStringList{"ScheduleMode=\"1\""} + pairLines({}, true))),
                  qPrintable(sent));
         QVERIFY(sent.contains("<HumanAlarm\nEnable=\"1\"\nDetectionSens=\"65\"\nOfflinePush=\"1\"\nAlarmShow=\"1\"\n/>\n"));
+    }
+
+    void licencePlate()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_LicensePlate_Widget>(h, 254);
+        QVERIFY(page);
+        AL_ItemWidgetFactory *item = page->item;
+        QVERIFY(item);
+        QVERIFY(item->isPreviewPlaying());
+        QVERIFY(!item->hasSensitivity());
+        QCOMPARE(item->detectionModeCombo->currentText(), QStringLiteral("Coil mode"));
+        QCOMPARE(item->audioAlarmCombo->currentIndex(), 1);
+        QCOMPARE(item->strongLightSlider->maximum(), 5);
+        QCOMPARE(item->strongLightEdit->text(), QStringLiteral("4"));
+        QCOMPARE(slotText(item, 0, 1), QStringLiteral("06:00:00-22:00:00"));
+        QCOMPARE(slotText(item, 0, 2), QStringLiteral("00:00:00-00:00:00"));   // no light periods
+        QCOMPARE(page->storedPoints[0], QPoint(100, 300));
+        m_h->screenshot(QStringLiteral("254_plate"));
+
+        // Default: the whole picture as the rectangle, nothing sent.
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1405).size(), 0);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1405));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1405).last().text),
+                 QStringLiteral("<VehicleAnalysis\r\nEnable=\"0\"\r\nVirtualLoopEnable=\"1\"\r\nAnalysisPeriodNum=\"1\"\r\n"
+                                "AnalysisPeriod=\"[06:00:00-22:00:00],\"\r\nLightAlarmEnable=\"0\"\r\n"
+                                "LightAlarmPeriodNum=\"0\"\r\nLightAlarmPeriod=\"\"\r\nAudioAlarmEnable=\"0\"\r\n"
+                                "AudioAlarmPeriodNum=\"1\"\r\nAudioAlarmPeriod=\"[00:00:00-23:59:59],\"\r\n"
+                                "AlarmTime=\"30\"\r\nShowAlarmLine=\"1\"\r\nVideoResolution=\"1600*900\"\r\n"
+                                "MaxCoordinateCapability=\"4\"\r\nLineCoordinatesNum=\"2\"\r\n"
+                                "LineCoordinates=\"[1,1],[1599,899]\"\r\nStrongLightSupprSens=\"3\"\r\n/>\r\n"));
+        QCOMPARE(item->overlay()->m_plateEnd, QPoint());
+
+        const int answers = m_h->router.count(h, 1404);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1404, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_LineCoordinates_va, QStringLiteral("[1,1],[1599,899]"));
+        QCOMPARE(RemoteConfigStore::instance().m_AlarmTime_va, QStringLiteral("30"));
+
+        // The preview stops on the view it was built with, whatever the
+        // render mode says by then: no frame outlives the page's record.
+        renderMode = RenderModeOpenGL;
+        page->stopPreview();
+        QVERIFY(!item->isPreviewPlaying());
     }
 
 private:
