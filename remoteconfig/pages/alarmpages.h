@@ -2,6 +2,7 @@
 #define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 
 #include "al_facerec_widget.h"
+#include "al_highparabola_widget.h"
 #include "al_humandetection_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
@@ -33,17 +34,6 @@ public:
 public slots:
     // tab: 0 region, 1 line crossing
     void onRefreshUI(int tab) { countRefresh(tab); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_HighParabola_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HighParabola_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
     void startPreview() { countPreview(true); }
     void stopPreview() { countPreview(false); }
 };

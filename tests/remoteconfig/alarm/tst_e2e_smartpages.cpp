@@ -3,6 +3,7 @@
 // (previews playing its sub stream), Default filling without sending, and
 // saves sending the exact document that the camera then keeps.
 #include "al_facerec_widget.h"
+#include "al_highparabola_widget.h"
 #include "al_humandetection_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_itemwidgetfactory.h"
@@ -307,6 +308,67 @@ private slots:
         renderMode = RenderModeOpenGL;
         page->stopPreview();
         QVERIFY(!item->isPreviewPlaying());
+    }
+
+    void highParabola()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        QVERIFY(m_h->waitAnswer(h, 1428));   // the algorithm list tells the page exists
+        // Stored corners with a gap: the gap stands before a set corner.
+        m_h->sim->setAnswer(kSmart, 1429, 0,
+                            "<config algorithmId=\"HA\"><highAltitudeParabolic Enable=\"1\" DetectionSens=\"9\" "
+                            "ShowTrackLine=\"1\" ShowAlarmLine=\"0\" MaxCoordinateCapability=\"4\" "
+                            "LineCoordinatesNum=\"3\" VideoResolution=\"1600*900\" "
+                            "LineCoordinates=\"[10,20],[0,0],[30,40],\"/></config>",
+                            1);
+        auto *page = m_h->openPage<AL_HighParabola_Widget>(h, 257);
+        QVERIFY(page);
+        QCOMPARE(m_h->received(kSmart, 1429).first().text, QByteArray("<REQUEST_PARAM\nalgorithmId=\"HA\"/>"));
+        AL_ItemWidgetFactory *item = page->item;
+        QVERIFY(item);
+        QVERIFY(item->isPreviewPlaying());
+        QCOMPARE(item->sensitivityEdit->text(), QStringLiteral("low+"));
+        QVERIFY(item->showIdentifyBoxCheck->isChecked());
+        QVERIFY(!item->showWarningLineCheck->isChecked());
+        QCOMPARE(item->overlay()->m_parabolaPointCount, 4);
+        QCOMPARE(page->storedPoints[2], QPoint(30, 40));
+        m_h->screenshot(QStringLiteral("257_parabola"));
+
+        const auto document = [](const char *values, int n, const char *list) {
+            return QStringLiteral(" <config algorithmId=\"HA\">\n<highAltitudeParabolic\n%1\n"
+                                  "VideoResolution=\"1600*900\"\nMaxCoordinateCapability=\"4\"\n"
+                                  "LineCoordinatesNum=\"%2\"\nLineCoordinates=\"%3\"\n/>\n</config>")
+                .arg(QString::fromLatin1(values)).arg(n).arg(QString::fromLatin1(list));
+        };
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1430));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1430).last().text),
+                 document("Enable=\"1\"\nDetectionSens=\"9\"\nShowTrackLine=\"1\"\nShowAlarmLine=\"0\"", 3,
+                          "[10,20],[0,0],[30,40],"));
+
+        // Default: the whole picture, "high", both lines; nothing sent.
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1430).size(), 1);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1430, 2));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1430).last().text),
+                 document("Enable=\"1\"\nDetectionSens=\"100\"\nShowTrackLine=\"1\"\nShowAlarmLine=\"1\"", 4,
+                          "[1,1],[1599,1],[1599,899],[1,899],"));
+        QVERIFY(item->overlay()->m_parabolaPoints[0].isNull());   // cleared after the save
+
+        // A drawn corner is scaled from the 315 x 200 preview.
+        item->overlay()->m_parabolaPoints[0] = QPoint(63, 100);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1430, 3));
+        QVERIFY(QString::fromUtf8(m_h->received(kSmart, 1430).last().text)
+                    .contains("LineCoordinatesNum=\"1\"\nLineCoordinates=\"[320,450],\""));
+
+        const int answers = m_h->router.count(h, 1429);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1429, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_LineCoordinates_c_hap, QStringLiteral("[320,450],"));
+        QCOMPARE(RemoteConfigStore::instance().m_DetectionSens_c_hap, 100);
     }
 
 private:
