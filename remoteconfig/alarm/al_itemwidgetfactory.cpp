@@ -96,8 +96,32 @@ void AL_ItemWidgetFactory::buildItem()
         createParabolaControls();
         initParabolaControls();
         break;
+    case RegionA:
+        createRegionControls();
+        initRegionControls();
+        break;
+    case CrossA:
+        createCrossControls();
+        initCrossControls();
+        break;
+    case RegionB:
+        createRegionV1Controls();
+        initRegionV1Controls();
+        break;
+    case CrossB:
+        createCrossV1Controls();
+        initCrossV1Controls();
+        break;
+    case VehicleRegion:
+        createVehicleRegionControls();
+        initVehicleRegionControls();
+        break;
+    case VehicleCross:
+        createVehicleCrossControls();
+        initVehicleCrossControls();
+        break;
     default:
-        break;   // the region and line kinds are not built yet; other kinds stay empty
+        break;   // no such kind: the item stays empty
     }
 }
 

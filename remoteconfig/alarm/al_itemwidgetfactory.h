@@ -146,6 +146,26 @@ private slots:
     void onTimeSoltEditWidgetClicked();
 
 private:
+    // Create and init routines of the region and line kinds (variants A, B, C).
+    void createRegionControls();
+    void initRegionControls();
+    void createCrossControls();
+    void initCrossControls();
+    void createRegionV1Controls();
+    void initRegionV1Controls();
+    void createCrossV1Controls();
+    void initCrossV1Controls();
+    void createVehicleRegionControls();
+    void initVehicleRegionControls();
+    void createVehicleCrossControls();
+    void initVehicleCrossControls();
+    void createVariantA();
+    void createVariantBC(bool variantB);
+    void initVariantA();
+    void initVariantBC(bool variantB);
+    void initRegionLineHead();
+    void initRegionLineTail();
+    bool isRegionKind() const;
     // Create and init routines of the single-purpose kinds.
     void createFaceControls();
     void initFaceControls();
@@ -172,7 +192,10 @@ private:
     void initArming(QLabel *label, const char *caption, QComboBox *combo, void (AL_ItemWidgetFactory::*slot)(int),
                     bool connectFirst);
     void initRedrawButton();
+    // Widths of 0 keep the header's default width.
     void initTable(const QStringList &headers, const QList<int> &widths, bool stretchLast);
+    // The humanoid kinds' optional push, IO and track columns after the first three.
+    void appendOptionalColumns(QStringList *headers, QList<int> *widths);
     QWidget *makeSlotCell();
     void setColumnEnabled(int column, bool enabled);
 

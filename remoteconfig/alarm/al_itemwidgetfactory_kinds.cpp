@@ -181,7 +181,8 @@ void AL_ItemWidgetFactory::initTable(const QStringList &headers, const QList<int
     if (!t)
         return;
     t->setColumnCount(headers.size());
-    if (m_kind == HumanoidAlarm) {
+    const bool limited = m_kind != Face && m_kind != Plate && m_kind != Human;
+    if (limited) {
         t->setHorizontalHeaderLabels(headers);
         t->setMaximumWidth(350);
     }
@@ -195,6 +196,8 @@ void AL_ItemWidgetFactory::initTable(const QStringList &headers, const QList<int
     const QFontMetrics metrics(t->font());
     const int slotWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00 - 00:00:00")) + 24;
     for (int c = 0; c < widths.size(); ++c) {
+        if (widths[c] <= 0)
+            continue;
         const int needed = c == 0 ? metrics.horizontalAdvance(headers[0]) + 16 : slotWidth;
         t->setColumnWidth(c, qMax(widths[c], needed));
     }
@@ -204,7 +207,7 @@ void AL_ItemWidgetFactory::initTable(const QStringList &headers, const QList<int
     t->verticalHeader()->setDefaultSectionSize(21);
     if (stretchLast)
         t->verticalHeader()->setStretchLastSection(true);
-    if (m_kind != HumanoidAlarm)
+    if (!limited)
         t->setHorizontalHeaderLabels(headers);
     t->clearContents();
     t->setRowCount(0);
@@ -402,13 +405,19 @@ void AL_ItemWidgetFactory::initHumanoidAlarmControls()
         combo->addItem(QIcon(), tr("enable"));
     }
 
-    // The optional period columns follow the device's capabilities.
     QStringList headers = {tr("Time slot"), tr("Light alarm period"), tr("Audible alarm period")};
     QList<int> widths = {50, 150, 150};
+    appendOptionalColumns(&headers, &widths);
+    initTable(headers, widths, false);
+}
+
+// The optional period columns follow the device's capabilities.
+void AL_ItemWidgetFactory::appendOptionalColumns(QStringList *headers, QList<int> *widths)
+{
     const auto append = [&](const QString &header, int *index) {
-        *index = headers.size();
-        headers << header;
-        widths << 150;
+        *index = headers->size();
+        *headers << header;
+        *widths << 150;
     };
     if (deviceInfo && deviceInfo->OfflinePushMsg && devMType == 101)
         append(tr("Alarm push peroid"), &pushColumn);
@@ -416,7 +425,6 @@ void AL_ItemWidgetFactory::initHumanoidAlarmControls()
         append(tr("IO alarm period"), &ioColumn);
     if (deviceInfo && deviceInfo->iot_ptz_track)
         append(tr("Track alram period"), &trackColumn);
-    initTable(headers, widths, false);
 }
 
 void AL_ItemWidgetFactory::createParabolaControls()

@@ -1,6 +1,7 @@
 // The smart-analysis rule item, its time-slot editor and the frame's readers
 // of stored texts, on the offscreen platform.
 #include "al_itemwidgetfactory.h"
+#include "analysisoverlay.h"
 #include "devicecapability.h"
 #include "edittimeslotwidget.h"
 #include "qnvrwebmessagebox.h"
@@ -111,6 +112,15 @@ private slots:
                                    << QList<int>{3, 4, 5} << false;
         QTest::newRow("parabola") << 9 << "" << 100 << -1 << QList<int>{-1, -1, -1} << true;
         QTest::newRow("no kind 8") << 8 << "" << 100 << -1 << QList<int>{-1, -1, -1} << false;
+        QTest::newRow("region A") << 0 << "" << 100 << -1 << QList<int>{-1, -1, -1} << true;
+        QTest::newRow("cross A") << 1 << "" << 100 << -1 << QList<int>{-1, -1, -1} << true;
+        QTest::newRow("region B all") << 5 << "OfflinePushMsg,SUPPORT_IOALARM,iot_ptz_track" << 101 << 6
+                                      << QList<int>{3, 4, 5} << true;
+        QTest::newRow("cross B io track") << 6 << "SUPPORT_IOALARM,iot_ptz_track" << 101 << 5
+                                          << QList<int>{-1, 3, 4} << true;
+        QTest::newRow("cross B bare") << 6 << "OfflinePushMsg" << 100 << 3 << QList<int>{-1, -1, -1} << true;
+        QTest::newRow("vehicle region") << 10 << "" << 100 << 4 << QList<int>{3, -1, -1} << true;
+        QTest::newRow("vehicle cross") << 11 << "OfflinePushMsg" << 101 << 4 << QList<int>{3, -1, -1} << true;
     }
     void kindsAndColumns()
     {
@@ -129,7 +139,7 @@ private slots:
         QCOMPARE(item->previewView() != nullptr, preview);
         QCOMPARE(item->glView, nullptr);   // Direct3D chosen: only its view exists
         QCOMPARE(item->hasSensitivity(), kind != 3 && kind != 8);
-        if (kind == 7)
+        if (kind == 7 || kind == 5 || kind == 6 || kind == 10 || kind == 11)
             QCOMPARE(item->timeSlotTable->maximumWidth(), 350);
         if (kind == 9)
             QCOMPARE(item->showIdentifyBoxCheck->text(), QStringLiteral("ShowTrackLine"));
@@ -157,6 +167,36 @@ private slots:
         item->pushArmingCombo->setCurrentIndex(0);
         QVERIFY(item->timeSlotTable->cellWidget(0, 2)->isEnabled());
         QVERIFY(item->timeSlotTable->cellWidget(0, 3)->isEnabled());
+    }
+
+    // The direction choice draws the line's arrows on one or both sides.
+    void directionOfLineKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("choices");
+        QTest::addColumn<bool>("oneWayDrawsOneSide");
+        QTest::newRow("region A") << 0 << QStringList{"Bothway", "Enter", "Leave"} << false;
+        QTest::newRow("cross A") << 1 << QStringList{"Bothway", "One way"} << true;
+        QTest::newRow("cross B") << 6 << QStringList{"Bothway", "One way"} << true;
+        QTest::newRow("vehicle cross") << 11 << QStringList{"Bothway", "One way"} << true;
+        QTest::newRow("vehicle region") << 10 << QStringList{"Bothway", "Enter", "Leave"} << false;
+    }
+    void directionOfLineKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, choices);
+        QFETCH(bool, oneWayDrawsOneSide);
+        auto item = builtItem(kind);
+        QStringList texts;
+        for (int i = 0; i < item->directionCombo->count(); ++i)
+            texts << item->directionCombo->itemText(i);
+        QCOMPARE(texts, choices);
+        QCOMPARE(item->titleLabel->text(), QString(kind == 0 || kind == 10 ? "Region" : "CrossBroundary"));
+        QVERIFY(item->overlay()->m_lineBothWays);
+        item->directionCombo->setCurrentIndex(1);
+        QCOMPARE(item->overlay()->m_lineBothWays, !oneWayDrawsOneSide);
+        item->directionCombo->setCurrentIndex(0);
+        QVERIFY(item->overlay()->m_lineBothWays);
     }
 
     void slotTexts()
