@@ -43,18 +43,7 @@ bool AL_HighParabola_Widget::hasControls() const
 
 void AL_HighParabola_Widget::parseLineCoordinates(const QString &text, int count)
 {
-    for (QPoint &p : storedPoints)
-        p = QPoint();
-    const QStringList tokens = text.split(QLatin1Char(','));
-    int i = 0;
-    for (int j = 0; j < count && j < kAreaCorners; ++j) {
-        if (i < tokens.size())
-            storedPoints[j].setX(storedNumber(tokens[i++].mid(1)));
-        if (i < tokens.size()) {
-            const QString &y = tokens[i++];
-            storedPoints[j].setY(storedNumber(y.left(y.size() - 1)));
-        }
-    }
+    parsePointList(text, count, storedPoints, kAreaCorners);
 }
 
 void AL_HighParabola_Widget::refreshFromStore()

@@ -59,19 +59,8 @@ void SmartPageFrame::buildPage()
         groupBox = new QGroupBox(QCoreApplication::translate(metaObject()->className(), m_shape.groupTitle), this);
         groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
     }
-    if (!item) {
-        item = new AL_ItemWidgetFactory(m_shape.kind, this, m_channel);
-        item->setDeviceInfo(m_deviceCap.get());
-        item->setDevMType(m_devMType);
-        item->buildItem();
-        item->layoutItem();
-        if (m_deviceCap && m_shape.kind == AL_ItemWidgetFactory::Human)
-            item->setLightAudioRowsVisible(m_deviceCap->LightBoard_DoublePWM_IPC);
-        if (m_deviceCap && m_shape.kind == AL_ItemWidgetFactory::HumanoidAlarm)
-            item->setTrackRowsVisible(m_deviceCap->iot_ptz_track);
-        auto *box = new QHBoxLayout(groupBox);
-        box->addWidget(item);
-    }
+    if (!groupBox->layout())
+        buildGroupContent(new QHBoxLayout(groupBox));
     const QString image = skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button");
     const auto makeButton = [&](PushButton **button, int x, const char *text) {
         if (*button)
@@ -100,6 +89,26 @@ void SmartPageFrame::buildPage()
     mainLayout = new QVBoxLayout(this);
     mainLayout->addWidget(scroll, 1);
     mainLayout->addLayout(buttons);
+}
+
+AL_ItemWidgetFactory *SmartPageFrame::makeItem(int kind)
+{
+    auto *built = new AL_ItemWidgetFactory(kind, this, m_channel);
+    built->setDeviceInfo(m_deviceCap.get());
+    built->setDevMType(m_devMType);
+    built->buildItem();
+    built->layoutItem();
+    return built;
+}
+
+void SmartPageFrame::buildGroupContent(QHBoxLayout *box)
+{
+    item = makeItem(m_shape.kind);
+    if (m_deviceCap && m_shape.kind == AL_ItemWidgetFactory::Human)
+        item->setLightAudioRowsVisible(m_deviceCap->LightBoard_DoublePWM_IPC);
+    if (m_deviceCap && m_shape.kind == AL_ItemWidgetFactory::HumanoidAlarm)
+        item->setTrackRowsVisible(m_deviceCap->iot_ptz_track);
+    box->addWidget(item);
 }
 
 void SmartPageFrame::startPreview()
@@ -175,6 +184,22 @@ void SmartPageFrame::parseTwoPointText(const QString &text, QPoint *first, QPoin
     const auto number = [](const QString &part) { return storedNumber(part); };
     *first = QPoint(number(parts[0].mid(1)), number(parts[1].left(parts[1].size() - 1)));
     *second = QPoint(number(parts[2].mid(1)), number(parts[3].left(parts[3].size() - 1)));
+}
+
+void SmartPageFrame::parsePointList(const QString &text, int count, QPoint *points, int capacity)
+{
+    for (int j = 0; j < capacity; ++j)
+        points[j] = QPoint();
+    const QStringList tokens = text.split(QLatin1Char(','));
+    int i = 0;
+    for (int j = 0; j < count && j < capacity; ++j) {
+        if (i < tokens.size())
+            points[j].setX(storedNumber(tokens[i++].mid(1)));
+        if (i < tokens.size()) {
+            const QString &y = tokens[i++];
+            points[j].setY(storedNumber(y.left(y.size() - 1)));
+        }
+    }
 }
 
 namespace {

@@ -9,6 +9,7 @@
 class AL_ItemWidgetFactory;
 class PushButton;
 class QGroupBox;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // What the smart-analysis pages share: their own capability copy and model
@@ -42,6 +43,8 @@ public:
 
     // "[x1,y1],[x2,y2]" into two points; fewer than four numbers: both (0,0).
     static void parseTwoPointText(const QString &text, QPoint *first, QPoint *second);
+    // Up to `count` points (at most `capacity`) of "[x,y],..." into points; the rest (0,0).
+    static void parsePointList(const QString &text, int count, QPoint *points, int capacity);
     // Rows 0-3 of a slot column from parallel start and end lists.
     static void fillSlotColumn(AL_ItemWidgetFactory *item, const QStringList &starts, const QStringList &ends,
                                int count, int column);
@@ -61,7 +64,7 @@ public slots:
     void startPreview();
     void stopPreview();
     // The page's default shape into its stored points (the redraw button).
-    void setDefaultShape();
+    virtual void setDefaultShape();
 
 protected slots:
     virtual void onSaveBtnClicked() = 0;
@@ -70,6 +73,10 @@ protected slots:
 protected:
     void buildPage() override;
     virtual void refreshFromStore() = 0;
+    // What the group box holds: the page's one item unless a page has more.
+    virtual void buildGroupContent(QHBoxLayout *box);
+    // An item of the kind with the page's record and model type, built and laid out.
+    AL_ItemWidgetFactory *makeItem(int kind);
     void timerEvent(QTimerEvent *event) override;
 
     // A rectangle drawn on the preview (corners s, e in view pixels) on the

@@ -4,6 +4,7 @@
 #include "al_facerec_widget.h"
 #include "al_highparabola_widget.h"
 #include "al_humandetection_widget.h"
+#include "al_humandetregioncross_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
 #include "al_licenseplate_widget.h"
@@ -24,18 +25,6 @@ public slots:
     void setDevMType(int type) { m_devMType = type; }
 private:
     int m_devMType = 0;
-};
-
-class AL_HumanDetRegionCross_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanDetRegionCross_Widget(QWidget *parent);
-public slots:
-    // tab: 0 region, 1 line crossing
-    void onRefreshUI(int tab) { countRefresh(tab); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
 };
 
 class AL_VehicleDetRegionCoss_Widget : public SmartUnbuiltPage

@@ -5,19 +5,24 @@
 #include "al_facerec_widget.h"
 #include "al_highparabola_widget.h"
 #include "al_humandetection_widget.h"
+#include "al_humandetregioncross_widget.h"
 #include "al_humanoidalarm_widget.h"
 #include "al_itemwidgetfactory.h"
 #include "al_licenseplate_widget.h"
 #include "analysisoverlay.h"
 #include "hrx_videoview_rmcfg.h"
+#include "pushbutton.h"
 
 #include "media/mediaharness.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTimeEdit>
 
 namespace {
 
@@ -127,6 +132,12 @@ private slots:
         const RemoteConfigStore &store = RemoteConfigStore::instance();
         QCOMPARE(store.m_Enable_hfr, QStringLiteral("0"));
         QCOMPARE(store.m_LineCoordinates_hfr, QStringLiteral("[320,180],[797,450]"));
+
+        // Redraw: the preview takes a new rectangle, the page falls back to the whole plane.
+        item->redrawButton->click();
+        QVERIFY(item->overlay()->m_faceDrawing);
+        QCOMPARE(page->storedPoints[0], QPoint(1, 1));
+        QCOMPARE(page->storedPoints[1], QPoint(1599, 899));
 
         // Another page stops the preview.
         QVERIFY(m_h->select(200));
@@ -369,6 +380,113 @@ private slots:
         QVERIFY(m_h->waitAnswer(h, 1429, answers + 1));
         QCOMPARE(RemoteConfigStore::instance().m_LineCoordinates_c_hap, QStringLiteral("[320,450],"));
         QCOMPARE(RemoteConfigStore::instance().m_DetectionSens_c_hap, 100);
+    }
+
+    // Older cameras: both rules in one document.
+    void regionCrossCombined()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_HumanDetRegionCross_Widget>(h, 252);
+        QVERIFY(page);
+        QCOMPARE(m_h->received(kSmart, 1522).size(), 0);
+        QCOMPARE(page->tabWidget->count(), 2);
+        AL_ItemWidgetFactory *region = page->regionItem;
+        AL_ItemWidgetFactory *cross = page->crossItem;
+        QCOMPARE(region->kind(), 0);
+        QVERIFY(region->isPreviewPlaying());
+        QVERIFY(!cross->isPreviewPlaying());
+        QCOMPARE(region->alarmEndEdit->text(), QStringLiteral("20:00:00"));
+        QCOMPARE(region->overlay()->m_regionPointCount, 8);
+        QCOMPARE(page->regionPoints[2], QPoint(1500, 800));
+        QCOMPARE(page->crossLinePoints[1], QPoint(800, 899));
+        m_h->screenshot(QStringLiteral("252_region"));
+
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1403));
+        const QString rule = QStringLiteral(
+            "Enable=\"%1\"\nDetectionAttr=\"0\"\nDetectionSens=\"%2\"\nLightAudioAlarmStartTime=\"%3\"\n"
+            "LightAudioAlarmEndTime=\"%4\"\nLightAlarmEnable=\"%5\"\nAudioAlarmEnable=\"0\"\nAlarmTime=\"%6\"\n"
+            "ShowAlarmCount=\"%7\"\nShowAlarmLine=\"%7\"\nVideoResolution=\"1600*900\"\nMaxCoordinateCapability=\"%8\"\n"
+            "LineCoordinatesNum=\"%9\"\nLineCoordinates=\"%10\"\n/>\n");
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1403).last().text),
+                 "<SmartConfig>\n<RegionDetection\n"
+                     + rule.arg("1", "65", "08:00:00", "20:00:00", "1", "10", "1", "8", "4")
+                           .arg("[100,100],[1500,100],[1500,800],[100,800],")
+                     + "<CrossBoundaryDetection\n"
+                     + rule.arg("0", "65", "00:00:00", "00:00:00", "0", "5", "0", "2", "2").arg("[800,0],[800,899],")
+                     + "</SmartConfig>");
+
+        // The line tab: its preview starts, Default draws the centre line.
+        page->tabWidget->setCurrentIndex(page->crossTabIndex);
+        QVERIFY(cross->isPreviewPlaying() && region->isPreviewPlaying());
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1403).size(), 1);
+        QCOMPARE(cross->alarmEndEdit->text(), QStringLiteral("23:59:59"));
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1403, 2));
+        const QString sent = QString::fromUtf8(m_h->received(kSmart, 1403).last().text);
+        QVERIFY2(sent.endsWith("LineCoordinatesNum=\"2\"\nLineCoordinates=\"[799,0],[799,899],\"\n/>\n</SmartConfig>"),
+                 qPrintable(sent));
+        const int answers = m_h->router.count(h, 1402);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1402, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_LineCoordinates_sc_cbd, std::string("[799,0],[799,899],"));
+        QCOMPARE(RemoteConfigStore::instance().m_AlarmTime_sc_cbd, std::string("30"));
+        QVERIFY(m_h->select(200));
+        QVERIFY(!cross->isPreviewPlaying() && !region->isPreviewPlaying());
+    }
+
+    // Newer cameras: one rule, then its linkage.
+    void regionCrossWithLinkage()
+    {
+        const int64_t h = m_h->loginMedia({}, kIot);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_HumanDetRegionCross_Widget>(h, 252);
+        QVERIFY(page);
+        QVERIFY(m_h->waitAnswer(h, 1522));
+        AL_ItemWidgetFactory *region = page->regionItem;
+        QCOMPARE(region->kind(), 5);
+        QCOMPARE((QList<int>{region->pushColumn, region->ioColumn, region->trackColumn}), (QList<int>{-1, 3, 4}));
+        QTRY_COMPARE_WITH_TIMEOUT(slotText(region, 1, 4), QStringLiteral("10:00:00-11:00:00"), harness::kWaitMs);
+        QCOMPARE(region->lightDurationSlider->minimum(), 5);
+        QCOMPARE(region->audioTimesEdit->text(), QStringLiteral("2"));
+        QCOMPARE(slotText(region, 0, 1), QStringLiteral("00:00:00-23:59:59"));
+        QCOMPARE(slotText(region, 0, 3), QStringLiteral("01:00:00-02:00:00"));
+        QVERIFY(region->humanoidTrackCheck->isChecked());
+        QVERIFY(!region->redBlueLightCheck->isChecked());
+        QVERIFY(!region->alarmPushCheck->isVisibleTo(page));   // model type below 101
+        m_h->screenshot(QStringLiteral("252_region_linkage"));
+
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kIot, 1523));
+        QCOMPARE(QString::fromUtf8(m_h->received(kIot, 1403).last().text),
+                 QStringLiteral("<SmartConfig>\n<RegionDetection\nEnable=\"0\"\nDetectionAttr=\"0\"\nDetectionSens=\"65\"\n"
+                                "LightAlarmEnable=\"0\"\nLightduration=\"10\"\nLightScheduleMode=\"0\"\n"
+                                "LightAlarmPeriodNum=\"1\"\nLightAlarmPeriod=\"[00:00:00-23:59:59],\"\n"
+                                "AudioAlarmTimes=\"3\"\nAudioScheduleMode=\"0\"\nAudioAlarmPeriodNum=\"1\"\n"
+                                "AudioAlarmPeriod=\"[00:00:00-23:59:59],\"\nAudioAlarmEnable=\"0\"\nShowAlarmCount=\"1\"\n"
+                                "ShowAlarmLine=\"1\"\nVideoResolution=\"1600*900\"\nMaxCoordinateCapability=\"8\"\n"
+                                "LineCoordinatesNum=\"4\"\nLineCoordinates=\"[1,1],[1599,1],[1599,899],[1,899],\"\n/>\n"
+                                "</SmartConfig>"));
+        const QString expected =
+            "<HumanAlarmConfig>\n"
+            + linkageElement("TrackAlarm", QStringList{"Enable=\"1\"", "ScheduleMode=\"1\""}
+                                               + pairLines({"08:00:00-09:00:00", "10:00:00-11:00:00"}, true))
+            + linkageElement("IoAlarm", QStringList{"Enable=\"0\"", "ScheduleMode=\"1\""}
+                                            + pairLines({"01:00:00-02:00:00"}, false))
+            + "</HumanAlarmConfig>\n";
+        QCOMPARE(QString::fromUtf8(m_h->received(kIot, 1523).last().text), expected);
+        QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 1);
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+
+        // A refused rule stops the save: one box, no linkage.
+        m_h->sim->setAnswer(kIot, 1403, -1, QByteArray(), 1);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 2);
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration failure"));
+        QCOMPARE(m_h->received(kIot, 1523).size(), 1);
     }
 
 private:
