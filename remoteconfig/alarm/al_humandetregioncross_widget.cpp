@@ -5,7 +5,6 @@
 #include "humanoidlinkage.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
-#include "rendermode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,51 +21,18 @@ constexpr int kGetRegionCross = 1402;
 constexpr int kSetRegionCross = 1403;
 constexpr int kGetLinkage = 1522;
 constexpr int kSetLinkage = 1523;
-constexpr int kRegionPreviewSlot = 1;   // the sub stream
 
-// The stored texts of one rule (RegionDetection or CrossBoundaryDetection).
-#define DETECTION_FIELDS(X)                                                                                         \
-    X(Enable) X(DetectionAttr) X(DetectionSens) X(LightAudioAlarmStartTime) X(LightAudioAlarmEndTime)                \
-    X(LightAlarmEnable) X(AudioAlarmEnable) X(AlarmTime) X(ShowAlarmCount) X(ShowAlarmLine)                          \
-    X(MaxCoordinateCapability) X(LineCoordinatesNum) X(LineCoordinates) X(DefDetectionSensRange)                    \
-    X(DefLightdurationRange) X(DefAudioAlarmTimesRange) X(DefDetectionSens) X(DefLightduration)                     \
-    X(DefAudioAlarmTimes) X(Lightduration) X(LightScheduleMode) X(AudioAlarmTimes) X(AudioScheduleMode)             \
-    X(LightAlarmPeriodNum) X(LightAlarmPeriod) X(AudioAlarmPeriodNum) X(AudioAlarmPeriod) X(DefEnable)              \
-    X(DefLightAlarmEnable) X(DefLightScheduleMode) X(DefAudioAlarmEnable) X(DefAudioScheduleMode)
-
-struct Detection
-{
-#define DETECTION_MEMBER(n) const std::string *n;
-    DETECTION_FIELDS(DETECTION_MEMBER)
-#undef DETECTION_MEMBER
-};
-
-Detection storedDetection(bool region)
+RegionRuleTexts storedDetection(bool region)
 {
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     if (region) {
 #define DETECTION_REGION(n) &s.m_##n##_sc_rd,
-        return Detection{DETECTION_FIELDS(DETECTION_REGION)};
+        return RegionRuleTexts{REGION_RULE_FIELDS(DETECTION_REGION)};
 #undef DETECTION_REGION
     }
 #define DETECTION_CROSS(n) &s.m_##n##_sc_cbd,
-    return Detection{DETECTION_FIELDS(DETECTION_CROSS)};
+    return RegionRuleTexts{REGION_RULE_FIELDS(DETECTION_CROSS)};
 #undef DETECTION_CROSS
-}
-
-int ruleNumber(const std::string *text)
-{
-    return storedNumber(QString::fromStdString(*text));
-}
-
-QString ruleText(const std::string *text)
-{
-    return QString::fromStdString(*text);
-}
-
-QString pointText(QPoint p)
-{
-    return QStringLiteral("[%1,%2],").arg(p.x()).arg(p.y());
 }
 
 void showAll(std::initializer_list<QWidget *> widgets, bool visible)
@@ -80,13 +46,8 @@ void showAll(std::initializer_list<QWidget *> widgets, bool visible)
 } // namespace
 
 AL_HumanDetRegionCross_Widget::AL_HumanDetRegionCross_Widget(QWidget *parent)
-    : SmartPageFrame(parent, {-1, QT_TR_NOOP("Humanoid detection"), true, true, 0})
+    : RegionCrossFrame(parent, QT_TR_NOOP("Humanoid detection"))
 {
-}
-
-AL_HumanDetRegionCross_Widget::~AL_HumanDetRegionCross_Widget()
-{
-    stopPreview();
 }
 
 void AL_HumanDetRegionCross_Widget::getRemoteConfigCmd(int64_t loginHandle)
@@ -104,19 +65,17 @@ bool AL_HumanDetRegionCross_Widget::pushShown() const
     return m_deviceCap && m_deviceCap->OfflinePushMsg && devMType() == 101;
 }
 
+bool AL_HumanDetRegionCross_Widget::variantB(bool region) const
+{
+    return region ? m_deviceCap->RegionDet_V1 : m_deviceCap->CrossDet_V1;
+}
+
 void AL_HumanDetRegionCross_Widget::buildGroupContent(QHBoxLayout *box)
 {
     const DeviceCapability &cap = *m_deviceCap;
-    tabWidget = new QTabWidget(this);
-    regionItem = makeItem(cap.RegionDet_V1 ? AL_ItemWidgetFactory::RegionB : AL_ItemWidgetFactory::RegionA);
-    crossItem = makeItem(cap.CrossDet_V1 ? AL_ItemWidgetFactory::CrossB : AL_ItemWidgetFactory::CrossA);
-    if (cap.RegionDetection || cap.RegionDet_V1)
-        regionTabIndex = tabWidget->insertTab(0, regionItem, tr("Region"));
-    if (cap.CrossBoundaryDetection || cap.CrossDet_V1)
-        crossTabIndex = tabWidget->insertTab(1, crossItem, tr("CrossBoundary"));
-    tabWidget->setCurrentIndex(0);
-    connect(tabWidget, &QTabWidget::currentChanged, this, &AL_HumanDetRegionCross_Widget::onTabwidget_currentChange);
-    box->addWidget(tabWidget);
+    buildTabs(box, cap.RegionDet_V1 ? AL_ItemWidgetFactory::RegionB : AL_ItemWidgetFactory::RegionA,
+              cap.CrossDet_V1 ? AL_ItemWidgetFactory::CrossB : AL_ItemWidgetFactory::CrossA,
+              cap.RegionDetection || cap.RegionDet_V1, cap.CrossBoundaryDetection || cap.CrossDet_V1);
 }
 
 void AL_HumanDetRegionCross_Widget::onRefreshUI(int tab)
@@ -129,78 +88,39 @@ void AL_HumanDetRegionCross_Widget::onRefreshUI(int tab)
     });
 }
 
-int AL_HumanDetRegionCross_Widget::regionCornerCount() const
-{
-    const int c = ruleNumber(&RemoteConfigStore::instance().m_MaxCoordinateCapability_sc_rd);
-    return c >= 3 && c <= 8 ? c : 3;
-}
-
-void AL_HumanDetRegionCross_Widget::parseRegionPoints(const QString &text, int count)
-{
-    parsePointList(text, count, regionPoints, 8);
-}
-
 void AL_HumanDetRegionCross_Widget::refreshTab(bool region)
 {
-    const Detection d = storedDetection(region);
+    const RegionRuleTexts d = storedDetection(region);
+    readStoredShape(region, d);
     AL_ItemWidgetFactory *it = region ? regionItem : crossItem;
-    const int count = ruleNumber(d.LineCoordinatesNum);
-    if (region && count > 0)
-        parseRegionPoints(ruleText(d.LineCoordinates), count);
-    else if (!region && count == 2)
-        parseTwoPointText(ruleText(d.LineCoordinates), &crossLinePoints[0], &crossLinePoints[1]);
-    const bool variantB = region ? m_deviceCap->RegionDet_V1 : m_deviceCap->CrossDet_V1;
-    const bool variantA = region ? m_deviceCap->RegionDetection : m_deviceCap->CrossBoundaryDetection;
-    if (!variantB && !variantA)
+    if (variantB(region)) {
+        fillRule(region, d);
+        if (it->timeSlotTable)
+            refreshLinkage(it);
         return;
+    }
+    if (!(region ? m_deviceCap->RegionDetection : m_deviceCap->CrossBoundaryDetection) || !it->alarmStartEdit ||
+        !it->alarmEndEdit || !it->alarmDurationSlider)
+        return;
+    const RemoteConfigStore &s = RemoteConfigStore::instance();
     it->enableCombo->setCurrentIndex(ruleNumber(d.Enable));
     it->directionCombo->setCurrentIndex(ruleNumber(d.DetectionAttr));
-    if (variantB && it->lightDurationSlider && it->audioTimesSlider) {
-        const QStringList sens = ruleText(d.DefDetectionSensRange).split(QLatin1Char(','));
-        const QStringList light = ruleText(d.DefLightdurationRange).split(QLatin1Char(','));
-        const QStringList audio = ruleText(d.DefAudioAlarmTimesRange).split(QLatin1Char(','));
-        if (sens.size() >= 2 && light.size() >= 2 && audio.size() >= 2) {
-            it->lightDurationSlider->setRange(storedNumber(light[0]), storedNumber(light[1]));
-            it->audioTimesSlider->setRange(storedNumber(audio[0]), storedNumber(audio[1]));
-        }
-        it->setSensitivityValue(ruleNumber(d.DetectionSens));
-        it->lightAlarmCombo->setCurrentIndex(ruleNumber(d.LightAlarmEnable));
-        it->lightDurationSlider->setValue(ruleNumber(d.Lightduration));
-        it->lightArmingCombo->setCurrentIndex(ruleNumber(d.LightScheduleMode));
-        it->audioAlarmCombo->setCurrentIndex(ruleNumber(d.AudioAlarmEnable));
-        it->audioTimesSlider->setValue(ruleNumber(d.AudioAlarmTimes));
-        it->audioArmingCombo->setCurrentIndex(ruleNumber(d.AudioScheduleMode));
-    } else if (it->alarmStartEdit && it->alarmEndEdit && it->alarmDurationSlider) {
-        it->setSensitivityValue(ruleNumber(d.DetectionSens));
-        for (const auto &edit : {qMakePair(it->alarmStartEdit, d.LightAudioAlarmStartTime),
-                                 qMakePair(it->alarmEndEdit, d.LightAudioAlarmEndTime)}) {
-            QString time = ruleText(edit.second);
-            normalizeTimeText(time);
-            edit.first->setTime(QTime::fromString(time, QStringLiteral("hh:mm:ss")));
-        }
-        it->lightAlarmCombo->setCurrentIndex(ruleNumber(d.LightAlarmEnable));
-        it->audioAlarmCombo->setCurrentIndex(ruleNumber(d.AudioAlarmEnable));
-        it->alarmDurationSlider->setValue(ruleNumber(d.AlarmTime));
+    it->setSensitivityValue(ruleNumber(d.DetectionSens));
+    const std::string &start = region ? s.m_LightAudioAlarmStartTime_sc_rd : s.m_LightAudioAlarmStartTime_sc_cbd;
+    const std::string &end = region ? s.m_LightAudioAlarmEndTime_sc_rd : s.m_LightAudioAlarmEndTime_sc_cbd;
+    for (const auto &edit : {qMakePair(it->alarmStartEdit, &start), qMakePair(it->alarmEndEdit, &end)}) {
+        QString time = ruleText(edit.second);
+        normalizeTimeText(time);
+        edit.first->setTime(QTime::fromString(time, QStringLiteral("hh:mm:ss")));
     }
+    it->lightAlarmCombo->setCurrentIndex(ruleNumber(d.LightAlarmEnable));
+    it->audioAlarmCombo->setCurrentIndex(ruleNumber(d.AudioAlarmEnable));
+    it->alarmDurationSlider->setValue(ruleNumber(region ? &s.m_AlarmTime_sc_rd : &s.m_AlarmTime_sc_cbd));
     it->showIdentifyBoxCheck->setChecked(ruleNumber(d.ShowAlarmCount) != 0);
     it->showWarningLineCheck->setChecked(ruleNumber(d.ShowAlarmLine) != 0);
-    if (AnalysisOverlay *shapes = it->overlay()) {
-        if (region) {
-            shapes->setRegionPointCount(regionCornerCount());
-            shapes->clearRegion();
-        } else {
-            shapes->clearCrossLine();
-        }
-    }
-    if (!variantB || !it->timeSlotTable)
-        return;
-    const int lightCount = ruleNumber(d.LightAlarmPeriodNum);
-    if (lightCount > 0)
-        fillSlotColumnFromPeriods(it, ruleText(d.LightAlarmPeriod), lightCount, 1);
-    const int audioCount = ruleNumber(d.AudioAlarmPeriodNum);
-    if (audioCount > 0)
-        fillSlotColumnFromPeriods(it, ruleText(d.AudioAlarmPeriod), audioCount, 2);
-    refreshLinkage(it);
+    if (region && it->overlay())
+        it->overlay()->setRegionPointCount(cornerCount(d));
+    clearShape(region);
 }
 
 void AL_HumanDetRegionCross_Widget::refreshLinkage(AL_ItemWidgetFactory *it)
@@ -247,268 +167,83 @@ void AL_HumanDetRegionCross_Widget::refreshLinkage(AL_ItemWidgetFactory *it)
     }
 }
 
-void AL_HumanDetRegionCross_Widget::setDefaultShape()
-{
-    crossLinePoints[0] = QPoint(799, 0);
-    crossLinePoints[1] = QPoint(799, kPlaneHeight - 1);
-}
-
-void AL_HumanDetRegionCross_Widget::setDefaultRegionShape()
-{
-    const QPoint corners[4] = {QPoint(1, 1), QPoint(kPlaneWidth - 1, 1), QPoint(kPlaneWidth - 1, kPlaneHeight - 1),
-                               QPoint(1, kPlaneHeight - 1)};
-    for (int i = 0; i < 8; ++i)
-        regionPoints[i] = i < 4 ? corners[i] : QPoint();
-}
-
-void AL_HumanDetRegionCross_Widget::startPreview()
-{
-    onTabwidget_currentChange(-1);
-}
-
-void AL_HumanDetRegionCross_Widget::onTabwidget_currentChange(int)
-{
-    if (!tabWidget || !m_deviceCap)
-        return;
-    const int current = tabWidget->currentIndex();
-    AL_ItemWidgetFactory *it = current == regionTabIndex ? regionItem : current == crossTabIndex ? crossItem : nullptr;
-    if (it)
-        it->startPreview(m_deviceCap.get(), kRegionPreviewSlot);
-}
-
-void AL_HumanDetRegionCross_Widget::stopPreview()
-{
-    if (!m_deviceCap)
-        return;
-    for (AL_ItemWidgetFactory *it : {regionItem, crossItem}) {
-        if (it)
-            it->stopPreview(m_deviceCap.get(), kRegionPreviewSlot);
-    }
-}
-
-void AL_HumanDetRegionCross_Widget::timerEvent(QTimerEvent *)
-{
-    if (renderMode != RenderModeOpenGL || !m_deviceCap)
-        return;
-    for (AL_ItemWidgetFactory *it : {regionItem, crossItem}) {
-        if (it && it->isPreviewPlaying())
-            it->previewView()->update();
-    }
-}
-
 void AL_HumanDetRegionCross_Widget::defaultTab(bool region)
 {
     AL_ItemWidgetFactory *it = region ? regionItem : crossItem;
-    const bool variantB = region ? m_deviceCap->RegionDet_V1 : m_deviceCap->CrossDet_V1;
-    it->directionCombo->setCurrentIndex(0);
-    if (variantB && it->lightDurationSlider && it->audioTimesSlider) {
-        const Detection d = storedDetection(region);
-        const auto orElse = [](const std::string *text, int fallback) {
-            const int value = ruleNumber(text);
-            return value == 0 ? fallback : value;
-        };
-        it->enableCombo->setCurrentIndex(ruleNumber(d.DefEnable));
-        it->setSensitivityValue(orElse(d.DefDetectionSens, 80));
-        it->lightDurationSlider->setValue(orElse(d.DefLightduration, 30));
-        it->audioTimesSlider->setValue(orElse(d.DefAudioAlarmTimes, 5));
-        it->lightAlarmCombo->setCurrentIndex(ruleNumber(d.DefLightAlarmEnable));
-        it->lightArmingCombo->setCurrentIndex(ruleNumber(d.DefLightScheduleMode));
-        it->audioAlarmCombo->setCurrentIndex(ruleNumber(d.DefAudioAlarmEnable));
-        it->audioArmingCombo->setCurrentIndex(ruleNumber(d.DefAudioScheduleMode));
-    } else if (it->alarmStartEdit && it->alarmEndEdit && it->alarmDurationSlider) {
-        it->enableCombo->setCurrentIndex(0);
-        it->setSensitivityValue(80);
-        it->alarmStartEdit->setTime(QTime(0, 0));
-        it->alarmEndEdit->setTime(QTime(23, 59, 59));
-        it->lightAlarmCombo->setCurrentIndex(0);
-        it->audioAlarmCombo->setCurrentIndex(0);
-        it->alarmDurationSlider->setValue(30);
+    if (variantB(region)) {
+        defaultRule(region, storedDetection(region));
+        return;
     }
+    if (!it->alarmStartEdit || !it->alarmEndEdit || !it->alarmDurationSlider)
+        return;
+    it->enableCombo->setCurrentIndex(0);
+    it->directionCombo->setCurrentIndex(0);
+    it->setSensitivityValue(80);
+    it->alarmStartEdit->setTime(QTime(0, 0));
+    it->alarmEndEdit->setTime(QTime(23, 59, 59));
+    it->lightAlarmCombo->setCurrentIndex(0);
+    it->audioAlarmCombo->setCurrentIndex(0);
+    it->alarmDurationSlider->setValue(30);
     it->showIdentifyBoxCheck->setChecked(true);
     it->showWarningLineCheck->setChecked(true);
-    if (AnalysisOverlay *shapes = it->overlay()) {
-        if (region) {
-            shapes->setDefaultRegion();
-            shapes->setRegionIsDefault(1);
-        } else {
-            shapes->setDefaultCrossLine();
-        }
-    }
+    showDefaultShape(region);
 }
 
 void AL_HumanDetRegionCross_Widget::onDefaultBtnClicked()
 {
-    if (!tabWidget || !m_deviceCap)
+    if (!m_deviceCap)
         return;
-    const int current = tabWidget->currentIndex();
-    if (current == regionTabIndex && regionItem)
+    if (onTab(true) && regionItem)
         defaultTab(true);
-    else if (current == crossTabIndex && crossItem)
+    else if (onTab(false) && crossItem)
         defaultTab(false);
-}
-
-QString AL_HumanDetRegionCross_Widget::regionListText(int *count) const
-{
-    *count = 0;
-    const AnalysisOverlay *shapes = regionItem->overlay();
-    const QWidget *view = regionItem->previewView();
-    if (!shapes || !view)
-        return QString();
-    const int c = qBound(0, shapes->m_regionPointCount, 8);
-    QString list;
-    if (!shapes->m_regionPoints[0].isNull()) {
-        QPoint p[8];
-        std::copy(std::begin(shapes->m_regionPoints), std::end(shapes->m_regionPoints), p);
-        const int w = view->width();
-        const int h = view->height();
-        if (p[0] == QPoint(1, 1) && p[1] == QPoint(w - 1, 1) && p[2] == QPoint(w - 1, h - 1) && p[3] == QPoint(1, h - 1)) {
-            p[0] = QPoint(1, 1);
-            p[1] = QPoint(kPlaneWidth - 1, 1);
-            p[2] = QPoint(kPlaneWidth - 1, kPlaneHeight - 1);
-            p[3] = QPoint(1, kPlaneHeight - 1);
-        } else if (w > 0 && h > 0) {
-            scalePoints(kPlaneWidth, kPlaneHeight, w, h, p, c);
-        }
-        for (int i = 0; i < c; ++i) {
-            if (p[i].isNull())
-                continue;
-            list += pointText(p[i]);
-            ++*count;
-        }
-        return list;
-    }
-    for (int i = 0; i < c; ++i) {
-        // An empty point stands only as a gap before a set one.
-        if (regionPoints[i].isNull() && (i >= 7 || regionPoints[i + 1].isNull()))
-            continue;
-        list += pointText(regionPoints[i]);
-        ++*count;
-    }
-    return list;
-}
-
-QString AL_HumanDetRegionCross_Widget::lineListText(const QWidget *sizeView, int *count) const
-{
-    const AnalysisOverlay *shapes = crossItem->overlay();
-    QPoint a = shapes ? shapes->m_lineStart : QPoint();
-    QPoint b = shapes ? shapes->m_lineEnd : QPoint();
-    const int w = sizeView ? sizeView->width() : 0;
-    const int h = sizeView ? sizeView->height() : 0;
-    if (a.isNull()) {
-        a = crossLinePoints[0];
-        b = crossLinePoints[1];
-    } else if (w > 0 && h > 0) {
-        if (a == QPoint(w / 2, 1) && b == QPoint(w / 2, h)) {
-            a = QPoint(799, 0);
-            b = QPoint(799, kPlaneHeight - 1);
-        } else {
-            a = QPoint(a.x() * kPlaneWidth / w, a.y() * kPlaneHeight / h);
-            b = QPoint(b.x() * kPlaneWidth / w, b.y() * kPlaneHeight / h);
-        }
-    }
-    *count = (a.isNull() ? 0 : 1) + (b.isNull() ? 0 : 1);
-    return pointText(a) + pointText(b);
 }
 
 void AL_HumanDetRegionCross_Widget::onSaveBtnClicked()
 {
-    if (!tabWidget || !m_deviceCap || !regionItem || !crossItem)
+    if (!tabWidget || !m_deviceCap)
         return;
-    const int current = tabWidget->currentIndex();
-    if (current == regionTabIndex && m_deviceCap->RegionDet_V1)
+    if (onTab(true) && m_deviceCap->RegionDet_V1)
         saveVariantB(true);
-    else if (current == crossTabIndex && m_deviceCap->CrossDet_V1)
+    else if (onTab(false) && m_deviceCap->CrossDet_V1)
         saveVariantB(false);
     else
         saveCombined();
 }
 
-namespace {
-
-QString attributeLine(const char *name, const QString &value)
-{
-    return QLatin1String(name) + QLatin1String("=\"") + value + QLatin1Char('"');
-}
-
-QString attributeLine(const char *name, int value)
-{
-    return attributeLine(name, QString::number(value));
-}
-
-int checkValue(const QCheckBox *check)
-{
-    return check && check->isChecked() ? 1 : 0;
-}
-
-} // namespace
-
 void AL_HumanDetRegionCross_Widget::saveVariantB(bool region)
 {
     AL_ItemWidgetFactory *it = region ? regionItem : crossItem;
-    int lightCount = 0, audioCount = 0, n = 0;
-    const QString light = it->timeSlotListText(1, &lightCount);
-    const QString audio = it->timeSlotListText(2, &audioCount);
-    QString list;
-    if (region) {
-        list = regionListText(&n);
-        parseRegionPoints(list, n);
-    } else {
-        list = lineListText(crossItem->previewView(), &n);
-        parseTwoPointText(list, &crossLinePoints[0], &crossLinePoints[1]);
-    }
-    const int corners = region && it->overlay() ? it->overlay()->m_regionPointCount : 2;
-    const QStringList lines = {
-        QStringLiteral("<SmartConfig>"),
-        region ? QStringLiteral("<RegionDetection") : QStringLiteral("<CrossBoundaryDetection"),
-        attributeLine("Enable", comboIndex(it->enableCombo)),
-        attributeLine("DetectionAttr", comboIndex(it->directionCombo)),
-        attributeLine("DetectionSens", it->sensitivityValue()),
-        attributeLine("LightAlarmEnable", comboIndex(it->lightAlarmCombo)),
-        attributeLine("Lightduration", it->lightDurationSlider->value()),
-        attributeLine("LightScheduleMode", comboIndex(it->lightArmingCombo)),
-        attributeLine("LightAlarmPeriodNum", lightCount),
-        attributeLine("LightAlarmPeriod", light),
-        attributeLine("AudioAlarmTimes", it->audioTimesSlider->value()),
-        attributeLine("AudioScheduleMode", comboIndex(it->audioArmingCombo)),
-        attributeLine("AudioAlarmPeriodNum", audioCount),
-        attributeLine("AudioAlarmPeriod", audio),
-        attributeLine("AudioAlarmEnable", comboIndex(it->audioAlarmCombo)),
-        attributeLine("ShowAlarmCount", checkValue(it->showIdentifyBoxCheck)),
-        attributeLine("ShowAlarmLine", checkValue(it->showWarningLineCheck)),
-        attributeLine("VideoResolution", QString::fromLatin1(kPlaneText)),
-        attributeLine("MaxCoordinateCapability", corners),
-        attributeLine("LineCoordinatesNum", n),
-        attributeLine("LineCoordinates", list),
-        QStringLiteral("/>"),
-        QStringLiteral("</SmartConfig>"),
-    };
+    if (!it->lightDurationSlider || !it->audioTimesSlider)
+        return;
+    const QStringList lines = QStringList{QStringLiteral("<SmartConfig>")} +
+                              ruleLines(region, region ? "RegionDetection" : "CrossBoundaryDetection") +
+                              QStringList{QStringLiteral("</SmartConfig>")};
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(
         m_loginHandle, kSetRegionCross, lines.join(QLatin1Char('\n')).toUtf8().constData(), m_channel);
     if (result < 0) {
         showSaveResult(result);
         return;
     }
-    if (AnalysisOverlay *shapes = it->overlay()) {
-        if (region)
-            shapes->clearRegion();
-        else
-            shapes->clearCrossLine();
-    }
+    clearShape(region);
     const QByteArray text = linkageText(it);
     showSaveResult(requestConfigEx(kSetLinkage, text.constData()));
 }
 
-// The fourteen attributes of a rule in the combined save. A variant-B item
-// has no alarm span or duration: it sends the empty span and 0.
-QString AL_HumanDetRegionCross_Widget::ruleAttributes(AL_ItemWidgetFactory *rule, bool region, bool, QString *list)
+// The fourteen attributes of a rule in the combined save. An item without
+// an alarm span or duration (a newer tab beside an older one) sends the
+// empty span and 0.
+QString AL_HumanDetRegionCross_Widget::combinedRule(bool region)
 {
+    AL_ItemWidgetFactory *rule = region ? regionItem : crossItem;
     int n = 0;
+    QString list;
     if (region) {
-        *list = regionListText(&n);
-        parseRegionPoints(*list, n);
+        list = regionListText(&n);
+        parseRegionPoints(list, n);
     } else {
-        *list = lineListText(regionItem->previewView(), &n);
-        parseTwoPointText(*list, &crossLinePoints[0], &crossLinePoints[1]);
+        list = lineListText(regionItem->previewView(), &n);
+        parseTwoPointText(list, &crossLinePoints[0], &crossLinePoints[1]);
     }
     const QString empty = QStringLiteral("00:00:00");
     const int corners = region && rule->overlay() ? rule->overlay()->m_regionPointCount : 2;
@@ -526,25 +261,22 @@ QString AL_HumanDetRegionCross_Widget::ruleAttributes(AL_ItemWidgetFactory *rule
         attributeLine("VideoResolution", QString::fromLatin1(kPlaneText)),
         attributeLine("MaxCoordinateCapability", corners),
         attributeLine("LineCoordinatesNum", n),
-        attributeLine("LineCoordinates", *list),
+        attributeLine("LineCoordinates", list),
     };
     return lines.join(QLatin1Char('\n'));
 }
 
 void AL_HumanDetRegionCross_Widget::saveCombined()
 {
-    QString regionList, lineList;
-    const QString region = ruleAttributes(regionItem, true, false, &regionList);
-    const QString cross = ruleAttributes(crossItem, false, false, &lineList);
+    const QString region = combinedRule(true);
+    const QString cross = combinedRule(false);
     const QString text = QStringLiteral("<SmartConfig>\n<RegionDetection\n") + region +
                          QStringLiteral("\n/>\n<CrossBoundaryDetection\n") + cross + QStringLiteral("\n/>\n</SmartConfig>");
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, kSetRegionCross,
                                                                            text.toUtf8().constData(), m_channel);
     if (result >= 0) {
-        if (AnalysisOverlay *shapes = regionItem->overlay())
-            shapes->clearRegion();
-        if (AnalysisOverlay *shapes = crossItem->overlay())
-            shapes->clearCrossLine();
+        clearShape(true);
+        clearShape(false);
     }
     showSaveResult(result);
 }

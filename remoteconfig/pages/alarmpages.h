@@ -8,6 +8,7 @@
 #include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
 #include "al_licenseplate_widget.h"
+#include "al_vehicledetregioncoss_widget.h"
 #include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
 
@@ -25,18 +26,6 @@ public slots:
     void setDevMType(int type) { m_devMType = type; }
 private:
     int m_devMType = 0;
-};
-
-class AL_VehicleDetRegionCoss_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_VehicleDetRegionCoss_Widget(QWidget *parent);
-public slots:
-    // kind: 10 region, 11 line crossing
-    void onRefreshUI(int kind) { countRefresh(kind); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
 };
 
 #endif

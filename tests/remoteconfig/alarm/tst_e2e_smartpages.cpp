@@ -9,6 +9,7 @@
 #include "al_humanoidalarm_widget.h"
 #include "al_itemwidgetfactory.h"
 #include "al_licenseplate_widget.h"
+#include "al_vehicledetregioncoss_widget.h"
 #include "analysisoverlay.h"
 #include "hrx_videoview_rmcfg.h"
 #include "pushbutton.h"
@@ -487,6 +488,54 @@ private slots:
         QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 2);
         QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration failure"));
         QCOMPARE(m_h->received(kIot, 1523).size(), 1);
+    }
+
+    void vehicleShape()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        auto *page = m_h->openPage<AL_VehicleDetRegionCoss_Widget>(h, 258);
+        QVERIFY(page);
+        AL_ItemWidgetFactory *region = page->regionItem;
+        QCOMPARE(region->kind(), 10);
+        QVERIFY(region->isPreviewPlaying());
+        QCOMPARE(region->directionCombo->currentText(), QStringLiteral("Leave"));
+        QVERIFY(region->alarmPushCheck->isChecked());
+        QCOMPARE(region->pushArmingCombo->currentIndex(), 2);
+        QCOMPARE(slotText(region, 3, 3), QStringLiteral("18:00:00-23:59:59"));
+        QCOMPARE(page->crossLinePoints[1], QPoint(1400, 450));
+        m_h->screenshot(QStringLiteral("258_vehicle"));
+
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1413));
+        QCOMPARE(QString::fromUtf8(m_h->received(kSmart, 1413).last().text),
+                 QStringLiteral("<SmartConfig>\n<VehicleRegion\nEnable=\"1\"\nDetectionAttr=\"2\"\nDetectionSens=\"65\"\n"
+                                "LightAlarmEnable=\"1\"\nLightduration=\"10\"\nLightScheduleMode=\"0\"\n"
+                                "LightAlarmPeriodNum=\"0\"\nLightAlarmPeriod=\"\"\nAudioAlarmTimes=\"1\"\n"
+                                "AudioScheduleMode=\"0\"\nAudioAlarmPeriodNum=\"0\"\nAudioAlarmPeriod=\"\"\n"
+                                "AudioAlarmEnable=\"0\"\nShowAlarmCount=\"0\"\nShowAlarmLine=\"0\"\n"
+                                "VideoResolution=\"1600*900\"\nMaxCoordinateCapability=\"8\"\nLineCoordinatesNum=\"4\"\n"
+                                "LineCoordinates=\"[100,100],[1500,100],[1500,800],[100,800],\"\n/>\n"
+                                "<VehicleShapeAlarmPushTime\nOfflinePush=\"1\"\nScheduleMode=\"2\"\n"
+                                "AlarmStartTime=\"00:00:00\"\nAlarmEndTime=\"06:00:00\"\nAlarmStartTime1=\"06:00:00\"\n"
+                                "AlarmEndTime1=\"12:00:00\"\nAlarmStartTime2=\"12:00:00\"\nAlarmEndTime2=\"18:00:00\"\n"
+                                "AlarmStartTime3=\"18:00:00\"\nAlarmEndTime3=\"23:59:59\"\n/>\n</SmartConfig>"));
+
+        // The line tab's Default: the centre line, sent as drawn there.
+        page->tabWidget->setCurrentIndex(page->crossTabIndex);
+        QVERIFY(page->crossItem->isPreviewPlaying());
+        page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
+        QCOMPARE(m_h->received(kSmart, 1413).size(), 1);
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1413, 2));
+        const QString sent = QString::fromUtf8(m_h->received(kSmart, 1413).last().text);
+        QVERIFY2(sent.contains("<VehicleCrossBoundary\nEnable=\"1\"\nDetectionAttr=\"0\"\nDetectionSens=\"3\"\n")
+                     && sent.contains("LineCoordinatesNum=\"2\"\nLineCoordinates=\"[799,0],[799,899],\"\n/>\n"),
+                 qPrintable(sent));
+        const int answers = m_h->router.count(h, 1412);
+        page->getRemoteConfigCmd(h);
+        QVERIFY(m_h->waitAnswer(h, 1412, answers + 1));
+        QCOMPARE(RemoteConfigStore::instance().m_LineCoordinates_sc_vcb, std::string("[799,0],[799,899],"));
     }
 
 private:
