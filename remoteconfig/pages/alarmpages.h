@@ -1,7 +1,14 @@
 #ifndef PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 #define PAVOLEN_REMOTECONFIG_ALARMPAGES_H
 
+#include "al_facerec_widget.h"
+#include "al_highparabola_widget.h"
+#include "al_humandetection_widget.h"
+#include "al_humandetregioncross_widget.h"
+#include "al_humanoidalarm_widget.h"
 #include "al_ioinput_widget.h"
+#include "al_licenseplate_widget.h"
+#include "al_vehicledetregioncoss_widget.h"
 #include "al_movedetect_widget.h"
 #include "unbuiltpage.h"
 
@@ -19,81 +26,6 @@ public slots:
     void setDevMType(int type) { m_devMType = type; }
 private:
     int m_devMType = 0;
-};
-
-class AL_HumanDetRegionCross_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanDetRegionCross_Widget(QWidget *parent);
-public slots:
-    // tab: 0 region, 1 line crossing
-    void onRefreshUI(int tab) { countRefresh(tab); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_FaceRec_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_FaceRec_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_LicensePlate_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_LicensePlate_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_HumanDetection_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanDetection_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class AL_HumanoidAlarm_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HumanoidAlarm_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-};
-
-class AL_HighParabola_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_HighParabola_Widget(QWidget *parent);
-public slots:
-    void onRefreshUI() { countRefresh(); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
-};
-
-class AL_VehicleDetRegionCoss_Widget : public SmartUnbuiltPage
-{
-    Q_OBJECT
-public:
-    explicit AL_VehicleDetRegionCoss_Widget(QWidget *parent);
-public slots:
-    // kind: 10 region, 11 line crossing
-    void onRefreshUI(int kind) { countRefresh(kind); }
-    void startPreview() { countPreview(true); }
-    void stopPreview() { countPreview(false); }
 };
 
 #endif

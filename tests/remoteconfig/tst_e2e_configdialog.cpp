@@ -207,6 +207,8 @@ void TestE2eConfigDialog::factoryAndFirstRequests()
     for (const int id : {252, 253, 254, 255, 256, 257, 258}) {
         if (auto *page = pageOf<SmartUnbuiltPage>(d, id))
             QCOMPARE(page->devMType(), smart ? 3 : 0);
+        else if (auto *built = pageOf<SmartPageFrame>(d, id))
+            QCOMPARE(built->devMType(), smart ? 3 : 0);
     }
 }
 

@@ -27,16 +27,16 @@ public:
     MediaHarness() { renderMode = RenderModeD3D9; }
     ~MediaHarness() { renderMode = RenderModeOpenGL; }
 
-    // Logs in to the media camera and completes its record; -1 on failure.
-    int64_t loginMedia(const std::function<void(DeviceCapability &)> &adjust = {})
+    // Logs in to the media camera (or another) and completes its record; -1 on failure.
+    int64_t loginMedia(const std::function<void(DeviceCapability &)> &adjust = {}, const QString &device = kMedia)
     {
-        const int64_t handle = login(kMedia);
+        const int64_t handle = login(device);
         if (handle <= 0 || !deviceCapabilityMap().contains(handle))
             return -1;
         DeviceCapability &c = deviceCapabilityMap()[handle];
         c.loginHandle = handle;
         c.kind = 0;
-        copyText(c.address, sizeof c.address, sim->endpoint(kMedia).address.toLatin1());
+        copyText(c.address, sizeof c.address, sim->endpoint(device).address.toLatin1());
         copyText(c.userName, sizeof c.userName, "admin");
         copyText(c.password, sizeof c.password, "724063");
         c.videoPort = 554;

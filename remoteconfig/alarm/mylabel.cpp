@@ -1,0 +1,11 @@
+#include "mylabel.h"
+
+MyLabel::MyLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void MyLabel::mouseReleaseEvent(QMouseEvent *)
+{
+    emit clicked();
+}
