@@ -311,8 +311,16 @@ void TimeLine::paintEvent(QPaintEvent *)
     for (const TimeLineTick &tick : scaleTicks()) {
         const int x = int(tick.x);
         painter.drawLine(x, 0, x, tick.length);
-        if (!tick.label.isEmpty())
-            painter.drawText(int(tick.x - metrics.horizontalAdvance(tick.label) / 2.0), 24, tick.label);
+        if (tick.label.isEmpty())
+            continue;
+        // A halo of the background keeps the hour readable over a record's bar.
+        const int tx = int(tick.x - metrics.horizontalAdvance(tick.label) / 2.0);
+        const QPen pen = painter.pen();
+        painter.setPen(rgbColor(m_backgroundColor));
+        for (const QPoint &d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            painter.drawText(tx + d.x(), 24 + d.y(), tick.label);
+        painter.setPen(pen);
+        painter.drawText(tx, 24, tick.label);
     }
 }
 
