@@ -6,6 +6,7 @@
 #include "devicetree.h"
 #include "dravikimpl.h"
 #include "global.h"
+#include "layerdevsim.h"
 #include "gltestsupport.h"
 #include "playbackpages.h"
 #include "playerdevice.h"
@@ -146,24 +147,9 @@ void TestE2eRecordWndSave::cleanup()
 
 PlayerDevicePtr TestE2eRecordWndSave::addAndLogin(const QString &id)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    const devsim::DeviceSpec *spec = m_sim->scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = DeviceKindIpc;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    setFieldText(record->name, id.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
+    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
+    if (!record)
         return {};
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return {};
-    Global::instance()->addDevice(record);
     const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
     if (!d || !waitFor([&] { return d->online && !d->abilityText().isEmpty(); }))
         return {};
