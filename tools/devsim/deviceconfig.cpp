@@ -376,8 +376,8 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
             // Titles are channel names too: the channel list follows a set
             // the OSD settings took, and takes the title-only form they refuse.
             CommandAnswer titles;
-            if (handleNvrChannelCommand(kind, code, text, &titles) && kind == CommandKind::Set
-                && code == kOsdTitleSet && answer.result < 0 && titles.result == 0)
+            if (kind == CommandKind::Set && code == kOsdTitleSet && handleNvrChannelCommand(kind, code, text, &titles)
+                && answer.result < 0 && titles.result == 0)
                 answer = titles;
         } else {
             handled = handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer);
