@@ -505,7 +505,10 @@ void TestE2eNvrChannelPages::diskListFormatAndPolicy()
     format->click();
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(),
              QString("Formating will Erase All Data in Selected Partition,Sure to Format?"));
-    QCOMPARE(h->received(3501).last().text, QByteArray("<FORMAT_PARAM\r\nDevIndex=\"2\"\r\nVerifyMark=\"7103\"\r\n/>"));
+    // The format request is not answered before it returns: wait for the NVR to have it.
+    QTRY_COMPARE_WITH_TIMEOUT(h->received(3501).size(), 1, kWaitMs);
+    QCOMPARE(h->received(3501).first().text,
+             QByteArray("<FORMAT_PARAM\r\nDevIndex=\"2\"\r\nVerifyMark=\"7103\"\r\n/>"));
     QCOMPARE(Harness::lastNotice(), QString("Config Success"));
     QVERIFY(page->isPolling());
     // Another page stops the poll; the disk list shown again starts it while a disk formats.
