@@ -53,6 +53,16 @@ QString writeRecording(const QString &folder, int seconds)
     return folder + "/f0.mp4";
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// The replay writes a line per frame: left in, it buries a failure's message.
+void dropFrameLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtDebugMsg && text.startsWith(QLatin1String("Local replay: duration=")))
+        return;
+    previousHandler(type, context, text);
+}
+
 } // namespace
 
 class TestLocalReplay : public QObject
@@ -90,6 +100,7 @@ private:
 
 void TestLocalReplay::initTestCase()
 {
+    previousHandler = qInstallMessageHandler(dropFrameLines);
     keepGlDriverLoaded();
     renderMode = RenderModeOpenGL;
     PlayerDevice::setRenderChoice(0);
@@ -119,6 +130,7 @@ void TestLocalReplay::cleanupTestCase()
 {
     QNvrWebMessageBox::clearTestResponder();
     Global::instance()->resetForTest();
+    qInstallMessageHandler(previousHandler);
 }
 
 void TestLocalReplay::init()
@@ -238,6 +250,10 @@ void TestLocalReplay::dayFoundListedAndPlayed()
     QCOMPARE(list[1]->colour, 0x00FF00);
     QVERIFY(list[0]->filePath.contains("/D/record/"));
     QVERIFY(list[1]->filePath.contains("/F/record/"));
+    // The first file starts with the list (a slow machine may be past it
+    // once pictures are counted below).
+    QVERIFY(d->replayPlaying);
+    QCOMPARE(d->currentRecord(), list[0]);
     // The month: the 5th and the 20th are marked.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->calendar()->isMarked(kDay), kWaitMs);
     QVERIFY(m_window->calendar()->isMarked(kDay.addDays(15)));
@@ -247,8 +263,6 @@ void TestLocalReplay::dayFoundListedAndPlayed()
     // The first file plays in pane 0 with decoded pictures, the cursor follows.
     VideoWidget *cell = m_window->videoWnd()->glCell(0);
     QTRY_VERIFY_WITH_TIMEOUT(cell->framesDrawn() >= 5, kWaitMs);
-    QVERIFY(d->replayPlaying);
-    QCOMPARE(d->currentRecord(), list[0]);
     QCOMPARE(cell->deviceId(), QStringLiteral("CAM-A"));
     QTRY_VERIFY_WITH_TIMEOUT(m_window->findChild<QPushButton *>("btn_play")->isChecked(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->timeLine()->playTime() > list[0]->startTime(), kWaitMs);
