@@ -20,6 +20,9 @@
 
 namespace {
 
+// One day for the whole run: a run across midnight keeps asking for the same day.
+const QDate kToday = QDate::currentDate();
+
 constexpr int kWaitMs = 20000;
 
 } // namespace
@@ -137,7 +140,7 @@ void TestE2ePlayerLayer::dayQueryOverLan()
     QVERIFY(cam);
     const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
     QVERIFY(waitFor([&] { return bool(d->online); }));
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     QByteArray map(1440, 'C');
     map.replace(8 * 60, 30, QByteArray(30, 'A'));
     map.replace(9 * 60, 10, QByteArray(10, 'B'));
@@ -158,7 +161,7 @@ void TestE2ePlayerLayer::fileSearchPagesOverLan()
     const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
     QVERIFY(waitFor([&] { return bool(d->online); }));
     // A whole day recorded: 48 files of 30 minutes, 20 an answer page.
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay("cam-1", 0, -1, today, QByteArray(1440, 'A'));
     const QString day = today.toString("yyyyMMdd");
     d->queryDate = day;
@@ -216,7 +219,7 @@ void TestE2ePlayerLayer::lanReplay()
     QVERIFY(cam);
     const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
     QVERIFY(waitFor([&] { return bool(d->online); }));
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay("cam-2", 0, -1, today, QByteArray(1440, 'A'));
     CountingRender &render = m_render;
     d->openglRender = &render;
@@ -267,10 +270,10 @@ void TestE2ePlayerLayer::uninitMidReplay()
     QVERIFY(cam);
     const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(cam->serialId));
     QVERIFY(waitFor([&] { return bool(d->online); }));
-    m_sim->setRecordingDay("cam-4", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-4", 0, -1, kToday, QByteArray(1440, 'A'));
     CountingRender &render = m_render;
     d->openglRender = &render;
-    QCOMPARE(d->startReplay(1, QDate::currentDate().toString("yyyyMMdd") + "080000"), 0);
+    QCOMPARE(d->startReplay(1, kToday.toString("yyyyMMdd") + "080000"), 0);
     QVERIFY(waitFor([&] { return render.frames >= 2; }));
     DravikImpl::instance()->uninit();
     // Every entry answers 0 and touches nothing.
@@ -307,7 +310,7 @@ void TestE2ePlayerLayer::platformReplay()
     QVERIFY(d);
     // The main window hands the platform streams to playback.
     QX_SetRealDataCallBack(&DravikImpl::RealData_CB_Cloud);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay("cam-1", 0, -1, today, QByteArray(1440, 'A'));
     d->openglRender = &m_render;
     const size_t ports = DravikImpl::instance()->portCount();
@@ -345,10 +348,10 @@ void TestE2ePlayerLayer::lensDropsOtherLens()
     QVERIFY(lens2->isDualChannelChannel());
     // The lens logs in on its own channel and replays from it.
     QVERIFY(lens2->login() > 0);
-    m_sim->setRecordingDay("cam-3", 0, 1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-3", 0, 1, kToday, QByteArray(1440, 'A'));
     lens2->openglRender = &m_render;
     // Refused (not connected) until its log-in is through.
-    const QString start = QDate::currentDate().toString("yyyyMMdd") + "080000";
+    const QString start = kToday.toString("yyyyMMdd") + "080000";
     QVERIFY(waitFor([&] { return lens2->startReplay(1, start) == 0; }));
     QVERIFY(waitFor([&] { return m_render.frames >= 3; }));
     // Without a renderer its own packets are refused (-1); the other

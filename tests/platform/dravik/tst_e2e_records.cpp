@@ -17,6 +17,9 @@ using namespace e2e;
 
 namespace {
 
+// One day for the whole run: a run across midnight keeps asking for the same day.
+const QDate kToday = QDate::currentDate();
+
 constexpr int kWaitMs = 30000;
 constexpr int kAllTypes = 0x17CD;
 constexpr qint64 kMs8 = 8LL * 3600 * 1000;
@@ -102,7 +105,7 @@ bool waitFor(F &&condition, int timeoutMs = kWaitMs)
 
 QByteArray todayAt(const char *hhmmss)
 {
-    return QDate::currentDate().toString("yyyyMMdd").toLatin1() + hhmmss;
+    return kToday.toString("yyyyMMdd").toLatin1() + hhmmss;
 }
 
 QList<int> results(qint64 handle, int command)
@@ -380,7 +383,7 @@ void TestE2eRecords::searches()
     QFETCH(int, channel1);
     QFETCH(int, lens);
     QFETCH(QString, channelId);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     QByteArray map(1440, 'C');
     map.replace(60, 30, QByteArray(30, 'A'));
     map.replace(600, 5, QByteArray(5, 'K'));
@@ -431,7 +434,7 @@ void TestE2eRecords::fileSearchPages()
     // files, twenty a page, then a page without files.
     const qint64 h = loginTo("cam-1");
     QVERIFY(h > 0);
-    const QString day = QDate::currentDate().toString("yyyyMMdd");
+    const QString day = kToday.toString("yyyyMMdd");
     QStringList paths;
     for (int page = 0; page < 3; ++page) {
         const QByteArray request = QStringLiteral("<REQUEST_PARAM\nRecordMode=\"ALL\"\nStartTime=\"%1 00:00:00\"\n"
@@ -627,7 +630,7 @@ void TestE2eRecords::platformSearchesAndDisk()
 {
     // The platform serves "<id>-CH-n": the NVR's channel 3 here.
     QVERIFY(platformLogin());
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     QByteArray map(1440, 'C');
     map.replace(480, 60, QByteArray(60, 'A'));
     m_sim.sim->setRecordingDay("nvr-1", 3, -1, today, map);
