@@ -15,6 +15,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace nvrtest {
@@ -28,6 +29,8 @@ public:
     CNVRConfig *window = nullptr;
     QList<int> answers; // answer words, in arrival order
     bool loggedIn = false;
+    // Sees every answer as well, for parts outside the window.
+    std::function<void(const DeviceResponseMsg &)> tap;
 
     int count(int command) const
     {
@@ -56,6 +59,8 @@ protected:
             return;
         if (window && window->isVisible())
             window->onConfigResponse(m->text.isNull() ? nullptr : m->text.constData(), m->code);
+        if (tap)
+            tap(*m);
         answers.append(m->code);
     }
 };

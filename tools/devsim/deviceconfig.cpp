@@ -48,7 +48,7 @@ constexpr int kChannelIpChange = 3809;
 constexpr int kChannelBatchIpChange = 3810;
 constexpr int kChannelsDelete = 3811;
 constexpr int kAlgorithmRule = 1429;
-constexpr int kOsdTitleSet = 2555;
+constexpr int kOsdGet = 2550;
 
 // Results devices answer with (the library's error codes).
 constexpr int kMalformedDocument = -2;
@@ -252,7 +252,8 @@ bool DeviceConfig::load(const DeviceSpec &spec, const QString &fixtureDir, QStri
 {
     m_spec = spec;
     m_channels = spec.channels;
-    m_nvrChannels.reset(spec.lanCameras, spec.channels.size());
+    m_nvrChannels.reset(spec.lanCameras);
+    m_nvrOsd.reset(spec.channels.size());
     m_docs.clear();
     m_received.clear();
     const QDir dir(QDir(fixtureDir).filePath(fixtureFolder(spec.kind)));
@@ -298,13 +299,17 @@ bool DeviceConfig::load(const DeviceSpec &spec, const QString &fixtureDir, QStri
 
 bool DeviceConfig::isGenerated(int code) const
 {
-    return m_spec.kind == DeviceKind::Nvr && (code == kChannelList || m_nvrMedia.hasDocument(code));
+    return m_spec.kind == DeviceKind::Nvr
+           && (code == kChannelList || code == kOsdGet || m_nvrMedia.hasDocument(code));
 }
 
 QByteArray DeviceConfig::document(int code) const
 {
-    if (isGenerated(code))
-        return code == kChannelList ? channelList() : m_nvrMedia.document(code);
+    if (isGenerated(code)) {
+        if (code == kChannelList)
+            return channelList();
+        return code == kOsdGet ? m_nvrOsd.document(m_channels) : m_nvrMedia.document(code);
+    }
     return m_docs.value(code);
 }
 
@@ -334,7 +339,7 @@ QByteArray DeviceConfig::channelList() const
         const bool byName = c.protocol == QLatin1String("RTSP") && QHostAddress(c.ipAddress).isNull();
         out += "IpAddr=\"" + (byName ? QByteArray() : c.ipAddress.toLatin1()) + "\"\n";
         out += "Protocol=\"" + c.protocol.toLatin1() + "\"\n";
-        out += "ChannnelName=\"" + m_nvrChannels.titleHex(i, c.name) + "\"\n";
+        out += "ChannnelName=\"" + m_nvrOsd.titleHex(i, c.name) + "\"\n";
         out += "Status=\"" + QByteArray(used ? (c.online ? "1" : "2") : "0") + "\"\n";
         out += "Username=\"" + c.user.toLatin1() + "\"\n";
         out += "Password=\"" + c.password.toLatin1() + "\"\n";
@@ -369,19 +374,11 @@ CommandAnswer DeviceConfig::handle(CommandKind kind, int code, int channel, cons
 {
     CommandAnswer answer;
     if (m_spec.kind == DeviceKind::Nvr) {
-        bool handled = false;
-        if (m_nvrMedia.handles(kind, code)) {
+        bool handled = m_nvrMedia.handles(kind, code);
+        if (handled)
             answer = m_nvrMedia.handle(kind, code, text);
-            handled = true;
-            // Titles are channel names too: the channel list follows a set
-            // the OSD settings took, and takes the title-only form they refuse.
-            CommandAnswer titles;
-            if (kind == CommandKind::Set && code == kOsdTitleSet && handleNvrChannelCommand(kind, code, text, &titles)
-                && answer.result < 0 && titles.result == 0)
-                answer = titles;
-        } else {
+        else
             handled = handleNvrSetting(kind, code, text, &answer) || handleNvrChannelCommand(kind, code, text, &answer);
-        }
         if (handled) {
             record(kind, code, channel, text, answer.result);
             return answer;
@@ -629,7 +626,8 @@ void DeviceConfig::restoreDefaults()
 {
     m_docs = m_defaults;
     m_channels = m_spec.channels;
-    m_nvrChannels.reset(m_spec.lanCameras, m_spec.channels.size());
+    m_nvrChannels.reset(m_spec.lanCameras);
+    m_nvrOsd.reset(m_spec.channels.size());
     if (m_spec.kind == DeviceKind::Nvr)
         m_nvrMedia.load(m_spec);
 }

@@ -4,6 +4,7 @@
 // Not thread-safe: its owner serialises access.
 #pragma once
 
+#include "nvrchannelosd.h"
 #include "nvrmediaconfig.h"
 #include "scenario.h"
 
@@ -97,7 +98,7 @@ private:
     void mergeInto(int code, const QByteArray &setText);
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
     bool applyChannelChange(int code, const QByteArray &text);
-    // The NVR's search, overlay and title commands (deviceconfig_nvrchannels.cpp).
+    // The NVR's search and its channels' on-screen display (deviceconfig_nvrchannels.cpp).
     bool handleNvrChannelCommand(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
     void restoreDefaults();
     // Media controls the camera carries out (deviceconfig_media.cpp).
@@ -112,6 +113,7 @@ private:
     QMap<int, QByteArray> m_docs;
     QList<ChannelSpec> m_channels;
     NvrChannelModel m_nvrChannels;
+    NvrChannelOsd m_nvrOsd;
     QList<ReceivedText> m_received;
     NvrMediaConfig m_nvrMedia;
     qint64 m_nvrClockOffset = 0; // seconds the NVR's clock runs ahead of the host's

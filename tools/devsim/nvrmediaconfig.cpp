@@ -1,10 +1,10 @@
 #include "nvrmediaconfig.h"
 
 #include "deviceconfig.h"
+#include "nvrchanneltext.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QTextCodec>
 
 namespace devsim {
 
@@ -13,8 +13,6 @@ namespace {
 constexpr int kEncodeGet = 2560;
 constexpr int kCapabilityGet = 2561;
 constexpr int kEncodeSet = 2565;
-constexpr int kOverlayGet = 2550;
-constexpr int kOverlaySet = 2555;
 constexpr int kGbGet = 2015;
 constexpr int kGbSet = 2035;
 constexpr int kDiskList = 3500;
@@ -23,9 +21,8 @@ constexpr int kPolicyGet = 3502;
 constexpr int kPolicySet = 3503;
 constexpr int kRecordPlanGet = 3600;
 
-constexpr int kMalformed = -2;
-constexpr int kNoSuchChannel = -24;
-constexpr int kAllChannels = -2;
+constexpr int kMalformed = kNvrTextMalformed;
+constexpr int kNoSuchChannel = kNvrTextNoSuchChannel;
 
 // Main: 1080p and 720p in H.264, 1080p in H.265; sub: D1 and CIF. The first
 // entry of each stream is its default.
@@ -35,45 +32,6 @@ const char kDefaultCapList[] =
     "1280*720,H.264,0,2048,256,4096,25,1,25,0,0;"
     "704*576,H.264,1,512,64,2048,15,1,25,0,1;"
     "352*288,H.264,1,256,32,1024,15,1,25,0,0";
-
-QByteArray gbkHex(const QString &text)
-{
-    QTextCodec *gbk = QTextCodec::codecForName("GBK");
-    return (gbk ? gbk->fromUnicode(text) : text.toUtf8()).toHex();
-}
-
-// The elements of a set text; a leading "ChannelCount=N" line is checked
-// against the number of `tag` elements. False when it does not parse.
-bool parseSetText(const QByteArray &text, const QString &tag, QList<QDomElement> *out)
-{
-    QByteArray body = text;
-    int expected = -1;
-    if (body.startsWith("ChannelCount=")) {
-        const int end = body.indexOf('\n');
-        bool ok = false;
-        expected = body.mid(13, (end < 0 ? body.size() : end) - 13).trimmed().toInt(&ok);
-        if (!ok)
-            return false;
-        body = end < 0 ? QByteArray() : body.mid(end + 1);
-    }
-    QDomDocument doc;
-    if (!doc.setContent(QString::fromUtf8("<MESSAGE_BODY>" + body + "</MESSAGE_BODY>")))
-        return false;
-    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName() == tag)
-            out->append(e);
-    }
-    return !out->isEmpty() && (expected < 0 || expected == out->size());
-}
-
-int intAttr(const QDomElement &e, const char *name, bool *ok)
-{
-    bool good = false;
-    const int v = e.attribute(QLatin1String(name)).toInt(&good);
-    if (!good)
-        *ok = false;
-    return v;
-}
 
 void setAttribute(QList<QPair<QString, QString>> *list, const QString &name, const QString &value)
 {
@@ -104,11 +62,6 @@ void NvrMediaConfig::load(const DeviceSpec &spec)
         NvrChannelMedia &c = m_channels[i];
         c.main = {QStringLiteral("1920*1080"), QStringLiteral("H.264"), QStringLiteral("CBR"), 50, 4096, 25};
         c.sub = {QStringLiteral("704*576"), QStringLiteral("H.264"), QStringLiteral("CBR"), 50, 512, 15};
-        const QString name = i < spec.channels.size() && !spec.channels.at(i).name.isEmpty()
-                                 ? spec.channels.at(i).name
-                                 : QStringLiteral("CH%1").arg(i + 1);
-        c.titleHex = gbkHex(name);
-        c.defaultTitle = QStringLiteral("CH%1").arg(i + 1);
     }
     m_capList = QString::fromLatin1(kDefaultCapList);
     m_bestParameters.clear();
@@ -165,8 +118,8 @@ bool NvrMediaConfig::handles(CommandKind kind, int code) const
 {
     switch (kind) {
     case CommandKind::Set:
-        return code == kEncodeGet || code == kCapabilityGet || code == kEncodeSet || code == kOverlayGet
-               || code == kOverlaySet || code == kGbSet || code == kPolicySet;
+        return code == kEncodeGet || code == kCapabilityGet || code == kEncodeSet || code == kGbSet
+               || code == kPolicySet;
     case CommandKind::Get:
         return code == kGbGet || code == kPolicyGet || code == kRecordPlanGet;
     case CommandKind::SystemControl:
@@ -178,7 +131,7 @@ bool NvrMediaConfig::handles(CommandKind kind, int code) const
 
 bool NvrMediaConfig::hasDocument(int code) const
 {
-    return code == kEncodeGet || code == kOverlayGet || code == kGbGet || code == kPolicyGet;
+    return code == kEncodeGet || code == kGbGet || code == kPolicyGet;
 }
 
 QByteArray NvrMediaConfig::document(int code) const
@@ -188,10 +141,6 @@ QByteArray NvrMediaConfig::document(int code) const
     case kEncodeGet:
         for (int i = 0; i < m_channels.size(); ++i)
             out += encodeElement(i, m_channels.at(i));
-        break;
-    case kOverlayGet:
-        for (int i = 0; i < m_channels.size(); ++i)
-            out += overlayElement(i, m_channels.at(i));
         break;
     case kGbGet:
         out = gb28181Document();
@@ -217,28 +166,22 @@ CommandAnswer NvrMediaConfig::handle(CommandKind kind, int code, const QByteArra
     }
     switch (code) {
     case kEncodeGet:
-    case kOverlayGet:
     case kCapabilityGet: {
-        const int channel = requestedChannel(text);
-        if (channel == -1 || (channel == kAllChannels && code == kCapabilityGet)) {
-            answer.result = channel == -1 && text.contains("ChannelId") ? kNoSuchChannel : kMalformed;
+        const int channel = requestedNvrChannel(text, m_channels.size());
+        if (channel == -1 || (channel == kEveryNvrChannel && code == kCapabilityGet)) {
+            answer.result = channel == -1 ? refusedNvrRequest(text) : kMalformed;
             return answer;
         }
-        if (code == kCapabilityGet) {
+        if (code == kCapabilityGet)
             answer.text = capabilityAnswer(channel);
-        } else if (channel == kAllChannels) {
+        else if (channel == kEveryNvrChannel)
             answer.text = document(code);
-        } else {
-            answer.text = code == kEncodeGet ? encodeElement(channel, m_channels.at(channel))
-                                             : overlayElement(channel, m_channels.at(channel));
-        }
+        else
+            answer.text = encodeElement(channel, m_channels.at(channel));
         return answer;
     }
     case kEncodeSet:
         answer.result = applyEncode(text);
-        return answer;
-    case kOverlaySet:
-        answer.result = applyOverlay(text);
         return answer;
     case kGbSet:
         answer.result = applyGb28181(text);
@@ -270,17 +213,6 @@ QByteArray NvrMediaConfig::encodeElement(int channel, const NvrChannelMedia &c)
     return out + "</Encode>";
 }
 
-QByteArray NvrMediaConfig::overlayElement(int channel, const NvrChannelMedia &c)
-{
-    return "<Overlay ChannelId=\"" + QByteArray::number(channel) + "\" Enable=\"" + QByteArray::number(c.osdEnable)
-           + "\" Transparency=\"" + QByteArray::number(c.overlayInfo) + "\"><TimeOverlay PosX=\""
-           + QByteArray::number(c.timePosX) + "\" PosY=\"" + QByteArray::number(c.timePosY) + "\" Format=\""
-           + DeviceConfig::xmlEscape(c.timeFormat) + "\" WeekDisplayEn=\"" + QByteArray::number(c.weekDisplay)
-           + "\" /><TitleOverlay PosX=\"" + QByteArray::number(c.titlePosX) + "\" PosY=\""
-           + QByteArray::number(c.titlePosY) + "\" OsdTitle=\"" + c.titleHex + "\" DefaultOsdTitle=\""
-           + DeviceConfig::xmlEscape(c.defaultTitle) + "\" /></Overlay>";
-}
-
 QByteArray NvrMediaConfig::capabilityAnswer(int channel) const
 {
     QByteArray out = "<ChannelInfo>ChannelId=\"" + QByteArray::number(channel) + "\";<VideoCap CapList=\""
@@ -298,84 +230,37 @@ QByteArray NvrMediaConfig::gb28181Document() const
     return out;
 }
 
-int NvrMediaConfig::requestedChannel(const QByteArray &text) const
-{
-    QDomDocument doc;
-    if (!doc.setContent(QString::fromUtf8(text)))
-        return -1;
-    const QString id = doc.documentElement().attribute(QStringLiteral("ChannelId"));
-    if (id.compare(QLatin1String("0xff"), Qt::CaseInsensitive) == 0)
-        return kAllChannels;
-    bool ok = false;
-    const int channel = id.toInt(&ok);
-    return ok && channel >= 0 && channel < m_channels.size() ? channel : -1;
-}
-
 int NvrMediaConfig::applyEncode(const QByteArray &text)
 {
     QList<QDomElement> blocks;
-    if (!parseSetText(text, QStringLiteral("Encode"), &blocks))
+    if (!parseNvrBlocks(text, QStringLiteral("Encode"), &blocks))
         return kMalformed;
     // All or nothing: check every block before changing a channel.
     QList<QPair<int, NvrChannelMedia>> changes;
     for (const QDomElement &e : qAsConst(blocks)) {
         bool ok = true;
-        const int channel = intAttr(e, "ChannelId", &ok);
+        const int channel = nvrIntAttribute(e, "ChannelId", &ok);
         if (!ok || channel < 0 || channel >= m_channels.size())
             return kNoSuchChannel;
         NvrChannelMedia c = m_channels.at(channel);
-        c.lockPara = intAttr(e, "LockPara", &ok);
+        c.lockPara = nvrIntAttribute(e, "LockPara", &ok);
         for (QDomElement s = e.firstChildElement(QStringLiteral("EncodeConfig")); !s.isNull();
              s = s.nextSiblingElement(QStringLiteral("EncodeConfig"))) {
-            const int stream = intAttr(s, "Stream", &ok);
+            const int stream = nvrIntAttribute(s, "Stream", &ok);
             NvrStreamSettings *target = stream == 1 ? &c.main : stream == 2 ? &c.sub : nullptr;
             if (!target)
                 return kMalformed;
             target->resolution = s.attribute(QStringLiteral("Resolution"));
             target->format = s.attribute(QStringLiteral("EncodeFormat"));
             target->bitRateControl = s.attribute(QStringLiteral("BitRateControl"));
-            target->initquant = intAttr(s, "Initquant", &ok);
-            target->bitRate = intAttr(s, "BitRate", &ok);
-            target->frameRate = intAttr(s, "FrameRate", &ok);
+            target->initquant = nvrIntAttribute(s, "Initquant", &ok);
+            target->bitRate = nvrIntAttribute(s, "BitRate", &ok);
+            target->frameRate = nvrIntAttribute(s, "FrameRate", &ok);
             if (target->resolution.isEmpty() || target->format.isEmpty() || target->bitRate <= 0
                 || target->frameRate <= 0)
                 ok = false;
         }
         if (!ok || (c.lockPara != 0 && c.lockPara != 1))
-            return kMalformed;
-        changes.append({channel, c});
-    }
-    for (const auto &change : qAsConst(changes))
-        m_channels[change.first] = change.second;
-    return 0;
-}
-
-int NvrMediaConfig::applyOverlay(const QByteArray &text)
-{
-    QList<QDomElement> blocks;
-    if (!parseSetText(text, QStringLiteral("Overlay"), &blocks))
-        return kMalformed;
-    QList<QPair<int, NvrChannelMedia>> changes;
-    for (const QDomElement &e : qAsConst(blocks)) {
-        bool ok = true;
-        const int channel = intAttr(e, "ChannelId", &ok);
-        if (!ok || channel < 0 || channel >= m_channels.size())
-            return kNoSuchChannel;
-        NvrChannelMedia c = m_channels.at(channel);
-        c.osdEnable = intAttr(e, "Enable", &ok);
-        c.overlayInfo = intAttr(e, "Transparency", &ok);
-        const QDomElement time = e.firstChildElement(QStringLiteral("TimeOverlay"));
-        const QDomElement title = e.firstChildElement(QStringLiteral("TitleOverlay"));
-        if (time.isNull() || title.isNull())
-            return kMalformed;
-        c.timePosX = intAttr(time, "PosX", &ok);
-        c.timePosY = intAttr(time, "PosY", &ok);
-        c.timeFormat = time.attribute(QStringLiteral("Format"));
-        c.weekDisplay = intAttr(time, "WeekDisplayEn", &ok);
-        c.titlePosX = intAttr(title, "PosX", &ok);
-        c.titlePosY = intAttr(title, "PosY", &ok);
-        c.titleHex = title.attribute(QStringLiteral("OsdTitle")).toLatin1();
-        if (!ok || c.timeFormat.isEmpty())
             return kMalformed;
         changes.append({channel, c});
     }
@@ -421,8 +306,8 @@ int NvrMediaConfig::applyFormat(const QByteArray &text)
     if (!doc.setContent(QString::fromUtf8(text)))
         return kMalformed;
     bool ok = true;
-    const int index = intAttr(doc.documentElement(), "DevIndex", &ok);
-    const int mark = intAttr(doc.documentElement(), "VerifyMark", &ok);
+    const int index = nvrIntAttribute(doc.documentElement(), "DevIndex", &ok);
+    const int mark = nvrIntAttribute(doc.documentElement(), "VerifyMark", &ok);
     for (NvrDisk &d : m_disks) {
         if (ok && d.devIndex == index && d.verifyMark == mark && d.total > 0) {
             d.status = 6;

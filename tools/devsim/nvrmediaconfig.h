@@ -1,9 +1,9 @@
 // What an NVR keeps for its channel, platform-access and storage pages: each
-// channel's encode settings and capabilities (2560, 2561, 2565), its
-// on-screen display (2550, 2555), the GB28181 access with the SIP IDs of
-// channels and alarm inputs (2015, 2035), the disks with their formatting
-// (3500, 3501) and the storage policy (3502, 3503). Owned by the device's
-// DeviceConfig; not thread-safe.
+// channel's encode settings and capabilities (2560, 2561, 2565), the GB28181
+// access with the SIP IDs of channels and alarm inputs (2015, 2035), the
+// disks with their formatting (3500, 3501) and the storage policy (3502,
+// 3503). The channels' on-screen display is NvrChannelOsd's. Owned by the
+// device's DeviceConfig; not thread-safe.
 #pragma once
 
 #include "scenario.h"
@@ -34,17 +34,6 @@ struct NvrChannelMedia
     int lockPara = 0;
     NvrStreamSettings main;
     NvrStreamSettings sub;
-    // On-screen display.
-    int osdEnable = 1;
-    int overlayInfo = 0;
-    int timePosX = 0;
-    int timePosY = 0;
-    QString timeFormat = QStringLiteral("yyyy-mm-dd hh:mm:ss");
-    int weekDisplay = 0;
-    int titlePosX = 1;
-    int titlePosY = 1;
-    QByteArray titleHex;        // GBK bytes of the title as hexadecimal text
-    QString defaultTitle;
 };
 
 struct NvrDisk
@@ -70,7 +59,7 @@ public:
     bool handles(CommandKind kind, int code) const;
     CommandAnswer handle(CommandKind kind, int code, const QByteArray &text);
     // The current answer of a get (2015, 3502), of a channel request for all
-    // channels (2550, 2560), or empty.
+    // channels (2560), or empty.
     QByteArray document(int code) const;
     bool hasDocument(int code) const;
 
@@ -82,13 +71,9 @@ public:
 
 private:
     static QByteArray encodeElement(int channel, const NvrChannelMedia &c);
-    static QByteArray overlayElement(int channel, const NvrChannelMedia &c);
     QByteArray capabilityAnswer(int channel) const;
     QByteArray gb28181Document() const;
-    // Channel requests: the index named, or -2 for all ("0xff"); -1 invalid.
-    int requestedChannel(const QByteArray &text) const;
     int applyEncode(const QByteArray &text);
-    int applyOverlay(const QByteArray &text);
     int applyGb28181(const QByteArray &text);
     int applyPolicy(const QByteArray &text);
     int applyFormat(const QByteArray &text);

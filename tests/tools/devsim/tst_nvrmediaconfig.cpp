@@ -82,8 +82,9 @@ void TestNvrMediaConfig::channelRequests()
 {
     const CommandAnswer all = m_config.handle(CommandKind::Set, 2560, "<REQUEST_PARAM\r\nChannelId=\"0xff\"\r\n/>");
     QCOMPARE(all.text.count("<Encode "), 4);
-    const CommandAnswer one = m_config.handle(CommandKind::Set, 2550, "<REQUEST_PARAM\r\nChannelId=\"2\"\r\n/>");
-    QVERIFY(one.text.startsWith("<Overlay ChannelId=\"2\""));
+    const CommandAnswer one = m_config.handle(CommandKind::Set, 2560, "<REQUEST_PARAM\r\nChannelId=\"2\"\r\n/>");
+    QVERIFY(one.text.startsWith("<Encode ChannelId=\"2\""));
+    QCOMPARE(one.text.count("<Encode "), 1);
     QCOMPARE(m_config.handle(CommandKind::Set, 2561, "<REQUEST_PARAM\r\nChannelId=\"9\"\r\n/>").result, -24);
     QCOMPARE(m_config.handle(CommandKind::Set, 2561, "<REQUEST_PARAM\r\nChannelId=\"0xff\"\r\n/>").result, -2);
     const CommandAnswer caps = m_config.handle(CommandKind::Set, 2561, "<REQUEST_PARAM\r\nChannelId=\"1\"\r\n/>");
