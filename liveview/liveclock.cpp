@@ -88,3 +88,8 @@ void ManualLiveClock::advance(qint64 ms)
     }
     m_now = end;
 }
+
+int ManualLiveClock::pendingTimers() const
+{
+    return s_manualTimers.size();
+}

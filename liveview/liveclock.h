@@ -54,6 +54,8 @@ public:
     qint64 nowMs() const { return m_now; }
     // Moves time on; every timer due by then fires, the earliest first.
     void advance(qint64 ms);
+    // The timers started and not yet fired or stopped.
+    int pendingTimers() const;
 
 private:
     qint64 m_now;

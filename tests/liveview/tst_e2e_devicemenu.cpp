@@ -5,6 +5,7 @@
 #include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
 #include "mainview.h"
@@ -71,6 +72,8 @@ private slots:
 
     void maintenance_data();
     void maintenance();
+    void followUpAfterPause_data();
+    void followUpAfterPause();
     void paneOpensNvrWindowForItsChannel();
     void openAllChannels_data();
     void openAllChannels();
@@ -301,6 +304,70 @@ void TestE2eDeviceMenu::maintenance()
     }
     if (command == &MainviewDeviceList::onMenuDevRemote)
         QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
+}
+
+void TestE2eDeviceMenu::followUpAfterPause_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("followUp");
+    QTest::addColumn<QString>("meanwhile"); // what happens to the device during the pause
+
+    const QString aging = QStringLiteral("1205@-1 <REQUEST_PARAM\r\nMaxUptimeConfig=\"2\"\r\n/>");
+    const Command restore = &MainviewDeviceList::onMenuDevRestore;
+    const Command age = &MainviewDeviceList::onMenuDevResetAgingTime;
+    for (const QString &meanwhile : {QStringLiteral("nothing"), QStringLiteral("deleted"), QStringLiteral("logged in anew")}) {
+        QTest::addRow("restore factory, %s", qPrintable(meanwhile)) << restore << "1206@-1" << "1007@-1" << meanwhile;
+        QTest::addRow("aging reset, %s", qPrintable(meanwhile)) << age << aging << "207@-1" << meanwhile;
+    }
+}
+
+// The pause between a command and its follow-up never holds the GUI thread:
+// the command returns at once, and the follow-up goes out when the live
+// clock has run the pause, only to the same session of a device still there.
+void TestE2eDeviceMenu::followUpAfterPause()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, first);
+    QFETCH(QString, followUp);
+    QFETCH(QString, meanwhile);
+    ManualLiveClock clock;
+    DRV_DEV_INFO *record = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(record);
+    MainviewDeviceList::setMessageHook([](const QString &, const QString &, bool) { return true; });
+    m_sim->clearReceived(QStringLiteral("cam-1"));
+    tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    (tree()->*command)();
+    QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(QStringLiteral("cam-1")), QStringList{first}, kWaitMs);
+
+    // A later request on the same connection: whatever went out before it
+    // arrives before it. (A reboot takes the device down: nothing after it.)
+    const int64_t handle = record->loginHandle;
+    QStringList expected{first};
+    auto sentSoFar = [&](bool probe) {
+        if (probe) {
+            QX_Loc_GetDVRConfig(handle, 300, 0, nullptr, 0, nullptr, -1);
+            expected << QStringLiteral("300@-1");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(QStringLiteral("cam-1")).size(), expected.size(), kWaitMs);
+        QCOMPARE(receivedCodes(QStringLiteral("cam-1")), expected);
+    };
+    clock.advance(99);
+    sentSoFar(true);
+    if (QTest::currentTestFailed())
+        return;
+    if (meanwhile == QLatin1String("deleted"))
+        m_core->registry()->removeDevice(deviceKey(record));
+    else if (meanwhile == QLatin1String("logged in anew"))
+        record->loginHandle = handle + 1000;
+    clock.advance(1);
+    record->loginHandle = handle;
+    if (meanwhile == QLatin1String("nothing")) {
+        expected << followUp;
+        sentSoFar(false);
+    } else {
+        sentSoFar(true);
+    }
 }
 
 void TestE2eDeviceMenu::paneOpensNvrWindowForItsChannel()

@@ -1,9 +1,11 @@
 // The recently played layout across a restart of the main window: panes
 // played after a local log-in to the simulator are written to the real
 // database file, and a new main window on that file opens them again once
-// the devices have logged in, also when the NVR logs in late.
+// the devices have logged in, also when the NVR logs in late, and gives up
+// waiting for a device that never answers.
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "liveclock.h"
 #include "livepane.h"
 #include "liveviewbridge.h"
 #include "loginfixture.h"
@@ -135,16 +137,19 @@ DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
 
 void TestE2eRecentPlay::panesComeBackAfterRestart_data()
 {
-    QTest::addColumn<bool>("nvrLate");
-    QTest::newRow("all devices up") << false;
+    QTest::addColumn<QString>("nvr");
+    QTest::newRow("all devices up") << "up";
     // The NVR is down when the window starts and logs in only after the
     // camera: its channel is opened once its channel records exist.
-    QTest::newRow("NVR logs in late") << true;
+    QTest::newRow("NVR logs in late") << "late";
+    // The NVR stays down: the camera's pane comes back when the wait gives
+    // up, the NVR's channel has no record to open.
+    QTest::newRow("NVR never answers") << "never";
 }
 
 void TestE2eRecentPlay::panesComeBackAfterRestart()
 {
-    QFETCH(bool, nvrLate);
+    QFETCH(QString, nvr);
     m_sim = std::make_unique<devsim::Simulator>(scenario());
     QString error;
     QVERIFY2(m_sim->start(&error), qPrintable(error));
@@ -167,30 +172,45 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     QCOMPARE(storedRow(kNvr).recentPlayCode, 9);
     stopClient();
 
-    // Second run on the same database file.
-    if (nvrLate)
+    // Second run on the same database file. The give-up runs on the live
+    // clock, which stands still here unless the test moves it: a restore
+    // before that is the device events' doing.
+    ManualLiveClock clock;
+    const bool nvrUp = nvr != QLatin1String("never");
+    if (nvr != QLatin1String("up"))
         m_sim->restartDevice(QStringLiteral("nvr-1"), -1);
     m_sim->clearStreamRequests(QStringLiteral("cam-1"));
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
     startClient();
-    if (nvrLate) {
+    if (nvr != QLatin1String("up")) {
         QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
-        m_sim->bringUp(QStringLiteral("nvr-1"));
+        // The restore waits for the NVR.
+        QTRY_COMPARE_WITH_TIMEOUT(clock.pendingTimers(), 1, kWait);
+        QVERIFY(!grid()->pane(5)->isPlaying());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(5)->isPlaying() && grid()->pane(1)->isPlaying(), kWait);
+    if (nvr == QLatin1String("late"))
+        m_sim->bringUp(QStringLiteral("nvr-1"));
+    if (!nvrUp)
+        clock.advance(12000);
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(5)->isPlaying(), kWait);
+    QCOMPARE(grid()->pane(1)->isPlaying(), nvrUp);
+    QCOMPARE(clock.pendingTimers(), 0);
+    QVERIFY(m_window->liveView().treeEnabled());
     QCOMPARE(grid()->getLayoutNumber(), 9);
     QCOMPARE(grid()->pane(5)->device(), record(kCam));
     QCOMPARE(grid()->pane(5)->stream(), 1);
-    QCOMPARE(grid()->pane(1)->device(), record(kChannel));
-    QCOMPARE(grid()->pane(1)->stream(), 0);
     for (int i = 0; i < 64; ++i) {
         if (i != 1 && i != 5)
             QVERIFY2(!grid()->pane(i)->isPlaying(), qPrintable(QString::number(i)));
     }
-    // Both devices really send their streams again.
+    // The devices really send their streams again.
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam)->streams[1].opened, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty());
+    if (!nvrUp)
+        return;
+    QCOMPARE(grid()->pane(1)->device(), record(kChannel));
+    QCOMPARE(grid()->pane(1)->stream(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("nvr-1")).isEmpty());
 }
 
