@@ -3,40 +3,22 @@
 // database file, and a new main window on that file opens them again once
 // the devices have logged in, also when the NVR logs in late, and gives up
 // waiting for a device that never answers.
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "clientsession.h"
 #include "liveclock.h"
 #include "livepane.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
 #include "seedclient.h"
 
-#include <devsim.h>
-#include <tessaro.h>
-
-#include <QtTest>
-
-#include <cstring>
-#include <memory>
 #include <vector>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 30000;
-
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
+    devsim::Scenario s = loadScenario();
     for (devsim::DeviceSpec &d : s.devices)
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.133."));
     s.platform.enabled = false;
@@ -50,7 +32,7 @@ const QString kChannel = kNvr + QStringLiteral("-CH-3");
 
 } // namespace
 
-class TestE2eRecentPlay : public QObject
+class TestE2eRecentPlay : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -63,17 +45,10 @@ private slots:
     void heldPanesKeepTheirLayout();
 
 private:
-    void startClient();
-    void stopClient();
-    DRV_DEV_INFO *record(const QString &key) const;
-    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
     // The stored row of a device, read back from the database file.
     DeviceDbRow storedRow(const QString &devId) const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eRecentPlay::initTestCase()
@@ -86,39 +61,10 @@ void TestE2eRecentPlay::initTestCase()
     QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
 }
 
-void TestE2eRecentPlay::startClient()
-{
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    g_sdkCore->registry()->loadAll();
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
-}
-
-void TestE2eRecentPlay::stopClient()
-{
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
-}
-
 void TestE2eRecentPlay::cleanup()
 {
     stopClient();
     m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eRecentPlay::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
 }
 
 DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
@@ -150,13 +96,11 @@ void TestE2eRecentPlay::panesComeBackAfterRestart_data()
 void TestE2eRecentPlay::panesComeBackAfterRestart()
 {
     QFETCH(QString, nvr);
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    QVERIFY(startSimulator(scenario()));
 
     // First run: layout 9, the camera on the sub stream in pane 5, the
     // NVR's channel 3 on the main stream in pane 1.
-    startClient();
+    startLocalClient(true);
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(kChannel) && record(kChannel)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
@@ -181,7 +125,7 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
         m_sim->restartDevice(QStringLiteral("nvr-1"), -1);
     m_sim->clearStreamRequests(QStringLiteral("cam-1"));
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
-    startClient();
+    startLocalClient(true);
     if (nvr != QLatin1String("up")) {
         QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
         // The restore waits for the NVR.
@@ -219,10 +163,8 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
 // given back, the panes reopen from it.
 void TestE2eRecentPlay::heldPanesKeepTheirLayout()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    startClient();
+    QVERIFY(startSimulator(scenario()));
+    startLocalClient(true);
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());
