@@ -505,7 +505,8 @@ void MainviewDeviceList::afterPause(DRV_DEV_INFO *record, const std::function<vo
         if (stillRegistered(record) && record->loginHandle == handle)
             followUp(handle);
         else
-            writeLog(2, "follow-up command for device %s dropped: the device is gone", fieldText(record->devId).constData());
+            writeLog(2, "follow-up command for device %s dropped: deleted or logged in again meanwhile",
+                     fieldText(record->devId).constData());
     });
     pause->start();
 }
