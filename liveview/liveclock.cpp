@@ -1,20 +1,26 @@
 #include "liveclock.h"
 
-#include <QDateTime>
+#include "renderclock.h"
+
 #include <QList>
 #include <QTimer>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
 ManualLiveClock *s_manual = nullptr;
 QList<LiveTimer *> s_manualTimers; // started timers while a manual clock runs
+// The manual clock's time; the renderers read it from their threads.
+std::atomic<qint64> s_manualNow{0};
+
+qint64 manualNow()
+{
+    return s_manualNow.load();
+}
 
 } // namespace
-
-qint64 liveclock::nowMs()
-{
-    return s_manual ? s_manual->nowMs() : QDateTime::currentMSecsSinceEpoch();
-}
 
 LiveTimer::LiveTimer(int intervalMs, QObject *parent)
     : QObject(parent), m_interval(intervalMs)
@@ -30,7 +36,7 @@ void LiveTimer::start()
 {
     stop();
     m_active = true;
-    m_due = liveclock::nowMs() + m_interval;
+    m_due = renderclock::nowMs() + m_interval;
     if (s_manual) {
         s_manualTimers.append(this);
         return;
@@ -61,20 +67,27 @@ void LiveTimer::fire()
 }
 
 ManualLiveClock::ManualLiveClock(qint64 startMs)
-    : m_now(startMs)
 {
+    s_manualNow.store(startMs);
     s_manual = this;
+    m_previous = renderclock::setNowFunction(&manualNow);
 }
 
 ManualLiveClock::~ManualLiveClock()
 {
+    renderclock::setNowFunction(m_previous);
     s_manual = nullptr;
     s_manualTimers.clear();
 }
 
+qint64 ManualLiveClock::nowMs() const
+{
+    return s_manualNow.load();
+}
+
 void ManualLiveClock::advance(qint64 ms)
 {
-    const qint64 end = m_now + ms;
+    const qint64 end = nowMs() + ms;
     for (;;) {
         LiveTimer *next = nullptr;
         for (LiveTimer *t : qAsConst(s_manualTimers)) {
@@ -83,8 +96,13 @@ void ManualLiveClock::advance(qint64 ms)
         }
         if (!next)
             break;
-        m_now = std::max(m_now, next->m_due);
+        s_manualNow.store(std::max(nowMs(), next->m_due));
         next->fire();
     }
-    m_now = end;
+    s_manualNow.store(end);
+}
+
+int ManualLiveClock::pendingTimers() const
+{
+    return s_manualTimers.size();
 }

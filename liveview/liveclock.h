@@ -1,19 +1,16 @@
 #ifndef PAVOLEN_LIVEVIEW_LIVECLOCK_H
 #define PAVOLEN_LIVEVIEW_LIVECLOCK_H
 
-// The clock of the live view's waits (talk cool-down and time-out). In the
-// program it is the system clock and LiveTimer runs a QTimer; a test makes a
-// ManualLiveClock, and then time stands still until the test advances it,
-// which fires the due timers at once, in order. GUI thread only.
+// The timers of the live view's waits (talk cool-down and time-out, patrol,
+// a device's pause between two commands) on the client's clock
+// (renderclock.h). In the program that is the system clock and LiveTimer
+// runs a QTimer; a test makes a ManualLiveClock, and then the client's time
+// stands still until the test advances it, which fires the due timers at
+// once, in order. The timers are GUI thread only.
 
 #include <QObject>
 
 class QTimer;
-
-namespace liveclock {
-// Milliseconds since the epoch on the clock in use.
-qint64 nowMs();
-} // namespace liveclock
 
 class LiveTimer : public QObject
 {
@@ -47,16 +44,18 @@ class ManualLiveClock
 {
 public:
     explicit ManualLiveClock(qint64 startMs = 1700000000000);
-    ~ManualLiveClock();
+    ~ManualLiveClock(); // the client's clock is what it was before again
     ManualLiveClock(const ManualLiveClock &) = delete;
     ManualLiveClock &operator=(const ManualLiveClock &) = delete;
 
-    qint64 nowMs() const { return m_now; }
+    qint64 nowMs() const;
     // Moves time on; every timer due by then fires, the earliest first.
     void advance(qint64 ms);
+    // The timers started and not yet fired or stopped.
+    int pendingTimers() const;
 
 private:
-    qint64 m_now;
+    qint64 (*m_previous)(); // the client's clock before this one
 };
 
 #endif // PAVOLEN_LIVEVIEW_LIVECLOCK_H

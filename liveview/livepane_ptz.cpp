@@ -6,13 +6,13 @@
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "dragrect.h"
-#include "liveclock.h"
 #include "logger.h"
 #include "mainviewvideowidget.h"
 #include "panecommands.h"
 #include "pavolenevent.h"
 #include "ptzcommands.h"
 #include "ptzcontroller.h"
+#include "renderclock.h"
 #include "sdkcore.h"
 
 #include <dravik.h>
@@ -100,7 +100,7 @@ void LivePane::onMenuSysTime()
         g_sdkCore->registry()->findDevice(deviceKey(m_device), &target);
     if (!target || target->loginHandle <= 0)
         return;
-    const QDateTime now = QDateTime::fromMSecsSinceEpoch(liveclock::nowMs());
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(renderclock::nowMs());
     const QByteArray text = panecommands::clockCommand(now);
     QX_Loc_DVRSystemControl(target->loginHandle, kSetClock, 0, text.constData(), -1);
 }

@@ -150,6 +150,10 @@ private:
     static DRV_DEV_INFO *findRecord(const QString &key);
     static bool hasChannels(const DRV_DEV_INFO *record); // NVR or dual-lens camera
     static DeviceTreeNode *nodeOf(const QStandardItem *item);
+    // Runs `followUp` with the record's log-in handle after the pause that a
+    // device wants between a command and the next, unless the device was
+    // deleted or logged in anew by then.
+    void afterPause(DRV_DEV_INFO *record, const std::function<void(int64_t handle)> &followUp);
 
     void loadIcons();
     QStandardItem *makeItem(const QString &text, int kind, DRV_DEV_INFO *record, const QIcon &icon, const QString &iconFile);

@@ -8,6 +8,7 @@
 #include "deviceregistry.h"
 #include "devicetreenode.h"
 #include "devinfo.h"
+#include "liveclock.h"
 #include "logger.h"
 #include "mainview.h"
 #include "mainviewvideowidget.h"
@@ -26,9 +27,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QThread>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -42,7 +43,7 @@ constexpr int kHardwareReset = 1206;    // hardware config: maintenance restore
 constexpr int kSysPrepare = 1002;       // system control: hardware recovery steps
 constexpr int kSysRecover = 1100;
 constexpr int kSysRestart = 1007;
-constexpr int kPauseMs = 100;           // between a command and its follow-up
+constexpr int kPauseMs = 100;           // between a command and its follow-up (on the live clock)
 
 MainviewDeviceList::MessageHook &messageHook()
 {
@@ -119,6 +120,18 @@ int layoutFor(int c)
             return step[1];
     }
     return 64;
+}
+
+// Whether the registry still holds the record: a deleted device is
+// forgotten there (its record stays allocated).
+bool stillRegistered(const DRV_DEV_INFO *record)
+{
+    DeviceRegistry *reg = menuRegistry();
+    if (!reg)
+        return false;
+    DeviceRegistry::DeviceMap devices;
+    reg->getDevices(devices);
+    return std::find(devices.cbegin(), devices.cend(), record) != devices.cend();
 }
 
 // The request that resets a device's aging time.
@@ -429,8 +442,7 @@ void MainviewDeviceList::onMenuDevRestore()
     if (!r)
         return;
     QX_Loc_RestoreDefault(r->loginHandle);
-    QThread::msleep(kPauseMs);
-    QX_Loc_RebootDevice(r->loginHandle);
+    afterPause(r, [](int64_t handle) { QX_Loc_RebootDevice(handle); });
 }
 
 void MainviewDeviceList::onMenuDevHardWareRestore()
@@ -478,9 +490,25 @@ void MainviewDeviceList::onMenuDevResetAgingTime()
         tell(tr("Error"), tr("Configuration failure"));
         return;
     }
-    QThread::msleep(kPauseMs);
     if (r->kind == DeviceKindIpc)
-        QX_Loc_GetDVRConfig(r->loginHandle, kIpcUptime, 0, nullptr, 0, nullptr, -1);
+        afterPause(r, [](int64_t handle) { QX_Loc_GetDVRConfig(handle, kIpcUptime, 0, nullptr, 0, nullptr, -1); });
+}
+
+void MainviewDeviceList::afterPause(DRV_DEV_INFO *record, const std::function<void(int64_t)> &followUp)
+{
+    // The GUI goes on meanwhile; the follow-up goes only to the session
+    // that took the first command, and not to a device deleted since.
+    auto *pause = new LiveTimer(kPauseMs, this);
+    const int64_t handle = record->loginHandle;
+    connect(pause, &LiveTimer::timeout, this, [pause, record, handle, followUp] {
+        pause->deleteLater();
+        if (stillRegistered(record) && record->loginHandle == handle)
+            followUp(handle);
+        else
+            writeLog(2, "follow-up command for device %s dropped: deleted or logged in again meanwhile",
+                     fieldText(record->devId).constData());
+    });
+    pause->start();
 }
 
 // ---- Configuration windows ----

@@ -16,9 +16,9 @@ qint64 nowMs()
     return now ? now() : QDateTime::currentMSecsSinceEpoch();
 }
 
-void setNowFunction(NowFunction now)
+NowFunction setNowFunction(NowFunction now)
 {
-    s_now.store(now);
+    return s_now.exchange(now);
 }
 
 } // namespace renderclock

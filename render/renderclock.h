@@ -3,15 +3,17 @@
 
 #include <QtGlobal>
 
-// The clock of the renderers' wait spinner and no-picture time-out:
-// milliseconds since the epoch. Tests replace it to step time instead of
-// sleeping; null restores the system clock. Read from any thread.
+// The client's clock: milliseconds since the epoch, read by the renderers'
+// wait spinner and no-picture time-out and by the live view (its panes and
+// timers, liveclock.h). Tests replace it to step time instead of sleeping;
+// null restores the system clock. Read from any thread.
 namespace renderclock {
 
 using NowFunction = qint64 (*)();
 
 qint64 nowMs();
-void setNowFunction(NowFunction now);
+// Returns the function it replaces (null for the system clock).
+NowFunction setNowFunction(NowFunction now);
 
 } // namespace renderclock
 

@@ -23,6 +23,7 @@ class CDeviceManagement;
 class CDeviceVideoPlayback;
 class CLocalVideoPlayback;
 class CSystemConfig;
+class LiveTimer;
 class MainView;
 class QAction;
 class QLabel;
@@ -262,10 +263,16 @@ private:
     bool m_liveReleasedForReplay = false;
     int m_recoverPlayTimer = 0;
     // ---- Recently played layout at start-up (mainwindow_recentplay.cpp) ----
-    // True once every device that carries a saved layout has answered its
-    // log-in (an NVR also with its channel records) or the wait is over.
-    bool recentPlayDevicesReady();
-    int64_t m_recentPlayWaitStart = 0;
+    // Restores the layout once every device that carries it has answered its
+    // log-in (an NVR also with its channel records): at once when they have,
+    // else at the device event that completes them, at the latest when the
+    // wait gives up.
+    void restoreRecentPlayWhenReady();
+    // A device event changed what the restore waits for.
+    void recheckRecentPlayDevices();
+    // The devId the restore still waits for; empty when none.
+    QByteArray recentPlayWaitingFor() const;
+    LiveTimer *m_recentPlayGiveUp = nullptr; // on the live clock
     int m_defaultGroupTimer = 0;
     int m_repairPatrolTimer = 0;
     QTimer *m_searchTimer = nullptr;

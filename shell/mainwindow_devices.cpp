@@ -439,5 +439,6 @@ int MainWindow::handleDeviceEvent(DeviceEventMsg *message)
     }
     if (m_deviceManagement)
         m_deviceManagement->notifyBatchDeviceStatus(message);
+    recheckRecentPlayDevices();
     return 0;
 }

@@ -28,8 +28,8 @@ void MainWindow::timerEvent(QTimerEvent *event)
         loginLanDevices();
     } else if (id == m_recoverPlayTimer) {
         stopTimer(m_recoverPlayTimer);
-        if (m_loginType == 0 && !recentPlayDevicesReady())
-            m_recoverPlayTimer = startTimer(250, Qt::CoarseTimer);
+        if (m_loginType == 0)
+            restoreRecentPlayWhenReady();
         else
             recoverLiveLayout();
     } else if (id == m_defaultGroupTimer) {

@@ -1,27 +1,21 @@
 // Start-up restore of the recently played layout: the panes are reopened
 // once the devices they showed have answered their log-in, so that an NVR's
 // channel records (made when the NVR reports its channels) exist and its
-// saved channels are not passed over.
+// saved channels are not passed over. The device events drive the wait; a
+// give-up timer ends it for devices that never answer.
 #include "mainwindow.h"
 
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "liveclock.h"
 #include "logger.h"
 #include "sdkcore.h"
-
-#include <chrono>
 
 namespace {
 
 // How long the restore waits for slow devices before it opens the panes
 // anyway (a device still offline then is handed to its pane like any other).
-constexpr int64_t kRecentPlayWaitMs = 12000;
-
-int64_t steadyMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+constexpr int kRecentPlayWaitMs = 12000;
 
 bool carriesLayout(const DRV_DEV_INFO *record)
 {
@@ -41,28 +35,42 @@ bool answered(const DeviceRegistry *registry, const DRV_DEV_INFO *record)
 
 } // namespace
 
-bool MainWindow::recentPlayDevicesReady()
+QByteArray MainWindow::recentPlayWaitingFor() const
 {
     DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr;
     if (!registry)
-        return true;
-    const int64_t now = steadyMs();
-    if (m_recentPlayWaitStart == 0)
-        m_recentPlayWaitStart = now;
+        return QByteArray();
     DeviceRegistry::DeviceMap devices;
     registry->getDevices(devices);
-    QByteArray waitingFor;
     for (const DRV_DEV_INFO *record : qAsConst(devices)) {
-        if (record && record->channel == 0 && carriesLayout(record) && !answered(registry, record)) {
-            waitingFor = fieldText(record->devId);
-            break;
-        }
+        if (record && record->channel == 0 && carriesLayout(record) && !answered(registry, record))
+            return fieldText(record->devId);
     }
-    if (waitingFor.isEmpty() || now - m_recentPlayWaitStart >= kRecentPlayWaitMs) {
-        if (!waitingFor.isEmpty())
-            writeLog(2, "restoring the live panes without waiting further for %s", waitingFor.constData());
-        m_recentPlayWaitStart = 0;
-        return true;
+    return QByteArray();
+}
+
+void MainWindow::restoreRecentPlayWhenReady()
+{
+    if (recentPlayWaitingFor().isEmpty()) {
+        recoverLiveLayout();
+        return;
     }
-    return false;
+    if (!m_recentPlayGiveUp) {
+        m_recentPlayGiveUp = new LiveTimer(kRecentPlayWaitMs, this);
+        connect(m_recentPlayGiveUp, &LiveTimer::timeout, this, [this] {
+            const QByteArray waitingFor = recentPlayWaitingFor();
+            if (!waitingFor.isEmpty())
+                writeLog(2, "restoring the live panes without waiting further for %s", waitingFor.constData());
+            recoverLiveLayout();
+        });
+    }
+    m_recentPlayGiveUp->start();
+}
+
+void MainWindow::recheckRecentPlayDevices()
+{
+    if (!m_recentPlayGiveUp || !m_recentPlayGiveUp->isActive() || !recentPlayWaitingFor().isEmpty())
+        return;
+    m_recentPlayGiveUp->stop();
+    recoverLiveLayout();
 }

@@ -3,64 +3,39 @@
 // and opening all channels of an NVR.
 
 #include "cnvrconfig.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
-#include "mainview.h"
-#include "mainviewdevicelist.h"
-#include "mainviewvideowidget.h"
-#include "pavolenevent.h"
+#include "livesession.h"
 #include "qnvrwebmessagebox.h"
 #include "rendermode.h"
-#include "sdkcore.h"
-#include "systemconfigstore.h"
-
-#include <devsim.h>
-#include <dravik.h>
-#include <tessaro.h>
 
 #include <QMenu>
 #include <QStandardItem>
 #include <QTreeView>
-#include <QtTest>
 
-#include <memory>
+using namespace livetest;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-// Stands in for the main window: log-ins and device answers.
-class Router : public QObject
+// Stands in for the main window: the lens index of the next remote
+// configuration.
+class Router : public SessionReceiver
 {
 public:
-    QList<int64_t> loggedIn;
     QList<int64_t> lensIndexes;
-    QList<QPair<int64_t, DeviceResponseMsg>> answers;
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *event) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_LensIndex) {
-            lensIndexes.append(int64_t(reinterpret_cast<intptr_t>(e->data())));
-        } else if (e->eventType() == PE_DeviceEvent) {
-            auto msg = e->takePayload<DeviceEventMsg>();
-            if (msg && msg->type == QX_EV_LOGGED_IN)
-                loggedIn.append(msg->handle);
-        } else if (e->eventType() == PE_DeviceResponse) {
-            if (auto msg = e->takePayload<DeviceResponseMsg>())
-                answers.append({msg->handle, *msg});
-        }
+        if (event->eventType() == PE_LensIndex)
+            lensIndexes.append(int64_t(reinterpret_cast<intptr_t>(event->data())));
     }
 };
 
 } // namespace
 
-class TestE2eDeviceMenu : public QObject
+class TestE2eDeviceMenu : public QObject, private LiveSession
 {
     Q_OBJECT
 
@@ -71,22 +46,17 @@ private slots:
 
     void maintenance_data();
     void maintenance();
+    void followUpAfterPause_data();
+    void followUpAfterPause();
     void paneOpensNvrWindowForItsChannel();
     void openAllChannels_data();
     void openAllChannels();
 
 private:
-    DRV_DEV_INFO *onlineDevice(const QString &id, int kind, bool login = true);
-    MainviewDeviceList *tree() const { return m_page->deviceList(); }
-    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
     QStringList receivedCodes(const QString &id) const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
     std::unique_ptr<Router> m_router;
-    std::unique_ptr<SdkCore> m_core;
-    std::unique_ptr<MainView> m_page;
 };
 
 void TestE2eDeviceMenu::initTestCase()
@@ -98,77 +68,17 @@ void TestE2eDeviceMenu::initTestCase()
 
 void TestE2eDeviceMenu::init()
 {
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    for (devsim::DeviceSpec &device : scenario.devices) {
-        Q_UNUSED(device)
-    }
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-
-    m_owner = std::make_unique<QObject>();
     m_router = std::make_unique<Router>();
-    SdkCore::setEventReceiver(m_router.get());
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(0), 0);
-    m_core->registry()->setSession("admin", 0);
-    g_sdkCore = m_core.get();
-    DeviceGroupRecord group{};
-    qstrncpy(group.name, "Default", sizeof group.name);
-    QCOMPARE(cms_db_saveDeviceGroup("admin", &group, 1), 0);
-    m_core->registry()->addGroup(group);
-    m_page = std::make_unique<MainView>();
-    m_page->resize(1229, 640);
-    m_page->show();
-    m_page->relayout();
+    QVERIFY(startSession(m_router.get()));
+    QVERIFY(addDefaultGroup());
+    QVERIFY(makePage());
 }
 
 void TestE2eDeviceMenu::cleanup()
 {
     MainviewDeviceList::setMessageHook({});
-    m_page.reset();
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core.reset();
-    SdkCore::setEventReceiver(nullptr);
+    stopSession();
     m_router.reset();
-    m_owner.reset();
-    m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eDeviceMenu::onlineDevice(const QString &id, int kind, bool login)
-{
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, id.toLatin1());
-    setFieldText(record->name, id.toLatin1());
-    setFieldText(record->groupName, "Default");
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    tree()->addDeviceItem(record);
-    if (!login)
-        return record;
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_router->loggedIn.contains(record->loginHandle)) {
-        if (timer.elapsed() > kWaitMs)
-            return nullptr;
-        QTest::qWait(10);
-    }
-    record->online = 1;
-    return record;
 }
 
 QStringList TestE2eDeviceMenu::receivedCodes(const QString &id) const
@@ -256,7 +166,7 @@ void TestE2eDeviceMenu::maintenance()
     QFETCH(bool, answer);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, shown);
-    DRV_DEV_INFO *record = onlineDevice(device, kind);
+    DRV_DEV_INFO *record = treeDevice(device, kind);
     QVERIFY(record);
     record->supportMaintainRestore = maintain;
     record->funcCodes = funcCodes;
@@ -303,9 +213,73 @@ void TestE2eDeviceMenu::maintenance()
         QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
 }
 
+void TestE2eDeviceMenu::followUpAfterPause_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("followUp");
+    QTest::addColumn<QString>("meanwhile"); // what happens to the device during the pause
+
+    const QString aging = QStringLiteral("1205@-1 <REQUEST_PARAM\r\nMaxUptimeConfig=\"2\"\r\n/>");
+    const Command restore = &MainviewDeviceList::onMenuDevRestore;
+    const Command age = &MainviewDeviceList::onMenuDevResetAgingTime;
+    for (const QString &meanwhile : {QStringLiteral("nothing"), QStringLiteral("deleted"), QStringLiteral("logged in anew")}) {
+        QTest::addRow("restore factory, %s", qPrintable(meanwhile)) << restore << "1206@-1" << "1007@-1" << meanwhile;
+        QTest::addRow("aging reset, %s", qPrintable(meanwhile)) << age << aging << "207@-1" << meanwhile;
+    }
+}
+
+// The pause between a command and its follow-up never holds the GUI thread:
+// the command returns at once, and the follow-up goes out when the live
+// clock has run the pause, only to the same session of a device still there.
+void TestE2eDeviceMenu::followUpAfterPause()
+{
+    QFETCH(Command, command);
+    QFETCH(QString, first);
+    QFETCH(QString, followUp);
+    QFETCH(QString, meanwhile);
+    ManualLiveClock clock;
+    DRV_DEV_INFO *record = treeDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(record);
+    MainviewDeviceList::setMessageHook([](const QString &, const QString &, bool) { return true; });
+    m_sim->clearReceived(QStringLiteral("cam-1"));
+    tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    (tree()->*command)();
+    QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(QStringLiteral("cam-1")), QStringList{first}, kWaitMs);
+
+    // A later request on the same connection: whatever went out before it
+    // arrives before it. (A reboot takes the device down: nothing after it.)
+    const int64_t handle = record->loginHandle;
+    QStringList expected{first};
+    auto sentSoFar = [&](bool probe) {
+        if (probe) {
+            QX_Loc_GetDVRConfig(handle, 300, 0, nullptr, 0, nullptr, -1);
+            expected << QStringLiteral("300@-1");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(QStringLiteral("cam-1")).size(), expected.size(), kWaitMs);
+        QCOMPARE(receivedCodes(QStringLiteral("cam-1")), expected);
+    };
+    clock.advance(99);
+    sentSoFar(true);
+    if (QTest::currentTestFailed())
+        return;
+    if (meanwhile == QLatin1String("deleted"))
+        m_core->registry()->removeDevice(deviceKey(record));
+    else if (meanwhile == QLatin1String("logged in anew"))
+        record->loginHandle = handle + 1000;
+    clock.advance(1);
+    record->loginHandle = handle;
+    if (meanwhile == QLatin1String("nothing")) {
+        expected << followUp;
+        sentSoFar(false);
+    } else {
+        sentSoFar(true);
+    }
+}
+
 void TestE2eDeviceMenu::paneOpensNvrWindowForItsChannel()
 {
-    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    DRV_DEV_INFO *nvr = treeDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
     QVERIFY(nvr);
     nvr->channelCount = 8;
     QCOMPARE(m_core->registry()->addNvrChannels(nvr), 0);
@@ -353,8 +327,8 @@ void TestE2eDeviceMenu::openAllChannels()
 {
     QFETCH(int, channels);
     QFETCH(int, panes);
-    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
-    DRV_DEV_INFO *nvr = onlineDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
+    DRV_DEV_INFO *cam = treeDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    DRV_DEV_INFO *nvr = treeDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
     QVERIFY(cam && nvr);
     QCOMPARE(tree()->openDeviceInPane(cam, 0), 0);
     nvr->channelCount = channels;

@@ -3,42 +3,31 @@
 // OpenGL panes, layouts, pane swaps, NVR channels, the decoder-failure
 // restart and a device that drops out and comes back.
 
-#include "deviceregistry.h"
 #include "devicetreenode.h"
-#include "devinfo.h"
 #include "gltestsupport.h"
 #include "gridlayout.h"
 #include "livefolder.h"
 #include "livepane.h"
-#include "mainview.h"
+#include "livesession.h"
 #include "mainviewconsoleform.h"
-#include "mainviewdevicelist.h"
-#include "mainviewvideowidget.h"
-#include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "renderclock.h"
 #include "rendermode.h"
-#include "sdkcore.h"
 #include "systemconfigstore.h"
 #include "videoform.h"
 #include "videoform_d3d.h"
 
-#include <devsim.h>
-#include <tessaro.h>
 #include <testvideo.h>
 
-#include <QtTest>
-
 #include <atomic>
-#include <memory>
 #include <vector>
+
+using namespace livetest;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
-
-// Collects the SDK core's posted events (the main window's job).
-class Receiver : public QObject
+// Collects the SDK core's posted device events (the main window's job).
+class Receiver : public SessionReceiver
 {
 public:
     std::vector<std::unique_ptr<DeviceEventMsg>> events;
@@ -52,11 +41,10 @@ public:
     }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *event) override
     {
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (PavolenEvent::isPavolenEvent(event) && e->eventType() == PE_DeviceEvent)
-            events.push_back(e->takePayload<DeviceEventMsg>());
+        if (event->eventType() == PE_DeviceEvent)
+            events.push_back(event->takePayload<DeviceEventMsg>());
     }
 };
 
@@ -86,7 +74,7 @@ int markerX(const QImage &image, int pictureWidth, int pictureHeight)
 
 } // namespace
 
-class TestE2eLiveView : public QObject
+class TestE2eLiveView : public QObject, private LiveSession
 {
     Q_OBJECT
 
@@ -108,24 +96,16 @@ private slots:
     void presetOnEveryCamera();
 
 private:
-    DRV_DEV_INFO *addDevice(const QString &id, int kind);
-    bool login(DRV_DEV_INFO *record);
-    DRV_DEV_INFO *onlineCamera(const QString &id);
     // Drops the record at the centre of pane `slot`, as a drag from the
     // device tree does.
     void drop(DRV_DEV_INFO *record, int slot);
     QPoint paneCentre(int slot) const;
     VideoForm *glPane(int slot) const { return static_cast<VideoForm *>(grid()->paneWidget(slot)); }
-    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
     bool showsPictures(int slot, int frames = 3);
     int streamsOf(const QString &id) const { return m_sim->status(id).streams; }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
     std::unique_ptr<Receiver> m_receiver;
-    std::unique_ptr<SdkCore> m_core;
-    std::unique_ptr<MainView> m_page;
     std::unique_ptr<QTreeView> m_tree;
     std::unique_ptr<QStandardItemModel> m_model;
     std::vector<std::unique_ptr<DeviceTreeNode>> m_nodes;
@@ -143,27 +123,9 @@ void TestE2eLiveView::initTestCase()
 
 void TestE2eLiveView::init()
 {
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-
-    m_owner = std::make_unique<QObject>();
     m_receiver = std::make_unique<Receiver>();
-    SdkCore::setEventReceiver(m_receiver.get());
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(0), 0);
-    m_core->registry()->setSession("admin", 0);
-    g_sdkCore = m_core.get();
-
-    m_page = std::make_unique<MainView>();
-    m_page->setDesktopWidth(1920);
-    m_page->resize(1229, 640);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    m_page->relayout();
+    QVERIFY(startSession(m_receiver.get()));
+    QVERIFY(makePage(1920));
     m_model = std::make_unique<QStandardItemModel>();
     m_tree = std::make_unique<QTreeView>();
     m_tree->setModel(m_model.get());
@@ -178,53 +140,8 @@ void TestE2eLiveView::cleanup()
     m_tree.reset();
     m_model.reset();
     m_nodes.clear();
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core.reset();
-    SdkCore::setEventReceiver(nullptr);
+    stopSession();
     m_receiver.reset();
-    m_owner.reset();
-    m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eLiveView::addDevice(const QString &id, int kind)
-{
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, id.toLatin1());
-    setFieldText(record->groupName, "Default");
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    return record;
-}
-
-bool TestE2eLiveView::login(DRV_DEV_INFO *record)
-{
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(10);
-    }
-    record->online = 1;
-    return true;
-}
-
-DRV_DEV_INFO *TestE2eLiveView::onlineCamera(const QString &id)
-{
-    DRV_DEV_INFO *cam = addDevice(id, DeviceKindIpc);
-    return cam && login(cam) ? cam : nullptr;
 }
 
 QPoint TestE2eLiveView::paneCentre(int slot) const
@@ -264,7 +181,7 @@ bool TestE2eLiveView::showsPictures(int slot, int frames)
 
 void TestE2eLiveView::droppedCameraPlaysAndStops()
 {
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
     QVERIFY(cam);
     QCOMPARE(grid()->getPaneCount(), 9);
     m_sim->holdMedia(QStringLiteral("cam-1"), true);
@@ -324,7 +241,7 @@ void TestE2eLiveView::direct3DPanePlaysAndStops()
     m_page->show();
     m_page->relayout();
     QVERIFY(grid()->usesDirect3D());
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"));
     QVERIFY(cam);
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
     QCoreApplication::sendPostedEvents(m_page.get());
@@ -347,7 +264,7 @@ void TestE2eLiveView::direct3DPanePlaysAndStops()
 
 void TestE2eLiveView::dropsThatDoNothing()
 {
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
     QVERIFY(cam);
     drop(cam, 0);
     QVERIFY(grid()->pane(0)->isPlaying());
@@ -372,7 +289,7 @@ void TestE2eLiveView::dropsThatDoNothing()
     QCOMPARE(cam->streams[kSubStream].viewerCount(), 1);
 
     // A drop onto a playing pane replaces what it showed.
-    DRV_DEV_INFO *cam4 = onlineCamera(QStringLiteral("cam-4"));
+    DRV_DEV_INFO *cam4 = onlineDevice(QStringLiteral("cam-4"));
     QVERIFY(cam4);
     drop(cam4, 0);
     QCOMPARE(grid()->pane(0)->device(), cam4);
@@ -384,8 +301,8 @@ void TestE2eLiveView::dropsThatDoNothing()
 // place asks for; a pane hidden by the 4 layout keeps its stream.
 void TestE2eLiveView::layoutsKeepPanesPlaying()
 {
-    DRV_DEV_INFO *cams[] = {onlineCamera(QStringLiteral("cam-1")), onlineCamera(QStringLiteral("cam-2")),
-                            onlineCamera(QStringLiteral("cam-4"))};
+    DRV_DEV_INFO *cams[] = {onlineDevice(QStringLiteral("cam-1")), onlineDevice(QStringLiteral("cam-2")),
+                            onlineDevice(QStringLiteral("cam-4"))};
     for (DRV_DEV_INFO *cam : cams)
         QVERIFY(cam);
     QCOMPARE(grid()->openDevice(cams[0]), 0); // double click in the tree
@@ -422,7 +339,7 @@ void TestE2eLiveView::layoutsKeepPanesPlaying()
 
 void TestE2eLiveView::fullScreenKeepsStreams()
 {
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
     QVERIFY(cam);
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
     QCoreApplication::sendPostedEvents(m_page.get());
@@ -454,9 +371,9 @@ void TestE2eLiveView::fullScreenKeepsStreams()
 // stops the first pane that shows it.
 void TestE2eLiveView::stopByGroupAndByDevice()
 {
-    DRV_DEV_INFO *a = onlineCamera(QStringLiteral("cam-1"));
-    DRV_DEV_INFO *b = onlineCamera(QStringLiteral("cam-2"));
-    DRV_DEV_INFO *c = onlineCamera(QStringLiteral("cam-4"));
+    DRV_DEV_INFO *a = onlineDevice(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *b = onlineDevice(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *c = onlineDevice(QStringLiteral("cam-4"));
     QVERIFY(a && b && c);
     setFieldText(a->groupName, "Gate");
     setFieldText(c->groupName, "Gate");
@@ -481,8 +398,8 @@ void TestE2eLiveView::stopByGroupAndByDevice()
 
 void TestE2eLiveView::swapAndMoveByDrag()
 {
-    DRV_DEV_INFO *a = onlineCamera(QStringLiteral("cam-1"));
-    DRV_DEV_INFO *b = onlineCamera(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *a = onlineDevice(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *b = onlineDevice(QStringLiteral("cam-2"));
     QVERIFY(a && b);
     drop(a, 0);
     drop(b, 1);
@@ -581,8 +498,8 @@ void TestE2eLiveView::nvrChannelSharesOneDecoder()
 void TestE2eLiveView::decoderFailureReopensPanes()
 {
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
-    DRV_DEV_INFO *a = onlineCamera(QStringLiteral("cam-1"));
-    DRV_DEV_INFO *b = onlineCamera(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *a = onlineDevice(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *b = onlineDevice(QStringLiteral("cam-2"));
     QVERIFY(a && b);
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
     QCoreApplication::sendPostedEvents(m_page.get());
@@ -646,7 +563,7 @@ void TestE2eLiveView::decoderFailureReopensPanes()
 void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
 {
     renderclock::setNowFunction(&shiftedClock);
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
     QVERIFY(cam);
     drop(cam, 0);
     QVERIFY(showsPictures(0));
@@ -673,7 +590,7 @@ void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
 // Event 1022: "call preset n" goes to every camera, and only to cameras.
 void TestE2eLiveView::presetOnEveryCamera()
 {
-    DRV_DEV_INFO *cam = onlineCamera(QStringLiteral("cam-2"));
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"));
     DRV_DEV_INFO *nvr = addDevice(QStringLiteral("nvr-1"), DeviceKindNvr);
     QVERIFY(cam && nvr && login(nvr));
     m_sim->clearReceived(QStringLiteral("cam-2"));

@@ -3,61 +3,35 @@
 // set from the pane menu (an NVR channel sets its NVR's clock) and the
 // remote configuration request of a camera and of a dual-lens camera's lens.
 
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
+#include "livesession.h"
 #include "panemenu.h"
-#include "pavolenevent.h"
 #include "ptzcommands.h"
 #include "ptzcontroller.h"
 #include "rendermode.h"
-#include "sdkcore.h"
-#include "systemconfigstore.h"
-
-#include <devsim.h>
-#include <dravik.h>
-#include <tessaro.h>
 
 #include <QMenu>
-#include <QtTest>
 
-#include <memory>
-#include <vector>
+using namespace livetest;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
 const QString kCam = QStringLiteral("cam-1");
 
-// Plays the main window's part: keeps the log-in events and the lens
-// index of the next remote configuration.
-class Receiver : public QObject
+// Plays the main window's part: keeps the lens index of the next remote
+// configuration.
+class Receiver : public SessionReceiver
 {
 public:
-    std::vector<std::pair<int64_t, int>> events;
     QList<int> lensIndexes;
 
-    bool hasEvent(int64_t handle, int type) const
-    {
-        return std::find(events.cbegin(), events.cend(), std::make_pair(handle, type)) != events.cend();
-    }
-
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *event) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_LensIndex) {
-            lensIndexes << int(e->intData());
-        } else if (e->eventType() == PE_DeviceEvent) {
-            std::unique_ptr<DeviceEventMsg> msg = e->takePayload<DeviceEventMsg>();
-            events.emplace_back(msg->handle, msg->type);
-        }
+        if (event->eventType() == PE_LensIndex)
+            lensIndexes << int(event->intData());
     }
 };
 
@@ -71,7 +45,7 @@ void sendMouse(QWidget *w, QEvent::Type type, const QPoint &pos, Qt::MouseButton
 
 } // namespace
 
-class TestE2ePaneCommands : public QObject
+class TestE2ePaneCommands : public QObject, private LiveSession
 {
     Q_OBJECT
 
@@ -89,21 +63,15 @@ private slots:
     void remoteSetting();
 
 private:
-    DRV_DEV_INFO *addDevice(const QString &id, int kind);
     // The PTZ texts and the commands of a kind the device received.
     QList<devsim::ReceivedText> received(const QString &id, devsim::CommandKind kind) const;
     // Sends a marker PTZ text and waits until the device has it, so that
     // every text sent before it has arrived too.
     bool flushPtz(DRV_DEV_INFO *record, const QString &id);
     void triggerMenu(LivePane *pane, const char *text);
-    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
     std::unique_ptr<Receiver> m_receiver;
-    std::unique_ptr<SdkCore> m_core;
-    std::unique_ptr<MainView> m_page;
 };
 
 void TestE2ePaneCommands::initTestCase()
@@ -116,68 +84,16 @@ void TestE2ePaneCommands::initTestCase()
 
 void TestE2ePaneCommands::init()
 {
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-
-    m_owner = std::make_unique<QObject>();
     m_receiver = std::make_unique<Receiver>();
-    SdkCore::setEventReceiver(m_receiver.get());
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(0), 0);
-    m_core->registry()->setSession("admin", 0);
-    g_sdkCore = m_core.get();
-
-    m_page = std::make_unique<MainView>();
-    m_page->setDesktopWidth(1920);
-    m_page->resize(1229, 640);
-    m_page->show();
-    m_page->relayout();
+    QVERIFY(startSession(m_receiver.get()));
+    QVERIFY(makePage(1920));
     QCOMPARE(grid()->setSplitCount(1), 0);
 }
 
 void TestE2ePaneCommands::cleanup()
 {
-    m_page.reset();
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core.reset();
-    SdkCore::setEventReceiver(nullptr);
+    stopSession();
     m_receiver.reset();
-    m_owner.reset();
-    m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2ePaneCommands::addDevice(const QString &id, int kind)
-{
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, id.toLatin1());
-    setFieldText(record->groupName, "Default");
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
-        if (timer.elapsed() > kWaitMs)
-            return nullptr;
-        QTest::qWait(10);
-    }
-    record->online = 1;
-    return record;
 }
 
 QList<devsim::ReceivedText> TestE2ePaneCommands::received(const QString &id, devsim::CommandKind kind) const
@@ -240,7 +156,7 @@ void TestE2ePaneCommands::dragPositionsTheCamera()
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
     QFETCH(QVector<int>, sent);
-    DRV_DEV_INFO *cam = addDevice(kCam, DeviceKindIpc);
+    DRV_DEV_INFO *cam = onlineDevice(kCam, DeviceKindIpc);
     QVERIFY(cam);
     cam->ptzOrbitLocusLocate = 1; // from the camera's ability text
     LivePane *pane = grid()->pane(0);
@@ -272,8 +188,8 @@ void TestE2ePaneCommands::dragPositionsTheCamera()
 void TestE2ePaneCommands::recordChangedDuringTheDrag()
 {
     const QString other = QStringLiteral("cam-2");
-    DRV_DEV_INFO *first = addDevice(kCam, DeviceKindIpc);
-    DRV_DEV_INFO *second = addDevice(other, DeviceKindIpc);
+    DRV_DEV_INFO *first = onlineDevice(kCam, DeviceKindIpc);
+    DRV_DEV_INFO *second = onlineDevice(other, DeviceKindIpc);
     QVERIFY(first && second);
     first->locateStatus = second->locateStatus = 1;
     LivePane *pane = grid()->pane(0);
@@ -301,7 +217,7 @@ void TestE2ePaneCommands::syncTime()
 {
     QFETCH(bool, nvrChannel);
     const QString id = nvrChannel ? QStringLiteral("nvr-1") : kCam;
-    DRV_DEV_INFO *device = addDevice(id, nvrChannel ? DeviceKindNvr : DeviceKindIpc);
+    DRV_DEV_INFO *device = onlineDevice(id, nvrChannel ? DeviceKindNvr : DeviceKindIpc);
     QVERIFY(device);
     DRV_DEV_INFO *shown = device;
     if (nvrChannel) {
@@ -346,7 +262,7 @@ void TestE2ePaneCommands::remoteSetting()
     QFETCH(int, lens);
     QFETCH(bool, dialogOpen);
     QFETCH(int, channel);
-    DRV_DEV_INFO *cam = addDevice(id, DeviceKindIpc);
+    DRV_DEV_INFO *cam = onlineDevice(id, DeviceKindIpc);
     QVERIFY(cam);
     DRV_DEV_INFO *shown = cam;
     if (lens > 0) {

@@ -3,84 +3,61 @@
 // a device (previews full, no authority, resumed) with the 10 s reopen, the
 // 4G data-plan block of a platform camera, and the Direct3D pane's zoom.
 
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "errortext.h"
 #include "gltestsupport.h"
 #include "livefolder.h"
 #include "livepane.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "pavolenevent.h"
+#include "livesession.h"
 #include "platformnotices.h"
 #include "qnvrwebmessagebox.h"
 #include "renderclock.h"
 #include "rendermode.h"
-#include "sdkcore.h"
 #include "skinhelper.h"
 #include "systemconfigstore.h"
 #include "videoform.h"
 #include "videoform_d3d.h"
 #include "videorecordstatus.h"
 
-#include <devsim.h>
-#include <dravik.h>
 #include <lumeno.h>
-#include <tessaro.h>
 
 #include <QLabel>
-#include <QtTest>
 
 #include <atomic>
-#include <memory>
 #include <vector>
+
+using namespace livetest;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
 const QString kPreviewsFull = QStringLiteral("<X><MESSAGE_HEADER Msg_flag=\"-8\"/></X>");
 
 // Plays the main window's part: keeps the device and platform messages and
 // hands the stream notices (24, 76) to the grid the way it does.
-class Receiver : public QObject
+class Receiver : public SessionReceiver
 {
 public:
     MainviewVideoWidget *grid = nullptr;
-    std::vector<std::unique_ptr<DeviceEventMsg>> events;
     std::vector<std::unique_ptr<PlatformMsg>> platform;
     int streamNotices = 0;
 
-    bool hasEvent(int64_t handle, int type) const
-    {
-        for (const auto &e : events) {
-            if (e->handle == handle && e->type == type)
-                return true;
-        }
-        return false;
-    }
-
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *event) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_PlatformMessage) {
-            platform.push_back(e->takePayload<PlatformMsg>());
+        if (event->eventType() == PE_PlatformMessage) {
+            platform.push_back(event->takePayload<PlatformMsg>());
             return;
         }
-        if (e->eventType() != PE_DeviceEvent)
+        if (event->eventType() != PE_DeviceEvent)
             return;
-        std::unique_ptr<DeviceEventMsg> msg = e->takePayload<DeviceEventMsg>();
-        if ((msg->type == 24 || msg->type == 76) && grid && g_sdkCore) {
+        DeviceEventMsg *msg = event->payload<DeviceEventMsg>();
+        if (msg && (msg->type == 24 || msg->type == 76) && grid && g_sdkCore) {
             DRV_DEV_INFO *record = nullptr;
             g_sdkCore->registry()->findByAnyHandle(msg->handle, &record);
             if (record) {
-                grid->onTalkbackStatus(record, msg.get());
+                grid->onTalkbackStatus(record, msg);
                 ++streamNotices;
             }
         }
-        events.push_back(std::move(msg));
     }
 };
 
@@ -171,7 +148,7 @@ bool onlyBandAndMarker(const QImage &image)
 
 } // namespace
 
-class TestE2ePaneTools : public QObject
+class TestE2ePaneTools : public QObject, private LiveSession
 {
     Q_OBJECT
 
@@ -194,10 +171,8 @@ private slots:
     void direct3DZoom();
 
 private:
-    DRV_DEV_INFO *onlineDevice(const QString &id, int kind);
     // Opens the record in pane `slot` and waits for its pictures.
     bool play(DRV_DEV_INFO *record, int slot, int stream = kSubStream);
-    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
     VideoForm *glPane(int slot) const { return static_cast<VideoForm *>(grid()->paneWidget(slot)); }
     QTimer *retryTimer(int slot) const
     {
@@ -212,18 +187,14 @@ private:
         return QString::fromUtf8(fieldText(paths.videoFolder));
     }
     QString today() const { return QDateTime::fromMSecsSinceEpoch(shiftedClock()).toString("yyyyMMdd"); }
-    void makePage(int mode);
+    void showPage(int mode);
     // Restarts the SDK core under the platform log-in with a new page.
     bool startPlatformSession();
     // cam-1 as the platform account sees it: a 4G camera.
     DRV_DEV_INFO *platformCamera();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
     std::unique_ptr<Receiver> m_receiver;
-    std::unique_ptr<SdkCore> m_core;
-    std::unique_ptr<MainView> m_page;
 };
 
 void TestE2ePaneTools::initTestCase()
@@ -236,38 +207,22 @@ void TestE2ePaneTools::initTestCase()
 
 void TestE2ePaneTools::init()
 {
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-
     renderclock::setNowFunction(shiftedClock);
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     QNvrWebMessageBox::clearTestRecords();
     setPaths(QString(), QString());
-    m_owner = std::make_unique<QObject>();
     m_receiver = std::make_unique<Receiver>();
-    SdkCore::setEventReceiver(m_receiver.get());
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(0), 0);
-    m_core->registry()->setSession("admin", 0);
-    g_sdkCore = m_core.get();
-    makePage(RenderModeOpenGL);
+    QVERIFY(startSession(m_receiver.get()));
+    showPage(RenderModeOpenGL);
 }
 
-void TestE2ePaneTools::makePage(int mode)
+void TestE2ePaneTools::showPage(int mode)
 {
     m_page.reset();
     renderMode = mode;
-    m_page = std::make_unique<MainView>();
+    const bool shown = makePage(1920);
     renderMode = RenderModeOpenGL;
-    m_page->setDesktopWidth(1920);
-    m_page->resize(1229, 640);
-    m_page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    m_page->relayout();
+    QVERIFY(shown);
     m_receiver->grid = grid();
 }
 
@@ -275,13 +230,8 @@ void TestE2ePaneTools::cleanup()
 {
     m_page.reset();
     m_receiver->grid = nullptr;
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core.reset();
-    SdkCore::setEventReceiver(nullptr);
+    stopSession();
     m_receiver.reset();
-    m_owner.reset();
-    m_sim.reset();
     renderclock::setNowFunction(nullptr);
     s_clockShift = 0;
     QNvrWebMessageBox::clearTestResponder();
@@ -293,35 +243,6 @@ void TestE2ePaneTools::setPaths(const QString &video, const QString &picture)
     setFieldText(paths.videoFolder, video.toUtf8());
     setFieldText(paths.pictureFolder, picture.toUtf8());
     QCOMPARE(setSysConfig(CfgPath, &paths), 0);
-}
-
-DRV_DEV_INFO *TestE2ePaneTools::onlineDevice(const QString &id, int kind)
-{
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, id.toLatin1());
-    setFieldText(record->groupName, "Default");
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
-        if (timer.elapsed() > kWaitMs)
-            return nullptr;
-        QTest::qWait(10);
-    }
-    record->online = 1;
-    return record;
 }
 
 bool TestE2ePaneTools::play(DRV_DEV_INFO *record, int slot, int stream)
@@ -565,19 +486,10 @@ void TestE2ePaneTools::resumedStreamShowsAgain()
 bool TestE2ePaneTools::startPlatformSession()
 {
     m_page.reset();
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    if (m_core->init(1) != 0)
+    if (!startPlatformCore())
         return false;
-    g_sdkCore = m_core.get();
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    if (QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                 "Pavolen_test", "", "")
-        != 0)
-        return false;
-    makePage(RenderModeOpenGL);
-    return true;
+    showPage(RenderModeOpenGL);
+    return !QTest::currentTestFailed();
 }
 
 DRV_DEV_INFO *TestE2ePaneTools::platformCamera()
@@ -674,7 +586,7 @@ void TestE2ePaneTools::exhaustedDataPlanBlocksPlatformCamera()
 // tenth of the frame; zoom off shows the whole frame again.
 void TestE2ePaneTools::direct3DZoom()
 {
-    makePage(RenderModeD3D9);
+    showPage(RenderModeD3D9);
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 4));
     QCoreApplication::sendPostedEvents(m_page.get());
     DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);

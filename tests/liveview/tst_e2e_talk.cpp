@@ -6,79 +6,54 @@
 
 #include "audioinput.h"
 #include "audioplayer.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "fakeaudio.h"
 #include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "pavolenevent.h"
+#include "livesession.h"
 #include "qnvrwebmessagebox.h"
 #include "rendermode.h"
-#include "sdkcore.h"
-#include "systemconfigstore.h"
 
-#include <devsim.h>
-#include <dravik.h>
 #include <lumeno.h>
-#include <tessaro.h>
 
 #include <QMessageBox>
-#include <QtTest>
 
-#include <memory>
-#include <vector>
+using namespace livetest;
 
 namespace {
 
-constexpr int kWaitMs = 20000;
 const QString kCam = QStringLiteral("cam-1");
 const QByteArray kG711Mono = "audiotype=0,samplerate=8000,bits=16,channels=1,";
 
 // Hands the devices' talk answers to the grid, as the main window does.
-class Router : public QObject
+class Router : public SessionReceiver
 {
 public:
     MainviewVideoWidget *grid = nullptr;
-    std::vector<DRV_DEV_INFO *> records;
+    const QList<DRV_DEV_INFO *> *records = nullptr; // the devices the test added
     int talkEvents[QX_EV_TALK_CLOSE_FAILED + 1] = {}; // talk events routed, by type
-    bool loggedIn(int64_t handle) const
-    {
-        for (int64_t h : logins)
-            if (h == handle)
-                return true;
-        return false;
-    }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *event) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
+        if (!grid)
             return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            std::unique_ptr<DeviceEventMsg> msg = e->takePayload<DeviceEventMsg>();
-            if (msg->type == QX_EV_LOGGED_IN)
-                logins.push_back(msg->handle);
-            if (msg->type < QX_EV_TALK_OPENED || msg->type > QX_EV_TALK_CLOSE_FAILED || !grid)
+        if (event->eventType() == PE_DeviceEvent) {
+            DeviceEventMsg *msg = event->payload<DeviceEventMsg>();
+            if (!msg || msg->type < QX_EV_TALK_OPENED || msg->type > QX_EV_TALK_CLOSE_FAILED)
                 return;
             ++talkEvents[msg->type];
-            for (DRV_DEV_INFO *r : records) {
+            for (DRV_DEV_INFO *r : *records) {
                 if (r->loginHandle == msg->handle && r->channel == 0) {
-                    grid->onTalkbackStatus(r, msg.get());
+                    grid->onTalkbackStatus(r, msg);
                     return;
                 }
             }
-        } else if (e->eventType() == PE_PlatformMessage && grid) {
-            std::unique_ptr<PlatformMsg> msg = e->takePayload<PlatformMsg>();
+        } else if (event->eventType() == PE_PlatformMessage) {
+            std::unique_ptr<PlatformMsg> msg = event->takePayload<PlatformMsg>();
             grid->onTalkbackNotify(msg.get());
         }
     }
-
-private:
-    std::vector<int64_t> logins;
 };
 
 // Whether a G.711 A-law packet decodes to the test tone (16-bit mono at
@@ -102,7 +77,7 @@ bool isSilent(const QByteArray &pcm)
 
 } // namespace
 
-class TestE2eTalk : public QObject
+class TestE2eTalk : public QObject, private LiveSession
 {
     Q_OBJECT
 
@@ -121,9 +96,6 @@ private slots:
     void platformTalk();
 
 private:
-    DRV_DEV_INFO *addDevice(const QString &id, int kind);
-    DRV_DEV_INFO *onlineDevice(const QString &id, int kind = DeviceKindIpc);
-    MainviewVideoWidget *grid() const { return m_page->videoWidget(); }
     LivePane *pane(int i) const { return grid()->pane(i); }
     // Opens a talk from pane i's menu and waits for the device's answer.
     bool talkOpened(int i);
@@ -135,11 +107,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeAudioBackend m_card;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
     std::unique_ptr<Router> m_router;
-    std::unique_ptr<SdkCore> m_core;
-    std::unique_ptr<MainView> m_page;
     std::unique_ptr<ManualLiveClock> m_clock;
 };
 
@@ -157,25 +125,11 @@ void TestE2eTalk::init()
     setAudioBackend(&m_card);
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     QNvrWebMessageBox::clearTestRecords();
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-
-    m_owner = std::make_unique<QObject>();
     m_router = std::make_unique<Router>();
-    SdkCore::setEventReceiver(m_router.get());
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    QCOMPARE(m_core->init(0), 0);
-    m_core->registry()->setSession("admin", 0);
-    g_sdkCore = m_core.get();
+    m_router->records = &m_added;
+    QVERIFY(startSession(m_router.get()));
     m_clock = std::make_unique<ManualLiveClock>();
-    m_page = std::make_unique<MainView>();
-    m_page->resize(1229, 640);
-    m_page->show();
-    m_page->relayout();
+    QVERIFY(makePage());
     m_router->grid = grid();
 }
 
@@ -183,50 +137,10 @@ void TestE2eTalk::cleanup()
 {
     m_page.reset();
     m_clock.reset();
-    g_sdkCore = nullptr;
-    m_core->uninit();
-    m_core.reset();
-    SdkCore::setEventReceiver(nullptr);
+    stopSession();
     m_router.reset();
-    m_owner.reset();
-    m_sim.reset();
     QNvrWebMessageBox::clearTestResponder();
     setAudioBackend(nullptr);
-}
-
-DRV_DEV_INFO *TestE2eTalk::addDevice(const QString &id, int kind)
-{
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, id.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    m_router->records.push_back(record);
-    return record;
-}
-
-DRV_DEV_INFO *TestE2eTalk::onlineDevice(const QString &id, int kind)
-{
-    DRV_DEV_INFO *record = addDevice(id, kind);
-    if (!record || m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_router->loggedIn(record->loginHandle)) {
-        if (timer.elapsed() > kWaitMs)
-            return nullptr;
-        QTest::qWait(10);
-    }
-    record->online = 1;
-    return record;
 }
 
 bool TestE2eTalk::talkOpened(int i)
@@ -553,14 +467,7 @@ void TestE2eTalk::talkTargetsOfLensesAndNvrChannels()
 
 void TestE2eTalk::platformTalk()
 {
-    m_core->uninit();
-    m_core = std::make_unique<SdkCore>(m_owner.get());
-    g_sdkCore = m_core.get();
-    QCOMPARE(m_core->init(1), 0);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
-                      "Pavolen_test", "", ""),
-             0);
+    QVERIFY(startPlatformCore());
     auto *cam = new DRV_DEV_INFO;
     cam->reset();
     cam->kind = DeviceKindPlatformCamera;

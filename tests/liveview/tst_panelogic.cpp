@@ -1,10 +1,13 @@
 // The widget-free logic behind the live panes' tools: where recordings and
 // snapshots go (and that a device id can never lead outside the base
-// folder), and the arithmetic of the electronic zoom.
+// folder), the arithmetic of the electronic zoom, and the one clock that
+// panes, renderers and timers read.
 
 #include "devinfo.h"
 #include "electroniczoom.h"
+#include "liveclock.h"
 #include "mediafolder.h"
+#include "renderclock.h"
 
 #include <QtTest>
 
@@ -18,6 +21,7 @@ private slots:
     void zoomInAtTheCentreStopsAtOnePointNine();
     void zoomOutNearTheCornerStaysInsideTheFrame();
     void zoomStartsFromTheWholeFrameAndReturnsToIt();
+    void manualClockIsTheClientsClock();
 };
 
 void TestPaneLogic::mediaFolder_data()
@@ -127,6 +131,33 @@ void TestPaneLogic::zoomStartsFromTheWholeFrameAndReturnsToIt()
     QCOMPARE(zoom.scaleRadio, 1.0);
     electroniczoom::step(zoom, QSize(100, 100), QSize(), QPoint(50, 50), true);
     QCOMPARE(zoom.scaleRadio, 1.0);
+}
+
+// A manual clock stands the renderers' clock still as well, fires its timers
+// when their time comes, and hands back the clock it replaced.
+void TestPaneLogic::manualClockIsTheClientsClock()
+{
+    renderclock::setNowFunction([]() -> qint64 { return 5000; });
+    {
+        ManualLiveClock clock(1000);
+        QCOMPARE(renderclock::nowMs(), qint64(1000));
+        LiveTimer timer(100);
+        int fired = 0;
+        connect(&timer, &LiveTimer::timeout, this, [&] {
+            ++fired;
+            QCOMPARE(renderclock::nowMs(), qint64(1100)); // at its due time, not at the end of the step
+        });
+        timer.start();
+        QCOMPARE(clock.pendingTimers(), 1);
+        clock.advance(99);
+        QCOMPARE(fired, 0);
+        clock.advance(500);
+        QCOMPARE(fired, 1);
+        QCOMPARE(renderclock::nowMs(), qint64(1599));
+        QCOMPARE(clock.pendingTimers(), 0);
+    }
+    QCOMPARE(renderclock::nowMs(), qint64(5000));
+    renderclock::setNowFunction(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestPaneLogic)

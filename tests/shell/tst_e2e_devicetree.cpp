@@ -2,30 +2,19 @@
 // simulator's default scenario: the tree that the log-in builds, opening
 // devices from it, the selection both ways, the default group, and PTZ
 // commands and replies between the panel and the simulated devices.
+#include "clientsession.h"
 #include "devicetreenode.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "livepane.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
 #include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "ptzcommands.h"
 #include "pavolenevent.h"
 #include "ptzcontroller.h"
 #include "ptzpresetwidget.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
 #include "seedclient.h"
 #include "systemconfigstore.h"
-
-#include <devsim.h>
-#include <dravik.h>
-#include <tessaro.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,25 +22,18 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTreeView>
-#include <QtTest>
 
-#include <cstring>
-#include <memory>
-
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 
 // The default scenario on addresses of this test program; cam-2 steers
 // orbits and locate (its PTZ lists are asked in full). No platform.
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
+    devsim::Scenario s = loadScenario();
     for (devsim::DeviceSpec &d : s.devices) {
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.116."));
         if (d.id == QLatin1String("cam-2"))
@@ -71,7 +53,7 @@ QString address(const char *id)
 
 } // namespace
 
-class TestE2eDeviceTree : public QObject
+class TestE2eDeviceTree : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -88,23 +70,14 @@ private slots:
     void ptzSteering();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const;
-    MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
-    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
     MainviewPTZWidget *ptz() const { return tree()->ptzWidget(); }
     QModelIndex indexOf(const QString &key) const { return tree()->deviceItem(key)->index(); }
     // PTZ texts the device (or its channel) received.
     QList<QByteArray> ptzTexts(const char *id) const;
-    // The SDK core and the main window of a local log-in, logging in to
-    // the devices of the database.
-    void startClient();
     // Opens a record in the grid from the tree and selects its pane.
     int openAndSelect(const QString &key);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eDeviceTree::initTestCase()
@@ -120,10 +93,8 @@ void TestE2eDeviceTree::initTestCase()
 
 void TestE2eDeviceTree::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    startClient();
+    QVERIFY(startSimulator(scenario()));
+    startLocalClient(true);
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
         QTRY_VERIFY2_WITH_TIMEOUT(record(address(id)) && record(address(id))->online == 1, id, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
@@ -141,40 +112,12 @@ void TestE2eDeviceTree::init()
     QNvrWebMessageBox::clearTestRecords();
 }
 
-void TestE2eDeviceTree::startClient()
-{
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    g_sdkCore->registry()->loadAll();
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
-}
-
 void TestE2eDeviceTree::cleanup()
 {
-    // Each case starts from an empty grid: no recently played panes are
-    // left for the next window to restore.
-    if (m_window && m_window->liveView().page()) {
-        grid()->stopPreview(QString());
-        grid()->ClearRecentlyPlayStatus(1, QString());
-    }
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
+    // Each case starts from an empty grid.
+    clearPanes();
+    stopClient();
     m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eDeviceTree::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
 }
 
 QList<QByteArray> TestE2eDeviceTree::ptzTexts(const char *id) const
@@ -308,14 +251,12 @@ void TestE2eDeviceTree::defaultGroupFillsThePanes()
 // log-in the console bar switches them on again (and says so).
 void TestE2eDeviceTree::viewStateComesBackOnTheConsole()
 {
-    // The window takes the SDK core with it when it closes.
-    m_window.reset();
-    releaseSdkCore();
+    stopClient();
     LiveViewState state{};
     state.values[1] = 1;
     state.values[2] = 1;
     QCOMPARE(setSysConfig(CfgLiveView, &state), 0);
-    startClient();
+    startLocalClient(true);
     MainViewConsoleForm *console = m_window->liveView().page()->consoleForm();
     QTRY_VERIFY_WITH_TIMEOUT(console->patrolOn && console->pavedDisplay, kWait);
     QVERIFY(grid()->isPatrolRunning() && grid()->isPavedDisplay());

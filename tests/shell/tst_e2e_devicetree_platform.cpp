@@ -3,40 +3,26 @@
 // (refused previews and PTZ), PTZ commands to an NVR channel and to a camera
 // through the platform with the replies taken from the selected device only,
 // and a 4G camera that falls asleep.
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "clientsession.h"
 #include "dravikimpl.h"
 #include "livepane.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewptzwidget.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "ptzcommands.h"
 #include "ptzcontroller.h"
 #include "ptzpresetwidget.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
-#include <dravik.h>
 
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardItem>
 #include <QTreeView>
-#include <QtTest>
 
-#include <cstring>
-#include <memory>
-
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const char kUser[] = "share@pavolen.test";
 const char kPassword[] = "cloud-share";
 const QString kNvr = QStringLiteral("100200300021");
@@ -47,11 +33,8 @@ const QString kCamNone = QStringLiteral("100200300024");
 // The platform scenario on addresses of this test program.
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    const QString path = QFileInfo(devsim::defaultScenarioPath()).dir().filePath(QStringLiteral("platform.json"));
-    if (!devsim::Scenario::fromFile(path, &s, &error))
-        qFatal("%s", qPrintable(error));
+    devsim::Scenario s =
+        loadScenario(QFileInfo(devsim::defaultScenarioPath()).dir().filePath(QStringLiteral("platform.json")));
     for (devsim::DeviceSpec &d : s.devices)
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.118."));
     s.platform.address = QStringLiteral("127.0.118.3");
@@ -62,7 +45,7 @@ devsim::Scenario scenario()
 
 } // namespace
 
-class TestE2eDeviceTreePlatform : public QObject
+class TestE2eDeviceTreePlatform : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -77,9 +60,6 @@ private slots:
     void quickClickSelectsThePane();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const;
-    MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
-    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
     MainviewPTZWidget *ptz() const { return tree()->ptzWidget(); }
     // Double-clicks the item and selects the pane that plays it; -1 when
     // none does.
@@ -88,9 +68,6 @@ private:
     QList<QPair<int, QByteArray>> ptzTexts(const char *id) const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eDeviceTreePlatform::initTestCase()
@@ -104,21 +81,13 @@ void TestE2eDeviceTreePlatform::initTestCase()
 
 void TestE2eDeviceTreePlatform::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    QVERIFY(startSimulator(scenario()));
     // The 4G camera's data plan is used up.
     m_sim->setComboInfo(QStringLiteral("cam-4g"),
                         "<ComboInfo><flow><tstcard>1</tstcard><remind>1</remind><comboType>1</comboType></flow>"
                         "</ComboInfo>");
-    loginType = 1;
-    std::strcpy(loggedInUser, kUser);
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(1);
-    g_sdkCore->registry()->setSession(kUser, 1);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login(kUser, kPassword, platform.address.toLatin1().constData(), platform.port, "test", "", ""), 0);
+    startCore(1, kUser);
+    QCOMPARE(loginPlatform(kUser, kPassword), 0);
     m_window = std::make_unique<MainWindow>();
     m_window->init(1);
     QCOMPARE(QX_RequestDeviceList(""), 0);
@@ -131,24 +100,10 @@ void TestE2eDeviceTreePlatform::init()
 
 void TestE2eDeviceTreePlatform::cleanup()
 {
-    // Each case starts from an empty grid: no recently played panes are
-    // left for the next window to restore.
-    if (m_window && m_window->liveView().page()) {
-        grid()->stopPreview(QString());
-        grid()->ClearRecentlyPlayStatus(1, QString());
-    }
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
+    // Each case starts from an empty grid.
+    clearPanes();
+    stopClient();
     m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eDeviceTreePlatform::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
 }
 
 int TestE2eDeviceTreePlatform::openAndSelect(const QString &key)

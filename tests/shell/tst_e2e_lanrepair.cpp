@@ -3,28 +3,15 @@
 // with the configured device password, devices in another segment and
 // devices sharing an address are offered for re-addressing as the user
 // answers, and the devices are added, stored and logged in.
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainwindow.h"
+#include "clientsession.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
 
-#include <devsim.h>
-#include <dravik.h>
-
-#include <QtTest>
-
-#include <cstring>
-#include <memory>
-
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const char kPassword[] = "lan-secret";
 const char kDiscovery[] = "127.0.63.1";
 constexpr quint16 kDiscoveryPort = 18193;
@@ -33,33 +20,21 @@ constexpr quint16 kDiscoveryPort = 18193;
 // cam-4 is in 127.0.64.0/24, the NVR in the computer's 127.0.63.0/24.
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
-    QList<devsim::DeviceSpec> devices;
-    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
-        if (d.id == QLatin1String("cam-1")) {
-            d.address = QStringLiteral("127.0.63.11");
-        } else if (d.id == QLatin1String("cam-2")) {
-            d.address = QStringLiteral("127.0.63.11");
+    devsim::Scenario s = loadScenario();
+    keepDevices(s, {{QStringLiteral("cam-1"), QStringLiteral("127.0.63.11")},
+                    {QStringLiteral("cam-2"), QStringLiteral("127.0.63.11")},
+                    {QStringLiteral("cam-4"), QStringLiteral("127.0.64.14")},
+                    {QStringLiteral("nvr-1"), QStringLiteral("127.0.63.15")}});
+    for (devsim::DeviceSpec &d : s.devices) {
+        if (d.id == QLatin1String("cam-2"))
             d.port = 8092;
-        } else if (d.id == QLatin1String("cam-4")) {
-            d.address = QStringLiteral("127.0.64.14");
-        } else if (d.id == QLatin1String("nvr-1")) {
-            d.address = QStringLiteral("127.0.63.15");
-            while (d.channels.size() > 2)
-                d.channels.removeLast();
-        } else {
-            continue;
-        }
+        if (d.id == QLatin1String("nvr-1"))
+            d.channels = d.channels.mid(0, 2);
         d.netmask = QStringLiteral("255.255.255.0");
         for (devsim::Account &a : d.accounts)
             if (a.user == QLatin1String("admin"))
                 a.password = QString::fromLatin1(kPassword);
-        devices << d;
     }
-    s.devices = devices;
     s.platform.enabled = false;
     s.discovery.address = QString::fromLatin1(kDiscovery);
     s.discovery.port = kDiscoveryPort;
@@ -74,7 +49,7 @@ struct Offer
 
 } // namespace
 
-class TestE2eLanRepair : public QObject
+class TestE2eLanRepair : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -89,12 +64,7 @@ private slots:
     void closingTheCountDownImportsNothing();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const;
-
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
     QList<Offer> m_offers;
     QStringList m_searchedInterfaces;
 };
@@ -103,9 +73,7 @@ void TestE2eLanRepair::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     useFolder(m_dir, {{QStringLiteral("Settings/defaultDevicePassword"), QString::fromLatin1(kPassword)}});
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    QVERIFY(startSimulator(scenario()));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
@@ -134,35 +102,17 @@ void TestE2eLanRepair::cleanupTestCase()
 
 void TestE2eLanRepair::init()
 {
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
     // The log-in pass after the log-in finds no device and runs the repair;
     // its count-down is closed at once here.
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
-    m_window->loginLanDevices();
+    startLocalClient(false);
     m_offers.clear();
     QNvrWebMessageBox::clearTestRecords();
 }
 
 void TestE2eLanRepair::cleanup()
 {
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
-}
-
-DRV_DEV_INFO *TestE2eLanRepair::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
+    stopClient();
 }
 
 void TestE2eLanRepair::oneClickAdd_data()

@@ -2,33 +2,23 @@
 // log-in: devices added by event 1007 log in and are asked, in order, for
 // what the client does not know yet; device events and answers update the
 // records; edits, deletes and the shut-down leave the devices as they must.
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainwindow.h"
+#include "clientsession.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
 #include "remoteconfigsetting.h"
-#include "sdkcore.h"
 #include "seedclient.h"
-
-#include <devsim.h>
-#include <dravik.h>
 
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
 
 #include <cstring>
-#include <memory>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
 const QString kNvr = QStringLiteral("nvr-1");
@@ -40,29 +30,16 @@ const char kNvrAddress[] = "127.0.61.15";
 // four channels, no platform and no discovery.
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
-    QList<devsim::DeviceSpec> devices;
-    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
-        if (d.id == kCam)
-            d.address = QString::fromLatin1(kCamAddress);
-        else if (d.id == kCam2)
-            d.address = QString::fromLatin1(kCam2Address);
-        else if (d.id == kNvr)
-            d.address = QString::fromLatin1(kNvrAddress);
-        else
-            continue;
+    devsim::Scenario s = loadScenario();
+    keepDevices(s, {{kCam, kCamAddress}, {kCam2, kCam2Address}, {kNvr, kNvrAddress}});
+    for (devsim::DeviceSpec &d : s.devices) {
         if (d.id == kNvr) {
             d.softwareVersion = QStringLiteral("V2");
             d.serial = QStringLiteral("FFFFFFFF0015");
             while (d.channels.size() > 4)
                 d.channels.removeLast();
         }
-        devices << d;
     }
-    s.devices = devices;
     s.platform.enabled = false;
     s.discovery.enabled = false;
     return s;
@@ -105,7 +82,7 @@ QByteArray noticeBlock(int32_t kind)
 
 } // namespace
 
-class TestE2eMainWindow : public QObject
+class TestE2eMainWindow : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -125,14 +102,10 @@ private slots:
     void savingDevicesReportsTheDatabase();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const;
     // Adds the camera and the NVR by event 1007 and waits until both are online.
     void addCameraAndNvr();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eMainWindow::initTestCase()
@@ -148,47 +121,16 @@ void TestE2eMainWindow::initTestCase()
 
 void TestE2eMainWindow::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices(); // the pass after the log-in: nothing to log in yet
+    QVERIFY(startSimulator(scenario()));
+    startLocalClient(false); // the pass after the log-in: nothing to log in yet
     QNvrWebMessageBox::clearTestRecords();
 }
 
 void TestE2eMainWindow::cleanup()
 {
-    m_window.reset(); // stops everything that is left
-    releaseSdkCore();
-    m_owner.reset();
+    stopClient();
     m_sim.reset();
-    // The database keeps rows between test functions: start each one empty.
-    DeviceRegistry registry;
-    registry.setSession("admin", 0);
-    registry.loadDevices();
-    DeviceRegistry::DeviceMap rows;
-    registry.getDevices(rows);
-    std::vector<DeviceDbRow> stored(rows.size());
-    int i = 0;
-    for (DRV_DEV_INFO *r : qAsConst(rows))
-        DeviceRegistry::toDeviceDbRow(r, &stored[size_t(i++)]);
-    if (i > 0)
-        cms_db_delDevices("admin", stored.data(), i);
-}
-
-DRV_DEV_INFO *TestE2eMainWindow::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
+    deleteStoredDevices();
 }
 
 void TestE2eMainWindow::addCameraAndNvr()

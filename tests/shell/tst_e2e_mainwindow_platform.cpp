@@ -2,35 +2,23 @@
 // platform: the account's device list becomes records (an NVR with its
 // channels, a 4G camera), share permissions, data plans, network mode and
 // online notices update them, and short notices are ignored.
+#include "clientsession.h"
 #include "cnvrconfig.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "global.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "pavolenevent.h"
 #include "platformnotices.h"
 #include "playerdevice.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
-#include <dravik.h>
 
 #include <QLineEdit>
-#include <QtTest>
 
 #include <cstring>
-#include <memory>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const char kUser[] = "demo@pavolen.test";
 const char kPassword[] = "cloud-demo";
 const QString kCamId = QStringLiteral("100200300011");
@@ -39,25 +27,15 @@ const QByteArray kCamSerial = "HX1C20A0000011";
 
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
-    QList<devsim::DeviceSpec> devices;
-    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
-        if (d.id == QLatin1String("cam-1")) {
-            d.address = QStringLiteral("127.0.62.11");
+    devsim::Scenario s = loadScenario();
+    keepDevices(s, {{QStringLiteral("cam-1"), QStringLiteral("127.0.62.11")},
+                    {QStringLiteral("nvr-1"), QStringLiteral("127.0.62.15")}});
+    for (devsim::DeviceSpec &d : s.devices) {
+        if (d.id == QLatin1String("cam-1"))
             d.devSubType = 3; // a 4G camera
-        } else if (d.id == QLatin1String("nvr-1")) {
-            d.address = QStringLiteral("127.0.62.15");
-            while (d.channels.size() > 3)
-                d.channels.removeLast();
-        } else {
-            continue;
-        }
-        devices << d;
+        if (d.id == QLatin1String("nvr-1"))
+            d.channels = d.channels.mid(0, 3);
     }
-    s.devices = devices;
     s.ephemeralPorts = true;
     s.discovery.enabled = false;
     s.platform.address = QStringLiteral("127.0.62.2");
@@ -74,7 +52,7 @@ PlatformMsg *textNotice(int type, const QByteArray &text)
 
 } // namespace
 
-class TestE2eMainWindowPlatform : public QObject
+class TestE2eMainWindowPlatform : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -90,14 +68,10 @@ private slots:
     void nvrSystemInformationThroughThePlatform();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const;
     void deliver(PlatformMsg *msg);
     void loadList();
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
     int64_t m_now = 1700000000000;
 };
 
@@ -111,38 +85,19 @@ void TestE2eMainWindowPlatform::initTestCase()
 
 void TestE2eMainWindowPlatform::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    QVERIFY(startSimulator(scenario()));
     m_sim->setComboInfo(QStringLiteral("cam-1"),
                         "<ComboInfo><flow><tstcard>2</tstcard><remind>4</remind><comboType>1</comboType></flow>"
                         "</ComboInfo>");
-    loginType = 1;
-    std::strcpy(loggedInUser, kUser);
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(1);
-    g_sdkCore->registry()->setSession(kUser, 1);
-    const devsim::Endpoint platform = m_sim->platformEndpoint();
-    QCOMPARE(QX_Login(kUser, kPassword, platform.address.toLatin1().constData(), platform.port, "test", "", ""),
-             0);
+    startCore(1, kUser);
+    QCOMPARE(loginPlatform(kUser, kPassword), 0);
     m_window = std::make_unique<MainWindow>();
 }
 
 void TestE2eMainWindowPlatform::cleanup()
 {
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
+    stopClient();
     m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eMainWindowPlatform::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
 }
 
 void TestE2eMainWindowPlatform::deliver(PlatformMsg *msg)

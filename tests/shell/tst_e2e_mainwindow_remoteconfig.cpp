@@ -3,39 +3,27 @@
 // camera's answer 300 opens, replaces and frees. And the NVR configuration
 // window that the live view's grid owns and runs for an NVR, with the NVR's
 // answers handed to it while it is visible.
+#include "clientsession.h"
 #include "cnvrconfig.h"
 #include "devicecapability.h"
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
 #include "remoteconfigsetting.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
-#include <dravik.h>
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
 
 #include <cstring>
 #include <functional>
-#include <memory>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
 const char kCamAddress[] = "127.0.62.11";
@@ -45,23 +33,8 @@ const char kNvrAddress[] = "127.0.62.15";
 
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
-    QList<devsim::DeviceSpec> devices;
-    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
-        if (d.id == kCam)
-            d.address = QString::fromLatin1(kCamAddress);
-        else if (d.id == kCam2)
-            d.address = QString::fromLatin1(kCam2Address);
-        else if (d.id == kNvr)
-            d.address = QString::fromLatin1(kNvrAddress);
-        else
-            continue;
-        devices << d;
-    }
-    s.devices = devices;
+    devsim::Scenario s = loadScenario();
+    keepDevices(s, {{kCam, kCamAddress}, {kCam2, kCam2Address}, {kNvr, kNvrAddress}});
     s.platform.enabled = false;
     s.platform.accounts.clear();
     s.discovery.enabled = false;
@@ -98,7 +71,7 @@ private:
 
 } // namespace
 
-class TestE2eMainWindowRemoteConfig : public QObject
+class TestE2eMainWindowRemoteConfig : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -116,9 +89,6 @@ private:
     DRV_DEV_INFO *addCamera(const char *address, const char *name, const char *group);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eMainWindowRemoteConfig::initTestCase()
@@ -132,37 +102,15 @@ void TestE2eMainWindowRemoteConfig::initTestCase()
 
 void TestE2eMainWindowRemoteConfig::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
+    QVERIFY(startSimulator(scenario()));
+    startLocalClient(false);
 }
 
 void TestE2eMainWindowRemoteConfig::cleanup()
 {
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
+    stopClient();
     m_sim.reset();
-    DeviceRegistry registry;
-    registry.setSession("admin", 0);
-    registry.loadDevices();
-    DeviceRegistry::DeviceMap rows;
-    registry.getDevices(rows);
-    std::vector<DeviceDbRow> stored(rows.size());
-    int i = 0;
-    for (DRV_DEV_INFO *r : qAsConst(rows))
-        DeviceRegistry::toDeviceDbRow(r, &stored[size_t(i++)]);
-    if (i > 0)
-        cms_db_delDevices("admin", stored.data(), i);
+    deleteStoredDevices();
 }
 
 DRV_DEV_INFO *TestE2eMainWindowRemoteConfig::addCamera(const char *address, const char *name, const char *group)

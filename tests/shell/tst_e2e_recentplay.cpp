@@ -1,40 +1,24 @@
 // The recently played layout across a restart of the main window: panes
 // played after a local log-in to the simulator are written to the real
 // database file, and a new main window on that file opens them again once
-// the devices have logged in, also when the NVR logs in late.
-#include "deviceregistry.h"
-#include "devinfo.h"
+// the devices have logged in, also when the NVR logs in late, and gives up
+// waiting for a device that never answers.
+#include "clientsession.h"
+#include "liveclock.h"
 #include "livepane.h"
-#include "liveviewbridge.h"
-#include "loginfixture.h"
-#include "mainview.h"
-#include "mainviewvideowidget.h"
-#include "mainwindow.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
 #include "seedclient.h"
 
-#include <devsim.h>
-#include <tessaro.h>
-
-#include <QtTest>
-
-#include <cstring>
-#include <memory>
 #include <vector>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 30000;
-
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
+    devsim::Scenario s = loadScenario();
     for (devsim::DeviceSpec &d : s.devices)
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.133."));
     s.platform.enabled = false;
@@ -48,7 +32,7 @@ const QString kChannel = kNvr + QStringLiteral("-CH-3");
 
 } // namespace
 
-class TestE2eRecentPlay : public QObject
+class TestE2eRecentPlay : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -61,17 +45,10 @@ private slots:
     void heldPanesKeepTheirLayout();
 
 private:
-    void startClient();
-    void stopClient();
-    DRV_DEV_INFO *record(const QString &key) const;
-    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
     // The stored row of a device, read back from the database file.
     DeviceDbRow storedRow(const QString &devId) const;
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestE2eRecentPlay::initTestCase()
@@ -84,39 +61,10 @@ void TestE2eRecentPlay::initTestCase()
     QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
 }
 
-void TestE2eRecentPlay::startClient()
-{
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
-    g_sdkCore->registry()->loadAll();
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
-}
-
-void TestE2eRecentPlay::stopClient()
-{
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
-}
-
 void TestE2eRecentPlay::cleanup()
 {
     stopClient();
     m_sim.reset();
-}
-
-DRV_DEV_INFO *TestE2eRecentPlay::record(const QString &key) const
-{
-    DRV_DEV_INFO *r = nullptr;
-    if (g_sdkCore && g_sdkCore->registry())
-        g_sdkCore->registry()->findDevice(key, &r);
-    return r;
 }
 
 DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
@@ -135,23 +83,24 @@ DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
 
 void TestE2eRecentPlay::panesComeBackAfterRestart_data()
 {
-    QTest::addColumn<bool>("nvrLate");
-    QTest::newRow("all devices up") << false;
+    QTest::addColumn<QString>("nvr");
+    QTest::newRow("all devices up") << "up";
     // The NVR is down when the window starts and logs in only after the
     // camera: its channel is opened once its channel records exist.
-    QTest::newRow("NVR logs in late") << true;
+    QTest::newRow("NVR logs in late") << "late";
+    // The NVR stays down: the camera's pane comes back when the wait gives
+    // up, the NVR's channel has no record to open.
+    QTest::newRow("NVR never answers") << "never";
 }
 
 void TestE2eRecentPlay::panesComeBackAfterRestart()
 {
-    QFETCH(bool, nvrLate);
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    QFETCH(QString, nvr);
+    QVERIFY(startSimulator(scenario()));
 
     // First run: layout 9, the camera on the sub stream in pane 5, the
     // NVR's channel 3 on the main stream in pane 1.
-    startClient();
+    startLocalClient(true);
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(kChannel) && record(kChannel)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
@@ -167,30 +116,45 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     QCOMPARE(storedRow(kNvr).recentPlayCode, 9);
     stopClient();
 
-    // Second run on the same database file.
-    if (nvrLate)
+    // Second run on the same database file. The give-up runs on the live
+    // clock, which stands still here unless the test moves it: a restore
+    // before that is the device events' doing.
+    ManualLiveClock clock;
+    const bool nvrUp = nvr != QLatin1String("never");
+    if (nvr != QLatin1String("up"))
         m_sim->restartDevice(QStringLiteral("nvr-1"), -1);
     m_sim->clearStreamRequests(QStringLiteral("cam-1"));
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
-    startClient();
-    if (nvrLate) {
+    startLocalClient(true);
+    if (nvr != QLatin1String("up")) {
         QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
-        m_sim->bringUp(QStringLiteral("nvr-1"));
+        // The restore waits for the NVR.
+        QTRY_COMPARE_WITH_TIMEOUT(clock.pendingTimers(), 1, kWait);
+        QVERIFY(!grid()->pane(5)->isPlaying());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(5)->isPlaying() && grid()->pane(1)->isPlaying(), kWait);
+    if (nvr == QLatin1String("late"))
+        m_sim->bringUp(QStringLiteral("nvr-1"));
+    if (!nvrUp)
+        clock.advance(12000);
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(5)->isPlaying(), kWait);
+    QCOMPARE(grid()->pane(1)->isPlaying(), nvrUp);
+    QCOMPARE(clock.pendingTimers(), 0);
+    QVERIFY(m_window->liveView().treeEnabled());
     QCOMPARE(grid()->getLayoutNumber(), 9);
     QCOMPARE(grid()->pane(5)->device(), record(kCam));
     QCOMPARE(grid()->pane(5)->stream(), 1);
-    QCOMPARE(grid()->pane(1)->device(), record(kChannel));
-    QCOMPARE(grid()->pane(1)->stream(), 0);
     for (int i = 0; i < 64; ++i) {
         if (i != 1 && i != 5)
             QVERIFY2(!grid()->pane(i)->isPlaying(), qPrintable(QString::number(i)));
     }
-    // Both devices really send their streams again.
+    // The devices really send their streams again.
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam)->streams[1].opened, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty());
+    if (!nvrUp)
+        return;
+    QCOMPARE(grid()->pane(1)->device(), record(kChannel));
+    QCOMPARE(grid()->pane(1)->stream(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("nvr-1")).isEmpty());
 }
 
@@ -199,10 +163,8 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
 // given back, the panes reopen from it.
 void TestE2eRecentPlay::heldPanesKeepTheirLayout()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    startClient();
+    QVERIFY(startSimulator(scenario()));
+    startLocalClient(true);
     QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());

@@ -1,42 +1,31 @@
 // The record schedule page in the whole client logged in to the simulator's
 // cameras, dual-lens camera, NVR and decoder: the devices it offers for a
 // strategy, and group recording that records the group to a volume.
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "loginfixture.h"
-#include "mainwindow.h"
+#include "clientsession.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordadddevicesdlg.h"
 #include "recordmanager.h"
 #include "recordschedule.h"
-#include "sdkcore.h"
 #include "seedclient.h"
 #include "volumetable.h"
 
-#include <devsim.h>
-
 #include <QComboBox>
 #include <QDirIterator>
-#include <QtTest>
 
 #include <cstring>
-#include <memory>
 
+using namespace clientsession;
 using namespace loginfixture;
 
 namespace {
 
-constexpr int kWait = 20000;
 const QString kDefault = QStringLiteral("Default Strategy");
 
 // The default scenario on this program's addresses, with a decoder.
 devsim::Scenario scenario()
 {
-    devsim::Scenario s;
-    QString error;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &s, &error))
-        qFatal("%s", qPrintable(error));
+    devsim::Scenario s = loadScenario();
     for (devsim::DeviceSpec &d : s.devices)
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.117."));
     devsim::DeviceSpec decoder = s.devices.first();
@@ -60,7 +49,7 @@ QString key(int host, int channel = 0)
 
 } // namespace
 
-class TestE2eRecordSchedulePage : public QObject
+class TestE2eRecordSchedulePage : public QObject, private ClientSession
 {
     Q_OBJECT
 
@@ -72,12 +61,6 @@ private slots:
     void groupRecordingRecordsTheGroup();
 
 private:
-    DRV_DEV_INFO *record(const QString &key) const
-    {
-        DRV_DEV_INFO *r = nullptr;
-        g_sdkCore->registry()->findDevice(key, &r);
-        return r;
-    }
     RecordScheme scheme(const QString &name) const
     {
         RecordScheme s;
@@ -89,9 +72,6 @@ private:
 
     QTemporaryDir m_dir;
     QTemporaryDir m_volume;
-    std::unique_ptr<devsim::Simulator> m_sim;
-    std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<MainWindow> m_window;
     RecordManager *m_manager = nullptr;
 };
 
@@ -115,15 +95,8 @@ void TestE2eRecordSchedulePage::initTestCase()
 
 void TestE2eRecordSchedulePage::init()
 {
-    m_sim = std::make_unique<devsim::Simulator>(scenario());
-    QString error;
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    loginType = 0;
-    std::strcpy(loggedInUser, "admin");
-    m_owner = std::make_unique<QObject>();
-    g_sdkCore = new SdkCore(m_owner.get());
-    g_sdkCore->init(0);
-    g_sdkCore->registry()->setSession("admin", 0);
+    QVERIFY(startSimulator(scenario()));
+    startCore(0, "admin");
     g_sdkCore->registry()->loadAll();
     m_manager = RecordManager::fromSdk();
     QVERIFY(m_manager);
@@ -135,9 +108,7 @@ void TestE2eRecordSchedulePage::init()
     s.iDevCount = 0;
     m_manager->updateScheme(&s);
     m_manager->saveScheme(s);
-    m_window = std::make_unique<MainWindow>();
-    m_window->init(0);
-    m_window->loginLanDevices();
+    startLocalWindow();
     for (int host : {11, 12, 14, 15})
         QTRY_VERIFY2_WITH_TIMEOUT(record(key(host)) && record(key(host))->online == 1, qPrintable(key(host)), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(key(13, 2)) && record(key(13, 2))->online == 1, kWait);
@@ -148,9 +119,7 @@ void TestE2eRecordSchedulePage::init()
 
 void TestE2eRecordSchedulePage::cleanup()
 {
-    m_window.reset();
-    releaseSdkCore();
-    m_owner.reset();
+    stopClient();
     m_sim.reset();
 }
 

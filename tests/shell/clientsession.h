@@ -1,0 +1,160 @@
+// The set-up the main window's end-to-end tests share: a simulator scenario
+// loaded for this program's own addresses, the SDK core and the main window
+// as a local or platform log-in leaves them, the registry's records, and the
+// orderly stop. A test class derives from QObject and then from
+// ClientSession.
+#pragma once
+
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "liveviewbridge.h"
+#include "loginfixture.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewvideowidget.h"
+#include "mainwindow.h"
+#include "sdkcore.h"
+
+#include <devsim.h>
+#include <dravik.h>
+#include <tessaro.h>
+
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace clientsession {
+
+constexpr int kWait = 30000; // generous: the whole client logs in under load
+
+// A scenario file, the default one when `path` is empty; a file that does
+// not load ends the test program.
+inline devsim::Scenario loadScenario(const QString &path = QString())
+{
+    devsim::Scenario s;
+    QString error;
+    if (!devsim::Scenario::fromFile(path.isEmpty() ? devsim::defaultScenarioPath() : path, &s, &error))
+        qFatal("%s", qPrintable(error));
+    return s;
+}
+
+// Keeps the scenario's devices named in `addresses`, in their order, each
+// moved to its address there.
+inline void keepDevices(devsim::Scenario &s, const QMap<QString, QString> &addresses)
+{
+    QList<devsim::DeviceSpec> kept;
+    for (devsim::DeviceSpec d : qAsConst(s.devices)) {
+        if (!addresses.contains(d.id))
+            continue;
+        d.address = addresses.value(d.id);
+        kept << d;
+    }
+    s.devices = kept;
+}
+
+class ClientSession
+{
+protected:
+    // False, with the reason in the log, when the simulator does not start.
+    bool startSimulator(const devsim::Scenario &scenario)
+    {
+        m_sim = std::make_unique<devsim::Simulator>(scenario);
+        QString error;
+        if (m_sim->start(&error))
+            return true;
+        qWarning("%s", qPrintable(error));
+        return false;
+    }
+
+    // The SDK core after a log-in of `type` (0 local, 1 platform) as `user`.
+    void startCore(int type, const char *user)
+    {
+        loginType = type;
+        qstrncpy(loggedInUser, user, sizeof loggedInUser);
+        m_owner = std::make_unique<QObject>();
+        g_sdkCore = new SdkCore(m_owner.get());
+        g_sdkCore->init(type);
+        g_sdkCore->registry()->setSession(user, type);
+    }
+
+    // The platform log-in to the simulator's cloud; QX_Login's result.
+    int loginPlatform(const char *user, const char *password)
+    {
+        const devsim::Endpoint platform = m_sim->platformEndpoint();
+        return QX_Login(user, password, platform.address.toLatin1().constData(), platform.port, "test", "", "");
+    }
+
+    // The main window of a local log-in, and its pass over the devices.
+    void startLocalWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->init(0);
+        m_window->loginLanDevices();
+    }
+
+    // A local log-in as "admin"; `loadStored`: the registry first loads the
+    // devices and groups of the database, as the log-in dialog does.
+    void startLocalClient(bool loadStored)
+    {
+        startCore(0, "admin");
+        if (loadStored)
+            g_sdkCore->registry()->loadAll();
+        startLocalWindow();
+    }
+
+    void stopClient()
+    {
+        m_window.reset(); // stops everything that is left
+        loginfixture::releaseSdkCore();
+        m_owner.reset();
+    }
+
+    // Every pane stopped and the recently played layout cleared, so that
+    // the next window restores nothing.
+    void clearPanes()
+    {
+        if (!m_window || !m_window->liveView().page())
+            return;
+        grid()->stopPreview(QString());
+        grid()->ClearRecentlyPlayStatus(1, QString());
+    }
+
+    // The database keeps rows between test functions: this deletes the
+    // stored devices of "admin".
+    static void deleteStoredDevices()
+    {
+        DeviceRegistry registry;
+        registry.setSession("admin", 0);
+        registry.loadDevices();
+        DeviceRegistry::DeviceMap rows;
+        registry.getDevices(rows);
+        std::vector<DeviceDbRow> stored(rows.size());
+        int i = 0;
+        for (DRV_DEV_INFO *r : qAsConst(rows))
+            DeviceRegistry::toDeviceDbRow(r, &stored[size_t(i++)]);
+        if (i > 0)
+            cms_db_delDevices("admin", stored.data(), i);
+    }
+
+    // The registry's record under `key`; null when there is none.
+    DRV_DEV_INFO *record(const QString &key) const
+    {
+        DRV_DEV_INFO *r = nullptr;
+        if (g_sdkCore && g_sdkCore->registry())
+            g_sdkCore->registry()->findDevice(key, &r);
+        return r;
+    }
+
+    // The live-view page's parts; the page must exist.
+    MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
+    MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
+
+    std::unique_ptr<devsim::Simulator> m_sim;
+    std::unique_ptr<MainWindow> m_window;
+
+private:
+    std::unique_ptr<QObject> m_owner;
+};
+
+} // namespace clientsession
