@@ -1,5 +1,6 @@
 #include "nvranswer.h"
 
+#include "answerdocument.h"
 #include "configtextbuilder.h"
 
 #include <tinyxml.h>
@@ -67,13 +68,7 @@ QByteArray value(const NvrAttributes &attributes, const char *name)
 
 int leadingInt(const QByteArray &text)
 {
-    int i = 0;
-    const QByteArray t = text.trimmed();
-    if (i < t.size() && (t.at(i) == '-' || t.at(i) == '+'))
-        ++i;
-    while (i < t.size() && t.at(i) >= '0' && t.at(i) <= '9' && i < 10)
-        ++i;
-    return t.left(i).toInt();
+    return answerdocument::leadingNumber(QString::fromUtf8(text));
 }
 
 } // namespace NvrAnswer
@@ -87,7 +82,7 @@ Builder::Builder(const char *root)
 
 Builder &Builder::add(const char *name, const QString &value)
 {
-    m_text += QByteArray("\r\n") + name + "=\"" + ConfigTextBuilder::escape(value) + '"';
+    m_text += "\r\n" + ConfigTextBuilder::attribute(name, value);
     return *this;
 }
 

@@ -36,7 +36,8 @@ bool readRoot(const char *text, NvrElement *root);
 bool readNamed(const char *text, const char *name, NvrElement *element);
 // The value of an attribute, or a null array when absent.
 QByteArray value(const NvrAttributes &attributes, const char *name);
-// A decimal number from the leading digits (and sign) of a text; 0 for none.
+// A decimal number from the leading digits (and sign) of a text; 0 for none,
+// saturated to 32 bits.
 int leadingInt(const QByteArray &text);
 
 } // namespace NvrAnswer

@@ -1,5 +1,6 @@
 #include "nvrform.h"
 
+#include "pagewidgets.h"
 #include "skinhelper.h"
 
 #include <QCoreApplication>
@@ -37,11 +38,9 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text)
 
 QComboBox *combo(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *c = new QComboBox(parent);
+    QComboBox *c = makeCombo(parent, items);
     c->setObjectName(QLatin1String(name));
-    c->setEditable(false);
     c->setDuplicatesEnabled(false);
-    c->addItems(items);
     return c;
 }
 
@@ -68,13 +67,6 @@ QPushButton *closeButton(QWidget *dialog)
     setButtonSkin(b, SkinMainWindow, QStringLiteral("mw_close.png"), QStringLiteral("mw_closeA.png"),
                   QStringLiteral("mw_closeA.png"));
     return b;
-}
-
-void selectText(QComboBox *combo, const QString &text)
-{
-    const int i = combo->findText(text, Qt::MatchExactly);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
 }
 
 } // namespace NvrForm

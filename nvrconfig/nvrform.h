@@ -25,8 +25,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text);
 // The skinned close button of a dialog's title strip, 25 x 25 at the top
 // edge, its left side at the dialog's width - 36.
 QPushButton *closeButton(QWidget *dialog);
-// Selects the item with exactly that text; no change when there is none.
-void selectText(QComboBox *combo, const QString &text);
 
 } // namespace NvrForm
 

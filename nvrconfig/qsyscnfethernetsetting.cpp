@@ -4,6 +4,7 @@
 #include "devinfo.h"
 #include "nvranswer.h"
 #include "nvrform.h"
+#include "pagewidgets.h"
 #include "qethernetcloudpwset.h"
 
 #include <dravik.h>
@@ -21,10 +22,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-
-const QString kIpv4Pattern = QStringLiteral(
-    "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
-    "([01]?\\d\\d?|2[0-4]\\d|25[0-5])$");
 
 // The address set of one port as an answer element carries it.
 void readPort(const QDomElement &e, LanPortSettings *port)
@@ -91,7 +88,7 @@ QSysCnfEthernetSetting::QSysCnfEthernetSetting(int pageId, CNVRConfig *window)
     m_lineEditSecondDNS = NvrForm::lineEdit(this, "m_lineEditSecondDNS");
     for (QLineEdit *e : {m_lineEditIPAddress, m_lineEditSubnetMask, m_lineEditGateway, m_lineEditFirstDNS,
                          m_lineEditSecondDNS})
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(kIpv4Pattern), e));
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kIpv4Pattern)), e));
     m_labelMTUSet = NvrForm::rowLabel(this, "m_labelMTUSet", tr("MTU setting"));
     m_lineEditMTUSet = NvrForm::lineEdit(this, "m_lineEditMTUSet");
     m_lineEditMTUSet->setMaxLength(4);
@@ -185,7 +182,7 @@ void QSysCnfEthernetSetting::forgetAnswers()
 
 bool QSysCnfEthernetSetting::isValidIpv4(const QString &text)
 {
-    static const QRegularExpression pattern(kIpv4Pattern);
+    static const QRegularExpression pattern(QString::fromLatin1(kIpv4Pattern));
     return pattern.match(text).hasMatch();
 }
 

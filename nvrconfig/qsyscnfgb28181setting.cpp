@@ -3,6 +3,7 @@
 #include "gb28181editsipiddlg.h"
 #include "nvrform.h"
 #include "nvrpagesupport.h"
+#include "pagewidgets.h"
 
 #include "devinfo.h"
 #include "skinhelper.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int kGbGet = 2015;
 constexpr int kGbSet = 2035;
 constexpr int kGbSipIdBytes = 20;
-const char kGbIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
-                            "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
 // The captions right-aligned before their fields, wide enough for the
 // longest ("SIP User Authentication Password"); the fields take 20 digits.
 constexpr int kGbLeftCaptionX = 0;
@@ -85,7 +84,7 @@ QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, CNVRConfig *window)
     m_lineEditSipSvrDomain = edit("m_lineEditSipSvrDomain", 127, true);
     m_labelSipSvrIP = label("m_labelSipSvrIP", tr("SIP Server IP Address"));
     m_lineEditSipSvrIP = edit("m_lineEditSipSvrIP", 15, false);
-    m_lineEditSipSvrIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kGbIpv4Pattern)), m_lineEditSipSvrIP));
+    m_lineEditSipSvrIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), m_lineEditSipSvrIP));
     m_labelSipSvrPort = label("m_labelSipSvrPort", tr("SIP Server Port(1-65535)"));
     m_lineEditSipSvrPort = edit("m_lineEditSipSvrPort", 5, true);
     m_labelSipAuthID = label("m_labelSipAuthID", tr("SIP User Authentication ID"));
@@ -473,7 +472,7 @@ void QSysCnfGB28181Setting::onSaveBtnClicked()
 {
     if (!deviceToSave())
         return;
-    const QRegExp ipv4{QString::fromLatin1(kGbIpv4Pattern)};
+    const QRegExp ipv4{QString::fromLatin1(kIpv4Pattern)};
     const auto allIds = [](const QVector<GB28181_SIPID_INFO> &list) {
         return std::all_of(list.begin(), list.end(),
                            [](const GB28181_SIPID_INFO &e) { return qstrlen(e.sipId) == kGbSipIdBytes; });

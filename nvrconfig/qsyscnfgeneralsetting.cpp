@@ -2,6 +2,7 @@
 
 #include "nvranswer.h"
 #include "nvrform.h"
+#include "pagewidgets.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,13 +87,13 @@ void QSysCnfGeneralSetting::parseGeneralConfig(const char *text)
             m_lineEditDeviceID->setText(QString::fromUtf8(a.value));
         } else if (a.name == "Resolution") {
             m_resolution = QString::fromLatin1(a.value);
-            NvrForm::selectText(m_cbxResolution, m_resolution);
+            selectText(m_cbxResolution, m_resolution);
         } else if (a.name == "GuideEnable") {
             m_cbxBootWizard->setCurrentIndex(a.value == "1" ? 1 : 0);
         } else if (a.name == "ResolutionList") {
             m_cbxResolution->clear();
             m_cbxResolution->addItems(parseResolutionList(a.value));
-            NvrForm::selectText(m_cbxResolution, m_resolution);
+            selectText(m_cbxResolution, m_resolution);
         }
     }
     markAnswered();

@@ -3,6 +3,7 @@
 #include "cnvrconfig.h"
 #include "nvrform.h"
 #include "nvrpagesupport.h"
+#include "pagewidgets.h"
 #include "qsyscnfchannelsel.h"
 
 #include "devinfo.h"
@@ -291,14 +292,14 @@ void QSysCnfStreamSetting::showStream(int stream, const char *resolution, const 
                                       int initquant, int bitRate, int frameRate)
 {
     StreamWidgets &w = widgets(stream);
-    NvrForm::selectText(w.format, QString::fromUtf8(format));
-    NvrForm::selectText(w.resolution, QString::fromUtf8(resolution));
+    selectText(w.format, QString::fromUtf8(format));
+    selectText(w.resolution, QString::fromUtf8(resolution));
     const int controlIndex = w.bitRateControl->findData(QString::fromUtf8(control));
     if (controlIndex >= 0)
         w.bitRateControl->setCurrentIndex(controlIndex);
     w.initquant->setText(QString::number(initquant));
     w.bitRate->setText(QString::number(bitRate));
-    NvrForm::selectText(w.frameRate, QString::number(frameRate));
+    selectText(w.frameRate, QString::number(frameRate));
     lookupEntry(stream, QString::fromUtf8(format), QString::fromUtf8(resolution));
 }
 
@@ -375,7 +376,7 @@ void QSysCnfStreamSetting::fillFrameRates(int stream, const EncodeCapability &en
     QComboBox *box = widgets(stream).frameRate;
     box->clear();
     box->addItems(EncodeCapabilityModel::frameRates(entry));
-    NvrForm::selectText(box, QString::number(entry.defFrameRate));
+    selectText(box, QString::number(entry.defFrameRate));
 }
 
 void QSysCnfStreamSetting::streamChanged(int stream)
@@ -413,14 +414,14 @@ void QSysCnfStreamSetting::onbtnDefaultClicked()
     if (!m_caps.bestParameterList.isEmpty()) {
         for (const BestParameter &p : EncodeCapabilityModel::bestParameters(m_caps.bestParameterList)) {
             StreamWidgets &w = widgets(p.stream);
-            NvrForm::selectText(w.format, p.encodeFormat);
-            NvrForm::selectText(w.resolution, p.resolution);
+            selectText(w.format, p.encodeFormat);
+            selectText(w.resolution, p.resolution);
             const int control = w.bitRateControl->findData(p.bitRateControl);
             if (control >= 0)
                 w.bitRateControl->setCurrentIndex(control);
             w.initquant->setText(p.initquant);
             w.bitRate->setText(p.bitRate);
-            NvrForm::selectText(w.frameRate, p.frameRate);
+            selectText(w.frameRate, p.frameRate);
         }
         return;
     }
@@ -429,8 +430,8 @@ void QSysCnfStreamSetting::onbtnDefaultClicked()
         if (!e)
             continue;
         StreamWidgets &w = widgets(stream);
-        NvrForm::selectText(w.format, QString::fromLatin1(e->encodeFormat));
-        NvrForm::selectText(w.resolution, QString::fromLatin1(e->resolution));
+        selectText(w.format, QString::fromLatin1(e->encodeFormat));
+        selectText(w.resolution, QString::fromLatin1(e->resolution));
         fillFrameRates(stream, *e);
         w.bitRate->setText(QString::number(e->defBitRate));
         w.rangeInfo->setText(QStringLiteral("(%1-%2)kbps").arg(e->minBitRate).arg(e->maxBitRate));

@@ -9,7 +9,7 @@ ConfigTextBuilder::ConfigTextBuilder(const char *root, LineEnd lineEnd, bool fin
 
 ConfigTextBuilder &ConfigTextBuilder::add(const char *name, const QString &value)
 {
-    m_text += m_break + name + "=\"" + escape(value) + '"';
+    m_text += m_break + attribute(name, value);
     return *this;
 }
 
@@ -27,6 +27,11 @@ ConfigTextBuilder &ConfigTextBuilder::addLine(const QByteArray &line)
 QByteArray ConfigTextBuilder::text() const
 {
     return m_text + m_break + "/>" + (m_finalBreak ? m_break : QByteArray());
+}
+
+QByteArray ConfigTextBuilder::attribute(const char *name, const QString &value)
+{
+    return QByteArray(name) + "=\"" + escape(value) + '"';
 }
 
 QByteArray ConfigTextBuilder::escape(const QString &value)

@@ -24,6 +24,8 @@ public:
     QByteArray text() const;
 
     static QByteArray escape(const QString &value);
+    // One attribute as the forms write it: Name="escaped value".
+    static QByteArray attribute(const char *name, const QString &value);
 
 private:
     QByteArray m_text;

@@ -1,9 +1,14 @@
 #include "pagewidgets.h"
 
+#include "answerdocument.h"
 #include "pushbutton.h"
+#include "qnvrwebmessagebox.h"
 #include "skinhelper.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
                             "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
@@ -17,29 +22,82 @@ PushButton *makeSkinButton(const QString &text, QWidget *parent, int width, int 
     return button;
 }
 
+PushButton *makeSkinButton(const QString &text, QWidget *parent, const char *objectName)
+{
+    PushButton *button = makeSkinButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+QGroupBox *makeGreenGroup(const QString &title, QWidget *parent, int width, int height)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    if (width > 0 && height > 0)
+        box->setFixedSize(width, height);
+    return box;
+}
+
+QComboBox *makeCombo(QWidget *parent, const QStringList &items, int width)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(items);
+    if (width > 0)
+        combo->setFixedWidth(width);
+    return combo;
+}
+
+QWidget *makeButtonStrip(QWidget *parent, const QList<QWidget *> &items, const QSize &size, int gap)
+{
+    auto *strip = new QWidget(parent);
+    strip->setFixedSize(size);
+    auto *layout = new QHBoxLayout(strip);
+    for (QWidget *item : items) {
+        if (item)
+            layout->addWidget(item);
+        else
+            layout->addStretch(gap);
+    }
+    layout->addStretch(16);
+    return strip;
+}
+
+void makePageColumn(QWidget *page, std::initializer_list<QWidget *> widgets)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(5, 5, 5, 5);
+    for (QWidget *w : widgets) {
+        if (w)
+            layout->addWidget(w);
+    }
+    layout->addWidget(new QWidget(page));
+    layout->addSpacing(20);
+}
+
+void showNotice(QWidget *parent, const QString &title, const QString &text)
+{
+    QNvrWebMessageBox box(parent);
+    box.setTitle(title);
+    box.setText(text);
+    box.exec();
+}
+
 void setAllEnabled(const QList<QWidget *> &widgets, bool enabled)
 {
     for (QWidget *w : widgets)
         w->setEnabled(enabled);
 }
 
-void selectText(QComboBox *combo, const QString &text)
+bool selectText(QComboBox *combo, const QString &text)
 {
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    return true;
 }
 
 int leadingNumber(const std::string &text)
 {
-    size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return 0;
-    int sign = 1;
-    if (text[i] == '+' || text[i] == '-')
-        sign = text[i++] == '-' ? -1 : 1;
-    int value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return sign * value;
+    return answerdocument::leadingNumber(QString::fromStdString(text));
 }

@@ -1,6 +1,6 @@
 #include "remotecfg_widget.h"
 
-#include "qnvrwebmessagebox.h"
+#include "pagewidgets.h"
 #include "remoteconfighelper.h"
 
 #include <dravik.h>
@@ -109,10 +109,8 @@ void RemoteCfg_Widget::showSaveResult(int64_t result, const SaveTexts &texts)
     const bool failed = result < 0;
     if (!failed)
         m_changed = false;
-    QNvrWebMessageBox box(this);
-    box.setTitle(tr(failed ? texts.failureTitle : texts.successTitle));
-    box.setText(tr(failed ? texts.failureText : texts.successText));
-    box.exec();
+    showNotice(this, tr(failed ? texts.failureTitle : texts.successTitle),
+               tr(failed ? texts.failureText : texts.successText));
 }
 
 void RemoteCfg_Widget::watchControl(QWidget *control)

@@ -4,7 +4,7 @@
 
 #include "hrx_wait_widge.h"
 #include "pavolenevent.h"
-#include "qnvrwebmessagebox.h"
+#include "pagewidgets.h"
 #include "remotecfg_widget.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
@@ -283,10 +283,7 @@ void RemoteConfigSetting::factoryResetOutcome(int result)
                                      : tr("Factory reset failed");
     callPage(page, "setHintText", Q_ARG(QString, text));
     {
-        QNvrWebMessageBox box(this);
-        box.setTitle(tr("Hint"));
-        box.setText(text);
-        box.exec();
+        showNotice(this, tr("Hint"), text);
     }
     // The box ran its own loop: the operator may have chosen another page.
     if (RemoteCfg_Widget *shown = shownPage(504))

@@ -3,7 +3,6 @@
 #include "configtextbuilder.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
-#include "qnvrwebmessagebox.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
 #include "weekperiods.h"
@@ -32,13 +31,6 @@ int daySeconds(const QString &time)
 {
     const QStringList f = time.split(QLatin1Char(':'));
     return f.size() < 3 ? 0 : f[0].toInt() * 3600 + f[1].toInt() * 60 + f[2].toInt();
-}
-
-QGroupBox *greenGroup(const QString &title, QWidget *parent)
-{
-    auto *group = new QGroupBox(title, parent);
-    group->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
-    return group;
 }
 
 QGridLayout *formGrid()
@@ -84,7 +76,7 @@ void AL_IOInput_Widget::getRemoteConfigCmd(int64_t loginHandle)
 void AL_IOInput_Widget::initUI()
 {
     // Alarm input.
-    QGroupBox *input = greenGroup(tr("IO Input Alarm"), this);
+    QGroupBox *input = makeGreenGroup(tr("IO Input Alarm"), this);
     QGridLayout *inputGrid = formGrid();
     comboBoxInputEnable = choice(this, {tr("Disable"), tr("Enable")}, 200);
     comboBoxInputPort = choice(this, {tr("Port 1")}, 200);
@@ -100,7 +92,7 @@ void AL_IOInput_Widget::initUI()
     inputBox->addLayout(inputGrid);
 
     // Weekly periods.
-    QGroupBox *periods = greenGroup(tr("Alarm Input Time"), this);
+    QGroupBox *periods = makeGreenGroup(tr("Alarm Input Time"), this);
     comboBoxWeek = new QComboBox(this);
     weekperiods::fillDayChoice(comboBoxWeek);
     comboBoxWeek->setFixedWidth(100);
@@ -130,7 +122,7 @@ void AL_IOInput_Widget::initUI()
     periodBox->addLayout(periodGrid);
 
     // Alarm output.
-    QGroupBox *output = greenGroup(tr("Alarm Output"), this);
+    QGroupBox *output = makeGreenGroup(tr("Alarm Output"), this);
     QGridLayout *outputGrid = formGrid();
     comboBoxOutputEnable = choice(this, {tr("Disable"), tr("Enable")}, 200);
     comboBoxOutputPort = choice(this, {tr("Port 1")}, 200);
@@ -256,10 +248,7 @@ bool AL_IOInput_Widget::checkTimeSpan(const QString &day, const QString &start, 
 
 void AL_IOInput_Widget::notify(const QString &title, const QString &text)
 {
-    QNvrWebMessageBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.exec();
+    showNotice(this, title, text);
 }
 
 void AL_IOInput_Widget::onAddTimeBtnClicked()

@@ -5,7 +5,6 @@
 #include "pagewidgets.h"
 #include "pavolenevent.h"
 #include "pushbutton.h"
-#include "qnvrwebmessagebox.h"
 #include "remoteconfigstore.h"
 #include "rendermode.h"
 #include "weekperiods.h"
@@ -139,8 +138,7 @@ void AL_MoveDetect_Widget::initUI()
     const DeviceCapability *mapped = mappedCapability();
 
     // Motion alarm: the settings beside the preview.
-    auto *motion = new QGroupBox(tr("Motion Alarm"), this);
-    motion->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    QGroupBox *motion = makeGreenGroup(tr("Motion Alarm"), this);
     const QRegExp percent(QStringLiteral("[1-9][0-9]|100"));
     const auto percentEdit = [this, &percent] {
         auto *edit = new QLineEdit(this);
@@ -189,8 +187,7 @@ void AL_MoveDetect_Widget::initUI()
     motionRow->addStretch();
 
     // The weekly schedule.
-    auto *schedule = new QGroupBox(tr("Motion Detection Alarm Schedule"), this);
-    schedule->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    QGroupBox *schedule = makeGreenGroup(tr("Motion Detection Alarm Schedule"), this);
     dayCombo = new QComboBox(this);
     weekperiods::fillDayChoice(dayCombo);
     dayCombo->setFixedWidth(100);
@@ -225,8 +222,7 @@ void AL_MoveDetect_Widget::initUI()
     scheduleBox->addWidget(spanTable);
 
     // The alarm output.
-    outputGroup = new QGroupBox(tr("Alarm Output"), this);
-    outputGroup->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    outputGroup = makeGreenGroup(tr("Alarm Output"), this);
     outputCombo = motionChoice(this, {"Disable", "Enable"}, 120);
     portCombo = motionChoice(this, {"Port 1"}, 120);
     triggerTypeCombo = motionChoice(this, {"High", "Low"}, 120);
@@ -505,10 +501,7 @@ int AL_MoveDetect_Widget::fillSpanTable()
 
 void AL_MoveDetect_Widget::notify(const QString &title, const QString &text)
 {
-    QNvrWebMessageBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.exec();
+    showNotice(this, title, text);
 }
 
 void AL_MoveDetect_Widget::onAddTimeBtnClicked()

@@ -1,7 +1,7 @@
 #include "edittimeslotwidget.h"
 
 #include "al_itemwidgetfactory.h"
-#include "qnvrwebmessagebox.h"
+#include "pagewidgets.h"
 #include "skinhelper.h"
 
 #include <QHBoxLayout>
@@ -129,10 +129,7 @@ void EditTimeSlotWidget::paintEvent(QPaintEvent *event)
 
 void EditTimeSlotWidget::warn(const QString &text)
 {
-    QNvrWebMessageBox box(this);
-    box.setTitle(tr("warning"));
-    box.setText(text);
-    box.exec();
+    showNotice(this, tr("warning"), text);
 }
 
 bool EditTimeSlotWidget::overlapsOtherSlot(const QTime &start, const QTime &end) const

@@ -1,6 +1,7 @@
 #include "smartpageframe.h"
 
 #include "al_itemwidgetfactory.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "rendermode.h"
 #include "skinhelper.h"
@@ -56,8 +57,7 @@ void SmartPageFrame::onRefreshUI()
 void SmartPageFrame::buildPage()
 {
     if (!groupBox) {
-        groupBox = new QGroupBox(QCoreApplication::translate(metaObject()->className(), m_shape.groupTitle), this);
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+        groupBox = makeGreenGroup(QCoreApplication::translate(metaObject()->className(), m_shape.groupTitle), this);
     }
     if (!groupBox->layout())
         buildGroupContent(new QHBoxLayout(groupBox));

@@ -1,13 +1,10 @@
 #include "formpage.h"
 
 #include "pushbutton.h"
-#include "qnvrwebmessagebox.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -25,8 +22,7 @@ int FormPage::setLoginHandle(int64_t loginHandle)
 
 void FormPage::buildGroup(const QString &title, const QMargins &gridMargins)
 {
-    m_groupBox = new QGroupBox(title, this);
-    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    m_groupBox = makeGreenGroup(title, this);
     m_gridLayout = new QGridLayout;
     m_gridLayout->setContentsMargins(gridMargins);
     auto *groupLayout = new QVBoxLayout(m_groupBox);
@@ -40,11 +36,10 @@ void FormPage::setGroupWidth(int width)
 
 QComboBox *FormPage::makeCombo(std::initializer_list<const char *> items, int width)
 {
-    auto *combo = new QComboBox(this);
+    QStringList texts;
     for (const char *item : items)
-        combo->addItem(QCoreApplication::translate("QWidget", item));
-    combo->setFixedWidth(width);
-    return combo;
+        texts << QCoreApplication::translate("QWidget", item);
+    return ::makeCombo(this, texts, width);
 }
 
 QLineEdit *FormPage::makeEdit(int width, bool password)
@@ -73,11 +68,7 @@ QLabel *FormPage::addRow(int row, const QString &caption, QWidget *control, cons
 void FormPage::finishPage()
 {
     m_saveButton = makeSkinButton(tr("Save"), this);
-    auto *holder = new QWidget(this);
-    holder->setFixedSize(200, 50);
-    auto *holderLayout = new QHBoxLayout(holder);
-    holderLayout->addWidget(m_saveButton);
-    holderLayout->addStretch(16);
+    QWidget *holder = makeButtonStrip(this, {m_saveButton});
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 5, 5, 5);
@@ -89,8 +80,5 @@ void FormPage::finishPage()
 
 void FormPage::notify(const QString &text, const QString &title)
 {
-    QNvrWebMessageBox box(this);
-    box.setTitle(title);
-    box.setText(text);
-    box.exec();
+    showNotice(this, title, text);
 }

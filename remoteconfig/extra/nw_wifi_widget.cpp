@@ -284,7 +284,7 @@ QByteArray NW_WiFi_Widget::configText(bool on, bool blankKeys) const
 
     QByteArray text = "<WIFIConfig";
     const auto attr = [&text](const char *name, const QString &value, const char *tail = "") {
-        text += QByteArray("\n") + name + "=\"" + ConfigTextBuilder::escape(value) + '"' + tail;
+        text += '\n' + ConfigTextBuilder::attribute(name, value) + tail;
     };
     attr("Enable", on ? QStringLiteral("1") : QStringLiteral("0"));
     attr("Version", QStringLiteral("2.0"));

@@ -60,13 +60,6 @@ const FunctionCaption kFunctionCaptions[] = {
 };
 
 // Plain item texts: protocol names and numbers are not translated.
-QComboBox *plainCombo(QWidget *parent, const QStringList &items)
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(items);
-    return combo;
-}
-
 void selectMapped(QComboBox *combo, const QString &value, std::initializer_list<const char *> valueByIndex)
 {
     int index = 0;
@@ -133,16 +126,15 @@ void PtzConfigPage::finishPtzPage()
 PTZ_CFG_Widget::PTZ_CFG_Widget(QWidget *parent)
     : PtzConfigPage(parent)
 {
-    m_groupBox = new QGroupBox(tr("PTZ Basic"), this);
-    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
-    m_protocolCombo = plainCombo(this, {"PELCO_P", "PELCO_D", "MOLYN_P", "SANTA_P"});
+    m_groupBox = makeGreenGroup(tr("PTZ Basic"), this);
+    m_protocolCombo = ::makeCombo(this, {"PELCO_P", "PELCO_D", "MOLYN_P", "SANTA_P"});
     m_addressEdit = new QLineEdit(this);
-    m_baudRateCombo = plainCombo(this, {"2400", "4800", "9600", "19200"});
-    m_dataBitsCombo = plainCombo(this, {"5", "6", "7", "8"});
-    m_stopBitsCombo = plainCombo(this, {"1", "1.5", "2"});
-    m_verifyCombo = plainCombo(this, {"NONE", "Odd", "Even"});
-    m_flowControlCombo = plainCombo(this, {"NONE", "Hardware Control", "Software Control"});
-    m_bootActionCombo = plainCombo(this, {"No Action", "Call Preset 1"});
+    m_baudRateCombo = ::makeCombo(this, {"2400", "4800", "9600", "19200"});
+    m_dataBitsCombo = ::makeCombo(this, {"5", "6", "7", "8"});
+    m_stopBitsCombo = ::makeCombo(this, {"1", "1.5", "2"});
+    m_verifyCombo = ::makeCombo(this, {"NONE", "Odd", "Even"});
+    m_flowControlCombo = ::makeCombo(this, {"NONE", "Hardware Control", "Software Control"});
+    m_bootActionCombo = ::makeCombo(this, {"No Action", "Call Preset 1"});
     auto *form = new QFormLayout;
     form->addRow(tr("PTZ Protocol"), m_protocolCombo);
     form->addRow(tr("Address Port(1-255)"), m_addressEdit);
@@ -172,8 +164,7 @@ void PTZ_CFG_Widget::onRefreshUI(const PtzConfigRecord &config)
 PTZ_ADV_Widget::PTZ_ADV_Widget(QWidget *parent)
     : PtzConfigPage(parent)
 {
-    m_groupBox = new QGroupBox(tr("PTZ Advanced"), this);
-    m_groupBox->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
+    m_groupBox = makeGreenGroup(tr("PTZ Advanced"), this);
     m_gridLayout = new QGridLayout(m_groupBox);
     finishPtzPage();
 }

@@ -1,6 +1,5 @@
 #include "storagepage.h"
 
-#include "qnvrwebmessagebox.h"
 #include "recordconfigdocument.h"
 #include "remoteconfigstore.h"
 
@@ -28,15 +27,11 @@ void StoragePage::getRemoteConfigCmd(int64_t loginHandle)
 void StoragePage::showResult(RemoteCfg_Widget *page, int64_t result)
 {
     const char *context = page->metaObject()->className();
-    QNvrWebMessageBox box(page);
-    if (result < 0) {
-        box.setTitle(QCoreApplication::translate(context, "Error"));
-        box.setText(QCoreApplication::translate(context, "Configuration failed"));
-    } else {
-        box.setTitle(QString());
-        box.setText(QCoreApplication::translate(context, "Configuration successful"));
-    }
-    box.exec();
+    if (result < 0)
+        showNotice(page, QCoreApplication::translate(context, "Error"),
+                   QCoreApplication::translate(context, "Configuration failed"));
+    else
+        showNotice(page, QString(), QCoreApplication::translate(context, "Configuration successful"));
 }
 
 bool StoragePage::recordConfigRead()

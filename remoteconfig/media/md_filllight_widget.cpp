@@ -34,10 +34,9 @@ QByteArray lightAttribute(const char *name, const QString &value)
 
 QGroupBox *lightFormGroup(QWidget *page, const QString &title, QGridLayout **grid)
 {
-    auto *group = new QGroupBox(title, page);
+    QGroupBox *group = makeGreenGroup(title, page);
     group->setMinimumSize(550, 120);
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    group->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
     *grid = new QGridLayout;
     (*grid)->setContentsMargins(10, 0, 0, 0);
     (*grid)->setSpacing(10);

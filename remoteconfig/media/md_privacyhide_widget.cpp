@@ -236,7 +236,7 @@ void MD_PrivacyHide_Widget::onSaveBtnClicked()
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, kSaveMask,
                                                                            request.constData(), m_channel);
     if (result < 0) {
-        mediapage::message(this, tr("Error"), tr("Configuration failure"));
+        showNotice(this, tr("Error"), tr("Configuration failure"));
         return;
     }
     if (previewUsable()) {

@@ -27,18 +27,7 @@ QString latin(const std::string &s)
     return QString::fromLatin1(s.c_str());
 }
 
-QByteArray pair(const char *name, const QString &value)
-{
-    return QByteArray(name) + "=\"" + ConfigTextBuilder::escape(value) + '"';
-}
-
-QComboBox *simpleCombo(QWidget *parent, int width, const QStringList &items)
-{
-    auto *box = new QComboBox(parent);
-    box->setFixedWidth(width);
-    box->addItems(items);
-    return box;
-}
+constexpr auto pair = &ConfigTextBuilder::attribute;
 
 // Replaces a list's items by one: the current value.
 void onlyItem(QComboBox *box, const QString &value)
@@ -65,8 +54,8 @@ void MD_PicCapture_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void MD_PicCapture_Widget::initUI()
 {
-    m_capture = simpleCombo(this, kSimpleWidth, {tr("Disable"), tr("Enable")});
-    m_source = simpleCombo(this, kSimpleWidth, {tr("Main Stream"), tr("Sub Stream")});
+    m_capture = makeCombo(this, {tr("Disable"), tr("Enable")}, kSimpleWidth);
+    m_source = makeCombo(this, {tr("Main Stream"), tr("Sub Stream")}, kSimpleWidth);
     m_quality = mediapage::numberEdit(this, 3, kSimpleWidth);
     m_speed = mediapage::numberEdit(this, 2, kSimpleWidth);
     m_saveBtn = mediapage::skinButton(tr("Save"), this);
@@ -119,12 +108,12 @@ void MD_PicCapture_Widget::onSaveBtnClicked()
         return;
     qDebug("qvd Pic Capture onSaveBtnClicked 0000");
     if (!mediapage::inRange(m_quality->text(), 20, 100)) {
-        mediapage::message(this, tr("Error"),
-                           tr("The value of the image quality must be between the integers of the [20-100]"));
+        showNotice(this, tr("Error"),
+                   tr("The value of the image quality must be between the integers of the [20-100]"));
         return;
     }
     if (!mediapage::inRange(m_speed->text(), 1, 2)) {
-        mediapage::message(this, tr("Error"), tr("The value of the snap speed must be between the integers of [1-2]"));
+        showNotice(this, tr("Error"), tr("The value of the snap speed must be between the integers of [1-2]"));
         return;
     }
     qDebug("qvd Pic Capture onSaveBtnClicked 1111");
@@ -190,14 +179,14 @@ void MD_AudioCollect_Widget::onSaveAudioCollectBtnClicked()
     qDebug("qvd Audio Volume onSaveBtnClicked 0000");
     const QString volumeError = tr("The volume value must be between 1-100 integers");
     if (!mediapage::inRange(m_capture->text(), 1, 100)) {
-        mediapage::message(this, tr("Error"), volumeError);
+        showNotice(this, tr("Error"), volumeError);
         return;
     }
     qDebug("qvd Audio Volume onSaveBtnClicked 1111");
     QByteArray request = "\n<Capture\n" + pair("Volume", m_capture->text()) + "/>";
     if (deviceInfo() && deviceInfo()->AudioCfg_V1) {
         if (!mediapage::inRange(m_play->text(), 1, 100)) {
-            mediapage::message(this, tr("Error"), volumeError);
+            showNotice(this, tr("Error"), volumeError);
             return;
         }
         request += "\n<Play\n" + pair("Volume", m_play->text()) + "/>";
@@ -244,10 +233,10 @@ QList<AudioCapEntry> MD_AudioCode_Widget::parseCapList(const QString &list)
 
 void MD_AudioCode_Widget::initUI()
 {
-    m_enable = simpleCombo(this, kAudioComboWidth, {tr("Disable"), tr("Enable")});
-    m_type = simpleCombo(this, kAudioComboWidth, {tr("G.711")});
-    m_sampleRate = simpleCombo(this, kAudioComboWidth, {tr("0")});
-    m_bitRate = simpleCombo(this, kAudioComboWidth, {tr("0")});
+    m_enable = makeCombo(this, {tr("Disable"), tr("Enable")}, kAudioComboWidth);
+    m_type = makeCombo(this, {tr("G.711")}, kAudioComboWidth);
+    m_sampleRate = makeCombo(this, {tr("0")}, kAudioComboWidth);
+    m_bitRate = makeCombo(this, {tr("0")}, kAudioComboWidth);
     m_saveBtn = mediapage::skinButton(tr("Save"), this);
     QWidget *strip = mediapage::buttonStrip(this, QSize(120, 50), {m_saveBtn});
     QGridLayout *grid = mediapage::formPage(this, tr("Audio Encode"), QSize(550, 160), strip);
@@ -305,9 +294,9 @@ void MD_AudioCode_Widget::onRefreshUI()
             addUnique(m_sampleRate, QString::number(qint64(e.sampleRate) * 1000));
             addUnique(m_bitRate, QString::number(qint64(e.bitRate) * 1000));
         }
-        mediapage::selectText(m_type, type);
-        mediapage::selectText(m_sampleRate, sampleRate);
-        mediapage::selectText(m_bitRate, bitRate);
+        selectText(m_type, type);
+        selectText(m_sampleRate, sampleRate);
+        selectText(m_bitRate, bitRate);
     });
 }
 

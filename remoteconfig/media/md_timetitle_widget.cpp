@@ -68,7 +68,7 @@ QPair<int, int> positionOf(const QComboBox *box)
 
 QByteArray osdAttribute(const char *name, const QString &value)
 {
-    return '\n' + QByteArray(name) + "=\"" + ConfigTextBuilder::escape(value) + '"';
+    return '\n' + ConfigTextBuilder::attribute(name, value);
 }
 
 QByteArray osdAttribute(const char *name, int value)
@@ -161,7 +161,7 @@ void MD_TimeTitle_Widget::onRefreshUI()
                                        ? s.m_Transparency_ov
                                        : -1);
         selectPosition(m_timePos, s.m_PosX_timeo, s.m_PosY_timeo);
-        mediapage::selectText(m_timeFormat, QString::fromLatin1(s.m_Format_timeo.c_str()));
+        selectText(m_timeFormat, QString::fromLatin1(s.m_Format_timeo.c_str()));
         m_showWeek->setChecked(s.m_WeekDisplayEn_timeo != 0);
         selectPosition(m_titlePos, s.m_PosX_titleo, s.m_PosY_titleo);
         m_title->setText(titleFromHex(QByteArray::fromStdString(s.m_Title_titleo)));
@@ -263,7 +263,7 @@ void MD_TimeTitle_Widget::onSaveBtnClicked()
     QString error;
     const QByteArray request = saveText(&error);
     if (request.isEmpty()) {
-        mediapage::message(this, tr("Error"), error);
+        showNotice(this, tr("Error"), error);
         return;
     }
     qDebug() << "qvd Time Title loginId =" << m_loginHandle << " req = " << request;

@@ -37,10 +37,7 @@ QString text(const std::string &s)
 
 QComboBox *comboBox(QWidget *parent, const QStringList &items = {})
 {
-    auto *box = new QComboBox(parent);
-    box->setFixedWidth(kControlWidth);
-    box->addItems(items);
-    return box;
+    return makeCombo(parent, items, kControlWidth);
 }
 
 QLineEdit *lineEdit(QWidget *parent, int maxLength, const QString &initial)
@@ -76,10 +73,7 @@ void selectFeature(QComboBox *box, const std::string &stored, bool capable)
     box->setCurrentIndex(stored == "0" ? 1 : 0);
 }
 
-QByteArray attribute(const char *name, const QString &value)
-{
-    return QByteArray(name) + "=\"" + ConfigTextBuilder::escape(value) + '"';
-}
+constexpr auto attribute = &ConfigTextBuilder::attribute;
 
 } // namespace
 
@@ -312,7 +306,7 @@ void MD_VideoCode_Widget::applyEntry(int stream, const VideoCapEntry &entry)
     StreamControls &c = controls(stream);
     c.frameRate->clear();
     c.frameRate->addItems(entry.frameRates(stream == 0 ? -1 : mainFrameRateCap()));
-    mediapage::selectText(c.frameRate, QString::number(entry.defaultFrameRate));
+    selectText(c.frameRate, QString::number(entry.defaultFrameRate));
     c.bitrate->setText(QString::number(entry.defaultBitrate));
     c.rangeHint->setText(entry.rangeHint());
 }
@@ -392,13 +386,13 @@ void MD_VideoCode_Widget::onDefualtParBtnClicked()
         StreamControls &c = controls(e->stream);
         {
             const QSignalBlocker block(c.resolution);
-            mediapage::selectText(c.format, e->encodeFormat);
-            mediapage::selectText(c.resolution, e->resolution);
+            selectText(c.format, e->encodeFormat);
+            selectText(c.resolution, e->resolution);
         }
         applyEntry(e->stream, *e);
         if (e->isV2) {
             c.iFrameInterval->setText(QString::number(e->defaultIFrameInterval));
-            mediapage::selectText(c.bitrateControl, e->defaultBitrateControl);
+            selectText(c.bitrateControl, e->defaultBitrateControl);
         }
         applied[e->stream] = true;
         if (applied[0] && applied[1])
@@ -417,14 +411,14 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
         format = kH265Plus;
     {
         const QSignalBlocker block(c.resolution);
-        mediapage::selectText(c.format, text(format));
-        mediapage::selectText(c.resolution, text(resolution));
+        selectText(c.format, text(format));
+        selectText(c.resolution, text(resolution));
     }
     applyResolution(stream);
-    mediapage::selectText(c.bitrateControl, text(control));
+    selectText(c.bitrateControl, text(control));
     c.iFrameInterval->setText(text(iFrame));
     c.bitrate->setText(text(bitrate));
-    mediapage::selectText(c.frameRate, text(frameRate));
+    selectText(c.frameRate, text(frameRate));
 }
 
 void MD_VideoCode_Widget::onRefreshUI_2()
@@ -552,7 +546,7 @@ void MD_VideoCode_Widget::onSaveBtnClicked()
     QString error;
     const QByteArray request = saveText(&error);
     if (request.isEmpty()) {
-        mediapage::message(this, tr("Error"), error);
+        showNotice(this, tr("Error"), error);
         return;
     }
     saveConfig(kSaveEncode, request);

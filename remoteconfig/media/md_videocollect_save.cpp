@@ -179,10 +179,10 @@ void MD_VideoCollect_Widget::sendCaptureText(const QByteArray &text)
     const int64_t result =
         RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, kSaveCapture, text.constData(), m_channel);
     if (result < 0) {
-        mediapage::message(this, tr("Error"), tr("Configuration failure"));
+        showNotice(this, tr("Error"), tr("Configuration failure"));
         qDebug() << "mediaCapture 配置失败 ret = " << result;
     } else {
-        mediapage::message(this, tr("Success"), tr("Configuration success"));
+        showNotice(this, tr("Success"), tr("Configuration success"));
     }
 }
 

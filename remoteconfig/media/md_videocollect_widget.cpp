@@ -221,8 +221,8 @@ void MD_VideoCollect_Widget::refreshAnalog()
     setSlider(slider_n_saturationcb, s.m_SaturationCb_vc_vf);
     setSlider(slider_n_saturationcr, s.m_SaturationCr_vc_vf);
     setSlider(slider_n_contrast, s.m_Contrast_vc_vf);
-    mediapage::selectText(cbbox_xoffset, QString::number(s.m_XOffset_vc_vf));
-    mediapage::selectText(cbbox_yoffset, QString::number(s.m_YOffset_vc_vf));
+    selectText(cbbox_xoffset, QString::number(s.m_XOffset_vc_vf));
+    selectText(cbbox_yoffset, QString::number(s.m_YOffset_vc_vf));
 }
 
 // ---- IR-cut mode and list handlers
@@ -322,10 +322,10 @@ void MD_VideoCollect_Widget::sendDayNight(const char *mode)
     const int result = RemoteConfigHelper::instance().getNetDVRSystemControl(m_loginHandle, kDayNightCommand, 0,
                                                                             text.constData(), m_channel);
     if (result < 0) {
-        mediapage::message(this, tr("Error"), tr("Configuration failure"));
+        showNotice(this, tr("Error"), tr("Configuration failure"));
         qDebug() << "mediaCapture 配置失败 ret = " << result;
     } else {
-        mediapage::message(this, tr("Success"), tr("Configuration success"));
+        showNotice(this, tr("Success"), tr("Configuration success"));
     }
 }
 

@@ -1,13 +1,9 @@
 #include "mediapagekit.h"
 
 #include "pushbutton.h"
-#include "qnvrwebmessagebox.h"
-#include "skinpaths.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -17,39 +13,19 @@ namespace mediapage {
 
 PushButton *skinButton(const QString &text, QWidget *parent)
 {
-    auto *button = new PushButton(parent);
-    button->setImage(SkinPaths::mainWindowFolder() + QStringLiteral("mw_button"));
-    button->setText(text);
+    PushButton *button = makeSkinButton(text, parent);
     // 75 wide, or wider where the caption needs it.
-    button->setFixedSize(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16), 23);
+    button->setFixedWidth(qMax(75, button->fontMetrics().horizontalAdvance(text) + 16));
     return button;
-}
-
-void message(QWidget *parent, const QString &title, const QString &text)
-{
-    QNvrWebMessageBox box(parent);
-    box.setTitle(title);
-    box.setText(text);
-    box.exec();
-}
-
-bool selectText(QComboBox *box, const QString &text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    box->setCurrentIndex(index);
-    return true;
 }
 
 QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSize, QWidget *strip,
                       QGroupBox **group)
 {
-    auto *box = new QGroupBox(title, page);
+    QGroupBox *box = makeGreenGroup(title, page);
     // At least the form's size, more where the texts need it.
     box->setMinimumSize(groupSize);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    box->setStyleSheet(QStringLiteral("QGroupBox::title{color:green;}"));
     auto *boxLayout = new QVBoxLayout(box);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 60, 0);
@@ -57,13 +33,7 @@ QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSiz
     boxLayout->addLayout(new QGridLayout);
     boxLayout->addStretch(1);
 
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(5, 5, 5, 5);
-    layout->addWidget(box);
-    if (strip)
-        layout->addWidget(strip);
-    layout->addWidget(new QWidget(page));
-    layout->addSpacing(20);
+    makePageColumn(page, {box, strip});
     if (group)
         *group = box;
     return grid;
@@ -71,17 +41,12 @@ QGridLayout *formPage(QWidget *page, const QString &title, const QSize &groupSiz
 
 QWidget *buttonStrip(QWidget *page, const QSize &size, const QList<QWidget *> &buttons, bool spaced)
 {
-    auto *strip = new QWidget(page);
-    strip->setFixedSize(size);
-    auto *layout = new QHBoxLayout(strip);
-    for (QWidget *button : buttons) {
-        if (spaced)
-            layout->addStretch(5);
-        button->setParent(strip);
-        layout->addWidget(button);
-    }
-    layout->addStretch(16);
-    return strip;
+    if (!spaced)
+        return makeButtonStrip(page, buttons, size);
+    QList<QWidget *> items;
+    for (QWidget *button : buttons)
+        items << nullptr << button;
+    return makeButtonStrip(page, items, size, 5);
 }
 
 void formRow(QGridLayout *grid, int row, const QString &label, QWidget *control, QWidget *third)

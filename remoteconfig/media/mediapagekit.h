@@ -1,19 +1,12 @@
 #ifndef PAVOLEN_REMOTECONFIG_MEDIA_MEDIAPAGEKIT_H
 #define PAVOLEN_REMOTECONFIG_MEDIA_MEDIAPAGEKIT_H
 
-// Small pieces every media page builds with.
+// The pieces the media pages build with besides the shared page widgets.
 
-#include <QString>
+#include "pagewidgets.h"
 
-#include <QList>
-#include <QSize>
-
-class PushButton;
-class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QLineEdit;
-class QWidget;
 
 namespace mediapage {
 
@@ -23,12 +16,6 @@ constexpr int kPreviewRepaintMs = 40;
 // A skinned button "mw_button" of the main window's skin, 75 x 23 (wider
 // for a longer caption).
 PushButton *skinButton(const QString &text, QWidget *parent);
-// An information box with a single OK button.
-void message(QWidget *parent, const QString &title, const QString &text);
-// Selects the item with exactly that text; false (selection unchanged)
-// when there is none.
-bool selectText(QComboBox *box, const QString &text);
-
 // The form of the small media pages: a group box of at least that size with a
 // green title holding a grid (margins 10, 0, 60, 0), then the button strip,
 // an empty widget and 20 pixels, in the page's layout (margin 5).

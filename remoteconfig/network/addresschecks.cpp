@@ -1,13 +1,12 @@
 #include "addresschecks.h"
 
+#include "pagewidgets.h"
+
 #include <QRegularExpression>
 
 #include <arpa/inet.h>
 
 namespace addresschecks {
-
-const char *const kAddressPattern = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
-                                    "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$";
 
 bool isValidMac(const QString &text)
 {
@@ -56,7 +55,7 @@ bool inSameSubnet(const QString &address, const QString &gateway, const QString 
 
 bool matchesAddressPattern(const QString &text)
 {
-    static const QRegularExpression re(QString::fromLatin1(kAddressPattern));
+    static const QRegularExpression re(QString::fromLatin1(kIpv4Pattern));
     return re.match(text).hasMatch();
 }
 

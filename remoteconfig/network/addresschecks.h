@@ -6,9 +6,6 @@
 // The address rules of the network pages, without a widget.
 namespace addresschecks {
 
-// The dotted-quad expression of the address fields and validators.
-extern const char *const kAddressPattern;
-
 // 17 characters of hexadecimal digits and colons, each colon after exactly
 // two digits counted from the start or the previous colon.
 bool isValidMac(const QString &text);
@@ -19,7 +16,7 @@ bool isValidAddress(const QString &text, bool allowZeroLast);
 // The address and the gateway lie in the same subnet of the mask, each read
 // as the C library's inet_addr reads dotted text.
 bool inSameSubnet(const QString &address, const QString &gateway, const QString &mask);
-// The whole text matches kAddressPattern.
+// The whole text matches kIpv4Pattern.
 bool matchesAddressPattern(const QString &text);
 
 } // namespace addresschecks

@@ -3,7 +3,7 @@
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"
 
@@ -39,10 +39,10 @@ void NW_Ethernet_Widget::buildPage()
 {
     m_allNet = m_deviceCap->ALL_NET_CONNECT;
     m_mtu = m_deviceCap->NETWORK_MTU_ADD;
-    QGroupBox *group = pagekit::greenGroup(tr("Ethernet Setup"), this, 550, 260);
+    QGroupBox *group = makeGreenGroup(tr("Ethernet Setup"), this, 550, 260);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(20, 0, 100, 0);
-    const QRegularExpression address(QString::fromLatin1(addresschecks::kAddressPattern));
+    const QRegularExpression address(QString::fromLatin1(kIpv4Pattern));
     int row = 1;
     auto addRow = [&](const QString &label, QWidget *control) {
         grid->addWidget(new QLabel(label, group), row, 0);
@@ -63,13 +63,13 @@ void NW_Ethernet_Widget::buildPage()
     m_editMac->setMaxLength(31);
     addRow(tr("MAC Address"), m_editMac);
     if (m_allNet) {
-        m_comboAllNet = pagekit::comboBox(group, offOn);
+        m_comboAllNet = makeCombo(group, offOn, 200);
         m_comboAllNet->setObjectName(QStringLiteral("m_comboAllNet"));
         addRow(tr("ALL NET Connect"), m_comboAllNet);
         connect(m_comboAllNet, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &NW_Ethernet_Widget::onClickedComboBoxAllNet);
     }
-    m_comboDhcp = pagekit::comboBox(group, offOn);
+    m_comboDhcp = makeCombo(group, offOn, 200);
     m_comboDhcp->setObjectName(QStringLiteral("m_comboDhcp"));
     addRow(tr("DHCP Function"), m_comboDhcp);
     connect(m_comboDhcp, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -95,9 +95,9 @@ void NW_Ethernet_Widget::buildPage()
     groupLayout->addLayout(grid);
     groupLayout->addStretch();
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_Ethernet_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, save});
+    makePageColumn(this, {group, save});
 }
 
 void NW_Ethernet_Widget::onRefreshUI()
@@ -193,7 +193,7 @@ void NW_Ethernet_Widget::onSaveBtnClicked()
         return;
     const QString failure = validate();
     if (!failure.isEmpty()) {
-        pagekit::showInfo(this, tr("Error"), failure);
+        showNotice(this, tr("Error"), failure);
         return;
     }
     m_dhcp = QString::number(m_comboDhcp->currentIndex() == 1 ? 1 : 0);

@@ -3,7 +3,7 @@
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "qctmipaddressedit.h"
 #include "remoteconfigstore.h"
@@ -40,7 +40,7 @@ void NW_GB28181_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void NW_GB28181_Widget::buildPage()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("GB28181 Setup"), this);
+    QGroupBox *group = makeGreenGroup(tr("GB28181 Setup"), this);
     auto *form = new QFormLayout(group);
     form->setContentsMargins(10, 10, 50, 10);
     form->setSpacing(10);
@@ -88,7 +88,7 @@ void NW_GB28181_Widget::buildPage()
     form->addRow(tr("Heartbeat Cycle"), m_editKeepAlive);
     m_editKeepAliveNum = lineEdit("m_editKeepAliveNum", 3, true);
     form->addRow(tr("Max Heartbeat Times"), m_editKeepAliveNum);
-    m_comboStream = pagekit::comboBox(group, {tr("main stream"), tr("sub stream")}, 0);
+    m_comboStream = makeCombo(group, {tr("main stream"), tr("sub stream")});
     m_comboStream->setObjectName(QStringLiteral("m_comboStream"));
     m_comboStream->setMinimumWidth(kFieldWidth);
     watchControl(m_comboStream);
@@ -97,7 +97,7 @@ void NW_GB28181_Widget::buildPage()
     form->addRow(tr("Alarm ID"), m_editAlarmId);
     connect(m_checkEnable, &QCheckBox::stateChanged, this, &NW_GB28181_Widget::on_28181Enable_stateChanged);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_GB28181_Widget::on_btnSave_clicked);
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(save);
@@ -227,7 +227,7 @@ void NW_GB28181_Widget::on_btnSave_clicked()
     }
     const QString failure = validate();
     if (!failure.isEmpty()) {
-        pagekit::showInfo(this, tr("Error"), failure);
+        showNotice(this, tr("Error"), failure);
         return;
     }
     sendSetOn(kGbSet, kDeviceItself, fullText());

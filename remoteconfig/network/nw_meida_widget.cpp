@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"
 
@@ -37,7 +37,7 @@ void NW_Meida_Widget::getRemoteConfigCmd(int64_t loginHandle)
 void NW_Meida_Widget::buildPage()
 {
     m_packetSizeRow = m_deviceCap && m_deviceCap->RTP_PACKET_SIZE_ADD;
-    QGroupBox *group = pagekit::greenGroup(tr("MediaStream Setup"), this, 550, 300);
+    QGroupBox *group = makeGreenGroup(tr("MediaStream Setup"), this, 550, 300);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 60, 0);
     int row = 0;
@@ -54,12 +54,12 @@ void NW_Meida_Widget::buildPage()
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9][0-9]+$")), edit));
         return edit;
     };
-    m_comboAuth = pagekit::comboBox(group, {tr("Disable"), tr("Enable")});
+    m_comboAuth = makeCombo(group, {tr("Disable"), tr("Enable")}, 200);
     m_comboAuth->setObjectName(QStringLiteral("m_comboAuth"));
     addRow(tr("Authentication"), m_comboAuth);
     m_editVideoPort = portEdit("m_editVideoPort");
     addRow(tr("Media Access Port(554,1000-65535)"), m_editVideoPort);
-    m_comboProtocol = pagekit::comboBox(group, {tr("TCP")});
+    m_comboProtocol = makeCombo(group, {tr("TCP")}, 200);
     m_comboProtocol->setObjectName(QStringLiteral("m_comboProtocol"));
     addRow(tr("Media Access Protocol"), m_comboProtocol);
     m_editPtzPort = portEdit("m_editPtzPort");
@@ -76,11 +76,11 @@ void NW_Meida_Widget::buildPage()
     connect(m_comboAuth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NW_Meida_Widget::onClickedComboBoxChangeAuth);
 
-    PushButton *defaults = pagekit::skinButton(this, tr("Default"), "m_btnDefault");
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *defaults = makeSkinButton(tr("Default"), this, "m_btnDefault");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(defaults, &QPushButton::clicked, this, &NW_Meida_Widget::onDefaultParameterBtnClicked);
     connect(save, &QPushButton::clicked, this, &NW_Meida_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, defaults, nullptr, save})});
+    makePageColumn(this, {group, makeButtonStrip(this, {nullptr, defaults, nullptr, save})});
 }
 
 void NW_Meida_Widget::setAccessRowsEnabled(bool enabled)

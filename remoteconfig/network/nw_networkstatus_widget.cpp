@@ -23,11 +23,6 @@ constexpr int kCloudHostPageId = 105;
 constexpr int kModelWithoutQr = 101;
 constexpr int kQrSide = 150;
 
-QString storeText(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
-
 } // namespace
 
 NW_NetWorkStatus_Widget::NW_NetWorkStatus_Widget(QWidget *parent)
@@ -56,7 +51,7 @@ void NW_NetWorkStatus_Widget::onShowUI(int ipcType)
 
 void NW_NetWorkStatus_Widget::buildPage()
 {
-    QGroupBox *wired = pagekit::greenGroup(tr("Wired Net"), this, 550, 220);
+    QGroupBox *wired = makeGreenGroup(tr("Wired Net"), this, 550, 220);
     auto *wiredGrid = new QGridLayout;
     wiredGrid->setVerticalSpacing(10);
     const QStringList wiredCaptions = {tr("MAC Address"), tr("IP Type"), tr("IP Address"), tr("Gateway"),
@@ -78,13 +73,13 @@ void NW_NetWorkStatus_Widget::buildPage()
 
     m_wirelessGroup = initWirelessUI();
 
-    QGroupBox *cloud = pagekit::greenGroup(tr("Cloud Login Status"), this, 550, 100);
+    QGroupBox *cloud = makeGreenGroup(tr("Cloud Login Status"), this, 550, 100);
     auto *cloudGrid = new QGridLayout;
     cloudGrid->addWidget(new QLabel(tr("Login Status"), cloud), 0, 0);
     m_loginStatus = new QLabel(QStringLiteral("0"), cloud);
     m_loginStatus->setObjectName(QStringLiteral("m_loginStatus"));
     cloudGrid->addWidget(m_loginStatus, 0, 1);
-    m_btnEnable = pagekit::skinButton(cloud, tr("Enable"));
+    m_btnEnable = makeSkinButton(tr("Enable"), cloud);
     m_btnEnable->setObjectName(QStringLiteral("m_btnEnable"));
     m_btnEnable->hide();
     cloudGrid->addWidget(m_btnEnable, 0, 2);
@@ -94,7 +89,7 @@ void NW_NetWorkStatus_Widget::buildPage()
     m_cloudId->setObjectName(QStringLiteral("m_cloudId"));
     m_cloudId->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cloudGrid->addWidget(m_cloudId, 1, 1);
-    m_btnCopy = pagekit::skinButton(cloud, tr("Copy"));
+    m_btnCopy = makeSkinButton(tr("Copy"), cloud);
     m_btnCopy->setObjectName(QStringLiteral("m_btnCopy"));
     cloudGrid->addWidget(m_btnCopy, 1, 2);
     cloudGrid->addWidget(new QLabel(cloud), 1, 3);
@@ -117,7 +112,7 @@ void NW_NetWorkStatus_Widget::buildPage()
 
 QGroupBox *NW_NetWorkStatus_Widget::initWirelessUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("Wireless Net"), this, 550, 380);
+    QGroupBox *group = makeGreenGroup(tr("Wireless Net"), this, 550, 380);
     group->setObjectName(QStringLiteral("m_wirelessGroup"));
     auto *grid = new QGridLayout;
     const QStringList captions = {tr("MAC Address"),      tr("IP Address"),        tr("Gateway"),
@@ -224,7 +219,7 @@ void NW_NetWorkStatus_Widget::onCopyBtnClicked()
     if (cloudId.isEmpty())
         return;
     QApplication::clipboard()->setText(cloudqr::shortCloudId(cloudId, cloudqr::cloudDomainSuffix()));
-    pagekit::showInfo(this, QString(), tr("Cloud ID has been copied to clipboard."));
+    showNotice(this, QString(), tr("Cloud ID has been copied to clipboard."));
 }
 
 void NW_NetWorkStatus_Widget::onOpenCloudClicked()

@@ -48,12 +48,12 @@ void NW_Ptz_Widget::buildPage()
     m_passwordSupported = m_deviceCap->CLOUD_PASSWORD;
     const QStringList offOn = {tr("Disable"), tr("Enable")};
 
-    QGroupBox *cloud = pagekit::greenGroup(tr("Cloudhost Config"), this, 550, 120);
+    QGroupBox *cloud = makeGreenGroup(tr("Cloudhost Config"), this, 550, 120);
     auto *grid = new QGridLayout(cloud);
     grid->setContentsMargins(20, 0, 100, 0);
-    m_comboLogin = pagekit::comboBox(cloud, offOn);
+    m_comboLogin = makeCombo(cloud, offOn, 200);
     m_comboLogin->setObjectName(QStringLiteral("m_comboLogin"));
-    m_comboSync = pagekit::comboBox(cloud, offOn);
+    m_comboSync = makeCombo(cloud, offOn, 200);
     m_comboSync->setObjectName(QStringLiteral("m_comboSync"));
     grid->addWidget(new QLabel(tr("Login Cloudhost"), cloud), 1, 0);
     grid->addWidget(m_comboLogin, 1, 1);
@@ -66,7 +66,7 @@ void NW_Ptz_Widget::buildPage()
     connect(m_comboSync, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NW_Ptz_Widget::onClickedComboBoxSyncTime);
 
-    m_passwordGroup = pagekit::greenGroup(tr("CloudPassword Config"), this, 550, 80);
+    m_passwordGroup = makeGreenGroup(tr("CloudPassword Config"), this, 550, 80);
     auto *passwordGrid = new QGridLayout(m_passwordGroup);
     passwordGrid->setContentsMargins(30, 0, 0, 0);
     passwordGrid->setColumnStretch(0, 1);
@@ -92,11 +92,11 @@ void NW_Ptz_Widget::buildPage()
     passwordGrid->addWidget(m_editConfirm, 2, 1);
     passwordGrid->addWidget(m_hint, 1, 2, 2, 1);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &NW_Ptz_Widget::onSaveBtnClicked);
     if (!m_passwordSupported)
         m_passwordGroup->hide();
-    pagekit::pageColumn(this, {cloud, m_passwordSupported ? m_passwordGroup : nullptr, save});
+    makePageColumn(this, {cloud, m_passwordSupported ? m_passwordGroup : nullptr, save});
 }
 
 void NW_Ptz_Widget::setPasswordWidgetsEnabled(bool enabled)

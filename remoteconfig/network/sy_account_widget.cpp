@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 
 #include <QButtonGroup>
@@ -51,7 +51,7 @@ void SY_Account_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_Account_Widget::initUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("Account Manage"), this, 550, 400);
+    QGroupBox *group = makeGreenGroup(tr("Account Manage"), this, 550, 400);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -110,9 +110,9 @@ void SY_Account_Widget::initUI()
     m_editUser = lineEdit("m_editUser", false);
     m_editPassword = lineEdit("m_editPassword", true);
     m_editConfirm = lineEdit("m_editConfirm", true);
-    m_comboGroup = pagekit::comboBox(group, {tr("Administrator"), tr("Operator"), tr("Viewer")});
+    m_comboGroup = makeCombo(group, {tr("Administrator"), tr("Operator"), tr("Viewer")}, 200);
     m_comboGroup->setObjectName(QStringLiteral("m_comboGroup"));
-    m_comboStatus = pagekit::comboBox(group, {tr("Disable"), tr("Enable")});
+    m_comboStatus = makeCombo(group, {tr("Disable"), tr("Enable")}, 200);
     m_comboStatus->setObjectName(QStringLiteral("m_comboStatus"));
     const QStringList labels = {tr("Username"), tr("Password"), tr("Confirm Password"), tr("User Group"),
                                 tr("User Status")};
@@ -124,9 +124,9 @@ void SY_Account_Widget::initUI()
     groupLayout->addLayout(grid);
     groupLayout->addStretch(1);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_Account_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, save});
+    makePageColumn(this, {group, save});
 }
 
 void SY_Account_Widget::onRefreshUI(const char *text, int code)
@@ -234,7 +234,7 @@ void SY_Account_Widget::onSaveBtnClicked()
 
 void SY_Account_Widget::showError(const QString &text)
 {
-    pagekit::showInfo(this, tr("Error"), text);
+    showNotice(this, tr("Error"), text);
 }
 
 QString SY_Account_Widget::groupWord() const

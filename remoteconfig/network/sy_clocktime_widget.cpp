@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "timezonetables.h"
 
@@ -51,7 +51,7 @@ void SY_ClockTime_Widget::getRemoteConfigCmd(int64_t loginHandle)
 void SY_ClockTime_Widget::initUI()
 {
     // 680 wide (not 600): the longest zone name and the DST rows fit whole.
-    QGroupBox *group = pagekit::greenGroup(tr("Time Setup"), this, 680, 350);
+    QGroupBox *group = makeGreenGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 0, 20, 0);
     grid->setAlignment(Qt::AlignTop);
@@ -69,7 +69,7 @@ void SY_ClockTime_Widget::initUI()
     };
 
     label(tr("Update Mode"), 0);
-    m_comboMode = pagekit::comboBox(group, {tr("Manual"), tr("NTP Server"), tr("Cloud Server")}, 0);
+    m_comboMode = makeCombo(group, {tr("Manual"), tr("NTP Server"), tr("Cloud Server")});
     m_comboMode->setObjectName(QStringLiteral("m_comboMode"));
     grid->addWidget(m_comboMode, 0, 2);
 
@@ -98,7 +98,7 @@ void SY_ClockTime_Widget::initUI()
     grid->addWidget(m_checkLocalTime, 5, 3, 1, 4, Qt::AlignCenter);
 
     label(tr("Enable DST"), 6);
-    m_comboDst = pagekit::comboBox(group, {tr("Disable"), tr("Enable")}, 0);
+    m_comboDst = makeCombo(group, {tr("Disable"), tr("Enable")});
     m_comboDst->setObjectName(QStringLiteral("m_comboDst"));
     grid->addWidget(m_comboDst, 6, 2);
 
@@ -109,9 +109,9 @@ void SY_ClockTime_Widget::initUI()
                                   tr("Thursday"), tr("Friday"), tr("Saturday")};
     auto dstRow = [&](DstRule *rule, const QString &caption, int row, const QString &prefix) {
         label(caption, row);
-        rule->month = pagekit::comboBox(group, months, 100);
-        rule->week = pagekit::comboBox(group, weeks, 100);
-        rule->weekday = pagekit::comboBox(group, weekdays, 100);
+        rule->month = makeCombo(group, months, 100);
+        rule->week = makeCombo(group, weeks, 100);
+        rule->weekday = makeCombo(group, weekdays, 100);
         rule->time = new QTimeEdit(group);
         rule->time->setDisplayFormat(QLatin1String(kTimeFormat));
         rule->time->setFixedWidth(90);
@@ -128,13 +128,13 @@ void SY_ClockTime_Widget::initUI()
     dstRow(&m_dstEnd, tr("DST End Datetime"), 8, QStringLiteral("m_dstEnd"));
     label(tr("DST Offset Time"), 9);
     m_comboOffset =
-        pagekit::comboBox(group, {tr("30 minutes"), tr("60 minutes"), tr("90 minutes"), tr("120 minutes")}, 100);
+        makeCombo(group, {tr("30 minutes"), tr("60 minutes"), tr("90 minutes"), tr("120 minutes")}, 100);
     m_comboOffset->setObjectName(QStringLiteral("m_comboOffset"));
     grid->addWidget(m_comboOffset, 9, 2);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_ClockTime_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, nullptr, save})});
+    makePageColumn(this, {group, makeButtonStrip(this, {nullptr, nullptr, save})});
 
     connect(m_comboMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_ClockTime_Widget::onClickedComboBoxRefreshMode);

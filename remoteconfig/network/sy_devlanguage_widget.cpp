@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 
 #include <QComboBox>
@@ -33,18 +33,18 @@ void SY_DevLanguage_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_DevLanguage_Widget::initUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("Device language settings"), this, 550, 75);
+    QGroupBox *group = makeGreenGroup(tr("Device language settings"), this, 550, 75);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);
-    m_comboLanguage = pagekit::comboBox(group, {tr("Chinese"), tr("Traditional Chinese"), tr("EngLish")});
+    m_comboLanguage = makeCombo(group, {tr("Chinese"), tr("Traditional Chinese"), tr("EngLish")}, 200);
     m_comboLanguage->setObjectName(QStringLiteral("m_comboLanguage"));
     grid->addWidget(new QLabel(tr("List of languages"), group), 0, 0);
     grid->addWidget(m_comboLanguage, 0, 1);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_DevLanguage_Widget::onLanguageSetBtnClicked);
-    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {save})});
+    makePageColumn(this, {group, makeButtonStrip(this, {save})});
 }
 
 void SY_DevLanguage_Widget::onRefreshUI(const char *text, int command)

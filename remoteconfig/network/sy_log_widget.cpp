@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 
 #include <QCheckBox>
@@ -70,13 +70,13 @@ void SY_Log_Widget::initUI()
     m_editDays = new QLineEdit(group);
     m_editDays->setObjectName(QStringLiteral("m_editDays"));
     m_editDays->setFixedWidth(kListWidth);
-    m_comboMedia = pagekit::comboBox(group, {QStringLiteral("FLASH")}, kListWidth);
+    m_comboMedia = makeCombo(group, {QStringLiteral("FLASH")}, kListWidth);
     m_comboMedia->setObjectName(QStringLiteral("m_comboMedia"));
-    m_comboPolicy = pagekit::comboBox(group, {tr("Stop When Full"), tr("Overwrite When Full")}, kListWidth);
+    m_comboPolicy = makeCombo(group, {tr("Stop When Full"), tr("Overwrite When Full")}, kListWidth);
     m_comboPolicy->setObjectName(QStringLiteral("m_comboPolicy"));
-    m_comboBackup = pagekit::comboBox(group, {tr("Disable"), tr("Enable")}, kListWidth);
+    m_comboBackup = makeCombo(group, {tr("Disable"), tr("Enable")}, kListWidth);
     m_comboBackup->setObjectName(QStringLiteral("m_comboBackup"));
-    m_comboBackupWay = pagekit::comboBox(group, {tr("Upload to FTP"), tr("Send to Email")}, kListWidth);
+    m_comboBackupWay = makeCombo(group, {tr("Upload to FTP"), tr("Send to Email")}, kListWidth);
     m_comboBackupWay->setObjectName(QStringLiteral("m_comboBackupWay"));
     const QStringList labels = {tr("Save Days(7-30)"), tr("Storage Media"), tr("Storage Strategy"), tr("Auto Backup"),
                                 tr("Backup Type")};
@@ -94,11 +94,11 @@ void SY_Log_Widget::initUI()
     connect(m_comboBackup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_Log_Widget::onClickedComboBoxAutoBackup);
 
-    PushButton *defaults = pagekit::skinButton(this, tr("Default"), "m_btnDefault");
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *defaults = makeSkinButton(tr("Default"), this, "m_btnDefault");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(defaults, &QPushButton::clicked, this, &SY_Log_Widget::onDefaultParameterBtnClicked);
     connect(save, &QPushButton::clicked, this, &SY_Log_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, defaults, nullptr, save})});
+    makePageColumn(this, {group, makeButtonStrip(this, {nullptr, defaults, nullptr, save})});
 }
 
 void SY_Log_Widget::setAllLogTypesChecked(bool checked)

@@ -1,7 +1,7 @@
 #include "sy_systemmaintain_widget.h"
 
 #include "answerdocument.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
 
@@ -39,12 +39,12 @@ SY_SystemMaintain_Widget::~SY_SystemMaintain_Widget() = default;
 void SY_SystemMaintain_Widget::initUI()
 {
     // Wider than 550 x 160: the texts and the 16-point warning show whole.
-    QGroupBox *group = pagekit::greenGroup(tr("SystemMaintain"), this, 680, 220);
+    QGroupBox *group = makeGreenGroup(tr("SystemMaintain"), this, 680, 220);
     auto *grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setContentsMargins(0, 10, 0, 0);
     auto button = [this, group](const QString &caption, const char *name, void (SY_SystemMaintain_Widget::*slot)()) {
-        PushButton *b = pagekit::skinButton(group, caption, 100, 23);
+        PushButton *b = makeSkinButton(caption, group, 100, 23);
         fitButton(b);
         b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, slot);
@@ -140,9 +140,9 @@ void SY_SystemMaintain_Widget::recover(int command, const QString &question)
         return;
     const int result = requestSystemControl(command, "");
     if (result < 0)
-        pagekit::showInfo(this, tr("Error"), tr("Configuration failure"));
+        showNotice(this, tr("Error"), tr("Configuration failure"));
     else
-        pagekit::showInfo(this, tr("Successe"), tr("Configuration successe"));
+        showNotice(this, tr("Successe"), tr("Configuration successe"));
 }
 
 void SY_SystemMaintain_Widget::onSimpleRecoveryBtnClicked()

@@ -2,7 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 
 #include <QComboBox>
@@ -33,14 +33,14 @@ void SY_TimeMaintain_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_TimeMaintain_Widget::initUI()
 {
-    QGroupBox *group = pagekit::greenGroup(tr("Regular maintenance"), this, 550, 300);
+    QGroupBox *group = makeGreenGroup(tr("Regular maintenance"), this, 550, 300);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);
-    m_comboEnable = pagekit::comboBox(group, {tr("Disable"), tr("Enable")});
+    m_comboEnable = makeCombo(group, {tr("Disable"), tr("Enable")}, 200);
     m_comboEnable->setObjectName(QStringLiteral("m_comboEnable"));
-    m_comboDay = pagekit::comboBox(group, {tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"),
-                                           tr("Saturday"), tr("Sunday"), tr("Everyday")});
+    m_comboDay = makeCombo(group, {tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"),
+                                   tr("Saturday"), tr("Sunday"), tr("Everyday")}, 200);
     m_comboDay->setObjectName(QStringLiteral("m_comboDay"));
     m_time = new QTimeEdit(QTime::currentTime(), group);
     m_time->setObjectName(QStringLiteral("m_time"));
@@ -55,9 +55,9 @@ void SY_TimeMaintain_Widget::initUI()
     connect(m_comboEnable, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SY_TimeMaintain_Widget::onClickedComboBoxChangeAuth);
 
-    PushButton *save = pagekit::skinButton(this, tr("Save"), "m_btnSave");
+    PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");
     connect(save, &QPushButton::clicked, this, &SY_TimeMaintain_Widget::onSaveBtnClicked);
-    pagekit::pageColumn(this, {group, pagekit::buttonStrip(this, {nullptr, nullptr, save})});
+    makePageColumn(this, {group, makeButtonStrip(this, {nullptr, nullptr, save})});
 }
 
 QString SY_TimeMaintain_Widget::normalizeTime(const QString &text)

@@ -1,7 +1,7 @@
 #include "sy_versioninfor_widget.h"
 
 #include "answerdocument.h"
-#include "pagekit.h"
+#include "pagewidgets.h"
 #include "pushbutton.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ void SY_VersionInfor_Widget::getRemoteConfigCmd(int64_t loginHandle)
 QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringList &labels, const char *prefix,
                                            InfoRow *rows)
 {
-    QGroupBox *box = pagekit::greenGroup(title, this, kBoxWidth, 150);
+    QGroupBox *box = makeGreenGroup(title, this, kBoxWidth, 150);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(20, 20, 20, 20);
     grid->setSpacing(10);
@@ -93,7 +93,7 @@ QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringLi
 
 void SY_VersionInfor_Widget::initUI()
 {
-    QGroupBox *system = pagekit::greenGroup(tr("System Info"), this, kBoxWidth, 150);
+    QGroupBox *system = makeGreenGroup(tr("System Info"), this, kBoxWidth, 150);
     auto *grid = new QGridLayout(system);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);
@@ -106,9 +106,9 @@ void SY_VersionInfor_Widget::initUI()
     m_editKernel = field("m_editKernel");
     m_editFileSystem = field("m_editFileSystem");
     m_editSerial = field("m_editSerial");
-    m_btnCopyFileSystem = pagekit::skinButton(system, tr("Copy"));
+    m_btnCopyFileSystem = makeSkinButton(tr("Copy"), system);
     m_btnCopyFileSystem->setObjectName(QStringLiteral("m_btnCopyFileSystem"));
-    m_btnCopySerial = pagekit::skinButton(system, tr("Copy"));
+    m_btnCopySerial = makeSkinButton(tr("Copy"), system);
     m_btnCopySerial->setObjectName(QStringLiteral("m_btnCopySerial"));
     const QStringList captions = {tr("Kernel Version"), tr("File System Version"), tr("Serial Number")};
     QLineEdit *const edits[3] = {m_editKernel, m_editFileSystem, m_editSerial};
@@ -231,7 +231,7 @@ void SY_VersionInfor_Widget::copyField(QLineEdit *field, const QString &message)
     if (!field || field->text().isEmpty())
         return;
     QApplication::clipboard()->setText(field->text());
-    pagekit::showInfo(this, QString(), message);
+    showNotice(this, QString(), message);
 }
 
 void SY_VersionInfor_Widget::onSEQInfoCopyBtnClicked()

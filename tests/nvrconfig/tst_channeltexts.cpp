@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <cstring>
 
 class TestChannelTexts : public QObject
@@ -20,6 +21,8 @@ private slots:
     void bestParametersNeedSevenFields();
     void channelOfText_data();
     void channelOfText();
+    void leadingInt_data();
+    void leadingInt();
     void streamSaveWritesMarkedChannels();
     void streamSaveEscapesValues();
     void previewSaveKeepsTargetsOwnParts();
@@ -258,6 +261,27 @@ void TestChannelTexts::copyFieldKeepsWholeCharacters()
     QCOMPARE(QByteArray(field), QByteArray("ab\xe5\xa4\xa7"));
     nvrpage::copyField(field, sizeof(field), "1234567890");
     QCOMPARE(QByteArray(field), QByteArray("1234567"));
+}
+
+void TestChannelTexts::leadingInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");
+    QTest::newRow("channel") << "7" << 7;
+    QTest::newRow("blanks and a tail") << " 12;" << 12;
+    QTest::newRow("signs") << "-3" << -3;
+    QTest::newRow("no digits") << "none" << 0;
+    // Ten digits and more keep the number whole or stop at the 32-bit range.
+    QTest::newRow("ten digits") << "1234567890" << 1234567890;
+    QTest::newRow("smallest") << "-2147483648" << INT_MIN;
+    QTest::newRow("beyond the range") << "12345678901" << INT_MAX;
+}
+
+void TestChannelTexts::leadingInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    QCOMPARE(nvrpage::leadingInt(text), number);
 }
 
 QTEST_GUILESS_MAIN(TestChannelTexts)
