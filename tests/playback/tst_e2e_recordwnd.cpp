@@ -249,6 +249,23 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
     QCOMPARE(cam->openglRender.load(), RecordWnd::cellRender(m_wnd->paneCell(0)));
     QVERIFY(waitFor([&] { return button("btn_play")->isChecked(); }));
     QVERIFY(button("btn_stop")->isEnabled());
+    // The search took the hidden lists' choice: the device's own recordings,
+    // audio and video, all streams. Its records are no local files, so the
+    // pane's menu offers no folder to browse.
+    QCOMPARE(cam->recordSource, 1);
+    QCOMPARE(cam->mediaTypeIndex, 0);
+    QCOMPARE(cam->queryStreamIndex, 0);
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions())
+                entries << a->text();
+            popup->close();
+        }
+    });
+    emit m_wnd->paneCell(0)->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.last(), QStringLiteral("Capture"));
 
     // Pause and resume: the device gets 2 then 1.
     button("btn_play")->click();
