@@ -85,6 +85,7 @@ private slots:
     void dualLensPanesShowTheirLens();
     void platformDevicesReplay_data();
     void platformDevicesReplay();
+    void platformNvrChannelsMoveTogether();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -661,13 +662,15 @@ void TestE2eRecordWnd::platformDevicesReplay_data()
     QTest::addColumn<QString>("cloudId");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("channel1"); // the NVR channel played, 0 for a camera
-    QTest::addColumn<int>("disks");    // -1: the NVR is not asked for its disks
+    QTest::addColumn<QString>("abilities");
+    QTest::addColumn<int>("disks"); // of an NVR that is asked for them first
     const int camera = DeviceKindPlatformCamera;
     const int nvr = DeviceKindPlatformNvr;
-    QTest::newRow("camera") << "cam-1" << "100200300011" << camera << 0 << -1;
-    QTest::newRow("nvr channel") << "nvr-1" << "100200300015" << nvr << 2 << -1;
-    QTest::newRow("nvr channel, disk checked") << "nvr-1" << "100200300015" << nvr << 3 << 1;
-    QTest::newRow("nvr channel, no disk") << "nvr-1" << "100200300015" << nvr << 4 << 0;
+    QTest::newRow("camera") << "cam-1" << "100200300011" << camera << 0 << "" << 1;
+    QTest::newRow("camera, day in slices") << "cam-1" << "100200300011" << camera << 0 << "replay_support_sec" << 1;
+    QTest::newRow("nvr channel") << "nvr-1" << "100200300015" << nvr << 2 << "" << 1;
+    QTest::newRow("nvr channel, disk checked") << "nvr-1" << "100200300015" << nvr << 3 << "Engineer_V1" << 1;
+    QTest::newRow("nvr channel, no disk") << "nvr-1" << "100200300015" << nvr << 4 << "Engineer_V1" << 0;
 }
 
 void TestE2eRecordWnd::platformDevicesReplay()
@@ -676,16 +679,15 @@ void TestE2eRecordWnd::platformDevicesReplay()
     QFETCH(QString, cloudId);
     QFETCH(int, kind);
     QFETCH(int, channel1);
+    QFETCH(QString, abilities);
     QFETCH(int, disks);
     const QDate today = QDate::currentDate();
     m_sim->setRecordingDay(simId, channel1, -1, today, twoRecordings());
+    m_sim->setDiskCount(simId, disks);
     const PlayerDevicePtr device = addPlatformDevice(cloudId, kind, channel1 > 0 ? 8 : 0);
     QVERIFY(device);
-    if (disks >= 0) {
-        // An engineering NVR is asked for its disks before a search.
-        device->setAbilityText(QStringLiteral("Engineer_V1"));
-        m_sim->setDiskCount(simId, disks);
-    }
+    device->setAbilityText(abilities);
+    const int opsBefore = m_sim->platformStatus().requestOps.size();
     const PlayerDevicePtr played = channel1 > 0 ? device->channel(channel1 - 1) : device;
     QVERIFY(played);
     QCOMPARE(played->serialId, channel1 > 0 ? QStringLiteral("%1-CH-%2").arg(cloudId).arg(channel1) : cloudId);
@@ -708,6 +710,11 @@ void TestE2eRecordWnd::platformDevicesReplay()
     QCOMPARE(m_wnd->timeLine()->records().first()->startTime(), at(8, 0));
     QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(today); }));
     QVERIFY(m_wnd->pendingDiskChecks().isEmpty());
+    // The day was asked as minutes (op 14) or, where supported, as slices (15).
+    const bool slices = abilities.contains("replay_support_sec");
+    const QList<int> ops = m_sim->platformStatus().requestOps.mid(opsBefore);
+    QVERIFY(ops.contains(slices ? 15 : 14));
+    QVERIFY(!ops.contains(slices ? 14 : 15));
 
     // The relayed replay decodes into the pane from the first recording.
     auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
@@ -733,6 +740,40 @@ void TestE2eRecordWnd::platformDevicesReplay()
     for (const auto &control : controls)
         QCOMPARE(control.channel1, channel1);
     QVERIFY(!played->replayPlaying);
+}
+
+void TestE2eRecordWnd::platformNvrChannelsMoveTogether()
+{
+    const QDate today = QDate::currentDate();
+    for (int channel1 : {1, 2})
+        m_sim->setRecordingDay("nvr-1", channel1, -1, today, twoRecordings());
+    const PlayerDevicePtr nvr = addPlatformDevice("100200300015", DeviceKindPlatformNvr, 8);
+    QVERIFY(nvr);
+    const PlayerDevicePtr channels[2] = {nvr->channel(0), nvr->channel(1)};
+    for (int i = 0; i < 2; ++i) {
+        click(channels[i]);
+        QCOMPARE(m_wnd->paneDevice(i), channels[i]);
+        QVERIFY(waitFor([&] { return channels[i]->replayPositionMs() >= at(8, 0) + 1000; }));
+    }
+    // A speed set on one channel shows on the other one's pane as well.
+    button("btn_fast")->click();
+    QCOMPARE(channels[1]->speed.load(), 2);
+    QCOMPARE(channels[0]->speed.load(), 2);
+    QCOMPARE(static_cast<VideoWidget *>(m_wnd->paneCell(0))->infoText(), QStringLiteral("2X"));
+    // Stopping one stops both, and the platform ends both relays.
+    const int earlier = m_sim->replayControls("nvr-1").size();
+    button("btn_stop")->click();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(channels[i]->playState, 7);
+        QVERIFY(!m_wnd->paneDevice(i));
+    }
+    QVERIFY(waitFor([&] { return m_sim->replayControls("nvr-1").size() >= earlier + 2; }));
+    QSet<int> stopped;
+    for (const auto &control : m_sim->replayControls("nvr-1").mid(earlier)) {
+        if (control.command == 3)
+            stopped << control.channel1;
+    }
+    QCOMPARE(stopped, (QSet<int>{1, 2}));
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
