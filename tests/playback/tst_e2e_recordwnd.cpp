@@ -648,6 +648,23 @@ void TestE2eRecordWnd::dualLensPanesShowTheirLens()
     }
     QCOMPARE(m_sim->replaysRunning("cam-3"), 2);
 
+    // A seek on the selected lens moves only that lens's replay.
+    m_wnd->timeLine()->selectRecordAt(at(10, 20));
+    QVERIFY(waitFor([&] { return lens[1]->replayPositionMs() >= at(10, 19); }));
+    QVERIFY(waitFor([&] {
+        const auto sent = m_sim->replayControls("cam-3");
+        return !sent.isEmpty() && sent.last().command == 6;
+    }));
+    QCOMPARE(m_sim->replayControls("cam-3").last().lens, 1);
+    QVERIFY(lens[0]->replayPositionMs() < at(8, 30));
+    // A stalled lens starts again where it was, from its own recording.
+    const int64_t stalledAt = lens[1]->replayPositionMs();
+    m_wnd->onRenderTimeout(1);
+    QCOMPARE(m_wnd->paneDevice(1), lens[1]);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3") == 2 && lens[1]->replayPositionMs() > 0; }));
+    QVERIFY(lens[1]->replayPositionMs() >= stalledAt - 2000);
+    QVERIFY(lens[1]->replayPositionMs() < at(10, 30));
+
     // Stopping one lens leaves the other playing.
     button("btn_stop")->click();
     QVERIFY(!m_wnd->paneDevice(1));
