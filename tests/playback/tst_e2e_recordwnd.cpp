@@ -86,6 +86,7 @@ private slots:
     void platformDevicesReplay_data();
     void platformDevicesReplay();
     void platformNvrChannelsMoveTogether();
+    void platformDataPlanStopsReplay();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
@@ -791,6 +792,43 @@ void TestE2eRecordWnd::platformNvrChannelsMoveTogether()
             stopped << control.channel1;
     }
     QCOMPARE(stopped, (QSet<int>{1, 2}));
+}
+
+void TestE2eRecordWnd::platformDataPlanStopsReplay()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addPlatformDevice("100200300011", DeviceKindPlatformCamera, 0);
+    QVERIFY(cam);
+    DRV_DEV_INFO *record = nullptr;
+    QCOMPARE(m_core->registry()->findDevice(QStringLiteral("100200300011"), &record), 0);
+    // A 4G camera on mobile data.
+    CDeviceVideoPlayback::setNetworkMode(record, 2);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0) + 1000; }));
+
+    // Its data plan runs out: the replay stops and the platform ends the relay.
+    const int earlier = m_sim->replayControls("cam-1").size();
+    CDeviceVideoPlayback::setDeviceComboInfo(record, 1, 2, 0);
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() > earlier; }));
+    QCOMPARE(m_sim->replayControls("cam-1").last().command, 3);
+    // Play only flips back.
+    const int ops = m_sim->platformStatus().requestOps.size();
+    button("btn_play")->click();
+    QVERIFY(!button("btn_play")->isChecked());
+    QCOMPARE(cam->playState, 7);
+
+    // Picked again, it takes a pane without a search, and the pane says why.
+    m_wnd->selectPane(1);
+    click(cam);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
+    QVERIFY(waitFor([&] {
+        return cell->messageText() == QStringLiteral("The traffic package is not activated. Activate the traffic "
+                                                     "package first");
+    }));
+    QCOMPARE(m_sim->platformStatus().requestOps.size(), ops);
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays
