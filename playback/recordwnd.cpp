@@ -259,7 +259,7 @@ void RecordWnd::buildRecordTypeRow(QBoxLayout *layout)
         connect(b, &QPushButton::clicked, this, spec.slot);
         pair->addWidget(b);
         auto *label = new QLabel(tr(spec.text), this);
-        label->setObjectName(QLatin1String("lbl") + QLatin1String(spec.name + 3));
+        label->setObjectName(QLatin1String("lbl") + QLatin1String(spec.name + 3)); // "btn_move": "lbl_move"
         label->setFont(font);
         pair->addWidget(label);
         row->addRowLayout(pair);
