@@ -197,10 +197,10 @@ int DravikTask::scanLocalDay(const QString &devId, const QString &dayKey)
             if (pieces.size() < 3)
                 continue;
             const QString media = pieces.at(1);
-            if ((d->localMediaFilter == 0 && media != QLatin1String("av"))
-                || (d->localMediaFilter == 1 && media != QLatin1String("vv")))
+            if ((d->mediaTypeIndex == 0 && media != QLatin1String("av"))
+                || (d->mediaTypeIndex == 1 && media != QLatin1String("vv")))
                 continue;
-            if (d->localStreamFilter > 0 && leadingNumber(pieces.at(2)) + 1 != d->localStreamFilter)
+            if (d->queryStreamIndex > 0 && leadingNumber(pieces.at(2)) + 1 != d->queryStreamIndex)
                 continue;
             const QTime time = nameTime(name);
             if (!time.isValid() || !day.isValid())

@@ -135,10 +135,15 @@ public:
     std::atomic<uint8_t> manualRecording{0};
     PlayerAudioHeader audioFormat{};
     StreamInfoRecord streamInfo{};
-    // Filters of the local day scan: media 0 "av", 1 "vv", other all;
-    // stream n > 0 only files of stream n-1.
-    int32_t localMediaFilter = 10;
-    int32_t localStreamFilter = 0;
+    // What the playback windows' hidden query lists chose before a search:
+    // the source (1 the device's own recordings, 0 local record files) and
+    // the indexes of the media and stream lists. The local day scan filters
+    // by the last two: media 0 only "av" files, 1 only "vv", other values
+    // all; stream n > 0 only files of stream n-1. (streamIndex above is the
+    // live stream, hence the longer name of the query's stream.)
+    int32_t recordSource = 1;
+    int32_t mediaTypeIndex = 10;
+    int32_t queryStreamIndex = 0;
 
     // The ability text (searched for "replay_support_sec"); the SDK
     // threads read it too.

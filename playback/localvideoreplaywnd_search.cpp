@@ -43,15 +43,16 @@ void LocalVideoReplayWnd::queryRecords()
         return;
     const QDate day = m_calendar->selectedDate();
     d->audioId = m_selectedPane;
+    d->recordSource = m_cbxSource->currentData().toInt();
     d->queryDate = day.toString(kDayFormat);
-    d->localMediaFilter = m_cbxMediaType->currentIndex();
-    d->localStreamFilter = m_cbxStream->currentIndex();
+    d->mediaTypeIndex = m_cbxMediaType->currentIndex();
+    d->queryStreamIndex = m_cbxStream->currentIndex();
     // LAN cameras (their lenses too) and LAN NVR channels; the window never
     // sees other kinds.
     if (d->type != 0 && d->type != 1)
         return;
-    d->localMediaFilter = 10;
-    d->localStreamFilter = 0;
+    d->mediaTypeIndex = 10;
+    d->queryStreamIndex = 0;
     d->queryLocalDayRecords();
     queryMonthMarks(day.year(), day.month());
 }

@@ -7,6 +7,7 @@
 #include "devicetree.h"
 #include "dravikevent.h"
 #include "dravikimpl.h"
+#include "flowrow.h"
 #include "global.h"
 #include "mycalendar.h"
 #include "playbackicons.h"
@@ -238,13 +239,16 @@ void RecordWnd::buildRecordTypeRow(QBoxLayout *layout)
         {"btn_animal", QT_TR_NOOP("animal"), &RecordWnd::onBtnAnimalClicked},
         {"btn_high_parabola", QT_TR_NOOP("high altitude parabola"), &RecordWnd::onBtnHighParabolaClicked},
     };
-    auto *row = new QHBoxLayout;
+    // On a narrow window the row goes on in a second line rather than cut
+    // its labels.
+    auto *row = new FlowRow;
     QFont font = this->font();
     font.setPointSize(12);
-    const int count = int(std::size(specs));
-    for (int i = 0; i < count; ++i) {
+    for (const Spec &spec : specs) {
+        auto *pair = new QHBoxLayout;
+        pair->setSpacing(4);
         auto *b = new QPushButton(this);
-        b->setObjectName(QLatin1String(specs[i].name));
+        b->setObjectName(QLatin1String(spec.name));
         b->setCheckable(true);
         b->setChecked(true);
         // A small box, filled while the record type is on.
@@ -252,12 +256,13 @@ void RecordWnd::buildRecordTypeRow(QBoxLayout *layout)
         b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid rgb(122, 134, 153); background: white; }"
                                         "QPushButton:checked { background: rgb(46, 125, 216); }"));
         b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, specs[i].slot);
-        row->addWidget(b);
-        auto *label = new QLabel(tr(specs[i].text), this);
+        connect(b, &QPushButton::clicked, this, spec.slot);
+        pair->addWidget(b);
+        auto *label = new QLabel(tr(spec.text), this);
+        label->setObjectName(QLatin1String("lbl") + QLatin1String(spec.name + 3)); // "btn_move": "lbl_move"
         label->setFont(font);
-        row->addWidget(label);
-        row->addStretch(i + 1 == count ? 40 : 1);
+        pair->addWidget(label);
+        row->addRowLayout(pair);
     }
     layout->addLayout(row, 1);
 }

@@ -88,7 +88,7 @@ void RecordWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
     m_menuDevice = paneDevice(paneIndexOfCell(cell));
     if (!m_menuDevice || !deviceCell(m_menuDevice))
         return;
-    const bool browse = m_menuDevice->localPlayback && m_selectedDevice && m_selectedDevice->currentRecord();
+    const bool browse = m_menuDevice->recordSource == 0 && m_selectedDevice && m_selectedDevice->currentRecord();
     execPaneMenu(this, "RecordWnd", PaneCellRef(deviceCell(m_menuDevice)).displayMode(), browse,
                  cell->mapToGlobal(pos));
 }

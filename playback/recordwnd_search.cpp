@@ -83,7 +83,10 @@ void RecordWnd::storeQueryParams()
     if (!isDeviceUsable(dev))
         return;
     dev->audioId = m_selectedPane;
+    dev->recordSource = m_cbxSource->currentData().toInt();
     dev->queryDate = m_calendar->selectedDate().toString(QStringLiteral("yyyyMMdd"));
+    dev->mediaTypeIndex = m_cbxMediaType->currentIndex();
+    dev->queryStreamIndex = m_cbxStream->currentIndex();
 }
 
 void RecordWnd::startDiskCheck()

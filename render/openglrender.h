@@ -125,6 +125,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+    // The playback renderer shows its own skin folder's spinner.
+    void setWaitSkinFolder(const QString &folder) { m_wait.setSkinFolder(folder); }
+
     // Read by the pane classes.
     std::atomic<bool> m_stopped{true};
     int m_checked = 0;

@@ -12,6 +12,7 @@ OpenglRender2::OpenglRender2(QWidget *parent) : OpenglRender(parent)
     m_timeoutAfterMs = kRenderTimeoutMs;
     m_aspectMode = 4;
     m_style0LumaOffset = 0.063f;
+    setWaitSkinFolder(QStringLiteral("Playback"));
     m_infoLabel = new QLabel(this);
     m_infoLabel->setStyleSheet(QStringLiteral("QLabel{color:white;font:bold 14px;}"));
     // A dark edge keeps the white text readable over a bright picture.

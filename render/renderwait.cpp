@@ -11,12 +11,18 @@ WaitSpinner::WaitSpinner(QWidget *owner)
     m_waitLabel = new QLabel(owner);
     m_waitLabel->setFixedSize(40, 40);
     m_waitLabel->setStyleSheet(QStringLiteral("QLabel {background: transparent; border:none}"));
-    m_waitMovie = new QMovie(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Default/MainWinodw/wait.gif"),
-                             QByteArray(), owner);
+    m_waitMovie = new QMovie(owner);
+    setSkinFolder(QStringLiteral("MainWinodw"));
     m_waitMovie->setScaledSize(QSize(32, 32));
     m_waitLabel->setMovie(m_waitMovie);
     layout->addWidget(m_waitLabel);
     m_waitLabel->hide();
+}
+
+void WaitSpinner::setSkinFolder(const QString &folder)
+{
+    m_waitMovie->setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/Skin/Default/") + folder
+                             + QStringLiteral("/wait.gif"));
 }
 
 void WaitSpinner::start()

@@ -201,8 +201,8 @@ void TestLocalPlayback::dayScan()
     const PlayerDevicePtr d = localDevice(kKey);
     QFETCH(int, media);
     QFETCH(int, stream);
-    d->localMediaFilter = media;
-    d->localStreamFilter = stream;
+    d->mediaTypeIndex = media;
+    d->queryStreamIndex = stream;
     d->queryDate = day;
     QCOMPARE(d->queryLocalDayRecords(), 0);
     QVERIFY(waitFor([&] { return !m_window->answers.empty(); }));

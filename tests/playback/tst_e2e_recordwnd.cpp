@@ -32,17 +32,25 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kWaitMs = 20000;
 
+// A day with one recording of 30 minutes from each of the given hours.
+QByteArray recordingsAt(std::initializer_list<int> hours)
+{
+    QByteArray map(1440, 'C');
+    for (int hour : hours)
+        map.replace(hour * 60, 30, QByteArray(30, 'A'));
+    return map;
+}
+
 // A day with two recordings: 08:00-08:30 and 10:00-10:30.
 QByteArray twoRecordings()
 {
-    QByteArray map(1440, 'C');
-    map.replace(8 * 60, 30, QByteArray(30, 'A'));
-    map.replace(10 * 60, 30, QByteArray(30, 'A'));
-    return map;
+    return recordingsAt({8, 10});
 }
 
 int64_t at(int hour, int minute)
@@ -74,9 +82,17 @@ private slots:
     void fullScreenTakesPlayingPanes();
     void direct3dPanes();
     void calendarDayClickSearchesThatDay();
+    void dualLensPanesShowTheirLens();
+    void platformDevicesReplay_data();
+    void platformDevicesReplay();
+    void platformNvrChannelsMoveTogether();
+    void platformDataPlanStopsReplay();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id, int kind);
+    // Logs the SDK in to devsim's platform account, as the log-in dialog
+    // does, and lists one of its devices with the layer.
+    PlayerDevicePtr addPlatformDevice(const QString &cloudId, int kind, int channels);
     void click(const PlayerDevicePtr &dev);
     QPushButton *button(const char *name) const;
     bool noticeShown(const QString &text) const;
@@ -125,6 +141,12 @@ void TestE2eRecordWnd::init()
 
 void TestE2eRecordWnd::cleanup()
 {
+    if (Global::instance()->loginType == 1) {
+        QX_SetRealDataCallBack(&SdkCore::platformRealDataCallBack);
+        QX_Logout();
+        Global::instance()->loginType = 0;
+        RecordWnd::setLiveViewRelease(nullptr);
+    }
     m_page->closeReplayWindow();
     delete m_page;
     m_page = nullptr;
@@ -144,6 +166,44 @@ PlayerDevicePtr TestE2eRecordWnd::addAndLogin(const QString &id, int kind)
         record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
     if (!d || !waitFor([&] { return bool(d->online); }))
         return {};
+    return d;
+}
+
+PlayerDevicePtr TestE2eRecordWnd::addPlatformDevice(const QString &cloudId, int kind, int channels)
+{
+    m_core->uninit();
+    m_core = std::make_unique<SdkCore>(m_owner.get());
+    if (m_core->init(1) != 0)
+        return {};
+    const devsim::Endpoint platform = m_sim->platformEndpoint();
+    if (QX_Login("demo@pavolen.test", "cloud-demo", platform.address.toLatin1().constData(), platform.port,
+                 "Pavolen_test", "", "")
+        != 0)
+        return {};
+    Global::instance()->loginType = 1;
+    // The main window gives the platform streams to playback on a tree click.
+    RecordWnd::setLiveViewRelease([] { QX_SetRealDataCallBack(&DravikImpl::RealData_CB_Cloud); });
+    auto *record = new DRV_DEV_INFO;
+    record->reset();
+    record->kind = kind;
+    setFieldText(record->devId, cloudId.toLatin1());
+    setFieldText(record->serialId, cloudId.toLatin1());
+    setFieldText(record->name, "cloud");
+    record->online = 1;
+    record->isBinder = 1;
+    record->channelCount = channels;
+    if (m_core->registry()->addDevice(cloudId, record) != 0) {
+        delete record;
+        return {};
+    }
+    Global::instance()->addDevice(record);
+    const PlayerDevicePtr d = Global::instance()->findDevice(cloudId);
+    if (d && channels > 0) {
+        // The platform's device list says which channels are online.
+        std::memset(d->channelStates, 0, sizeof d->channelStates);
+        std::memset(d->channelStates, '1', size_t(channels));
+        d->updateChannelStates();
+    }
     return d;
 }
 
@@ -191,6 +251,23 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
     QCOMPARE(cam->openglRender.load(), RecordWnd::cellRender(m_wnd->paneCell(0)));
     QVERIFY(waitFor([&] { return button("btn_play")->isChecked(); }));
     QVERIFY(button("btn_stop")->isEnabled());
+    // The search took the hidden lists' choice: the device's own recordings,
+    // audio and video, all streams. Its records are no local files, so the
+    // pane's menu offers no folder to browse.
+    QCOMPARE(cam->recordSource, 1);
+    QCOMPARE(cam->mediaTypeIndex, 0);
+    QCOMPARE(cam->queryStreamIndex, 0);
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *a : popup->actions())
+                entries << a->text();
+            popup->close();
+        }
+    });
+    emit m_wnd->paneCell(0)->customContextMenuRequested(QPoint(10, 10));
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.last(), QStringLiteral("Capture"));
 
     // Pause and resume: the device gets 2 then 1.
     button("btn_play")->click();
@@ -532,6 +609,226 @@ void TestE2eRecordWnd::calendarDayClickSearchesThatDay()
     QVERIFY(waitFor([&] { return cam->replayPositionMs() >= midnight && cam->replayPositionMs() < at(0, 0); }));
     QCOMPARE(cam->playState, 0);
     QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(day); }));
+}
+
+void TestE2eRecordWnd::dualLensPanesShowTheirLens()
+{
+    // Each lens records on its own: the first at 08:00, the second at 10:00.
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay("cam-3", 0, 0, today, recordingsAt({8}));
+    m_sim->setRecordingDay("cam-3", 0, 1, today, recordingsAt({10}));
+    const PlayerDevicePtr cam = addAndLogin("cam-3", DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(waitFor([&] { return cam->channels().size() == 2; }));
+    const PlayerDevicePtr lens[2] = {cam->channel(0), cam->channel(1)};
+    QVERIFY(waitFor([&] { return lens[0]->online && lens[1]->online; }));
+
+    // The camera itself is not played; its lenses are.
+    click(cam);
+    QVERIFY(!m_wnd->selectedDevice());
+    for (int i = 0; i < 2; ++i) {
+        click(lens[i]);
+        QCOMPARE(m_wnd->selectedPane(), i);
+        QCOMPARE(m_wnd->paneDevice(i), lens[i]);
+        // The selected pane's time line holds that lens's recording only.
+        const int64_t from = at(i == 0 ? 8 : 10, 0);
+        QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 1; }));
+        QCOMPARE(m_wnd->timeLine()->records().first()->startTime(), from);
+        QVERIFY(waitFor([&] { return lens[i]->replayPositionMs() >= from + 1000; }));
+    }
+
+    // Each pane draws the frames of its own lens: the times of its recording.
+    for (int i = 0; i < 2; ++i) {
+        const int64_t from = at(i == 0 ? 8 : 10, 0);
+        auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(i));
+        QCOMPARE(lens[i]->openglRender.load(), RecordWnd::cellRender(cell));
+        const quint64 drawn = cell->framesDrawn();
+        QVERIFY(waitFor([&] { return cell->framesDrawn() > drawn + 5; }));
+        QVERIFY(lens[i]->replayPositionMs() < from + 30 * 60000);
+        QCOMPARE(lens[i]->playState, 0);
+    }
+    QCOMPARE(m_sim->replaysRunning("cam-3"), 2);
+
+    // A seek on the selected lens moves only that lens's replay.
+    m_wnd->timeLine()->selectRecordAt(at(10, 20));
+    QVERIFY(waitFor([&] { return lens[1]->replayPositionMs() >= at(10, 19); }));
+    QVERIFY(waitFor([&] {
+        const auto sent = m_sim->replayControls("cam-3");
+        return !sent.isEmpty() && sent.last().command == 6;
+    }));
+    QCOMPARE(m_sim->replayControls("cam-3").last().lens, 1);
+    QVERIFY(lens[0]->replayPositionMs() < at(8, 30));
+    // A stalled lens starts again where it was, from its own recording.
+    const int64_t stalledAt = lens[1]->replayPositionMs();
+    m_wnd->onRenderTimeout(1);
+    QCOMPARE(m_wnd->paneDevice(1), lens[1]);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3") == 2 && lens[1]->replayPositionMs() > 0; }));
+    QVERIFY(lens[1]->replayPositionMs() >= stalledAt - 2000);
+    QVERIFY(lens[1]->replayPositionMs() < at(10, 30));
+
+    // Stopping one lens leaves the other playing.
+    button("btn_stop")->click();
+    QVERIFY(!m_wnd->paneDevice(1));
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3") == 1; }));
+    const int64_t shown = lens[0]->replayPositionMs();
+    QVERIFY(waitFor([&] { return lens[0]->replayPositionMs() > shown; }));
+}
+
+void TestE2eRecordWnd::platformDevicesReplay_data()
+{
+    QTest::addColumn<QString>("simId");
+    QTest::addColumn<QString>("cloudId");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("channel1"); // the NVR channel played, 0 for a camera
+    QTest::addColumn<QString>("abilities");
+    QTest::addColumn<int>("disks"); // of an NVR that is asked for them first
+    const int camera = DeviceKindPlatformCamera;
+    const int nvr = DeviceKindPlatformNvr;
+    QTest::newRow("camera") << "cam-1" << "100200300011" << camera << 0 << "" << 1;
+    QTest::newRow("camera, day in slices") << "cam-1" << "100200300011" << camera << 0 << "replay_support_sec" << 1;
+    QTest::newRow("nvr channel") << "nvr-1" << "100200300015" << nvr << 2 << "" << 1;
+    QTest::newRow("nvr channel, disk checked") << "nvr-1" << "100200300015" << nvr << 3 << "Engineer_V1" << 1;
+    QTest::newRow("nvr channel, no disk") << "nvr-1" << "100200300015" << nvr << 4 << "Engineer_V1" << 0;
+}
+
+void TestE2eRecordWnd::platformDevicesReplay()
+{
+    QFETCH(QString, simId);
+    QFETCH(QString, cloudId);
+    QFETCH(int, kind);
+    QFETCH(int, channel1);
+    QFETCH(QString, abilities);
+    QFETCH(int, disks);
+    const QDate today = QDate::currentDate();
+    m_sim->setRecordingDay(simId, channel1, -1, today, twoRecordings());
+    m_sim->setDiskCount(simId, disks);
+    const PlayerDevicePtr device = addPlatformDevice(cloudId, kind, channel1 > 0 ? 8 : 0);
+    QVERIFY(device);
+    device->setAbilityText(abilities);
+    const int opsBefore = m_sim->platformStatus().requestOps.size();
+    const PlayerDevicePtr played = channel1 > 0 ? device->channel(channel1 - 1) : device;
+    QVERIFY(played);
+    QCOMPARE(played->serialId, channel1 > 0 ? QStringLiteral("%1-CH-%2").arg(cloudId).arg(channel1) : cloudId);
+    QVERIFY(played->online);
+
+    click(played);
+    QCOMPARE(m_wnd->selectedDevice(), played);
+    QCOMPARE(m_wnd->paneDevice(0), played);
+    if (disks == 0) {
+        QVERIFY(waitFor([&] { return noticeShown("The device is not connected to a hard disk"); }));
+        m_sim->setDiskCount(simId, 1);
+        QCOMPARE(m_wnd->pendingDiskChecks(), QStringList{played->serialId});
+        QVERIFY(m_wnd->timeLine()->records().isEmpty());
+        QVERIFY(!played->replayPlaying);
+        return;
+    }
+    // The day's records come as platform messages and fill the time line;
+    // the month's marks follow.
+    QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 2; }));
+    QCOMPARE(m_wnd->timeLine()->records().first()->startTime(), at(8, 0));
+    QVERIFY(waitFor([&] { return m_wnd->calendar()->isMarked(today); }));
+    QVERIFY(m_wnd->pendingDiskChecks().isEmpty());
+    // The day was asked as minutes (op 14) or, where supported, as slices (15).
+    const bool slices = abilities.contains("replay_support_sec");
+    const QList<int> ops = m_sim->platformStatus().requestOps.mid(opsBefore);
+    QVERIFY(ops.contains(slices ? 15 : 14));
+    QVERIFY(!ops.contains(slices ? 14 : 15));
+
+    // The relayed replay decodes into the pane from the first recording.
+    auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
+    QCOMPARE(played->openglRender.load(), RecordWnd::cellRender(cell));
+    QVERIFY(waitFor([&] { return played->replayPositionMs() >= at(8, 0) + 1000; }));
+    QVERIFY(played->replayPositionMs() < at(8, 30));
+    const quint64 drawn = cell->framesDrawn();
+    QVERIFY(waitFor([&] { return cell->framesDrawn() > drawn + 5; }));
+    QVERIFY(waitFor([&] { return button("btn_play")->isChecked(); }));
+
+    // Fast goes to the platform with its channel; stop ends the relay.
+    const int earlier = m_sim->replayControls(simId).size();
+    button("btn_fast")->click();
+    QCOMPARE(cell->infoText(), QStringLiteral("2X"));
+    button("btn_stop")->click();
+    QCOMPARE(played->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(waitFor([&] { return m_sim->replayControls(simId).size() >= earlier + 2; }));
+    const auto controls = m_sim->replayControls(simId).mid(earlier);
+    QCOMPARE(controls.first().command, 4);
+    QCOMPARE(controls.first().value, 2);
+    QCOMPARE(controls.last().command, 3);
+    for (const auto &control : controls)
+        QCOMPARE(control.channel1, channel1);
+    QVERIFY(!played->replayPlaying);
+}
+
+void TestE2eRecordWnd::platformNvrChannelsMoveTogether()
+{
+    const QDate today = QDate::currentDate();
+    for (int channel1 : {1, 2})
+        m_sim->setRecordingDay("nvr-1", channel1, -1, today, twoRecordings());
+    const PlayerDevicePtr nvr = addPlatformDevice("100200300015", DeviceKindPlatformNvr, 8);
+    QVERIFY(nvr);
+    const PlayerDevicePtr channels[2] = {nvr->channel(0), nvr->channel(1)};
+    for (int i = 0; i < 2; ++i) {
+        click(channels[i]);
+        QCOMPARE(m_wnd->paneDevice(i), channels[i]);
+        QVERIFY(waitFor([&] { return channels[i]->replayPositionMs() >= at(8, 0) + 1000; }));
+    }
+    // A speed set on one channel shows on the other one's pane as well.
+    button("btn_fast")->click();
+    QCOMPARE(channels[1]->speed.load(), 2);
+    QCOMPARE(channels[0]->speed.load(), 2);
+    QCOMPARE(static_cast<VideoWidget *>(m_wnd->paneCell(0))->infoText(), QStringLiteral("2X"));
+    // Stopping one stops both, and the platform ends both relays.
+    const int earlier = m_sim->replayControls("nvr-1").size();
+    button("btn_stop")->click();
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(channels[i]->playState, 7);
+        QVERIFY(!m_wnd->paneDevice(i));
+    }
+    QVERIFY(waitFor([&] { return m_sim->replayControls("nvr-1").size() >= earlier + 2; }));
+    QSet<int> stopped;
+    for (const auto &control : m_sim->replayControls("nvr-1").mid(earlier)) {
+        if (control.command == 3)
+            stopped << control.channel1;
+    }
+    QCOMPARE(stopped, (QSet<int>{1, 2}));
+}
+
+void TestE2eRecordWnd::platformDataPlanStopsReplay()
+{
+    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    const PlayerDevicePtr cam = addPlatformDevice("100200300011", DeviceKindPlatformCamera, 0);
+    QVERIFY(cam);
+    DRV_DEV_INFO *record = nullptr;
+    QCOMPARE(m_core->registry()->findDevice(QStringLiteral("100200300011"), &record), 0);
+    // A 4G camera on mobile data.
+    CDeviceVideoPlayback::setNetworkMode(record, 2);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0) + 1000; }));
+
+    // Its data plan runs out: the replay stops and the platform ends the relay.
+    const int earlier = m_sim->replayControls("cam-1").size();
+    CDeviceVideoPlayback::setDeviceComboInfo(record, 1, 2, 0);
+    QCOMPARE(cam->playState, 7);
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() > earlier; }));
+    QCOMPARE(m_sim->replayControls("cam-1").last().command, 3);
+    // Play only flips back.
+    const int ops = m_sim->platformStatus().requestOps.size();
+    button("btn_play")->click();
+    QVERIFY(!button("btn_play")->isChecked());
+    QCOMPARE(cam->playState, 7);
+
+    // Picked again, it takes a pane without a search, and the pane says why.
+    m_wnd->selectPane(1);
+    click(cam);
+    QCOMPARE(m_wnd->paneDevice(0), cam);
+    auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
+    QVERIFY(waitFor([&] {
+        return cell->messageText() == QStringLiteral("The traffic package is not activated. Activate the traffic "
+                                                     "package first");
+    }));
+    QCOMPARE(m_sim->platformStatus().requestOps.size(), ops);
 }
 
 // The panes draw with OpenGL when the suite runs under Xvfb; the driver stays

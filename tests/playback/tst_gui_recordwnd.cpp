@@ -8,6 +8,7 @@
 #include "mycalendar.h"
 #include "playbackpages.h"
 #include "recordwnd.h"
+#include "timeline.h"
 
 #include "devicetree.h"
 #include "dravikevent.h"
@@ -16,6 +17,7 @@
 
 #include <tessaro.h>
 
+#include <QLabel>
 #include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QPushButton>
@@ -58,6 +60,8 @@ private slots:
     void cleanup();
 
     void frameWidgets();
+    void recordTypeLabelsWhole_data();
+    void recordTypeLabelsWhole();
     void platformMonthText_data();
     void platformMonthText();
     void platformMessagesShown_data();
@@ -131,6 +135,43 @@ void TestGuiRecordWnd::frameWidgets()
     // The layer's start-up command changes nothing.
     post(m_wnd, QDravikEvent::Command, 1, QVariant());
     QVERIFY(!m_wnd->selectedDevice());
+}
+
+void TestGuiRecordWnd::recordTypeLabelsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines"); // of the record-type row
+    QTest::newRow("narrow window") << 1024 << 2;
+    QTest::newRow("common laptop") << 1280 << 2;
+    QTest::newRow("full hd") << 1920 << 1;
+}
+
+void TestGuiRecordWnd::recordTypeLabelsWhole()
+{
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    m_page->resize(width, 800);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Each record type's box sits before its label, which shows its whole
+    // text inside the window; on a narrow window the row takes a second line.
+    QSet<int> tops;
+    QRect last;
+    for (const char *name : {"btn_ordinary", "btn_move", "btn_alarm", "btn_vehicle_shape", "btn_human_shape",
+                             "btn_license_plate", "btn_human_face", "btn_animal", "btn_high_parabola"}) {
+        const QWidget *box = m_wnd->findChild<QPushButton *>(name, Qt::FindDirectChildrenOnly);
+        const QLabel *label = m_wnd->findChild<QLabel *>(QByteArray("lbl") + (name + 3));
+        QVERIFY2(box && label, name);
+        QVERIFY2(label->x() > box->geometry().right() && label->x() - box->geometry().right() < 10, name);
+        QVERIFY2(label->y() <= box->y() && label->geometry().bottom() >= box->geometry().bottom(), name);
+        QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        QVERIFY2(m_wnd->rect().contains(label->geometry()), name);
+        QVERIFY2(!label->geometry().intersects(last), name);
+        last = label->geometry();
+        tops << box->y();
+    }
+    QCOMPARE(tops.size(), lines);
+    // The time line above keeps its room.
+    QVERIFY(m_wnd->timeLine()->height() > 20);
 }
 
 void TestGuiRecordWnd::platformMonthText_data()

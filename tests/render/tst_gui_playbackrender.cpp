@@ -11,6 +11,8 @@
 #include "videowidget.h"
 #include "videownd.h"
 
+#include <QLabel>
+#include <QMovie>
 #include <QtTest>
 
 #include <memory>
@@ -151,6 +153,16 @@ void TestPlaybackRender::noFrameCheck()
     FakeRenderClock::now() += 10001;
     m_render->grabFramebuffer();
     QVERIFY(!m_render->isWaitingHidden()); // the spinner after 10 s
+    // It is the playback skin's, and it plays.
+    QMovie *spinner = nullptr;
+    for (QLabel *label : m_render->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->movie())
+            spinner = label->movie();
+    }
+    QVERIFY(spinner);
+    QVERIFY(spinner->fileName().endsWith(QLatin1String("/Skin/Default/Playback/wait.gif")));
+    QVERIFY(spinner->isValid());
+    QCOMPARE(spinner->state(), QMovie::Running);
     QCOMPARE(timeouts.count(), 0);
     FakeRenderClock::now() += 5000;
     m_render->grabFramebuffer();

@@ -46,7 +46,14 @@ void ReplaySession::start()
 
 bool ReplaySession::control(const ReplayControl &c)
 {
-    return !stopping() && send(nextSeq(), c);
+    std::lock_guard<std::mutex> lock(m_controlMutex);
+    if (stopping())
+        return false;
+    if (!m_requestSent) {
+        m_earlyControls.push_back(c);
+        return true;
+    }
+    return send(nextSeq(), c);
 }
 
 void ReplaySession::finish(const wire::ReplayControl *last)
@@ -82,14 +89,29 @@ void ReplaySession::run()
     int err = 0;
     const int fd = connectWithDeadline(m_addr, deadline, &err);
     if (fd < 0) {
+        {
+            // Controls from now on find no connection.
+            std::lock_guard<std::mutex> lock(m_controlMutex);
+            m_earlyControls.clear();
+            m_requestSent = true;
+        }
         if (!finishing())
             deliverAnswer(m_login, std::clamp(err, -128, 127), verdict, std::string());
         return;
     }
     attach(fd);
+    bool sent = false;
+    {
+        std::lock_guard<std::mutex> lock(m_controlMutex);
+        sent = send(nextSeq(), m_request);
+        for (const ReplayControl &c : m_earlyControls)
+            sent = sent && send(nextSeq(), c);
+        m_earlyControls.clear();
+        m_requestSent = true;
+    }
     FrameView f;
     ReplayReply reply;
-    if (!send(nextSeq(), m_request) || !readOneFrame(f, deadline) || !decodeFrame(f, reply)) {
+    if (!sent || !readOneFrame(f, deadline) || !decodeFrame(f, reply)) {
         closeSocket();
         logf(1, "replay of login %lld: no answer from the device (%s)", static_cast<long long>(m_login),
              m_reason.c_str());

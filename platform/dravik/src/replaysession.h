@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace dravik {
 
@@ -34,7 +35,9 @@ public:
     int channel1() const { return m_request.channel1; }
     int lens() const { return m_request.lens; }
     bool isDownload() const { return m_request.kind == int32_t(wire::ReplayKind::Download); }
-    // Sends a control command; false when the replay is not running.
+    // Sends a control command; false when the replay is not running. One
+    // given while the connection is still being made follows the request
+    // (never before it, which would break the replay).
     bool control(const wire::ReplayControl &c);
     // Stops without a verdict, after sending `last` when given (the device
     // may close the connection on it: that is no lost replay); a download's
@@ -61,6 +64,11 @@ private:
     const int m_channelIndex;   // 0-based channel of the frames
     bool m_haveHeader = false;
     bool m_ended = false;       // the device said end of data
+    // Controls given before the request went out; m_requestSent tells
+    // whether it has. Both under m_controlMutex.
+    std::mutex m_controlMutex;
+    bool m_requestSent = false;
+    std::vector<wire::ReplayControl> m_earlyControls;
     std::mutex m_tapMutex;
     std::shared_ptr<StreamTap> m_tap;
     QX_StreamHeader m_header{};  // under m_tapMutex once m_haveHeader

@@ -134,6 +134,7 @@ private slots:
     void init();
     void cleanup();
     void cameraReplayAndControls();
+    void controlRightAfterStart();
     void replayVerdicts_data();
     void replayVerdicts();
     void maskSkipsMinutes_data();
@@ -256,6 +257,24 @@ void TestE2eRecords::cameraReplayAndControls()
     QVERIFY(waitFor([&] { return m_sim.sim->replaysRunning("cam-1") == 0; }));
     QCOMPARE(QX_Loc_ControlReplay(h, 0, 2, 0, 0, 0, -1), QX_ERR_NOT_FOUND);
     QVERIFY(results(h, 3010).isEmpty());
+}
+
+void TestE2eRecords::controlRightAfterStart()
+{
+    // A speed given at once, while the replay's connection is still being
+    // made, reaches the device after the replay's request (before it, the
+    // device would take the connection for broken).
+    const qint64 h = loginTo("cam-1");
+    QVERIFY(h > 0);
+    QCOMPARE(QX_Loc_ReplayByTime(h, 0, todayAt("080000").constData(), kAllTypes, -1), QX_OK);
+    QCOMPARE(QX_Loc_ControlReplay(h, 0, 4, 4, 0, 0, -1), QX_OK);
+    QVERIFY(waitFor([&] { return results(h, 3002) == QList<int>{0}; }));
+    QVERIFY(waitFor([&] { return m_sim.sim->replayControls("cam-1").size() == 1; }));
+    QCOMPARE(m_sim.sim->replayControls("cam-1").first().command, 4);
+    QCOMPARE(m_sim.sim->replayControls("cam-1").first().value, 4);
+    QVERIFY(waitFor([&] { return m_sink->of(h, QX_DATA_VIDEO).size() >= 10; }));
+    QCOMPARE(QX_Loc_ControlReplay(h, 0, 3, 0, 0, 0, -1), QX_OK);
+    QVERIFY(waitFor([&] { return m_sim.sim->replaysRunning("cam-1") == 0; }));
 }
 
 void TestE2eRecords::replayVerdicts_data()
