@@ -31,6 +31,13 @@ QString item(const char *text)
     return QWidget::tr(text);
 }
 
+// The lists' common width, or wider where a choice would be cut. The combo
+// box measures its choices once, so this runs after they are all in.
+void fitComboWidth(QComboBox *box)
+{
+    box->setFixedWidth(qMax(kCaptureComboWidth, box->sizeHint().width()));
+}
+
 QStringList numbers(int first, int last)
 {
     QStringList out;
@@ -54,7 +61,10 @@ QComboBox *MD_VideoCollect_Widget::combo(const QStringList &items)
 {
     auto *box = new QComboBox(this);
     box->setFixedWidth(kCaptureComboWidth);
-    box->addItems(items);
+    if (!items.isEmpty()) {
+        box->addItems(items);
+        fitComboWidth(box);
+    }
     return box;
 }
 
@@ -178,6 +188,7 @@ QGridLayout *MD_VideoCollect_Widget::buildIrcutGrid(const DeviceCapability *cap)
         if (cap->Soft_Photoresistance_Sensitivity)
             addMode(QT_TRANSLATE_NOOP("QWidget", "Soft photosensitive"), 5);
     }
+    fitComboWidth(cbbox_workmode);
     const QStringList lowCenterHigh = {item("Low"), item("Center"), item("High")};
     cbbox_softluma = combo(lowCenterHigh);
     cbbox_ircutluma = combo({item("Disable")});
@@ -262,6 +273,15 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
     addRow(grid, 11, tr("Vertical Flip"), cbbox_vflip);
     if (cbbox_rotation)
         addRow(grid, 12, tr("Corridor Mode"), cbbox_rotation);
+    // Rows shown later (the board rows, once the model is known) find the
+    // room for their captions already there.
+    int captionWidth = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QLayoutItem *caption = grid->itemAtPosition(r, 0);
+        if (caption && caption->widget())
+            captionWidth = qMax(captionWidth, caption->widget()->sizeHint().width());
+    }
+    grid->setColumnMinimumWidth(0, captionWidth);
     connect(cbbox_tvsystem, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MD_VideoCollect_Widget::onClickedComboBoxTVSystem);
     return grid;

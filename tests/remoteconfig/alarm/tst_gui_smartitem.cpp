@@ -139,11 +139,14 @@ private slots:
         QCOMPARE(item->previewView() != nullptr, preview);
         QCOMPARE(item->glView, nullptr);   // Direct3D chosen: only its view exists
         QCOMPARE(item->hasSensitivity(), kind != 3 && kind != 8);
-        if (kind == 7 || kind == 5 || kind == 6 || kind == 10 || kind == 11)
-            QCOMPARE(item->timeSlotTable->maximumWidth(), 350);
         if (kind == 9)
             QCOMPARE(item->showIdentifyBoxCheck->text(), QStringLiteral("ShowTrackLine"));
         if (item->timeSlotTable) {
+            // However many outputs: every column in sight, none scrolled away.
+            int width = 2 * item->timeSlotTable->frameWidth();
+            for (int c = 0; c < columns; ++c)
+                width += item->timeSlotTable->columnWidth(c);
+            QCOMPARE(item->timeSlotTable->minimumWidth(), width);
             QCOMPARE(item->timeSlotTable->rowCount(), 4);
             QCOMPARE(item->timeSlotTable->item(3, 0)->text(), QStringLiteral("4"));
             QVERIFY(!cellFilled(item.get(), 0, 1));

@@ -1,0 +1,49 @@
+#include "reflowrow.h"
+
+#include <QBoxLayout>
+#include <QResizeEvent>
+
+ReflowRow::ReflowRow(QLayout *first, int firstStretch, int gap, QLayout *second, int secondStretch,
+                     QWidget *parent)
+    : QWidget(parent)
+    , m_box(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    , m_first(first)
+    , m_second(second)
+{
+    m_box->setContentsMargins(0, 0, 0, 0);
+    m_box->addLayout(first, firstStretch);
+    if (gap > 0)
+        m_box->addStretch(gap);
+    m_box->addLayout(second, secondStretch);
+    // Both blocks start at the top left of their place, each only as large as it needs.
+    first->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    second->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool ReflowRow::isSideBySide() const
+{
+    return m_box->direction() == QBoxLayout::LeftToRight;
+}
+
+int ReflowRow::sideBySideWidth() const
+{
+    return m_first->minimumSize().width() + m_box->spacing() + m_second->minimumSize().width();
+}
+
+QSize ReflowRow::minimumSizeHint() const
+{
+    const QSize stacked(qMax(m_first->minimumSize().width(), m_second->minimumSize().width()),
+                        m_box->minimumSize().height());
+    return stacked;
+}
+
+void ReflowRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const auto direction = event->size().width() >= sideBySideWidth() ? QBoxLayout::LeftToRight
+                                                                      : QBoxLayout::TopToBottom;
+    if (m_box->direction() == direction)
+        return;
+    m_box->setDirection(direction);
+    updateGeometry();
+}

@@ -1,0 +1,192 @@
+// The smart-analysis and media pages in the configuration dialog as it opens
+// on a full-HD screen, in the font the client uses: every caption, heading
+// and button text gets its room, the time-slot tables show all their rows
+// and columns, and no page needs a scroll bar where its content would fit.
+#include "media/mediaharness.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+const QString kSmart = QStringLiteral("cfg-smart");
+const QString kIot = QStringLiteral("cfg-iot");
+
+QString name(const QWidget *w)
+{
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// What of `page` is cut or hidden, one line each; scroll bars only count
+// when the page may not scroll.
+QStringList layoutFaults(QWidget *page, bool mayScroll)
+{
+    QStringList faults;
+    const auto shown = [page](const QWidget *w) { return w->isVisibleTo(page); };
+    const auto check = [&faults](const QWidget *w, const QString &what, int need, int room) {
+        if (need > room)
+            faults << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(name(w), what).arg(need).arg(room);
+    };
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (!shown(label) || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+            continue;
+        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+              label->contentsRect().width() - 2 * label->margin());
+    }
+    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (!shown(button) || button->text().isEmpty())
+            continue;
+        if (const auto *box = qobject_cast<const QCheckBox *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            check(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()), room.width());
+        } else {
+            check(button, button->text(), button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8,
+                  button->width());
+        }
+    }
+    // The widest choice of a list, not only the one shown, has its room.
+    for (const QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (shown(combo) && combo->count() > 0)
+            check(combo, combo->currentText(), combo->sizeHint().width(), combo->width());
+    }
+    for (const QTableView *table : page->findChildren<QTableView *>()) {
+        if (!shown(table) || !table->model())
+            continue;
+        const QHeaderView *header = table->horizontalHeader();
+        const QWidget *viewport = table->viewport();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            if (header->isVisibleTo(page))
+                check(header, text, header->sectionSizeHint(c), header->sectionSize(c));
+            check(table, QStringLiteral("column %1 end").arg(c), table->columnViewportPosition(c) + table->columnWidth(c),
+                  viewport->width());
+        }
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            check(table, QStringLiteral("row %1 bottom").arg(r + 1), table->rowViewportPosition(r) + table->rowHeight(r),
+                  viewport->height());
+    }
+    if (!mayScroll) {
+        for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
+            if (shown(bar) && bar->maximum() > bar->minimum())
+                faults << QStringLiteral("%1 scroll bar under %2 scrolls %3")
+                              .arg(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical",
+                                   name(bar->parentWidget()->parentWidget()))
+                              .arg(bar->maximum() - bar->minimum());
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestPagesFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RemoteConfigStore::instance() = RemoteConfigStore();
+        m_h = std::make_unique<mediaharness::MediaHarness>();
+    }
+    void cleanup() { m_h.reset(); }
+
+    // Each page on a full-HD screen, where the dialog has room for all of
+    // it, and on a 1366 x 768 screen, where a tall or wide page may scroll
+    // but still cuts nothing.
+    void pageFits_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("flags");   // capability flags to set: see adjust()
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("mayScroll");
+        struct Case
+        {
+            const char *name;
+            QString device;
+            int page;
+            int flags;
+            bool scrolls;   // by design, whatever the screen
+        };
+        const Case cases[] = {
+            {"region and line, older camera", kSmart, 252, 0, false},
+            {"region and line, linkage", kIot, 252, 0, false},
+            {"face", kSmart, 253, 0, false},
+            {"licence plate", kSmart, 254, 0, false},
+            {"human form", kSmart, 255, LightBoard, false},
+            {"humanoid alarm", kIot, 256, 0, false},
+            {"high parabola", kSmart, 257, 0, false},
+            {"vehicle shape", kSmart, 258, 0, false},
+            {"video capture, advanced", mediaharness::kMedia, 300, 0, true},   // the advanced pane
+            {"video capture, IR-cut", mediaharness::kMedia, 300, NoAdvanced, false},
+            {"video capture, plain", mediaharness::kMedia, 300, NoAdvanced | Plain, false},
+        };
+        for (const Case &c : cases) {
+            QTest::addRow("%s, full HD", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls;
+            QTest::addRow("%s, 1366", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1366, 728) << true;
+        }
+    }
+    void pageFits()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, page);
+        QFETCH(int, flags);
+        QFETCH(QRect, screen);
+        QFETCH(bool, mayScroll);
+        const int64_t h = m_h->loginMedia([flags](DeviceCapability &c) { adjust(c, flags); }, device);
+        QVERIFY(h > 0);
+        if (page == 257)
+            QVERIFY(m_h->waitAnswer(h, 1428));   // the algorithm list tells the page exists
+        m_h->open(h, -1, screen);
+        QVERIFY(m_h->waitShown(100) && m_h->select(page) && m_h->waitShown(page));
+        QWidget *shown = m_h->dialog->page(page);
+        QStringList faults;
+        const QList<QTabWidget *> tabs = shown->findChildren<QTabWidget *>();
+        if (tabs.isEmpty()) {
+            mediaharness::MediaHarness::settleLayouts();
+            faults = layoutFaults(shown, mayScroll);
+        }
+        for (QTabWidget *tab : tabs) {
+            for (int i = 0; i < tab->count(); ++i) {
+                tab->setCurrentIndex(i);
+                mediaharness::MediaHarness::settleLayouts();
+                for (const QString &f : layoutFaults(shown, mayScroll))
+                    faults << tab->tabText(i) + QStringLiteral(": ") + f;
+            }
+        }
+        m_h->screenshot(QStringLiteral("fit_%1_%2").arg(page).arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    enum Flag { LightBoard = 1, NoAdvanced = 2, Plain = 4 };
+    static void adjust(DeviceCapability &c, int flags)
+    {
+        if (flags & LightBoard)
+            c.LightBoard_DoublePWM_IPC = 1;
+        if (flags & NoAdvanced)
+            c.MEDIA_ADVANCE_CONFIG_SUPPORT = 0;
+        if (flags & Plain) {
+            c.ircut_setting = 0;
+            c.video_rotation = 0;
+        }
+    }
+
+    std::unique_ptr<mediaharness::MediaHarness> m_h;
+};
+
+QTEST_MAIN(TestPagesFit)
+#include "tst_e2e_pagesfit.moc"
