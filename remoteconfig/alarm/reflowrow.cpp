@@ -32,9 +32,9 @@ int ReflowRow::sideBySideWidth() const
 
 QSize ReflowRow::minimumSizeHint() const
 {
-    const QSize stacked(qMax(m_first->minimumSize().width(), m_second->minimumSize().width()),
-                        m_box->minimumSize().height());
-    return stacked;
+    // As narrow as the blocks one under the other, as tall as they stand now.
+    return QSize(qMax(m_first->minimumSize().width(), m_second->minimumSize().width()),
+                 m_box->minimumSize().height());
 }
 
 void ReflowRow::resizeEvent(QResizeEvent *event)

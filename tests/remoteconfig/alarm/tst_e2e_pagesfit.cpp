@@ -77,6 +77,29 @@ QStringList layoutFaults(QWidget *page, bool mayScroll)
             check(table, QStringLiteral("row %1 bottom").arg(r + 1), table->rowViewportPosition(r) + table->rowHeight(r),
                   viewport->height());
     }
+    // Nothing reaches past its parent, nor past the page unless a scroll
+    // area holds it (which shows it by scrolling).
+    const auto scrolled = [page](const QWidget *w) {
+        for (; w && w != page; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea *>(w->parentWidget()))
+                return true;
+        }
+        return false;
+    };
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        const QWidget *parent = w->parentWidget();
+        if (!shown(w) || w->isWindow() || qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
+            continue;
+        const QRect inPage(w->mapTo(page, QPoint()), w->size());
+        if (!parent->rect().contains(w->geometry()) || (!scrolled(w) && !page->rect().contains(inPage)))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches past %6")
+                          .arg(name(w))
+                          .arg(inPage.x())
+                          .arg(inPage.y())
+                          .arg(inPage.width())
+                          .arg(inPage.height())
+                          .arg(name(parent));
+    }
     if (!mayScroll) {
         for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
             if (shown(bar) && bar->maximum() > bar->minimum())
@@ -133,6 +156,14 @@ private slots:
             {"video capture, advanced", mediaharness::kMedia, 300, 0, true},   // the advanced pane
             {"video capture, IR-cut", mediaharness::kMedia, 300, NoAdvanced, false},
             {"video capture, plain", mediaharness::kMedia, 300, NoAdvanced | Plain, false},
+            {"time and title", mediaharness::kMedia, 301, 0, false},
+            {"video encode", mediaharness::kMedia, 302, 0, false},
+            {"picture capture", mediaharness::kMedia, 303, 0, false},
+            {"audio capture", mediaharness::kMedia, 304, 0, false},
+            {"audio encode", mediaharness::kMedia, 305, 0, false},
+            {"fill light", mediaharness::kMedia, 306, 0, false},
+            {"privacy mask", mediaharness::kMedia, 307, 0, false},
+            {"media info", mediaharness::kMedia, 308, 0, false},
         };
         for (const Case &c : cases) {
             QTest::addRow("%s, full HD", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls;

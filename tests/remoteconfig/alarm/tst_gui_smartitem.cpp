@@ -153,6 +153,45 @@ private slots:
         }
     }
 
+    // The options stand beside the table while the item is wide enough for
+    // both, and move under it when it is not, instead of being cut or
+    // pushing the page sideways.
+    void optionsFollowTheItemsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("wide") << 1600 << true;
+        QTest::newRow("narrow") << 700 << false;
+    }
+    void optionsFollowTheItemsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        DeviceCapability cap;
+        for (const char *key : {"OfflinePushMsg", "SUPPORT_IOALARM", "iot_ptz_track"})
+            *cap.flag(key) = 1;
+        auto item = builtItem(AL_ItemWidgetFactory::HumanoidAlarm, &cap, 101);
+        item->resize(width, 900);
+        item->show();
+        QVERIFY(QTest::qWaitForWindowExposed(item.get()));
+        const auto inItem = [&item](const QWidget *w) { return QRect(w->mapTo(item.get(), QPoint()), w->size()); };
+        // "beside", "below" or where else the options stand, once laid out.
+        const auto placement = [&] {
+            const QRect table = inItem(item->timeSlotTable);
+            QStringList where;
+            for (const QWidget *combo : {item->humanoidTrackCombo, item->redBlueLightCombo}) {
+                const QRect r = inItem(combo);
+                where << (!item->rect().contains(r) ? QStringLiteral("outside")
+                          : r.left() > table.right() ? QStringLiteral("beside")
+                          : r.top() > table.bottom() ? QStringLiteral("below")
+                                                     : QStringLiteral("over the table"));
+            }
+            where.removeDuplicates();
+            return where.join(QLatin1Char(','));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(placement(), beside ? QStringLiteral("beside") : QStringLiteral("below"), 5000);
+    }
+
     void armingGovernsItsColumn()
     {
         DeviceCapability cap;

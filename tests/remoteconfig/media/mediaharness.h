@@ -70,10 +70,11 @@ public:
     }
 
     // Runs the layout requests still pending, so the geometry is what the
-    // operator sees once the event loop has turned.
+    // operator sees once the event loop has turned (a change climbs one
+    // nesting level per round).
     static void settleLayouts()
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 12; ++i) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
         }
