@@ -273,19 +273,6 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
     addRow(grid, 11, tr("Vertical Flip"), cbbox_vflip);
     if (cbbox_rotation)
         addRow(grid, 12, tr("Corridor Mode"), cbbox_rotation);
-    // Rows shown later (the board rows, once the model is known) find the
-    // room for their captions already there; the advanced layout never
-    // shows them.
-    const QList<QWidget *> boardRows = {cbbox_switch2a, cbbox_binningskip, cbbox_daynight, cbbox_whitebalance};
-    int captionWidth = 0;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QLayoutItem *caption = grid->itemAtPosition(r, 0);
-        QLayoutItem *control = grid->itemAtPosition(r, 2);
-        if (!caption || !caption->widget() || (m_advancedLayout && control && boardRows.contains(control->widget())))
-            continue;
-        captionWidth = qMax(captionWidth, caption->widget()->sizeHint().width());
-    }
-    grid->setColumnMinimumWidth(0, captionWidth);
     connect(cbbox_tvsystem, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MD_VideoCollect_Widget::onClickedComboBoxTVSystem);
     return grid;

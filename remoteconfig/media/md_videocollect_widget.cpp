@@ -361,7 +361,7 @@ void MD_VideoCollect_Widget::startPreview()
         box->invalidate();
         const int frame = w - group_capture->contentsRect().width();
         const int others = box->sizeHint().width() - m_view->widget()->width();
-        const int v = qMax(160, qMin((3 * w) / 5, w - others - frame));
+        const int v = qMax(96, qMin((3 * w) / 5, w - others - frame));
         m_view->widget()->setFixedHeight(((v - 10) * 9) / 16);
         m_view->widget()->setFixedWidth(v);
     }

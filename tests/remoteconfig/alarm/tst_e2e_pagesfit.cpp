@@ -2,6 +2,7 @@
 // on a full-HD screen, in the font the client uses: every caption, heading
 // and button text gets its room, the time-slot tables show all their rows
 // and columns, and no page needs a scroll bar where its content would fit.
+#include "md_videocollect_widget.h"
 #include "media/mediaharness.h"
 
 #include <QAbstractButton>
@@ -156,6 +157,7 @@ private slots:
             {"video capture, advanced", mediaharness::kMedia, 300, 0, true},   // the advanced pane
             {"video capture, IR-cut", mediaharness::kMedia, 300, NoAdvanced, false},
             {"video capture, plain", mediaharness::kMedia, 300, NoAdvanced | Plain, false},
+            {"video capture, analog board", mediaharness::kMedia, 300, NoAdvanced | AnalogBoard, false},
             {"time and title", mediaharness::kMedia, 301, 0, false},
             {"video encode", mediaharness::kMedia, 302, 0, false},
             {"picture capture", mediaharness::kMedia, 303, 0, false},
@@ -182,7 +184,16 @@ private slots:
         if (page == 257)
             QVERIFY(m_h->waitAnswer(h, 1428));   // the algorithm list tells the page exists
         m_h->open(h, -1, screen);
-        QVERIFY(m_h->waitShown(100) && m_h->select(page) && m_h->waitShown(page));
+        QVERIFY(m_h->waitShown(100));
+        if (flags & AnalogBoard) {
+            // The model, known before the page opens, chooses the analog pane.
+            QVERIFY(m_h->waitAnswer(h, 1030));
+            m_h->sim->setAnswer(mediaharness::kMedia, 501, 0,
+                                "<Video><Capture VideoFormat=\"PAL\" Brightness=\"40\" SaturationCb=\"41\" "
+                                "SaturationCr=\"42\" Contrast=\"43\" XOffset=\"7\" YOffset=\"3\"/></Video>");
+            qobject_cast<MD_VideoCollect_Widget *>(m_h->dialog->page(page))->setIpcType(100);
+        }
+        QVERIFY(m_h->select(page) && m_h->waitShown(page));
         QWidget *shown = m_h->dialog->page(page);
         QStringList faults;
         const QList<QTabWidget *> tabs = shown->findChildren<QTabWidget *>();
@@ -203,7 +214,7 @@ private slots:
     }
 
 private:
-    enum Flag { LightBoard = 1, NoAdvanced = 2, Plain = 4 };
+    enum Flag { LightBoard = 1, NoAdvanced = 2, Plain = 4, AnalogBoard = 8 };
     static void adjust(DeviceCapability &c, int flags)
     {
         if (flags & LightBoard)
