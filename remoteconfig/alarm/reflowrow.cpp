@@ -20,11 +20,6 @@ ReflowRow::ReflowRow(QLayout *first, int firstStretch, int gap, QLayout *second,
     second->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-bool ReflowRow::isSideBySide() const
-{
-    return m_box->direction() == QBoxLayout::LeftToRight;
-}
-
 int ReflowRow::sideBySideWidth() const
 {
     return m_first->minimumSize().width() + m_box->spacing() + m_second->minimumSize().width();

@@ -16,7 +16,6 @@ public:
     // `gap` is a stretch between the blocks while they stand side by side.
     ReflowRow(QLayout *first, int firstStretch, int gap, QLayout *second, int secondStretch, QWidget *parent);
 
-    bool isSideBySide() const;
     QSize minimumSizeHint() const override;
 
 protected:

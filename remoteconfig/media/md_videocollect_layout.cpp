@@ -256,7 +256,6 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
         cbbox_rotation = combo(disableEnable);
 
     auto *grid = new QGridLayout;
-    m_imageGrid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignTop);
     addRow(grid, 0, tr("Brightness(0-255)"), slider_brightness);

@@ -1,7 +1,8 @@
 // The smart-analysis and media pages in the configuration dialog as it opens
-// on a full-HD screen, in the font the client uses: every caption, heading
-// and button text gets its room, the time-slot tables show all their rows
-// and columns, and no page needs a scroll bar where its content would fit.
+// on a full-HD and on a 1366 x 768 screen, in the font the client uses:
+// every caption, heading, choice and button text gets its room, the
+// time-slot tables show all their rows and columns, nothing reaches past its
+// place, and on full HD no page scrolls (its content fits there).
 #include "md_videocollect_widget.h"
 #include "media/mediaharness.h"
 
