@@ -147,6 +147,8 @@ private slots:
             bool scrolls;   // by design, whatever the screen
         };
         const Case cases[] = {
+            {"IO input alarm", kSmart, 200, 0, false},
+            {"motion alarm", kSmart, 201, 0, false},
             {"region and line, older camera", kSmart, 252, 0, false},
             {"region and line, linkage", kIot, 252, 0, false},
             {"face", kSmart, 253, 0, false},
