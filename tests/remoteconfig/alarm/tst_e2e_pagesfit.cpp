@@ -169,6 +169,7 @@ private slots:
             {"fill light", mediaharness::kMedia, 306, 0, false},
             {"privacy mask", mediaharness::kMedia, 307, 0, false},
             {"media info", mediaharness::kMedia, 308, 0, false},
+            {"audio board input", mediaharness::kMedia, 700, 0, false},
         };
         for (const Case &c : cases) {
             QTest::addRow("%s, full HD", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls;
