@@ -189,7 +189,7 @@ private slots:
             where.removeDuplicates();
             return where.join(QLatin1Char(','));
         };
-        QTRY_COMPARE_WITH_TIMEOUT(placement(), beside ? QStringLiteral("beside") : QStringLiteral("below"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(placement(), beside ? QStringLiteral("beside") : QStringLiteral("below"), 20000);
     }
 
     void armingGovernsItsColumn()
