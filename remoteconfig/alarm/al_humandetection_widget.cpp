@@ -68,7 +68,7 @@ void AL_HumanDetection_Widget::refreshFromStore()
     if (showCount)
         item->showIdentifyBoxCheck->setChecked(humanNumber(s.m_ShowAlarmCount_sc_hfd) != 0);
     for (int column : {1, 2})
-        item->timeSlotTable->setColumnWidth(column, qMax(item->timeSlotTable->columnWidth(column), showCount ? 180 : 230));
+        item->setSlotColumnWidth(column, showCount ? 180 : 230);
     const int lightCount = humanNumber(s.m_LightAlarmPeriodNum_sc_hfd);
     if (lightCount > 0)
         fillSlotColumnFromPeriods(item, QString::fromStdString(s.m_LightAlarmPeriod_sc_hfd), lightCount, 1);

@@ -114,7 +114,10 @@ void AL_IOInput_Widget::initUI()
     tableView = new QTableView(this);
     weekperiods::setUpTable(tableView, timeModel);
     tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    tableView->setMinimumHeight(200);
+    // Three periods in sight at least, more where the page has room; a longer list scrolls.
+    tableView->ensurePolished();
+    tableView->setMinimumHeight(tableView->horizontalHeader()->sizeHint().height() +
+                                3 * tableView->verticalHeader()->defaultSectionSize() + 2 * tableView->frameWidth());
     auto *periodGrid = formGrid();
     periodGrid->addLayout(periodRow, 0, 0, 1, 4);
     periodGrid->addWidget(tableView, 1, 0, 1, 4);

@@ -5,13 +5,13 @@
 #include "hrx_videoview_rmcfg.h"
 #include "mylabel.h"
 #include "pushbutton.h"
+#include "reflowrow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -198,15 +198,7 @@ void AL_ItemWidgetFactory::layoutItem()
 
     auto *tableBlock = new QGridLayout;
     if (timeSlotTable) {
-        // The whole table in sight: its columns side by side and its four rows.
-        int width = 2 * timeSlotTable->frameWidth();
-        for (int c = 0; c < timeSlotTable->columnCount(); ++c)
-            width += timeSlotTable->columnWidth(c);
-        timeSlotTable->setMinimumWidth(qMin(width, timeSlotTable->maximumWidth()));
-        timeSlotTable->setMinimumHeight(timeSlotTable->horizontalHeader()->sizeHint().height() + 4 * 21 +
-                                        2 * timeSlotTable->frameWidth() +
-                                        timeSlotTable->horizontalScrollBar()->sizeHint().height());
-        timeSlotTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        fitTableToColumns();
         tableBlock->addWidget(timeSlotTable, 0, 0, 1, 2);
     }
 
@@ -241,33 +233,34 @@ void AL_ItemWidgetFactory::layoutItem()
         ++blockRow;
     }
 
-    auto *bottom = new QHBoxLayout;
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(20);
+    layout->setContentsMargins(0, 0, 0, 0);   // the group box or tab around the item pads it
+    layout->addLayout(top, 5);
     if (alarmPushCombo || timeSlotTable) {
         options->setColumnStretch(0, 1);
         options->setColumnStretch(1, 2);
         if (alarmPushCombo)
             options->setColumnStretch(2, 2);
-        bottom->addLayout(tableBlock, 4);
         if (optionsUsed) {
-            bottom->addStretch(1);
-            bottom->addLayout(options, 2);
+            // A wide table leaves the options no room beside it: they go below.
+            layout->addWidget(new ReflowRow(tableBlock, 4, 1, options, 2, this), 2);
+        } else {
+            layout->addLayout(tableBlock, 2);
         }
     } else {
         options->setColumnStretch(0, 1);
         options->setColumnStretch(1, 2);
         options->setColumnStretch(2, 2);
         tableBlock->addWidget(new QLabel(this), 0, 0, 1, 2);
+        auto *bottom = new QHBoxLayout;
         bottom->addLayout(tableBlock, 2);
         if (optionsUsed)
             bottom->addLayout(options, 2);
+        layout->addLayout(bottom, 2);
     }
     if (!optionsUsed)
         delete options;
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(20);
-    layout->addLayout(top, 5);
-    layout->addLayout(bottom, 2);
 }
 
 // The view the item made, whatever renderMode says now: a stop must reach
@@ -430,6 +423,40 @@ void AL_ItemWidgetFactory::showSlotCellFilled(QWidget *cell)
         cellEntry(cell, n)->show();
     if (QWidget *add = cellEntry(cell, 3))
         add->hide();
+}
+
+int AL_ItemWidgetFactory::slotColumnMinimum(int column) const
+{
+    QTableWidget *t = timeSlotTable;
+    t->ensurePolished();
+    const int heading = t->horizontalHeader()->sectionSizeHint(column);
+    if (column == 0)
+        return heading;
+    const QFontMetrics metrics(t->font());
+    return qMax(heading, metrics.horizontalAdvance(QStringLiteral("00:00:00 - 00:00:00")) + 24);
+}
+
+void AL_ItemWidgetFactory::setSlotColumnWidth(int column, int width)
+{
+    if (!timeSlotTable || column < 0 || column >= timeSlotTable->columnCount())
+        return;
+    timeSlotTable->setColumnWidth(column, qMax(width, slotColumnMinimum(column)));
+}
+
+// The table exactly as large as its columns and four rows: nothing scrolls,
+// nothing is cut, and no row grows into empty space.
+void AL_ItemWidgetFactory::fitTableToColumns()
+{
+    QTableWidget *t = timeSlotTable;
+    t->ensurePolished();
+    int width = 2 * t->frameWidth();
+    for (int c = 0; c < t->columnCount(); ++c)
+        width += t->columnWidth(c);
+    t->setFixedWidth(width);
+    t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + 4 * t->verticalHeader()->defaultSectionSize() +
+                      2 * t->frameWidth());
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void AL_ItemWidgetFactory::setSlotCell(int row, int column, const QString &start, const QString &end)

@@ -63,6 +63,9 @@ public:
     QString timeSlotBoundsText(int column, int rows) const;
     // One cell set and shown: filled unless start and end are both 00:00:00.
     void setSlotCell(int row, int column, const QString &start, const QString &end);
+    // A column `width` pixels wide, or wider where its heading or a slot
+    // would be cut; the table keeps all its columns in sight.
+    void setSlotColumnWidth(int column, int width);
 
     int kind() const { return m_kind; }
 
@@ -197,6 +200,8 @@ private:
     // The humanoid kinds' optional push, IO and track columns after the first three.
     void appendOptionalColumns(QStringList *headers, QList<int> *widths);
     QWidget *makeSlotCell();
+    int slotColumnMinimum(int column) const;
+    void fitTableToColumns();
     void setColumnEnabled(int column, bool enabled);
 
     int m_kind;

@@ -181,34 +181,25 @@ void AL_ItemWidgetFactory::initTable(const QStringList &headers, const QList<int
     if (!t)
         return;
     t->setColumnCount(headers.size());
-    const bool limited = m_kind != Face && m_kind != Plate && m_kind != Human;
-    if (limited) {
-        t->setHorizontalHeaderLabels(headers);
-        t->setMaximumWidth(350);
-    }
+    // The headings first: the column widths are measured on them.
+    t->setHorizontalHeaderLabels(headers);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setHighlightSections(false);
     t->verticalHeader()->setVisible(false);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setStyleSheet(QStringLiteral("selection-background-color:lightblue;"));
-    // The given widths, or wider where a slot or a heading would be cut.
-    const QFontMetrics metrics(t->font());
-    const int slotWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00 - 00:00:00")) + 24;
-    for (int c = 0; c < widths.size(); ++c) {
-        if (widths[c] <= 0)
-            continue;
-        const int needed = c == 0 ? metrics.horizontalAdvance(headers[0]) + 16 : slotWidth;
-        t->setColumnWidth(c, qMax(widths[c], needed));
-    }
-    if (m_kind == Human)
-        t->horizontalHeader()->setStretchLastSection(true);
+    // A column widened, narrowed, hidden or shown again: the table follows.
+    connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, &AL_ItemWidgetFactory::fitTableToColumns,
+            Qt::UniqueConnection);
+    for (int c = 0; c < headers.size(); ++c)
+        setSlotColumnWidth(c, c < widths.size() && widths[c] > 0 ? widths[c] : t->columnWidth(c));
+    // The table is exactly as wide as its columns (fitTableToColumns): a
+    // stretched last column would only feed its own growth.
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->verticalHeader()->setDefaultSectionSize(21);
     if (stretchLast)
         t->verticalHeader()->setStretchLastSection(true);
-    if (!limited)
-        t->setHorizontalHeaderLabels(headers);
     t->clearContents();
     t->setRowCount(0);
     for (int c = 0; c < headers.size(); ++c) {

@@ -558,8 +558,10 @@ void MD_VideoCode_Widget::startPreview()
 {
     if (!uiBuilt)
         return;
-    int h = m_previewGroup->height();
-    const int groupWidth = m_previewGroup->width();
+    // The room inside the group's frame and margins, where the views stand.
+    const QRect room = m_previewGroup->contentsRect().marginsRemoved(m_previewGroup->layout()->contentsMargins());
+    int h = room.height();
+    const int groupWidth = room.width();
     int w = 16 * h / 9;
     if (w > groupWidth / 2 - 8) {
         w = groupWidth / 2 - 8;

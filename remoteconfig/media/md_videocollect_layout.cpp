@@ -31,6 +31,13 @@ QString item(const char *text)
     return QWidget::tr(text);
 }
 
+// The lists' common width, or wider where a choice would be cut. The combo
+// box measures its choices once, so this runs after they are all in.
+void fitComboWidth(QComboBox *box)
+{
+    box->setFixedWidth(qMax(kCaptureComboWidth, box->sizeHint().width()));
+}
+
 QStringList numbers(int first, int last)
 {
     QStringList out;
@@ -54,7 +61,10 @@ QComboBox *MD_VideoCollect_Widget::combo(const QStringList &items)
 {
     auto *box = new QComboBox(this);
     box->setFixedWidth(kCaptureComboWidth);
-    box->addItems(items);
+    if (!items.isEmpty()) {
+        box->addItems(items);
+        fitComboWidth(box);
+    }
     return box;
 }
 
@@ -178,6 +188,7 @@ QGridLayout *MD_VideoCollect_Widget::buildIrcutGrid(const DeviceCapability *cap)
         if (cap->Soft_Photoresistance_Sensitivity)
             addMode(QT_TRANSLATE_NOOP("QWidget", "Soft photosensitive"), 5);
     }
+    fitComboWidth(cbbox_workmode);
     const QStringList lowCenterHigh = {item("Low"), item("Center"), item("High")};
     cbbox_softluma = combo(lowCenterHigh);
     cbbox_ircutluma = combo({item("Disable")});
@@ -245,7 +256,6 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
         cbbox_rotation = combo(disableEnable);
 
     auto *grid = new QGridLayout;
-    m_imageGrid = grid;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignTop);
     addRow(grid, 0, tr("Brightness(0-255)"), slider_brightness);

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTime>
@@ -349,8 +350,18 @@ void MD_VideoCollect_Widget::startPreview()
     if (m_advancedLayout) {
         m_view->widget()->setFixedHeight(((w - 10) * 9) / 16);
     } else {
-        // Three fifths of the group, or what the picture rows leave of it.
-        const int v = qMax(160, qMin((3 * w) / 5, w - m_imageGrid->sizeHint().width() - 70));
+        // Three fifths of the group, or what the picture rows leave of it:
+        // the group's width less what all but the picture need, measured on
+        // the rows shown now (their layouts may not have run yet).
+        QLayout *box = group_capture->layout();
+        for (int i = 0; i < box->count(); ++i) {
+            if (QLayout *part = box->itemAt(i)->layout())
+                part->invalidate();
+        }
+        box->invalidate();
+        const int frame = w - group_capture->contentsRect().width();
+        const int others = box->sizeHint().width() - m_view->widget()->width();
+        const int v = qMax(96, qMin((3 * w) / 5, w - others - frame));
         m_view->widget()->setFixedHeight(((v - 10) * 9) / 16);
         m_view->widget()->setFixedWidth(v);
     }

@@ -190,7 +190,6 @@ private:
     QHash<const QWidget *, QList<QWidget *>> m_rows;
     QList<QWidget *> m_analogWidgets;
     QLabel *m_exposureLabel = nullptr;
-    QGridLayout *m_imageGrid = nullptr;
     std::unique_ptr<MediaPreview> m_view;
 };
 

@@ -208,6 +208,33 @@ private slots:
         QCOMPARE(store.m_DefLightdurationRange_sc_hfd, std::string("5,60"));   // the rest stays
     }
 
+    // An answer without the detection-box count widens the two period
+    // columns; the next answer with it narrows them again, and the table
+    // always shows all its columns.
+    void humanFormColumnsFollowCount()
+    {
+        const int64_t h = m_h->loginMedia([](DeviceCapability &c) { c.LightBoard_DoublePWM_IPC = 1; }, kSmart);
+        QVERIFY(h > 0);
+        m_h->sim->setAnswer(kSmart, 1417, 0,
+                            "<SmartConfig><HumanFormDetection Enable=\"1\" LightAlarmPeriodNum=\"0\"/></SmartConfig>", 1);
+        auto *page = m_h->openPage<AL_HumanDetection_Widget>(h, 255);
+        QVERIFY(page);
+        QTableWidget *table = page->item->timeSlotTable;
+        const auto widths = [table] { return QList<int>{table->columnWidth(1), table->columnWidth(2)}; };
+        const auto allInSight = [table] {
+            mediaharness::MediaHarness::settleLayouts();
+            return table->columnViewportPosition(2) + table->columnWidth(2) <= table->viewport()->width();
+        };
+        QVERIFY(!page->item->showIdentifyBoxCheck->isVisibleTo(page));
+        QCOMPARE(widths(), (QList<int>{230, 230}));
+        QVERIFY(allInSight());
+
+        QVERIFY(m_h->reselect(255));   // the camera's own answer, with the count
+        QVERIFY(page->item->showIdentifyBoxCheck->isVisibleTo(page));
+        QCOMPARE(widths(), (QList<int>{180, 180}));
+        QVERIFY(allInSight());
+    }
+
     void humanoidAlarm()
     {
         const int64_t h = m_h->loginMedia({}, kIot);

@@ -139,15 +139,57 @@ private slots:
         QCOMPARE(item->previewView() != nullptr, preview);
         QCOMPARE(item->glView, nullptr);   // Direct3D chosen: only its view exists
         QCOMPARE(item->hasSensitivity(), kind != 3 && kind != 8);
-        if (kind == 7 || kind == 5 || kind == 6 || kind == 10 || kind == 11)
-            QCOMPARE(item->timeSlotTable->maximumWidth(), 350);
         if (kind == 9)
             QCOMPARE(item->showIdentifyBoxCheck->text(), QStringLiteral("ShowTrackLine"));
         if (item->timeSlotTable) {
+            // However many outputs: every column in sight, none scrolled away.
+            int width = 2 * item->timeSlotTable->frameWidth();
+            for (int c = 0; c < columns; ++c)
+                width += item->timeSlotTable->columnWidth(c);
+            QCOMPARE(item->timeSlotTable->minimumWidth(), width);
             QCOMPARE(item->timeSlotTable->rowCount(), 4);
             QCOMPARE(item->timeSlotTable->item(3, 0)->text(), QStringLiteral("4"));
             QVERIFY(!cellFilled(item.get(), 0, 1));
         }
+    }
+
+    // The options stand beside the table while the item is wide enough for
+    // both, and move under it when it is not, instead of being cut or
+    // pushing the page sideways.
+    void optionsFollowTheItemsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("wide") << 1600 << true;
+        QTest::newRow("narrow") << 700 << false;
+    }
+    void optionsFollowTheItemsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, beside);
+        DeviceCapability cap;
+        for (const char *key : {"OfflinePushMsg", "SUPPORT_IOALARM", "iot_ptz_track"})
+            *cap.flag(key) = 1;
+        auto item = builtItem(AL_ItemWidgetFactory::HumanoidAlarm, &cap, 101);
+        item->resize(width, 900);
+        item->show();
+        QVERIFY(QTest::qWaitForWindowExposed(item.get()));
+        const auto inItem = [&item](const QWidget *w) { return QRect(w->mapTo(item.get(), QPoint()), w->size()); };
+        // "beside", "below" or where else the options stand, once laid out.
+        const auto placement = [&] {
+            const QRect table = inItem(item->timeSlotTable);
+            QStringList where;
+            for (const QWidget *combo : {item->humanoidTrackCombo, item->redBlueLightCombo}) {
+                const QRect r = inItem(combo);
+                where << (!item->rect().contains(r) ? QStringLiteral("outside")
+                          : r.left() > table.right() ? QStringLiteral("beside")
+                          : r.top() > table.bottom() ? QStringLiteral("below")
+                                                     : QStringLiteral("over the table"));
+            }
+            where.removeDuplicates();
+            return where.join(QLatin1Char(','));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(placement(), beside ? QStringLiteral("beside") : QStringLiteral("below"), 20000);
     }
 
     void armingGovernsItsColumn()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogharness.h"
+#include "platformfont.h"
 #include "rendermode.h"
 
 #include <cstring>
@@ -24,7 +25,11 @@ inline void copyText(char *out, size_t size, const QByteArray &text)
 class MediaHarness : public harness::Harness
 {
 public:
-    MediaHarness() { renderMode = RenderModeD3D9; }
+    MediaHarness()
+    {
+        renderMode = RenderModeD3D9;
+        applyPlatformFont();
+    }
     ~MediaHarness() { renderMode = RenderModeOpenGL; }
 
     // Logs in to the media camera (or another) and completes its record; -1 on failure.
@@ -64,13 +69,26 @@ public:
         return select(other) && waitShown(other) && select(id) && waitShown(id);
     }
 
+    // Runs the layout requests still pending, so the geometry is what the
+    // operator sees once the event loop has turned (a change climbs one
+    // nesting level per round).
+    static void settleLayouts()
+    {
+        for (int i = 0; i < 12; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
+
     // With PAVOLEN_SCREENSHOTS set to a folder, saves the dialog as name.png
     // there (for looking at the pages; no test depends on it).
     void screenshot(const QString &name) const
     {
         const QString folder = qEnvironmentVariable("PAVOLEN_SCREENSHOTS");
-        if (!folder.isEmpty() && dialog)
-            dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (folder.isEmpty() || !dialog)
+            return;
+        settleLayouts();
+        dialog->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     QByteArray lastSet(int code) const

@@ -1,0 +1,238 @@
+// The smart-analysis and media pages in the configuration dialog as it opens
+// on a full-HD and on a 1366 x 768 screen, in the font the client uses:
+// every caption, heading, choice and button text gets its room, the
+// time-slot tables show all their rows and columns, nothing reaches past its
+// place, and on full HD no page scrolls (its content fits there).
+#include "md_videocollect_widget.h"
+#include "media/mediaharness.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+const QString kSmart = QStringLiteral("cfg-smart");
+const QString kIot = QStringLiteral("cfg-iot");
+
+QString name(const QWidget *w)
+{
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// What of `page` is cut or hidden, one line each; scroll bars only count
+// when the page may not scroll.
+QStringList layoutFaults(QWidget *page, bool mayScroll)
+{
+    QStringList faults;
+    const auto shown = [page](const QWidget *w) { return w->isVisibleTo(page); };
+    const auto check = [&faults](const QWidget *w, const QString &what, int need, int room) {
+        if (need > room)
+            faults << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(name(w), what).arg(need).arg(room);
+    };
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (!shown(label) || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+            continue;
+        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+              label->contentsRect().width() - 2 * label->margin());
+    }
+    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (!shown(button) || button->text().isEmpty())
+            continue;
+        if (const auto *box = qobject_cast<const QCheckBox *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            check(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()), room.width());
+        } else {
+            check(button, button->text(), button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8,
+                  button->width());
+        }
+    }
+    // The widest choice of a list, not only the one shown, has its room.
+    for (const QComboBox *combo : page->findChildren<QComboBox *>()) {
+        if (shown(combo) && combo->count() > 0)
+            check(combo, combo->currentText(), combo->sizeHint().width(), combo->width());
+    }
+    for (const QTableView *table : page->findChildren<QTableView *>()) {
+        if (!shown(table) || !table->model())
+            continue;
+        const QHeaderView *header = table->horizontalHeader();
+        const QWidget *viewport = table->viewport();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+            if (header->isVisibleTo(page))
+                check(header, text, header->sectionSizeHint(c), header->sectionSize(c));
+            check(table, QStringLiteral("column %1 end").arg(c), table->columnViewportPosition(c) + table->columnWidth(c),
+                  viewport->width());
+        }
+        for (int r = 0; r < table->model()->rowCount(); ++r)
+            check(table, QStringLiteral("row %1 bottom").arg(r + 1), table->rowViewportPosition(r) + table->rowHeight(r),
+                  viewport->height());
+    }
+    // Nothing reaches past its parent, nor past the page unless a scroll
+    // area holds it (which shows it by scrolling).
+    const auto scrolled = [page](const QWidget *w) {
+        for (; w && w != page; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea *>(w->parentWidget()))
+                return true;
+        }
+        return false;
+    };
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        const QWidget *parent = w->parentWidget();
+        if (!shown(w) || w->isWindow() || qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
+            continue;
+        const QRect inPage(w->mapTo(page, QPoint()), w->size());
+        if (!parent->rect().contains(w->geometry()) || (!scrolled(w) && !page->rect().contains(inPage)))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches past %6")
+                          .arg(name(w))
+                          .arg(inPage.x())
+                          .arg(inPage.y())
+                          .arg(inPage.width())
+                          .arg(inPage.height())
+                          .arg(name(parent));
+    }
+    if (!mayScroll) {
+        for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
+            if (shown(bar) && bar->maximum() > bar->minimum())
+                faults << QStringLiteral("%1 scroll bar under %2 scrolls %3")
+                              .arg(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical",
+                                   name(bar->parentWidget()->parentWidget()))
+                              .arg(bar->maximum() - bar->minimum());
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestPagesFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        RemoteConfigStore::instance() = RemoteConfigStore();
+        m_h = std::make_unique<mediaharness::MediaHarness>();
+    }
+    void cleanup() { m_h.reset(); }
+
+    // Each page on a full-HD screen, where the dialog has room for all of
+    // it, and on a 1366 x 768 screen, where a tall or wide page may scroll
+    // but still cuts nothing.
+    void pageFits_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("flags");   // capability flags to set: see adjust()
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("mayScroll");
+        struct Case
+        {
+            const char *name;
+            QString device;
+            int page;
+            int flags;
+            bool scrolls;   // by design, whatever the screen
+        };
+        const Case cases[] = {
+            {"IO input alarm", kSmart, 200, 0, false},
+            {"motion alarm", kSmart, 201, 0, false},
+            {"region and line, older camera", kSmart, 252, 0, false},
+            {"region and line, linkage", kIot, 252, 0, false},
+            {"face", kSmart, 253, 0, false},
+            {"licence plate", kSmart, 254, 0, false},
+            {"human form", kSmart, 255, LightBoard, false},
+            {"humanoid alarm", kIot, 256, 0, false},
+            {"high parabola", kSmart, 257, 0, false},
+            {"vehicle shape", kSmart, 258, 0, false},
+            {"video capture, advanced", mediaharness::kMedia, 300, 0, true},   // the advanced pane
+            {"video capture, IR-cut", mediaharness::kMedia, 300, NoAdvanced, false},
+            {"video capture, plain", mediaharness::kMedia, 300, NoAdvanced | Plain, false},
+            {"video capture, analog board", mediaharness::kMedia, 300, NoAdvanced | AnalogBoard, false},
+            {"time and title", mediaharness::kMedia, 301, 0, false},
+            {"video encode", mediaharness::kMedia, 302, 0, false},
+            {"picture capture", mediaharness::kMedia, 303, 0, false},
+            {"audio capture", mediaharness::kMedia, 304, 0, false},
+            {"audio encode", mediaharness::kMedia, 305, 0, false},
+            {"fill light", mediaharness::kMedia, 306, 0, false},
+            {"privacy mask", mediaharness::kMedia, 307, 0, false},
+            {"media info", mediaharness::kMedia, 308, 0, false},
+            {"audio board input", mediaharness::kMedia, 700, 0, false},
+        };
+        for (const Case &c : cases) {
+            QTest::addRow("%s, full HD", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls;
+            QTest::addRow("%s, 1366", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1366, 728) << true;
+        }
+    }
+    void pageFits()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, page);
+        QFETCH(int, flags);
+        QFETCH(QRect, screen);
+        QFETCH(bool, mayScroll);
+        const int64_t h = m_h->loginMedia([flags](DeviceCapability &c) { adjust(c, flags); }, device);
+        QVERIFY(h > 0);
+        if (page == 257)
+            QVERIFY(m_h->waitAnswer(h, 1428));   // the algorithm list tells the page exists
+        m_h->open(h, -1, screen);
+        QVERIFY(m_h->waitShown(100));
+        if (flags & AnalogBoard) {
+            // The model, known before the page opens, chooses the analog pane.
+            QVERIFY(m_h->waitAnswer(h, 1030));
+            m_h->sim->setAnswer(mediaharness::kMedia, 501, 0,
+                                "<Video><Capture VideoFormat=\"PAL\" Brightness=\"40\" SaturationCb=\"41\" "
+                                "SaturationCr=\"42\" Contrast=\"43\" XOffset=\"7\" YOffset=\"3\"/></Video>");
+            qobject_cast<MD_VideoCollect_Widget *>(m_h->dialog->page(page))->setIpcType(100);
+        }
+        QVERIFY(m_h->select(page) && m_h->waitShown(page));
+        QWidget *shown = m_h->dialog->page(page);
+        QStringList faults;
+        const QList<QTabWidget *> tabs = shown->findChildren<QTabWidget *>();
+        if (tabs.isEmpty()) {
+            mediaharness::MediaHarness::settleLayouts();
+            faults = layoutFaults(shown, mayScroll);
+        }
+        for (QTabWidget *tab : tabs) {
+            for (int i = 0; i < tab->count(); ++i) {
+                tab->setCurrentIndex(i);
+                mediaharness::MediaHarness::settleLayouts();
+                for (const QString &f : layoutFaults(shown, mayScroll))
+                    faults << tab->tabText(i) + QStringLiteral(": ") + f;
+            }
+        }
+        m_h->screenshot(QStringLiteral("fit_%1_%2").arg(page).arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    enum Flag { LightBoard = 1, NoAdvanced = 2, Plain = 4, AnalogBoard = 8 };
+    static void adjust(DeviceCapability &c, int flags)
+    {
+        if (flags & LightBoard)
+            c.LightBoard_DoublePWM_IPC = 1;
+        if (flags & NoAdvanced)
+            c.MEDIA_ADVANCE_CONFIG_SUPPORT = 0;
+        if (flags & Plain) {
+            c.ircut_setting = 0;
+            c.video_rotation = 0;
+        }
+    }
+
+    std::unique_ptr<mediaharness::MediaHarness> m_h;
+};
+
+QTEST_MAIN(TestPagesFit)
+#include "tst_e2e_pagesfit.moc"
