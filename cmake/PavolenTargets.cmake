@@ -63,7 +63,11 @@ function(pavolen_test name)
     _pavolen_pch_target(pavolen_test_pch)
     target_precompile_headers(${name} REUSE_FROM pavolen_test_pch)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(PAVOLEN_SANITIZE)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/lsan_retry.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(_env "QT_QPA_PLATFORM=offscreen"
            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Runs one test program. When LeakSanitizer's own tracer crashed while
+# stopping the threads for its leak check at exit (a fault of the sanitizer,
+# not of the program: it is rare and seen with the GL driver's threads), the
+# leak check did not run, so the program runs once more. Any other failure,
+# a real leak report included, counts at once.
+out=$(mktemp) || exit 1
+"$@" >"$out" 2>&1
+rc=$?
+cat "$out"
+if [ "$rc" -ne 0 ] && grep -q "Tracer caught signal" "$out" && ! grep -q "^FAIL!" "$out"; then
+    echo "LeakSanitizer's tracer crashed: running the test once more"
+    "$@"
+    rc=$?
+fi
+rm -f "$out"
+exit "$rc"
