@@ -36,6 +36,9 @@
 
 namespace {
 
+// One day for the whole run: a run across midnight keeps asking for the same day.
+const QDate kToday = QDate::currentDate();
+
 constexpr int kWaitMs = 20000;
 
 // A day with one recording of 30 minutes from each of the given hours.
@@ -55,7 +58,7 @@ QByteArray twoRecordings()
 
 int64_t at(int hour, int minute)
 {
-    return QDateTime(QDate::currentDate(), QTime(hour, minute)).toMSecsSinceEpoch();
+    return QDateTime(kToday, QTime(hour, minute)).toMSecsSinceEpoch();
 }
 
 } // namespace
@@ -230,7 +233,7 @@ bool TestE2eRecordWnd::noticeShown(const QString &text) const
 
 void TestE2eRecordWnd::cameraDayReplaysAndControls()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay("cam-1", 0, -1, today, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
@@ -339,7 +342,7 @@ void TestE2eRecordWnd::refusalsShown()
     QFETCH(QString, device);
     QFETCH(QString, refusal);
     QFETCH(QString, text);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay(device, 0, -1, today, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin(device, DeviceKindIpc);
     QVERIFY(cam);
@@ -375,7 +378,7 @@ void TestE2eRecordWnd::nvrDiskCheck()
 {
     QFETCH(int, disks);
     m_sim->setDiskCount("nvr-1", disks);
-    m_sim->setRecordingDay("nvr-1", 2, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("nvr-1", 2, -1, kToday, twoRecordings());
     const PlayerDevicePtr nvr = addAndLogin("nvr-1", DeviceKindNvr);
     QVERIFY(nvr);
     QVERIFY(waitFor([&] { return nvr->channels().size() == 8; }));
@@ -400,7 +403,7 @@ void TestE2eRecordWnd::stopAllLeavesWindowEmpty()
 {
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
     click(cam);
     QVERIFY(waitFor([&] { return cam->replayPositionMs() > 0; }));
     m_page->stopAllReplay();
@@ -418,13 +421,13 @@ void TestE2eRecordWnd::panesFollowClicks()
 {
     QList<PlayerDevicePtr> cams;
     for (const char *id : {"cam-1", "cam-2", "cam-4"}) {
-        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        m_sim->setRecordingDay(id, 0, -1, kToday, twoRecordings());
         const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
         QVERIFY2(cam, id);
         cams << cam;
     }
     // The fourth is a channel of the NVR.
-    m_sim->setRecordingDay("nvr-1", 1, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("nvr-1", 1, -1, kToday, twoRecordings());
     const PlayerDevicePtr nvr = addAndLogin("nvr-1", DeviceKindNvr);
     QVERIFY(nvr);
     QVERIFY(waitFor([&] { return nvr->channel(0) && nvr->channel(0)->online; }));
@@ -468,7 +471,7 @@ void TestE2eRecordWnd::panesFollowClicks()
 
 void TestE2eRecordWnd::replayRunsOverGapsToDayEnd()
 {
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
     click(cam);
@@ -487,7 +490,7 @@ void TestE2eRecordWnd::replayRunsOverGapsToDayEnd()
 
 void TestE2eRecordWnd::stalledPaneRestarts()
 {
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
     click(cam);
@@ -519,7 +522,7 @@ void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
 {
     QList<PlayerDevicePtr> cams;
     for (const char *id : {"cam-1", "cam-2"}) {
-        m_sim->setRecordingDay(id, 0, -1, QDate::currentDate(), twoRecordings());
+        m_sim->setRecordingDay(id, 0, -1, kToday, twoRecordings());
         const PlayerDevicePtr cam = addAndLogin(id, DeviceKindIpc);
         QVERIFY2(cam, id);
         click(cam);
@@ -572,7 +575,7 @@ void TestE2eRecordWnd::direct3dPanes()
     renderMode = RenderModeD3D9;
     PlayerDevice::setRenderChoice(1);
     init();
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
     click(cam);
@@ -596,11 +599,11 @@ void TestE2eRecordWnd::calendarDayClickSearchesThatDay()
 {
     const PlayerDevicePtr cam = addAndLogin("cam-2", DeviceKindIpc);
     QVERIFY(cam);
-    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-2", 0, -1, kToday, twoRecordings());
     click(cam);
     QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0); }));
     // The day before, with the simulator's recordings of every past day.
-    const QDate day = QDate::currentDate().addDays(-1);
+    const QDate day = kToday.addDays(-1);
     const int64_t midnight = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
     m_wnd->calendar()->setSelectedDate(day);
     emit m_wnd->calendar()->clicked(day);
@@ -614,7 +617,7 @@ void TestE2eRecordWnd::calendarDayClickSearchesThatDay()
 void TestE2eRecordWnd::dualLensPanesShowTheirLens()
 {
     // Each lens records on its own: the first at 08:00, the second at 10:00.
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay("cam-3", 0, 0, today, recordingsAt({8}));
     m_sim->setRecordingDay("cam-3", 0, 1, today, recordingsAt({10}));
     const PlayerDevicePtr cam = addAndLogin("cam-3", DeviceKindIpc);
@@ -699,7 +702,7 @@ void TestE2eRecordWnd::platformDevicesReplay()
     QFETCH(int, channel1);
     QFETCH(QString, abilities);
     QFETCH(int, disks);
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     m_sim->setRecordingDay(simId, channel1, -1, today, twoRecordings());
     m_sim->setDiskCount(simId, disks);
     const PlayerDevicePtr device = addPlatformDevice(cloudId, kind, channel1 > 0 ? 8 : 0);
@@ -762,7 +765,7 @@ void TestE2eRecordWnd::platformDevicesReplay()
 
 void TestE2eRecordWnd::platformNvrChannelsMoveTogether()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     for (int channel1 : {1, 2})
         m_sim->setRecordingDay("nvr-1", channel1, -1, today, twoRecordings());
     const PlayerDevicePtr nvr = addPlatformDevice("100200300015", DeviceKindPlatformNvr, 8);
@@ -796,7 +799,7 @@ void TestE2eRecordWnd::platformNvrChannelsMoveTogether()
 
 void TestE2eRecordWnd::platformDataPlanStopsReplay()
 {
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), twoRecordings());
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
     const PlayerDevicePtr cam = addPlatformDevice("100200300011", DeviceKindPlatformCamera, 0);
     QVERIFY(cam);
     DRV_DEV_INFO *record = nullptr;

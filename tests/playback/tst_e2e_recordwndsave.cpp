@@ -36,11 +36,14 @@
 
 namespace {
 
+// One day for the whole run: a run across midnight keeps asking for the same day.
+const QDate kToday = QDate::currentDate();
+
 constexpr int kWaitMs = 120000;
 
 QDateTime todayAt(int h, int m)
 {
-    return QDateTime(QDate::currentDate(), QTime(h, m));
+    return QDateTime(kToday, QTime(h, m));
 }
 
 } // namespace
@@ -170,7 +173,7 @@ void TestE2eRecordWndSave::typeToggles()
     QByteArray map(1440, 'C');
     map.replace(8 * 60, 30, QByteArray(30, 'A'));
     map.replace(9 * 60, 10, QByteArray(10, 'B'));
-    m_sim->setRecordingDay("cam-1", 0, -1, QDate::currentDate(), map);
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, map);
     const PlayerDevicePtr cam = addAndLogin("cam-1");
     QVERIFY(cam);
     const QString abilities = cam->abilityText();
@@ -230,7 +233,7 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
 {
     const PlayerDevicePtr cam = addAndLogin("cam-4");
     QVERIFY(cam);
-    m_sim->setRecordingDay("cam-4", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-4", 0, -1, kToday, QByteArray(1440, 'A'));
     cam->setAbilityText(cam->abilityText() + ",iot_support_replay_down");
     open(cam);
     QVERIFY(waitFor([&] { return cam->playState == 0; }));
@@ -256,7 +259,7 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
 
 void TestE2eRecordWndSave::manualRecordingAndCapture()
 {
-    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-2", 0, -1, kToday, QByteArray(1440, 'A'));
     const PlayerDevicePtr cam = addAndLogin("cam-2");
     QVERIFY(cam);
     open(cam);
@@ -267,7 +270,7 @@ void TestE2eRecordWndSave::manualRecordingAndCapture()
     QVERIFY(waitFor([&] { return !QNvrWebMessageBox::testNotices().isEmpty(); }));
     const QString notice = QNvrWebMessageBox::testNotices().last();
     const QString pictures = m_dir.filePath("picture/") + QString::fromLatin1(cam->connInfo.address) + "/"
-                             + QDate::currentDate().toString("yyyyMMdd") + "/";
+                             + kToday.toString("yyyyMMdd") + "/";
     QVERIFY2(notice.startsWith("Save path:" + pictures), qPrintable(notice));
     QVERIFY(!QImage(notice.mid(10)).isNull());
 
@@ -281,7 +284,7 @@ void TestE2eRecordWndSave::manualRecordingAndCapture()
     QVERIFY(!cam->manualRecording);
     QVERIFY(!cell->isRecordStatusVisible());
     const QString folder =
-        m_dir.filePath("video/cam-2/") + QDate::currentDate().toString("yyyyMMdd") + "/";
+        m_dir.filePath("video/cam-2/") + kToday.toString("yyyyMMdd") + "/";
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save path:" + folder);
     const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
     QCOMPARE(files.size(), 1);

@@ -26,6 +26,9 @@
 
 namespace {
 
+// One day for the whole run: a run across midnight keeps asking for the same day.
+const QDate kToday = QDate::currentDate();
+
 constexpr int kWaitMs = 120000;
 
 // The remote window's part in a download: the layer's answers reach the
@@ -66,7 +69,7 @@ private:
 
 QDateTime todayAt(int h, int m)
 {
-    return QDateTime(QDate::currentDate(), QTime(h, m));
+    return QDateTime(kToday, QTime(h, m));
 }
 
 } // namespace
@@ -270,7 +273,7 @@ void TestE2eReplaySave::downloadStoppedMidway()
     const PlayerDevicePtr d = addAndLogin(QStringLiteral("cam-2"));
     QVERIFY(d);
     d->playState = 7;
-    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-2", 0, -1, kToday, QByteArray(1440, 'A'));
     m_sim->setDownloadsStalled("cam-2", true);
     QVERIFY2(m_download->start(d, todayAt(9, 0), todayAt(10, 0)), qPrintable(m_hints.join(";")));
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-2", true) == 1; }));
@@ -333,7 +336,7 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     hooks.now = [&clock] { return clock; };
     hooks.lastRecordEnd = [] { return todayAt(23, 0).toMSecsSinceEpoch(); };
     m_download->setHooks(hooks);
-    m_sim->setRecordingDay("cam-4", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-4", 0, -1, kToday, QByteArray(1440, 'A'));
     m_sim->setDownloadsStalled("cam-4", true);
     QVERIFY2(m_download->start(d, todayAt(8, 0), todayAt(8, 30)), qPrintable(m_hints.join(";")));
     const QString first = m_download->currentFile();
@@ -369,11 +372,11 @@ void TestE2eReplaySave::manualRecordingOfAReplay()
 {
     const PlayerDevicePtr d = addAndLogin(QStringLiteral("cam-2"));
     QVERIFY(d);
-    m_sim->setRecordingDay("cam-2", 0, -1, QDate::currentDate(), QByteArray(1440, 'A'));
+    m_sim->setRecordingDay("cam-2", 0, -1, kToday, QByteArray(1440, 'A'));
     // Without a running manual recording a stop reports -1.
     QCOMPARE(stopReplayRecording(d), -1);
     d->openglRender = &m_render;
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     QCOMPARE(d->startReplay(1, today.toString("yyyyMMdd") + "080000"), 0);
     QVERIFY(waitFor([&] { return m_render.frames >= 2; }));
     const QString folder = m_dir.filePath("video/cam-2/") + today.toString("yyyyMMdd");
@@ -402,7 +405,7 @@ void TestE2eReplaySave::typeTogglesNarrowTheSearch()
     const PlayerDevicePtr d = addAndLogin(QStringLiteral("cam-1"));
     QVERIFY(d);
     QVERIFY(waitFor([&] { return !d->abilityText().isEmpty(); }, 20000));
-    const QDate today = QDate::currentDate();
+    const QDate today = kToday;
     QByteArray map(1440, 'C');
     map.replace(8 * 60, 30, QByteArray(30, 'A'));
     map.replace(9 * 60, 10, QByteArray(10, 'B'));
