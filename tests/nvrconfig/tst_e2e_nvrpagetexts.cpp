@@ -1,0 +1,292 @@
+// Every page of the NVR configuration window, filled from devsim's NVR, in
+// the font the client uses (and in the condensed fallback it uses where no
+// CJK font is installed): no text is cut off, no text is drawn over another,
+// and nothing lies outside the window.
+// Set PAVOLEN_NVRPAGE_SHOTS to a folder to also save a picture of each page.
+#include "nvrharness.h"
+
+#include "platformfont.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+
+using namespace nvrtest;
+
+namespace {
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Visible on screen when the window is: not hidden itself nor by an ancestor
+// below the window.
+bool shown(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w; p && p != window; p = p->parentWidget()) {
+        if (p->isHidden())
+            return false;
+    }
+    return true;
+}
+
+QRect inWindow(const QWidget *w, const QWidget *window, const QRect &r)
+{
+    return QRect(w->mapTo(window, r.topLeft()), r.size());
+}
+
+// Where a label's text is drawn, in window coordinates.
+QRect labelInk(const QLabel *label, const QWidget *window)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    QSize size(fm.horizontalAdvance(label->text()), fm.height());
+    QRect room = label->contentsRect();
+    if (label->wordWrap())
+        size = fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size();
+    const QRect ink = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
+    return inWindow(label, window, ink);
+}
+
+struct Ink
+{
+    const QWidget *widget;
+    QRect rect;
+    QString text;
+};
+
+// What of the window's shown texts is cut, drawn over another text or
+// control, or lies outside the window: one line each.
+QStringList layoutFaults(const QWidget *window)
+{
+    QStringList faults;
+    QList<Ink> inks;
+    auto cut = [&faults](const QWidget *w, const QString &text, int need, int room) {
+        if (need > room)
+            faults << QStringLiteral("cut: %1 \"%2\" (%3 > %4)").arg(nameOf(w), text).arg(need).arg(room);
+    };
+    const QRect windowRect = window->rect();
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!shown(w, window) || w->isWindow())
+            continue;
+        const QWidget *top = w->window();
+        if (top != window)
+            continue;
+        const QRect box = inWindow(w, window, w->rect());
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            const QFontMetrics fm = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                cut(label, label->text(), need, label->height());
+            } else {
+                cut(label, label->text(), fm.horizontalAdvance(label->text()), room.width());
+                cut(label, label->text(), fm.height(), room.height());
+            }
+            inks.append({label, labelInk(label, window), label->text()});
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            const QString text = button->text();
+            const int need = button->fontMetrics().horizontalAdvance(text.trimmed());
+            if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const bool check = qobject_cast<const QCheckBox *>(button);
+                const QRect contents = button->style()->subElementRect(
+                    check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+                cut(button, text, need, contents.width());
+                inks.append({button, box, text});
+            } else {
+                cut(button, text, need + 4, button->width());
+                inks.append({button, box, text});
+            }
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                cut(combo, combo->itemText(i), combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
+                    field.width());
+            inks.append({combo, box, combo->currentText()});
+        } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
+            if (const QLineEdit *edit = spin->findChild<QLineEdit *>()) {
+                cut(spin, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()),
+                    edit->contentsRect().width() - 4);
+            }
+            inks.append({spin, box, spin->text()});
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+            if (qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()))
+                continue;
+            inks.append({edit, box, edit->text()});
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                cut(header, text, header->sectionSizeHint(i), header->sectionSize(i));
+            }
+        } else {
+            continue;
+        }
+        if (!windowRect.contains(box))
+            faults << QStringLiteral("outside: %1 at %2,%3 %4x%5")
+                          .arg(nameOf(w))
+                          .arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height());
+    }
+    for (int i = 0; i < inks.size(); ++i) {
+        for (int j = i + 1; j < inks.size(); ++j) {
+            const Ink &a = inks.at(i);
+            const Ink &b = inks.at(j);
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            if (a.rect.intersects(b.rect))
+                faults << QStringLiteral("overlap: %1 \"%2\" and %3 \"%4\"")
+                              .arg(nameOf(a.widget), a.text, nameOf(b.widget), b.text);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestE2eNvrPageTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pagesShowTheirTexts_data();
+    void pagesShowTheirTexts();
+
+private:
+    QFont m_clientFont;
+};
+
+void TestE2eNvrPageTexts::initTestCase()
+{
+    m_clientFont = platformFont();
+    QFile css(QFINDTESTDATA("../../skin/replay.css"));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+}
+
+void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("ready");
+    struct PageRow
+    {
+        const char *name;
+        int tab;
+        int pageId;
+        const char *ready; // "answer", "rows" (a table filled) or "" (nothing read)
+    };
+    const PageRow pages[] = {
+        {"general", NvrTabGeneral, NvrPageGeneral, "answer"},
+        {"user", NvrTabGeneral, NvrPageUser, "answer"},
+        {"time", NvrTabGeneral, NvrPageTime, "answer"},
+        {"stream", NvrTabChannel, NvrPageStream, "answer"},
+        {"preview", NvrTabChannel, NvrPagePreview, "answer"},
+        {"ethernet", NvrTabNetwork, NvrPageEthernet, "answer"},
+        {"gb28181", NvrTabNetwork, NvrPageGb28181, "answer"},
+        {"record plan", NvrTabRecord, NvrPageRecordPlan, ""},
+        {"system info", NvrTabSystem, NvrPageSystemInfo, "answer"},
+        {"maintain", NvrTabSystem, NvrPageMaintain, "answer"},
+        {"disk", NvrTabPeripherals, NvrPageDisk, "rows"},
+    };
+    // The client's own choice here; the condensed fallback it takes on a
+    // system without any of its fonts; and that fallback's family at full
+    // width, as a family without a condensed face gives it.
+    struct FontRow
+    {
+        const char *name;
+        const char *family;
+        int stretch;
+    };
+    const FontRow fonts[] = {
+        {"client font", "", 0},
+        {"condensed fallback", "DejaVu Sans", QFont::Condensed},
+        {"full-width fallback", "DejaVu Sans", QFont::Unstretched},
+    };
+    for (const FontRow &font : fonts) {
+        for (const PageRow &page : pages) {
+            QTest::addRow("%s, %s", font.name, page.name)
+                << QString::fromLatin1(font.family) << font.stretch << page.tab << page.pageId
+                << QString::fromLatin1(page.ready);
+        }
+    }
+}
+
+void TestE2eNvrPageTexts::pagesShowTheirTexts()
+{
+    QFETCH(QString, family);
+    QFETCH(int, stretch);
+    QFETCH(int, tab);
+    QFETCH(int, pageId);
+    QFETCH(QString, ready);
+    QFont font = m_clientFont;
+    if (!family.isEmpty()) {
+        if (!QFontDatabase().families().contains(family))
+            QSKIP("font not installed");
+        font.setFamily(family);
+        font.setStretch(stretch);
+    }
+    QApplication::setFont(font);
+
+    Harness h;
+    QVERIFY(h.login());
+    h.open(NvrTabGeneral);
+    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+    // As the pointer enters the tab label and then the item label.
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelHeader, tab, 0));
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelItem, pageId, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(h.window->shownPage(), pageId, kWaitMs);
+    NvrConfigPage *page = h.window->page(pageId);
+    QVERIFY(page);
+    if (ready == QLatin1String("answer")) {
+        QVERIFY(QTest::qWaitFor([&] { return page->hasAnswer(); }, kWaitMs));
+    } else if (ready == QLatin1String("rows")) {
+        auto *table = page->findChild<QTableView *>();
+        QVERIFY(table);
+        QVERIFY(QTest::qWaitFor([&] { return table->model()->rowCount() > 0; }, kWaitMs));
+    }
+    QCoreApplication::processEvents();
+
+    const QString shots = qEnvironmentVariable("PAVOLEN_NVRPAGE_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name.replace(QLatin1String(", "), QLatin1String("_")).replace(QLatin1Char(' '), QLatin1Char('-'));
+        h.window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+    }
+    const QStringList faults = layoutFaults(h.window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestE2eNvrPageTexts)
+#include "tst_e2e_nvrpagetexts.moc"
