@@ -20,7 +20,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
 using namespace nvrtest;
 
@@ -179,8 +181,13 @@ private slots:
     void initTestCase();
     void pagesShowTheirTexts_data();
     void pagesShowTheirTexts();
+    void dialogsShowTheirTexts_data();
+    void dialogsShowTheirTexts();
 
 private:
+    bool useFont(const QString &family, int stretch);
+    static bool openPage(Harness &h, int tab, int pageId, const QString &ready);
+    static void savePicture(QWidget *window);
     QFont m_clientFont;
 };
 
@@ -242,6 +249,58 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
     }
 }
 
+// The client's font, or `family` at `stretch` in its size; false when that
+// family is not installed.
+bool TestE2eNvrPageTexts::useFont(const QString &family, int stretch)
+{
+    QFont font = m_clientFont;
+    if (!family.isEmpty()) {
+        if (!QFontDatabase().families().contains(family))
+            return false;
+        font.setFamily(family);
+        font.setStretch(stretch);
+    }
+    QApplication::setFont(font);
+    return true;
+}
+
+// Logs in, opens the window and enters the page as the pointer does, and
+// waits until it shows what the NVR answered.
+bool TestE2eNvrPageTexts::openPage(Harness &h, int tab, int pageId, const QString &ready)
+{
+    if (!h.login())
+        return false;
+    h.open(NvrTabGeneral);
+    if (!QTest::qWaitForWindowExposed(h.window.get()))
+        return false;
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelHeader, tab, 0));
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelItem, pageId, 0));
+    if (!QTest::qWaitFor([&] { return h.window->shownPage() == pageId; }, kWaitMs))
+        return false;
+    NvrConfigPage *page = h.window->page(pageId);
+    bool ok = true;
+    if (ready == QLatin1String("answer")) {
+        ok = QTest::qWaitFor([&] { return page->hasAnswer(); }, kWaitMs);
+    } else if (ready == QLatin1String("rows")) {
+        auto *table = page->findChild<QTableView *>();
+        ok = table && QTest::qWaitFor([&] { return table->model()->rowCount() > 0; }, kWaitMs);
+    }
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+void TestE2eNvrPageTexts::savePicture(QWidget *window)
+{
+    const QString shots = qEnvironmentVariable("PAVOLEN_NVRPAGE_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
+        + QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QLatin1String(", "), QLatin1String("_")).replace(QLatin1Char(' '), QLatin1Char('-'));
+    window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+}
+
 void TestE2eNvrPageTexts::pagesShowTheirTexts()
 {
     QFETCH(QString, family);
@@ -249,42 +308,94 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts()
     QFETCH(int, tab);
     QFETCH(int, pageId);
     QFETCH(QString, ready);
-    QFont font = m_clientFont;
-    if (!family.isEmpty()) {
-        if (!QFontDatabase().families().contains(family))
-            QSKIP("font not installed");
-        font.setFamily(family);
-        font.setStretch(stretch);
-    }
-    QApplication::setFont(font);
+    if (!useFont(family, stretch))
+        QSKIP("font not installed");
 
     Harness h;
-    QVERIFY(h.login());
-    h.open(NvrTabGeneral);
-    QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
-    // As the pointer enters the tab label and then the item label.
-    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelHeader, tab, 0));
-    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelItem, pageId, 0));
-    QTRY_COMPARE_WITH_TIMEOUT(h.window->shownPage(), pageId, kWaitMs);
-    NvrConfigPage *page = h.window->page(pageId);
-    QVERIFY(page);
-    if (ready == QLatin1String("answer")) {
-        QVERIFY(QTest::qWaitFor([&] { return page->hasAnswer(); }, kWaitMs));
-    } else if (ready == QLatin1String("rows")) {
-        auto *table = page->findChild<QTableView *>();
-        QVERIFY(table);
-        QVERIFY(QTest::qWaitFor([&] { return table->model()->rowCount() > 0; }, kWaitMs));
-    }
-    QCoreApplication::processEvents();
-
-    const QString shots = qEnvironmentVariable("PAVOLEN_NVRPAGE_SHOTS");
-    if (!shots.isEmpty()) {
-        QDir().mkpath(shots);
-        QString name = QString::fromLatin1(QTest::currentDataTag());
-        name.replace(QLatin1String(", "), QLatin1String("_")).replace(QLatin1Char(' '), QLatin1Char('-'));
-        h.window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
-    }
+    QVERIFY(openPage(h, tab, pageId, ready));
+    savePicture(h.window.get());
     const QStringList faults = layoutFaults(h.window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestE2eNvrPageTexts::dialogsShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<int>("row");      // table row selected first (-1: none)
+    QTest::addColumn<QString>("button"); // pressed on the page ("" : the table's first cell button)
+    struct DialogRow
+    {
+        const char *name;
+        int tab;
+        int pageId;
+        int row;
+        const char *button;
+    };
+    const DialogRow dialogs[] = {
+        {"add user", NvrTabGeneral, NvrPageUser, -1, "m_btnAddUser"},
+        {"edit user", NvrTabGeneral, NvrPageUser, 1, "m_btnEditUser"},
+        {"user rights", NvrTabGeneral, NvrPageUser, 1, "m_btnSetAuthority"},
+        {"stream copy", NvrTabChannel, NvrPageStream, -1, "m_btnChannelAllCopy"},
+        {"preview copy", NvrTabChannel, NvrPagePreview, -1, "m_btnChannelAllCopy"},
+        {"SIP ID", NvrTabNetwork, NvrPageGb28181, -1, ""},
+    };
+    for (const char *font : {"client font", "full-width fallback"}) {
+        const bool client = font[0] == 'c';
+        for (const DialogRow &d : dialogs) {
+            QTest::addRow("%s, %s", font, d.name)
+                << (client ? QString() : QStringLiteral("DejaVu Sans")) << int(QFont::Unstretched) << d.tab
+                << d.pageId << d.row << QString::fromLatin1(d.button);
+        }
+    }
+}
+
+void TestE2eNvrPageTexts::dialogsShowTheirTexts()
+{
+    QFETCH(QString, family);
+    QFETCH(int, stretch);
+    QFETCH(int, tab);
+    QFETCH(int, pageId);
+    QFETCH(int, row);
+    QFETCH(QString, button);
+    if (!useFont(family, stretch))
+        QSKIP("font not installed");
+
+    Harness h;
+    QVERIFY(openPage(h, tab, pageId, QStringLiteral("answer")));
+    NvrConfigPage *page = h.window->page(pageId);
+    auto *table = page->findChild<QTableWidget *>();
+    if (row >= 0) {
+        QVERIFY(table);
+        table->setCurrentCell(row, 0);
+        table->selectRow(row);
+    }
+    QPushButton *press = nullptr;
+    if (button.isEmpty()) {
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, kWaitMs);
+        press = qobject_cast<QPushButton *>(table->cellWidget(0, 2));
+    } else {
+        press = page->findChild<QPushButton *>(button);
+    }
+    QVERIFY(press);
+    QVERIFY(press->isEnabled());
+    press->click();
+    QWidget *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = [&]() -> QWidget * {
+                                 for (QWidget *w : h.window->findChildren<QWidget *>()) {
+                                     if (w->isWindow() && w->isVisible() && w != h.window->messageBox())
+                                         return w;
+                                 }
+                                 return nullptr;
+                             }()),
+                             kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    savePicture(dialog);
+    const QStringList faults = layoutFaults(dialog);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
