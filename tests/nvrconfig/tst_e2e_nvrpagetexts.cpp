@@ -313,6 +313,11 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts()
 
     Harness h;
     QVERIFY(openPage(h, tab, pageId, ready));
+    // The entered page alone is drawn.
+    for (int id = NvrTabGeneral; id <= NvrPageDisk; ++id) {
+        if (NvrConfigPage *other = h.window->page(id))
+            QCOMPARE(other->isVisible(), id == pageId);
+    }
     savePicture(h.window.get());
     const QStringList faults = layoutFaults(h.window.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
