@@ -206,12 +206,14 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("click");
     struct PageRow
     {
         const char *name;
         int tab;
         int pageId;
         const char *ready; // "answer", "rows" (a table filled) or "" (nothing read)
+        const char *click = ""; // a widget clicked then, for the rows it shows
     };
     const PageRow pages[] = {
         {"general", NvrTabGeneral, NvrPageGeneral, "answer"},
@@ -220,7 +222,11 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
         {"stream", NvrTabChannel, NvrPageStream, "answer"},
         {"preview", NvrTabChannel, NvrPagePreview, "answer"},
         {"ethernet", NvrTabNetwork, NvrPageEthernet, "answer"},
+        {"ethernet, multiple IP", NvrTabNetwork, NvrPageEthernet, "answer", "m_MultipleIPChkBox"},
+        {"ethernet, DHCP", NvrTabNetwork, NvrPageEthernet, "answer", "m_AutoGetIPChkBox"},
         {"gb28181", NvrTabNetwork, NvrPageGb28181, "answer"},
+        {"gb28181, alarm inputs", NvrTabNetwork, NvrPageGb28181, "answer", "m_labelAlarmInput"},
+        {"time, DST", NvrTabGeneral, NvrPageTime, "answer", "m_checkBoxDST"},
         {"record plan", NvrTabRecord, NvrPageRecordPlan, ""},
         {"system info", NvrTabSystem, NvrPageSystemInfo, "answer"},
         {"maintain", NvrTabSystem, NvrPageMaintain, "answer"},
@@ -244,7 +250,7 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
         for (const PageRow &page : pages) {
             QTest::addRow("%s, %s", font.name, page.name)
                 << QString::fromLatin1(font.family) << font.stretch << page.tab << page.pageId
-                << QString::fromLatin1(page.ready);
+                << QString::fromLatin1(page.ready) << QString::fromLatin1(page.click);
         }
     }
 }
@@ -270,6 +276,7 @@ bool TestE2eNvrPageTexts::openPage(Harness &h, int tab, int pageId, const QStrin
 {
     if (!h.login())
         return false;
+    h.nvr.gb28181AlarmInput = 1; // as devsim's NVR reports
     h.open(NvrTabGeneral);
     if (!QTest::qWaitForWindowExposed(h.window.get()))
         return false;
@@ -308,11 +315,22 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts()
     QFETCH(int, tab);
     QFETCH(int, pageId);
     QFETCH(QString, ready);
+    QFETCH(QString, click);
     if (!useFont(family, stretch))
         QSKIP("font not installed");
 
     Harness h;
     QVERIFY(openPage(h, tab, pageId, ready));
+    if (!click.isEmpty()) {
+        auto *target = h.window->page(pageId)->findChild<QWidget *>(click);
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        if (auto *button = qobject_cast<QAbstractButton *>(target))
+            button->click();
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QCoreApplication::processEvents();
+    }
     // The entered page alone is drawn.
     for (int id = NvrTabGeneral; id <= NvrPageDisk; ++id) {
         if (NvrConfigPage *other = h.window->page(id))
