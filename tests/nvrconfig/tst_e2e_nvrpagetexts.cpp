@@ -1,8 +1,9 @@
-// Every page of the NVR configuration window, filled from devsim's NVR, in
-// the font the client uses (and in the condensed fallback it uses where no
-// CJK font is installed): no text is cut off, no text is drawn over another,
-// and nothing lies outside the window.
-// Set PAVOLEN_NVRPAGE_SHOTS to a folder to also save a picture of each page.
+// Every page of the NVR configuration window and the dialogs its buttons
+// open, filled from devsim's NVR, in the font the client picks here, in the
+// condensed fallback it takes where none of its fonts is installed, and in
+// that family at full width: no text is cut off, no text is drawn over
+// another, nothing lies outside the window, and only the entered page shows.
+// Set PAVOLEN_NVRPAGE_SHOTS to a folder to also save a picture of each.
 #include "nvrharness.h"
 
 #include "platformfont.h"
@@ -80,10 +81,7 @@ QStringList layoutFaults(const QWidget *window)
     };
     const QRect windowRect = window->rect();
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!shown(w, window) || w->isWindow())
-            continue;
-        const QWidget *top = w->window();
-        if (top != window)
+        if (w->window() != window || !shown(w, window))
             continue;
         const QRect box = inWindow(w, window, w->rect());
         if (const auto *label = qobject_cast<const QLabel *>(w)) {
@@ -145,6 +143,15 @@ QStringList layoutFaults(const QWidget *window)
                     continue;
                 const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
                 cut(header, text, header->sectionSizeHint(i), header->sectionSize(i));
+                // The cells' texts, with the margins the item view leaves.
+                const int margin = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                const QFontMetrics cells = header->parentWidget() ? header->parentWidget()->fontMetrics()
+                                                                  : header->fontMetrics();
+                for (int row = 0; row < header->model()->rowCount(); ++row) {
+                    const QString cell = header->model()->index(row, i).data().toString();
+                    if (!cell.isEmpty())
+                        cut(header, cell, cells.horizontalAdvance(cell) + margin, header->sectionSize(i));
+                }
             }
         } else {
             continue;
