@@ -67,10 +67,10 @@ QSysCnfChannelSel::QSysCnfChannelSel(QWidget *parent)
     m_lblTextTitle->setAlignment(Qt::AlignCenter);
     m_labelChannelInfo = new QLabel(tr("Channel"), this);
     m_labelChannelInfo->setObjectName(QStringLiteral("m_labelChannelInfo"));
-    m_labelChannelInfo->setGeometry(20, 30, 54, 12);
+    m_labelChannelInfo->setGeometry(20, 28, 54, 16);
     m_labelStatus = new QLabel(tr("Status"), this);
     m_labelStatus->setObjectName(QStringLiteral("m_labelStatus"));
-    m_labelStatus->setGeometry(20, 60, 54, 12);
+    m_labelStatus->setGeometry(20, 58, 54, 16);
 
     // Cell k of the grid: column k mod 17, row k div 17; cell 0 is select-all.
     const auto place = [](QWidget *label, QWidget *box, int cell) {

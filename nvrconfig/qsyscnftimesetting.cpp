@@ -17,6 +17,8 @@ namespace {
 
 const char kShownTime[] = "yyyy-MM-dd HH:mm:ss";
 const char kRuleTime[] = "HH:mm";
+constexpr int kDstChoiceWidth = 100;
+constexpr int kDstOrderWidth = 80;
 
 QStringList dateFormats(bool v2)
 {
@@ -147,22 +149,29 @@ void QSysCnfTimeSetting::layoutUi()
     m_cbxTimezoneSet->setGeometry(211, 136, 400, 22);
     m_checkBoxDST->setGeometry(50, 168, 120, 16);
     m_labelLine2->setGeometry(50, 194, 600, 1);
+    // The daylight-saving rows: month, order, week day and time, each field
+    // wide enough for its longest choice ("September", "Wednesday").
+    const int monthX = 175;
+    const int orderX = monthX + kDstChoiceWidth + 15;
+    const int weekX = orderX + kDstOrderWidth + 15;
+    const int timeX = weekX + kDstChoiceWidth + 15;
+    const int unitX = timeX + 85;
     m_labelStartTime->setGeometry(64, 210, 96, 22);
-    m_StartTimeMonth->setGeometry(175, 210, 80, 22);
-    m_StartTimeOrder->setGeometry(270, 210, 80, 22);
-    m_StartTimeWeek->setGeometry(365, 210, 80, 22);
-    m_StartTimeHourMinute->setGeometry(460, 210, 80, 22);
-    m_labelStartTimeHourMinute->setGeometry(545, 210, 54, 22);
+    m_StartTimeMonth->setGeometry(monthX, 210, kDstChoiceWidth, 22);
+    m_StartTimeOrder->setGeometry(orderX, 210, kDstOrderWidth, 22);
+    m_StartTimeWeek->setGeometry(weekX, 210, kDstChoiceWidth, 22);
+    m_StartTimeHourMinute->setGeometry(timeX, 210, 80, 22);
+    m_labelStartTimeHourMinute->setGeometry(unitX, 210, 54, 22);
     m_labelEndTime->setGeometry(64, 242, 96, 22);
-    m_EndTimeMonth->setGeometry(175, 242, 80, 22);
-    m_EndTimeOrder->setGeometry(270, 242, 80, 22);
-    m_EndTimeWeek->setGeometry(365, 242, 80, 22);
-    m_EndTimeHourMinute->setGeometry(460, 242, 80, 22);
-    m_labelEndTimeHourMinute->setGeometry(545, 242, 96, 22);
+    m_EndTimeMonth->setGeometry(monthX, 242, kDstChoiceWidth, 22);
+    m_EndTimeOrder->setGeometry(orderX, 242, kDstOrderWidth, 22);
+    m_EndTimeWeek->setGeometry(weekX, 242, kDstChoiceWidth, 22);
+    m_EndTimeHourMinute->setGeometry(timeX, 242, 80, 22);
+    m_labelEndTimeHourMinute->setGeometry(unitX, 242, 54, 22);
     m_labelClockAdjust->setGeometry(64, 274, 96, 22);
-    m_cbxClockAdjust->setGeometry(175, 274, 80, 22);
-    m_lineEditAdjust->setGeometry(270, 274, 80, 22);
-    m_labeClockAdjustMinute->setGeometry(355, 274, 96, 22);
+    m_cbxClockAdjust->setGeometry(monthX, 274, kDstChoiceWidth, 22);
+    m_lineEditAdjust->setGeometry(orderX, 274, kDstOrderWidth, 22);
+    m_labeClockAdjustMinute->setGeometry(orderX + kDstOrderWidth + 5, 274, 96, 22);
     m_labelLine3->setGeometry(50, 316, 600, 1);
     for (QLabel *line : {m_labelLine1, m_labelLine2, m_labelLine3})
         styleSeparator(line);

@@ -1,0 +1,433 @@
+// Every page of the NVR configuration window and the dialogs its buttons
+// open, filled from devsim's NVR, in the font the client picks here, in the
+// condensed fallback it takes where none of its fonts is installed, and in
+// that family at full width: no text is cut off, no text is drawn over
+// another, nothing lies outside the window, and only the entered page shows.
+// Set PAVOLEN_NVRPAGE_SHOTS to a folder to also save a picture of each.
+#include "nvrharness.h"
+
+#include "platformfont.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+using namespace nvrtest;
+
+namespace {
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Visible on screen when the window is: not hidden itself nor by an ancestor
+// below the window.
+bool shown(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w; p && p != window; p = p->parentWidget()) {
+        if (p->isHidden())
+            return false;
+    }
+    return true;
+}
+
+QRect inWindow(const QWidget *w, const QWidget *window, const QRect &r)
+{
+    return QRect(w->mapTo(window, r.topLeft()), r.size());
+}
+
+// Where a label's text is drawn, in window coordinates.
+QRect labelInk(const QLabel *label, const QWidget *window)
+{
+    const QFontMetrics fm = label->fontMetrics();
+    QSize size(fm.horizontalAdvance(label->text()), fm.height());
+    QRect room = label->contentsRect();
+    if (label->wordWrap())
+        size = fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size();
+    const QRect ink = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
+    return inWindow(label, window, ink);
+}
+
+struct Ink
+{
+    const QWidget *widget;
+    QRect rect;
+    QString text;
+};
+
+// What of the window's shown texts is cut, drawn over another text or
+// control, or lies outside the window: one line each.
+QStringList layoutFaults(const QWidget *window)
+{
+    QStringList faults;
+    QList<Ink> inks;
+    auto cut = [&faults](const QWidget *w, const QString &text, int need, int room) {
+        if (need > room)
+            faults << QStringLiteral("cut: %1 \"%2\" (%3 > %4)").arg(nameOf(w), text).arg(need).arg(room);
+    };
+    const QRect windowRect = window->rect();
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !shown(w, window))
+            continue;
+        const QRect box = inWindow(w, window, w->rect());
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                continue;
+            const QFontMetrics fm = label->fontMetrics();
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int need = label->heightForWidth(label->width());
+                cut(label, label->text(), need, label->height());
+            } else {
+                cut(label, label->text(), fm.horizontalAdvance(label->text()), room.width());
+                cut(label, label->text(), fm.height(), room.height());
+            }
+            inks.append({label, labelInk(label, window), label->text()});
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            if (button->text().isEmpty())
+                continue;
+            const QString text = button->text();
+            const int need = button->fontMetrics().horizontalAdvance(text.trimmed());
+            if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
+                QStyleOptionButton option;
+                option.initFrom(button);
+                option.text = text;
+                const bool check = qobject_cast<const QCheckBox *>(button);
+                const QRect contents = button->style()->subElementRect(
+                    check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+                cut(button, text, need, contents.width());
+                inks.append({button, box, text});
+            } else {
+                cut(button, text, need + 4, button->width());
+                inks.append({button, box, text});
+            }
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                cut(combo, combo->itemText(i), combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
+                    field.width());
+            inks.append({combo, box, combo->currentText()});
+        } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
+            if (const QLineEdit *edit = spin->findChild<QLineEdit *>()) {
+                cut(spin, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()),
+                    edit->contentsRect().width() - 4);
+            }
+            inks.append({spin, box, spin->text()});
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+            if (qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()))
+                continue;
+            inks.append({edit, box, edit->text()});
+        } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                continue;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                cut(header, text, header->sectionSizeHint(i), header->sectionSize(i));
+                // The cells' texts, with the margins the item view leaves.
+                const int margin = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+                const QFontMetrics cells = header->parentWidget() ? header->parentWidget()->fontMetrics()
+                                                                  : header->fontMetrics();
+                for (int row = 0; row < header->model()->rowCount(); ++row) {
+                    const QString cell = header->model()->index(row, i).data().toString();
+                    if (!cell.isEmpty())
+                        cut(header, cell, cells.horizontalAdvance(cell) + margin, header->sectionSize(i));
+                }
+            }
+        } else {
+            continue;
+        }
+        if (!windowRect.contains(box))
+            faults << QStringLiteral("outside: %1 at %2,%3 %4x%5")
+                          .arg(nameOf(w))
+                          .arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height());
+    }
+    for (int i = 0; i < inks.size(); ++i) {
+        for (int j = i + 1; j < inks.size(); ++j) {
+            const Ink &a = inks.at(i);
+            const Ink &b = inks.at(j);
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            if (a.rect.intersects(b.rect))
+                faults << QStringLiteral("overlap: %1 \"%2\" and %3 \"%4\"")
+                              .arg(nameOf(a.widget), a.text, nameOf(b.widget), b.text);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestE2eNvrPageTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pagesShowTheirTexts_data();
+    void pagesShowTheirTexts();
+    void dialogsShowTheirTexts_data();
+    void dialogsShowTheirTexts();
+
+private:
+    bool useFont(const QString &family, int stretch);
+    static bool openPage(Harness &h, int tab, int pageId, const QString &ready);
+    static void savePicture(QWidget *window);
+    QFont m_clientFont;
+};
+
+void TestE2eNvrPageTexts::initTestCase()
+{
+    m_clientFont = platformFont();
+    QFile css(QFINDTESTDATA("../../skin/replay.css"));
+    QVERIFY(css.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+}
+
+void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<QString>("ready");
+    QTest::addColumn<QString>("click");
+    struct PageRow
+    {
+        const char *name;
+        int tab;
+        int pageId;
+        const char *ready; // "answer", "rows" (a table filled) or "" (nothing read)
+        const char *click = ""; // a widget clicked then, for the rows it shows
+    };
+    const PageRow pages[] = {
+        {"general", NvrTabGeneral, NvrPageGeneral, "answer"},
+        {"user", NvrTabGeneral, NvrPageUser, "answer"},
+        {"time", NvrTabGeneral, NvrPageTime, "answer"},
+        {"stream", NvrTabChannel, NvrPageStream, "answer"},
+        {"preview", NvrTabChannel, NvrPagePreview, "answer"},
+        {"ethernet", NvrTabNetwork, NvrPageEthernet, "answer"},
+        {"ethernet, multiple IP", NvrTabNetwork, NvrPageEthernet, "answer", "m_MultipleIPChkBox"},
+        {"ethernet, DHCP", NvrTabNetwork, NvrPageEthernet, "answer", "m_AutoGetIPChkBox"},
+        {"gb28181", NvrTabNetwork, NvrPageGb28181, "answer"},
+        {"gb28181, alarm inputs", NvrTabNetwork, NvrPageGb28181, "answer", "m_labelAlarmInput"},
+        {"time, DST", NvrTabGeneral, NvrPageTime, "answer", "m_checkBoxDST"},
+        {"record plan", NvrTabRecord, NvrPageRecordPlan, ""},
+        {"system info", NvrTabSystem, NvrPageSystemInfo, "answer"},
+        {"maintain", NvrTabSystem, NvrPageMaintain, "answer"},
+        {"disk", NvrTabPeripherals, NvrPageDisk, "rows"},
+    };
+    // The client's own choice here; the condensed fallback it takes on a
+    // system without any of its fonts; and that fallback's family at full
+    // width, as a family without a condensed face gives it.
+    struct FontRow
+    {
+        const char *name;
+        const char *family;
+        int stretch;
+    };
+    const FontRow fonts[] = {
+        {"client font", "", 0},
+        {"condensed fallback", "DejaVu Sans", QFont::Condensed},
+        {"full-width fallback", "DejaVu Sans", QFont::Unstretched},
+    };
+    for (const FontRow &font : fonts) {
+        for (const PageRow &page : pages) {
+            QTest::addRow("%s, %s", font.name, page.name)
+                << QString::fromLatin1(font.family) << font.stretch << page.tab << page.pageId
+                << QString::fromLatin1(page.ready) << QString::fromLatin1(page.click);
+        }
+    }
+}
+
+// The client's font, or `family` at `stretch` in its size; false when that
+// family is not installed.
+bool TestE2eNvrPageTexts::useFont(const QString &family, int stretch)
+{
+    QFont font = m_clientFont;
+    if (!family.isEmpty()) {
+        if (!QFontDatabase().families().contains(family))
+            return false;
+        font.setFamily(family);
+        font.setStretch(stretch);
+    }
+    QApplication::setFont(font);
+    return true;
+}
+
+// Logs in, opens the window and enters the page as the pointer does, and
+// waits until it shows what the NVR answered.
+bool TestE2eNvrPageTexts::openPage(Harness &h, int tab, int pageId, const QString &ready)
+{
+    if (!h.login())
+        return false;
+    h.nvr.gb28181AlarmInput = 1; // as devsim's NVR reports
+    h.open(NvrTabGeneral);
+    if (!QTest::qWaitForWindowExposed(h.window.get()))
+        return false;
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelHeader, tab, 0));
+    QCoreApplication::postEvent(h.window.get(), PavolenEvent::withInt(PE_NavLabelItem, pageId, 0));
+    if (!QTest::qWaitFor([&] { return h.window->shownPage() == pageId; }, kWaitMs))
+        return false;
+    NvrConfigPage *page = h.window->page(pageId);
+    bool ok = true;
+    if (ready == QLatin1String("answer")) {
+        ok = QTest::qWaitFor([&] { return page->hasAnswer(); }, kWaitMs);
+    } else if (ready == QLatin1String("rows")) {
+        auto *table = page->findChild<QTableView *>();
+        ok = table && QTest::qWaitFor([&] { return table->model()->rowCount() > 0; }, kWaitMs);
+    }
+    QCoreApplication::processEvents();
+    return ok;
+}
+
+void TestE2eNvrPageTexts::savePicture(QWidget *window)
+{
+    const QString shots = qEnvironmentVariable("PAVOLEN_NVRPAGE_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QString name = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('_')
+        + QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QLatin1String(", "), QLatin1String("_")).replace(QLatin1Char(' '), QLatin1Char('-'));
+    window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+}
+
+void TestE2eNvrPageTexts::pagesShowTheirTexts()
+{
+    QFETCH(QString, family);
+    QFETCH(int, stretch);
+    QFETCH(int, tab);
+    QFETCH(int, pageId);
+    QFETCH(QString, ready);
+    QFETCH(QString, click);
+    if (!useFont(family, stretch))
+        QSKIP("font not installed");
+
+    Harness h;
+    QVERIFY(openPage(h, tab, pageId, ready));
+    if (!click.isEmpty()) {
+        auto *target = h.window->page(pageId)->findChild<QWidget *>(click);
+        QVERIFY(target);
+        QVERIFY(target->isVisible());
+        if (auto *button = qobject_cast<QAbstractButton *>(target))
+            button->click();
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        QCoreApplication::processEvents();
+    }
+    // The entered page alone is drawn.
+    for (int id = NvrTabGeneral; id <= NvrPageDisk; ++id) {
+        if (NvrConfigPage *other = h.window->page(id))
+            QCOMPARE(other->isVisible(), id == pageId);
+    }
+    savePicture(h.window.get());
+    const QStringList faults = layoutFaults(h.window.get());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestE2eNvrPageTexts::dialogsShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("stretch");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<int>("row");      // table row selected first (-1: none)
+    QTest::addColumn<QString>("button"); // pressed on the page ("" : the table's first cell button)
+    struct DialogRow
+    {
+        const char *name;
+        int tab;
+        int pageId;
+        int row;
+        const char *button;
+    };
+    const DialogRow dialogs[] = {
+        {"add user", NvrTabGeneral, NvrPageUser, -1, "m_btnAddUser"},
+        {"edit user", NvrTabGeneral, NvrPageUser, 1, "m_btnEditUser"},
+        {"user rights", NvrTabGeneral, NvrPageUser, 1, "m_btnSetAuthority"},
+        {"stream copy", NvrTabChannel, NvrPageStream, -1, "m_btnChannelAllCopy"},
+        {"preview copy", NvrTabChannel, NvrPagePreview, -1, "m_btnChannelAllCopy"},
+        {"SIP ID", NvrTabNetwork, NvrPageGb28181, -1, ""},
+    };
+    for (const char *font : {"client font", "full-width fallback"}) {
+        const bool client = font[0] == 'c';
+        for (const DialogRow &d : dialogs) {
+            QTest::addRow("%s, %s", font, d.name)
+                << (client ? QString() : QStringLiteral("DejaVu Sans")) << int(QFont::Unstretched) << d.tab
+                << d.pageId << d.row << QString::fromLatin1(d.button);
+        }
+    }
+}
+
+void TestE2eNvrPageTexts::dialogsShowTheirTexts()
+{
+    QFETCH(QString, family);
+    QFETCH(int, stretch);
+    QFETCH(int, tab);
+    QFETCH(int, pageId);
+    QFETCH(int, row);
+    QFETCH(QString, button);
+    if (!useFont(family, stretch))
+        QSKIP("font not installed");
+
+    Harness h;
+    QVERIFY(openPage(h, tab, pageId, QStringLiteral("answer")));
+    NvrConfigPage *page = h.window->page(pageId);
+    auto *table = page->findChild<QTableWidget *>();
+    if (row >= 0) {
+        QVERIFY(table);
+        table->setCurrentCell(row, 0);
+        table->selectRow(row);
+    }
+    QPushButton *press = nullptr;
+    if (button.isEmpty()) {
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 0, kWaitMs);
+        press = qobject_cast<QPushButton *>(table->cellWidget(0, 2));
+    } else {
+        press = page->findChild<QPushButton *>(button);
+    }
+    QVERIFY(press);
+    QVERIFY(press->isEnabled());
+    press->click();
+    QWidget *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = [&]() -> QWidget * {
+                                 for (QWidget *w : h.window->findChildren<QWidget *>()) {
+                                     if (w->isWindow() && w->isVisible() && w != h.window->messageBox())
+                                         return w;
+                                 }
+                                 return nullptr;
+                             }()),
+                             kWaitMs);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    savePicture(dialog);
+    const QStringList faults = layoutFaults(dialog);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestE2eNvrPageTexts)
+#include "tst_e2e_nvrpagetexts.moc"
