@@ -57,8 +57,8 @@ void fitComboToItems(QComboBox *combo)
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.rect.setWidth(1000);
-    const int chrome =
-        1000 - combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int chrome = 1000 - field.width();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i)
         widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));

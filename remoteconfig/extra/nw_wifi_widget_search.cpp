@@ -44,7 +44,8 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
     // The three figures are as wide as their titles with the sort arrow;
     // the name takes the rest, at least room for a common network name. The
     // table is 440 wide, or wider where the columns need it.
-    int columns = qMax(headerTitleWidth(m_apHeader, 0), m_apHeader->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+    int columns = qMax(headerTitleWidth(m_apHeader, 0),
+                       m_apHeader->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
     m_apHeader->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c) {
         const int width = headerTitleWidth(m_apHeader, c);

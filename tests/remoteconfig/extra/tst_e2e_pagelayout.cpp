@@ -90,7 +90,19 @@ ExtraPage ptzPage(const char *name)
 {
     return {name, 201, [](QWidget *parent, RemoteConfigSetting *dialog, LayoutRouter *router) {
                 auto *page = new Page(parent);
-                router->refresh = [page, dialog](int) { page->onRefreshUI(dialog->ptzConfig()); };
+                router->refresh = [page, dialog](int) {
+                    // The simulated camera has no PTZ answer: functions with
+                    // the longest captions stand in.
+                    PtzConfigRecord record = dialog->ptzConfig();
+                    if (record.functions.isEmpty()) {
+                        for (const char *function : {"AWBOff", "AWBOn", "FocusAutoOn", "FocusAutoOff", "ILLOff",
+                                                     "ILLOn", "BLCAuto", "IrisAutoOff", "ScanBegin"}) {
+                            const QString preset = QString::number(record.functions.size() + 1);
+                            record.functions.append({QLatin1String(function), preset, QString()});
+                        }
+                    }
+                    page->onRefreshUI(record);
+                };
                 return page;
             }};
 }
@@ -206,7 +218,9 @@ QStringList layoutDefects(QWidget *page)
         }
         if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
             if (spin->minimumSizeHint().width() > spin->width())
-                defects << QStringLiteral("value cut (needs %1): %2").arg(spin->minimumSizeHint().width()).arg(describe(w));
+                defects << QStringLiteral("value cut (needs %1): %2")
+                               .arg(spin->minimumSizeHint().width())
+                               .arg(describe(w));
         }
         if (auto *header = qobject_cast<QHeaderView *>(w)) {
             // The title between the margins, and the sort arrow beside it
@@ -218,7 +232,10 @@ QStringList layoutDefects(QWidget *page)
                 if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
                     titleNeed += header->height() / 2 + 2 * margin;
                 if (!header->isSectionHidden(section) && header->sectionSize(section) < titleNeed)
-                    defects << QStringLiteral("header \"%1\" cut: %2 < %3").arg(title).arg(header->sectionSize(section)).arg(titleNeed);
+                    defects << QStringLiteral("header \"%1\" cut: %2 < %3")
+                                   .arg(title)
+                                   .arg(header->sectionSize(section))
+                                   .arg(titleNeed);
             }
         }
         if (auto *view = qobject_cast<QTableView *>(w)) {
