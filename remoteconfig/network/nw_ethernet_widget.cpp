@@ -1,10 +1,9 @@
 #include "nw_ethernet_widget.h"
 
-#include "pagekit.h"
-
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"

@@ -1,9 +1,8 @@
 #include "nw_meida_widget.h"
 
-#include "pagekit.h"
-
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"

@@ -1,9 +1,8 @@
 #include "sy_devlanguage_widget.h"
 
-#include "pagekit.h"
-
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 

@@ -1,8 +1,7 @@
 #include "sy_versioninfor_widget.h"
 
-#include "pagekit.h"
-
 #include "answerdocument.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 
