@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 const char kIpv4Pattern[] = "^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
@@ -45,6 +48,30 @@ QComboBox *makeCombo(QWidget *parent, const QStringList &items, int width)
     if (width > 0)
         combo->setFixedWidth(width);
     return combo;
+}
+
+void fitComboToItems(QComboBox *combo)
+{
+    // The frame and arrow take the same room at any width.
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.rect.setWidth(1000);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const int chrome = 1000 - field.width();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    combo->setFixedWidth(qMax(combo->minimumWidth(), widest + chrome));
+}
+
+int headerTitleWidth(const QHeaderView *header, int section)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString title = header->model() ? header->model()->headerData(section, header->orientation()).toString()
+                                          : QString();
+    // The style puts the arrow in half the header's height, a margin on each side.
+    return header->fontMetrics().horizontalAdvance(title) + 4 * margin + header->sizeHint().height() / 2;
 }
 
 QWidget *makeButtonStrip(QWidget *parent, const QList<QWidget *> &items, const QSize &size, int gap)

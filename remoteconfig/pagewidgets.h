@@ -12,6 +12,7 @@
 class PushButton;
 class QComboBox;
 class QGroupBox;
+class QHeaderView;
 class QWidget;
 
 // Small pieces the configuration pages share: the camera pages of every
@@ -28,6 +29,12 @@ PushButton *makeSkinButton(const QString &text, QWidget *parent, const char *obj
 QGroupBox *makeGreenGroup(const QString &title, QWidget *parent, int width = 0, int height = 0);
 // A list of the items, fixed at that width when one is given.
 QComboBox *makeCombo(QWidget *parent, const QStringList &items, int width = 0);
+// Widens a combo box, never narrows it, until its widest item shows whole
+// in the box; its width stays fixed.
+void fitComboToItems(QComboBox *combo);
+// The width a header section needs to show its title whole with the sort
+// arrow beside it.
+int headerTitleWidth(const QHeaderView *header, int section);
 // A strip of a fixed size holding the items left to right: a widget as it
 // is, a null item as a stretch of `gap`; a stretch of 16 closes it.
 QWidget *makeButtonStrip(QWidget *parent, const QList<QWidget *> &items, const QSize &size = QSize(200, 50),

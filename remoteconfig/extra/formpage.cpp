@@ -31,7 +31,9 @@ void FormPage::buildGroup(const QString &title, const QMargins &gridMargins)
 
 void FormPage::setGroupWidth(int width)
 {
-    m_groupBox->setFixedWidth(width);
+    // At least that wide, wider only when its rows need it.
+    m_groupBox->setMinimumWidth(width);
+    m_groupBox->setSizePolicy(QSizePolicy::Fixed, m_groupBox->sizePolicy().verticalPolicy());
 }
 
 QComboBox *FormPage::makeCombo(std::initializer_list<const char *> items, int width)
@@ -39,7 +41,9 @@ QComboBox *FormPage::makeCombo(std::initializer_list<const char *> items, int wi
     QStringList texts;
     for (const char *item : items)
         texts << QCoreApplication::translate("QWidget", item);
-    return ::makeCombo(this, texts, width);
+    QComboBox *combo = ::makeCombo(this, texts, width);
+    fitComboToItems(combo);
+    return combo;
 }
 
 QLineEdit *FormPage::makeEdit(int width, bool password)

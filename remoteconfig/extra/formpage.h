@@ -27,9 +27,11 @@ protected:
 
     // The group box titled `title` with its grid.
     void buildGroup(const QString &title, const QMargins &gridMargins = QMargins(10, 0, 60, 0));
-    // The group's width; its height follows its rows (wrapped captions included).
+    // The group's least width; it grows when its rows need more, and its
+    // height follows its rows (wrapped captions included).
     void setGroupWidth(int width);
-    // A combo box of `items` (translated as QWidget's) at the given width.
+    // A combo box of `items` (translated as QWidget's) at the given width,
+    // or wider where an item needs it.
     QComboBox *makeCombo(std::initializer_list<const char *> items, int width);
     // At most 31 characters; a password edit never shows its text.
     QLineEdit *makeEdit(int width, bool password = false);

@@ -32,7 +32,7 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
                                           QStringLiteral("Encryption type"), QStringLiteral("Signal intensity")});
     m_apTable = new QTableView(panel);
     m_apTable->setModel(m_apModel);
-    m_apTable->setFixedSize(440, 500);
+    m_apTable->setFixedHeight(500);
     m_apTable->verticalHeader()->hide();
     m_apTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_apTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -41,16 +41,22 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
     m_apHeader->setSortIndicator(0, Qt::AscendingOrder);
     m_apHeader->setSortIndicatorShown(true);
     m_apHeader->setSectionsClickable(true);
-    // The three figures are as wide as their titles; the name takes the rest.
+    // The three figures are as wide as their titles with the sort arrow;
+    // the name takes the rest, at least room for a common network name. The
+    // table is 440 wide, or wider where the columns need it.
+    int columns = qMax(headerTitleWidth(m_apHeader, 0),
+                       m_apHeader->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
     m_apHeader->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c) {
-        const QString title = m_apModel->headerData(c, Qt::Horizontal).toString();
-        m_apTable->setColumnWidth(c, m_apHeader->fontMetrics().horizontalAdvance(title) + 14);
+        const int width = headerTitleWidth(m_apHeader, c);
+        m_apTable->setColumnWidth(c, width);
+        columns += width;
     }
+    m_apTable->setFixedWidth(qMax(440, columns + 2 * m_apTable->frameWidth()));
     m_searchHintLabel = new QLabel(
         tr("Click the search available WiFi access point, double click the list for automatic filling"), panel);
     m_searchHintLabel->setWordWrap(true);
-    m_searchHintLabel->setFixedWidth(440);
+    m_searchHintLabel->setFixedWidth(m_apTable->width());
     m_searchButton = makeSkinButton(tr("Search"), panel);
 
     auto *layout = new QVBoxLayout(panel);

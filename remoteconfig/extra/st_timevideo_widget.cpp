@@ -31,7 +31,7 @@ QDateTimeEdit *makeTimeEdit(QWidget *parent)
     auto *edit = new QDateTimeEdit(QDateTime::currentDateTime(), parent);
     edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     edit->setTime(QTime::fromString(QStringLiteral("00:00:00"), QStringLiteral("hh:mm:ss")));
-    edit->setFixedWidth(100);
+    edit->setFixedWidth(qMax(100, edit->minimumSizeHint().width()));
     return edit;
 }
 
@@ -60,6 +60,7 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     m_dayCombo = new QComboBox(this);
     weekperiods::fillDayChoice(m_dayCombo);
     m_dayCombo->setFixedWidth(100);
+    fitComboToItems(m_dayCombo);
     m_startTimeEdit = makeTimeEdit(this);
     m_endTimeEdit = makeTimeEdit(this);
     m_addButton = makeSkinButton(tr("Add"), this);
@@ -83,7 +84,13 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     m_timeTableHeader = m_timeTable->horizontalHeader();
     m_timeTableHeader->setSortIndicator(0, Qt::AscendingOrder);
     m_timeTableHeader->setSortIndicatorShown(true);
-    const int widths[] = {70, 120, 150, 150};
+    // The first column fits its title and the sort arrow; the two times give
+    // up what it takes.
+    int widths[] = {70, 120, 150, 150};
+    const int grow = qMax(0, m_timeTableHeader->sectionSizeHint(0) - widths[0]);
+    widths[0] += grow;
+    widths[2] -= grow / 2;
+    widths[3] -= grow - grow / 2;
     for (int c = 0; c < 4; ++c)
         m_timeTable->setColumnWidth(c, widths[c]);
     m_gridLayout->addWidget(m_timeTable, 8, 0, 1, 4);

@@ -3,6 +3,7 @@
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"
@@ -39,7 +40,7 @@ void NW_Ethernet_Widget::buildPage()
 {
     m_allNet = m_deviceCap->ALL_NET_CONNECT;
     m_mtu = m_deviceCap->NETWORK_MTU_ADD;
-    QGroupBox *group = makeGreenGroup(tr("Ethernet Setup"), this, 550, 260);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("Ethernet Setup"), this, 550, 260);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(20, 0, 100, 0);
     const QRegularExpression address(QString::fromLatin1(kIpv4Pattern));

@@ -2,6 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "remoteconfigstore.h"
@@ -37,7 +38,7 @@ void NW_Meida_Widget::getRemoteConfigCmd(int64_t loginHandle)
 void NW_Meida_Widget::buildPage()
 {
     m_packetSizeRow = m_deviceCap && m_deviceCap->RTP_PACKET_SIZE_ADD;
-    QGroupBox *group = makeGreenGroup(tr("MediaStream Setup"), this, 550, 300);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("MediaStream Setup"), this, 550, 300);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(10, 0, 60, 0);
     int row = 0;

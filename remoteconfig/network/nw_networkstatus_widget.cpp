@@ -51,7 +51,7 @@ void NW_NetWorkStatus_Widget::onShowUI(int ipcType)
 
 void NW_NetWorkStatus_Widget::buildPage()
 {
-    QGroupBox *wired = makeGreenGroup(tr("Wired Net"), this, 550, 220);
+    QGroupBox *wired = pagekit::makeRoomyGroup(tr("Wired Net"), this, 550, 220);
     auto *wiredGrid = new QGridLayout;
     wiredGrid->setVerticalSpacing(10);
     const QStringList wiredCaptions = {tr("MAC Address"), tr("IP Type"), tr("IP Address"), tr("Gateway"),
@@ -73,7 +73,7 @@ void NW_NetWorkStatus_Widget::buildPage()
 
     m_wirelessGroup = initWirelessUI();
 
-    QGroupBox *cloud = makeGreenGroup(tr("Cloud Login Status"), this, 550, 100);
+    QGroupBox *cloud = pagekit::makeRoomyGroup(tr("Cloud Login Status"), this, 550, 100);
     auto *cloudGrid = new QGridLayout;
     cloudGrid->addWidget(new QLabel(tr("Login Status"), cloud), 0, 0);
     m_loginStatus = new QLabel(QStringLiteral("0"), cloud);
@@ -112,7 +112,7 @@ void NW_NetWorkStatus_Widget::buildPage()
 
 QGroupBox *NW_NetWorkStatus_Widget::initWirelessUI()
 {
-    QGroupBox *group = makeGreenGroup(tr("Wireless Net"), this, 550, 380);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("Wireless Net"), this, 550, 380);
     group->setObjectName(QStringLiteral("m_wirelessGroup"));
     auto *grid = new QGridLayout;
     const QStringList captions = {tr("MAC Address"),      tr("IP Address"),        tr("Gateway"),

@@ -48,7 +48,7 @@ void NW_Ptz_Widget::buildPage()
     m_passwordSupported = m_deviceCap->CLOUD_PASSWORD;
     const QStringList offOn = {tr("Disable"), tr("Enable")};
 
-    QGroupBox *cloud = makeGreenGroup(tr("Cloudhost Config"), this, 550, 120);
+    QGroupBox *cloud = pagekit::makeRoomyGroup(tr("Cloudhost Config"), this, 550, 120);
     auto *grid = new QGridLayout(cloud);
     grid->setContentsMargins(20, 0, 100, 0);
     m_comboLogin = makeCombo(cloud, offOn, 200);
@@ -66,7 +66,7 @@ void NW_Ptz_Widget::buildPage()
     connect(m_comboSync, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &NW_Ptz_Widget::onClickedComboBoxSyncTime);
 
-    m_passwordGroup = makeGreenGroup(tr("CloudPassword Config"), this, 550, 80);
+    m_passwordGroup = pagekit::makeRoomyGroup(tr("CloudPassword Config"), this, 550, 80);
     auto *passwordGrid = new QGridLayout(m_passwordGroup);
     passwordGrid->setContentsMargins(30, 0, 0, 0);
     passwordGrid->setColumnStretch(0, 1);

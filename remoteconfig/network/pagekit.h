@@ -14,6 +14,13 @@ namespace pagekit {
 // dialog's but its header; null outside one.
 RemoteConfigSetting *owningDialog(QWidget *page);
 
+// A green group of a fixed size that grows, and only as far as needed, when
+// its rows need more room than that size (longer texts, a larger font): the
+// group is refitted whenever its layout asks for it.
+QGroupBox *makeRoomyGroup(const QString &title, QWidget *parent, int width, int height);
+// The same for a group that already exists: its present size is the least.
+void keepRoomFor(QWidget *group);
+
 } // namespace pagekit
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 
@@ -51,7 +52,7 @@ void SY_Account_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_Account_Widget::initUI()
 {
-    QGroupBox *group = makeGreenGroup(tr("Account Manage"), this, 550, 400);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("Account Manage"), this, 550, 400);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -69,6 +70,13 @@ void SY_Account_Widget::initUI()
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_table->horizontalHeader()->setSectionsClickable(true);
+    // 320 wide, or wider where the titles need it.
+    int columns = 0;
+    for (int c = 0; c < 3; ++c) {
+        m_table->setColumnWidth(c, qMax(100, headerTitleWidth(m_table->horizontalHeader(), c)));
+        columns += m_table->columnWidth(c);
+    }
+    m_table->setFixedWidth(qMax(320, columns + 2 * m_table->frameWidth() + 20));
     connect(m_table, &QTableView::clicked, this, &SY_Account_Widget::on_DevtableView_Clicked);
     auto *tableRow = new QHBoxLayout;
     tableRow->setContentsMargins(20, 10, 30, 0);

@@ -2,6 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "timezonetables.h"
@@ -15,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QStyle>
 #include <QTimerEvent>
 
 namespace {
@@ -51,7 +54,7 @@ void SY_ClockTime_Widget::getRemoteConfigCmd(int64_t loginHandle)
 void SY_ClockTime_Widget::initUI()
 {
     // 680 wide (not 600): the longest zone name and the DST rows fit whole.
-    QGroupBox *group = makeGreenGroup(tr("Time Setup"), this, 680, 350);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 0, 20, 0);
     grid->setAlignment(Qt::AlignTop);
@@ -78,7 +81,16 @@ void SY_ClockTime_Widget::initUI()
     m_comboZone->setObjectName(QStringLiteral("m_comboZone"));
     for (const TimeZoneEntry *e = timezones::table(halfHour()); e->value != -1; ++e)
         m_comboZone->addItem(QCoreApplication::translate("TimeZone", e->name));
-    grid->addWidget(m_comboZone, 1, 2, 1, 3);
+    // The box fills the row and shows the chosen zone whole; its list opens
+    // wide enough for the longest zone name.
+    m_comboZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_comboZone->setMinimumContentsLength(30);
+    int widestZone = 0;
+    for (int i = 0; i < m_comboZone->count(); ++i)
+        widestZone = qMax(widestZone, m_comboZone->view()->fontMetrics().horizontalAdvance(m_comboZone->itemText(i)));
+    m_comboZone->view()->setMinimumWidth(widestZone + 2 * m_comboZone->view()->frameWidth() + 10
+                                         + m_comboZone->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    grid->addWidget(m_comboZone, 1, 2, 1, 4);
 
     m_ntpLabels[0] = label(tr("NTP Server IP"), 2);
     m_editNtpServer = lineEdit("m_editNtpServer", 2);
@@ -112,9 +124,10 @@ void SY_ClockTime_Widget::initUI()
         rule->month = makeCombo(group, months, 100);
         rule->week = makeCombo(group, weeks, 100);
         rule->weekday = makeCombo(group, weekdays, 100);
+        fitComboToItems(rule->weekday);
         rule->time = new QTimeEdit(group);
         rule->time->setDisplayFormat(QLatin1String(kTimeFormat));
-        rule->time->setFixedWidth(90);
+        rule->time->setFixedWidth(qMax(90, rule->time->minimumSizeHint().width()));
         rule->month->setObjectName(prefix + QStringLiteral("Month"));
         rule->week->setObjectName(prefix + QStringLiteral("Week"));
         rule->weekday->setObjectName(prefix + QStringLiteral("Weekday"));
@@ -130,6 +143,7 @@ void SY_ClockTime_Widget::initUI()
     m_comboOffset =
         makeCombo(group, {tr("30 minutes"), tr("60 minutes"), tr("90 minutes"), tr("120 minutes")}, 100);
     m_comboOffset->setObjectName(QStringLiteral("m_comboOffset"));
+    fitComboToItems(m_comboOffset);
     grid->addWidget(m_comboOffset, 9, 2);
 
     PushButton *save = makeSkinButton(tr("Save"), this, "m_btnSave");

@@ -2,6 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 
@@ -43,6 +44,7 @@ void SY_Log_Widget::initUI()
 {
     QGroupBox *group = new QGroupBox(tr("System Log Setup"), this);
     group->setFixedSize(550, 250);
+    pagekit::keepRoomFor(group);
     auto *groupLayout = new QVBoxLayout(group);
 
     auto *kindsRow = new QHBoxLayout;
@@ -74,6 +76,7 @@ void SY_Log_Widget::initUI()
     m_comboMedia->setObjectName(QStringLiteral("m_comboMedia"));
     m_comboPolicy = makeCombo(group, {tr("Stop When Full"), tr("Overwrite When Full")}, kListWidth);
     m_comboPolicy->setObjectName(QStringLiteral("m_comboPolicy"));
+    fitComboToItems(m_comboPolicy);
     m_comboBackup = makeCombo(group, {tr("Disable"), tr("Enable")}, kListWidth);
     m_comboBackup->setObjectName(QStringLiteral("m_comboBackup"));
     m_comboBackupWay = makeCombo(group, {tr("Upload to FTP"), tr("Send to Email")}, kListWidth);

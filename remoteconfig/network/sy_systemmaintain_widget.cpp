@@ -1,6 +1,7 @@
 #include "sy_systemmaintain_widget.h"
 
 #include "answerdocument.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "qnvrwebmessagebox.h"
@@ -39,7 +40,7 @@ SY_SystemMaintain_Widget::~SY_SystemMaintain_Widget() = default;
 void SY_SystemMaintain_Widget::initUI()
 {
     // Wider than 550 x 160: the texts and the 16-point warning show whole.
-    QGroupBox *group = makeGreenGroup(tr("SystemMaintain"), this, 680, 220);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("SystemMaintain"), this, 680, 220);
     auto *grid = new QGridLayout;
     grid->setSpacing(6);
     grid->setContentsMargins(0, 10, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 
@@ -33,7 +34,7 @@ void SY_TimeMaintain_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_TimeMaintain_Widget::initUI()
 {
-    QGroupBox *group = makeGreenGroup(tr("Regular maintenance"), this, 550, 300);
+    QGroupBox *group = pagekit::makeRoomyGroup(tr("Regular maintenance"), this, 550, 300);
     auto *grid = new QGridLayout(group);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "sy_versioninfor_widget.h"
 
 #include "answerdocument.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 
@@ -72,13 +73,14 @@ void SY_VersionInfor_Widget::getRemoteConfigCmd(int64_t loginHandle)
 QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringList &labels, const char *prefix,
                                            InfoRow *rows)
 {
-    QGroupBox *box = makeGreenGroup(title, this, kBoxWidth, 150);
+    QGroupBox *box = pagekit::makeRoomyGroup(title, this, kBoxWidth, 150);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(20, 20, 20, 20);
     grid->setSpacing(10);
     for (int i = 0; i < labels.size(); ++i) {
         rows[i].label = new QLabel(labels.at(i), box);
-        rows[i].label->setMinimumSize(80, 20);
+        // At least 80 x 20, and never narrower than the caption.
+        rows[i].label->setMinimumSize(rows[i].label->minimumSizeHint().expandedTo(QSize(80, 20)));
         rows[i].value = new QLineEdit(box);
         rows[i].value->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i));
         rows[i].value->setMinimumSize(400, 20);
@@ -93,7 +95,7 @@ QGroupBox *SY_VersionInfor_Widget::infoBox(const QString &title, const QStringLi
 
 void SY_VersionInfor_Widget::initUI()
 {
-    QGroupBox *system = makeGreenGroup(tr("System Info"), this, kBoxWidth, 150);
+    QGroupBox *system = pagekit::makeRoomyGroup(tr("System Info"), this, kBoxWidth, 150);
     auto *grid = new QGridLayout(system);
     grid->setContentsMargins(20, 20, 20, 0);
     grid->setAlignment(Qt::AlignTop);
