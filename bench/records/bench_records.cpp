@@ -1,4 +1,4 @@
-// bench_records [--streams 64] [--seconds 60] [--files 200] [--kbps 0] [--dir DIR]
+// bench_records [--streams 64] [--seconds 60] [--rounds 1] [--files 200] [--kbps 0] [--dir DIR]
 // (--files 0: the writers only)
 //
 // --kbps N pads each video packet of the (nearly static) test loop with a
@@ -18,6 +18,7 @@
 #include "recordfile.h"
 #include "testvideo.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -80,7 +81,7 @@ struct Namer {
 
 int main(int argc, char **argv)
 {
-    int streams = 64, seconds = 60, files = 200, kbps = 0;
+    int streams = 64, seconds = 60, files = 200, kbps = 0, rounds = 1;
     std::string dir = "/tmp/pavolen-bench-records";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string k = argv[i];
@@ -90,12 +91,14 @@ int main(int argc, char **argv)
             seconds = std::atoi(argv[i + 1]);
         else if (k == "--files")
             files = std::atoi(argv[i + 1]);
+        else if (k == "--rounds")
+            rounds = std::max(1, std::atoi(argv[i + 1]));
         else if (k == "--kbps")
             kbps = std::atoi(argv[i + 1]);
         else if (k == "--dir")
             dir = argv[i + 1];
     }
-    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "/writers' '" + dir + "/plain' '" + dir + "/len'";
+    std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "/len'";
     if (std::system(cmd.c_str()) != 0)
         return 1;
     const auto video = devsim::TestVideo::get(640, 360);
@@ -129,55 +132,66 @@ int main(int argc, char **argv)
     std::printf("%d streams x %d s: %.1f MiB each, %.1f MiB in all\n", streams, seconds, bytes / 1048576.0,
                 bytes * streams / 1048576.0);
 
-    // 1a. The record writers.
-    std::vector<Namer> names(static_cast<size_t>(streams));
-    std::vector<int64_t> writers;
-    const std::string wdir = dir + "/writers";
-    double c0 = cpuSeconds(), t0 = now(), f0 = cpuSeconds(RUSAGE_THREAD), s0 = sysSeconds();
-    for (int s = 0; s < streams; ++s) {
-        names[size_t(s)].prefix = "s" + std::to_string(s);
-        writers.push_back(QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), wdir.c_str(), 60, -1, 0,
-                                                   &Namer::callback, &names[size_t(s)]));
-    }
-    for (int i = 0; i < frames; ++i) {
-        const auto &p = packets[size_t(i % video->frameCount())];
-        const bool key = video->packets()[size_t(i % video->frameCount())].key;
-        const auto &a = audio->packets()[size_t(i) % audio->packets().size()];
-        const double t = i * 40.0;
-        for (int64_t w : writers) {
-            while (QX_Loc_InputRecordStream(w, p.data(), int32_t(p.size()), 1, key, t) == QX_ERR_NO_RESOURCES)
-                usleep(1000);
-            QX_Loc_InputRecordStream(w, a.data(), int32_t(a.size()), 0, 0, t);
+    // 1. Writers and plain writes, alternated `rounds` times: each round into
+    // folders of its own, removed after the round (not measured).
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const std::string rdir = dir + "/r" + std::to_string(round);
+        const std::string wdir = rdir + "/writers", pdir = rdir + "/plain";
+        if (std::system(("mkdir -p '" + wdir + "' '" + pdir + "'").c_str()) != 0)
+            return 1;
+        std::vector<Namer> names(static_cast<size_t>(streams));
+        std::vector<int64_t> writers;
+        double c0 = cpuSeconds(), t0 = now(), f0 = cpuSeconds(RUSAGE_THREAD), s0 = sysSeconds();
+        for (int s = 0; s < streams; ++s) {
+            names[size_t(s)].prefix = "s" + std::to_string(s);
+            writers.push_back(QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), wdir.c_str(), 60, -1,
+                                                       0, &Namer::callback, &names[size_t(s)]));
         }
-    }
-    const double feedCpu = cpuSeconds(RUSAGE_THREAD) - f0;
-    for (int64_t w : writers)
-        QX_Loc_StopRecordStream(w);
-    const double writerCpu = cpuSeconds() - c0, writerWall = now() - t0, writerSys = sysSeconds() - s0;
+        for (int i = 0; i < frames; ++i) {
+            const auto &p = packets[size_t(i % video->frameCount())];
+            const bool key = video->packets()[size_t(i % video->frameCount())].key;
+            const auto &a = audio->packets()[size_t(i) % audio->packets().size()];
+            const double t = i * 40.0;
+            for (int64_t w : writers) {
+                while (QX_Loc_InputRecordStream(w, p.data(), int32_t(p.size()), 1, key, t) == QX_ERR_NO_RESOURCES)
+                    usleep(1000);
+                QX_Loc_InputRecordStream(w, a.data(), int32_t(a.size()), 0, 0, t);
+            }
+        }
+        const double feedCpu = cpuSeconds(RUSAGE_THREAD) - f0;
+        for (int64_t w : writers)
+            QX_Loc_StopRecordStream(w);
+        const double writerCpu = cpuSeconds() - c0, writerWall = now() - t0, writerSys = sysSeconds() - s0;
 
-    // 1b. Plain buffered writes of the same bytes.
-    std::vector<FILE *> plain;
-    c0 = cpuSeconds();
-    t0 = now();
-    s0 = sysSeconds();
-    for (int s = 0; s < streams; ++s)
-        plain.push_back(std::fopen((dir + "/plain/s" + std::to_string(s) + ".bin").c_str(), "wb"));
-    for (int i = 0; i < frames; ++i) {
-        const auto &p = packets[size_t(i % video->frameCount())];
-        const auto &a = audio->packets()[size_t(i) % audio->packets().size()];
-        for (FILE *f : plain) {
-            std::fwrite(p.data(), 1, p.size(), f);
-            std::fwrite(a.data(), 1, a.size(), f);
+        // Plain buffered writes of the same bytes.
+        std::vector<FILE *> plain;
+        c0 = cpuSeconds();
+        t0 = now();
+        s0 = sysSeconds();
+        for (int s = 0; s < streams; ++s)
+            plain.push_back(std::fopen((pdir + "/s" + std::to_string(s) + ".bin").c_str(), "wb"));
+        for (int i = 0; i < frames; ++i) {
+            const auto &p = packets[size_t(i % video->frameCount())];
+            const auto &a = audio->packets()[size_t(i) % audio->packets().size()];
+            for (FILE *f : plain) {
+                std::fwrite(p.data(), 1, p.size(), f);
+                std::fwrite(a.data(), 1, a.size(), f);
+            }
         }
+        for (FILE *f : plain)
+            std::fclose(f);
+        const double plainCpu = cpuSeconds() - c0, plainWall = now() - t0, plainSys = sysSeconds() - s0;
+        ratios.push_back(plainCpu > 0 ? writerCpu / plainCpu : 0.0);
+        std::printf("writers: CPU %.3f s (wall %.2f s, kernel %.3f s, feeding thread %.3f s); "
+                    "plain writes: CPU %.3f s (wall %.2f s, kernel %.3f s); ratio %.2fx\n",
+                    writerCpu, writerWall, writerSys, feedCpu, plainCpu, plainWall, plainSys, ratios.back());
+        if (std::system(("rm -rf '" + rdir + "'").c_str()) != 0)
+            return 1;
     }
-    for (FILE *f : plain)
-        std::fclose(f);
-    const double plainCpu = cpuSeconds() - c0, plainWall = now() - t0, plainSys = sysSeconds() - s0;
-    std::printf("writers: CPU %.2f s (wall %.2f s); plain writes: CPU %.2f s (wall %.2f s); ratio %.2fx\n",
-                writerCpu, writerWall, plainCpu, plainWall, plainCpu > 0 ? writerCpu / plainCpu : 0.0);
-    std::printf("in the kernel: writers %.2f s, plain writes %.2f s; of the writers' CPU, the feeding thread: %.2f s\n",
-                writerSys, plainSys, feedCpu);
-    std::printf("writers per stream-second of video: %.1f us CPU\n", writerCpu * 1e6 / (double(streams) * seconds));
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio over %d rounds: median %.2fx (%.2f-%.2fx)\n", rounds, ratios[ratios.size() / 2],
+                ratios.front(), ratios.back());
 
     if (files <= 0)
         return 0;
@@ -207,7 +221,7 @@ int main(int argc, char **argv)
     }
     uint64_t readBytes = 0, maxRead = 0;
     int seconds30 = 0;
-    t0 = now();
+    double t0 = now();
     for (const auto &p : paths) {
         uint64_t n = 0;
         seconds30 = int(dravik::recordfile::durationMs(p, &n) / 1000);

@@ -96,7 +96,6 @@ bool onMessage(uint32_t type, const std::string &payload)
             first = false;
             return path;
         });
-        d->file->start();
         return true;
     }
     if (type == wire::kMsgDownloadResult && d->file) {

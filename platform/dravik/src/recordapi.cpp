@@ -198,7 +198,6 @@ int64_t QX_Loc_StartRecordStream(const uint8_t *header1360, const char *folder, 
         return joinPath(dir, name + ".mp4");
     };
     auto w = std::make_shared<RecordStream>(header, fileSeconds, namer);
-    w->start();
     std::lock_guard<std::mutex> lock(g_mutex);
     g_writers[h] = w;
     return h;

@@ -1,6 +1,7 @@
 #include "recordstream.h"
 
 #include "library.h"
+#include "recordwriterpool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,44 +24,57 @@ RecordStream::~RecordStream()
     stop();
 }
 
-void RecordStream::start()
-{
-    m_thread = std::thread([this] { run(); });
-}
-
 int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, double ms)
 {
     if (!data || size == 0 || size > (16u << 20) || !std::isfinite(ms))
         return QX_ERR_INVALID_ARG;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_stop)
-        return QX_ERR_INVALID_HANDLE;
-    if (m_queue.bytes.size() + size > kMaxQueuedBytes)
-        return QX_ERR_NO_RESOURCES;
-    m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
-    m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
-    // The next packet lands right behind this one, in memory last touched by
-    // the writer's thread: fetch it for writing now, while the caller goes
-    // on with other streams, rather than stall on it then.
-    const size_t room = std::min<size_t>(m_queue.bytes.capacity() - m_queue.bytes.size(), 2048);
-    for (size_t i = 0; i < room; i += 64)
-        __builtin_prefetch(m_queue.bytes.data() + m_queue.bytes.size() + i, 1);
-    // The muxer keeps a fragment until the next key frame anyway, so the
-    // writer wakes once a group of pictures (or a megabyte), not per packet.
-    if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
-        m_wake.notify_one();
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stop)
+            return QX_ERR_INVALID_HANDLE;
+        if (m_queue.bytes.size() + size > kMaxQueuedBytes)
+            return QX_ERR_NO_RESOURCES;
+        m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
+        m_queue.bytes.insert(m_queue.bytes.end(), data, data + size);
+        // The next packet lands right behind this one, in memory last
+        // touched by a writer thread: fetch it for writing now, while the
+        // caller goes on with other streams, rather than stall on it then.
+        const size_t room = std::min<size_t>(m_queue.bytes.capacity() - m_queue.bytes.size(), 2048);
+        for (size_t i = 0; i < room; i += 64)
+            __builtin_prefetch(m_queue.bytes.data() + m_queue.bytes.size() + i, 1);
+        // The muxer keeps a fragment until the next key frame anyway, so the
+        // stream asks for a writer once a group of pictures (or a megabyte),
+        // not per packet.
+        if ((video && key) || m_queue.bytes.size() >= kWakeBytes)
+            post = takeTurn();
+    }
+    if (post)
+        RecordWriterPool::instance().post(this);
     return QX_OK;
+}
+
+bool RecordStream::takeTurn()
+{
+    m_ready = true;
+    if (m_queued)
+        return false;
+    m_queued = true;
+    return true;
 }
 
 void RecordStream::stop()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_stop = true;
-        m_wake.notify_one();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_done)
+        return;
+    m_stop = true;
+    if (takeTurn()) {
+        lock.unlock();
+        RecordWriterPool::instance().post(this);
+        lock.lock();
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    m_doneChanged.wait(lock, [this] { return m_done; });
 }
 
 int RecordStream::filesOpened() const
@@ -69,43 +83,53 @@ int RecordStream::filesOpened() const
     return m_files;
 }
 
-void RecordStream::run()
+bool RecordStream::service()
 {
-    // Batches the open fragment still points into, oldest first; emptied
-    // batches for the feeding side.
-    std::vector<Batch> held, spare;
-    const auto release = [&held, &spare] {
-        for (Batch &b : held) {
-            b.bytes.clear();
-            b.items.clear();
-            if (spare.size() < 2)
-                spare.push_back(std::move(b));
+    Batch batch;
+    bool last;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ready = false;
+        last = m_stop;  // nothing is queued after a stop
+        batch = std::move(m_queue);
+        m_queue = Batch();
+        if (!m_spare.empty()) {
+            std::swap(m_queue, m_spare.back());
+            m_spare.pop_back();
         }
-        held.clear();
-    };
-    for (;;) {
-        Batch batch;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stop || !m_queue.items.empty(); });
-            if (m_queue.items.empty() && m_stop)
-                break;
-            batch = std::move(m_queue);
-            m_queue = Batch();
-            if (!spare.empty()) {
-                std::swap(m_queue, spare.back());
-                spare.pop_back();
-            }
-        }
-        for (const Item &item : batch.items) {
-            write(item, batch.bytes.data() + item.offset);
-            // A video key frame wrote (or gave up) the fragment before it.
-            if (item.video && item.key)
-                release();
-        }
-        held.push_back(std::move(batch));
     }
-    closeFile();
+    for (const Item &item : batch.items) {
+        write(item, batch.bytes.data() + item.offset);
+        // A video key frame wrote (or gave up) the fragment before it.
+        if (item.video && item.key)
+            releaseHeld();
+    }
+    m_held.push_back(std::move(batch));
+    if (last) {
+        closeFile();
+        m_held.clear();
+        m_spare.clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+        m_doneChanged.notify_all();
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ready)
+        return true;
+    m_queued = false;
+    return false;
+}
+
+void RecordStream::releaseHeld()
+{
+    for (Batch &b : m_held) {
+        b.bytes.clear();
+        b.items.clear();
+        if (m_spare.size() < 2)
+            m_spare.push_back(std::move(b));
+    }
+    m_held.clear();
 }
 
 void RecordStream::closeFile()
@@ -202,7 +226,6 @@ void FolderRecording::onHeader(const QX_StreamHeader &header)
             path = base + "-" + std::to_string(i) + ".mp4";
         return path;
     });
-    m_stream->start();
 }
 
 void FolderRecording::onMedia(bool video, int frameType, double ts, const uint8_t *data, size_t size)

@@ -1,7 +1,8 @@
-// A stream written into record files on a thread of its own: the record
+// A stream written into record files off the caller's thread: the record
 // writer of the schedule recording, manual recordings and downloads. Frames
-// are queued by the caller (a device stream's thread) and written by the
-// writer's thread; a new file starts after the set length at a key frame.
+// are queued by the caller (a device stream's thread) and written by a
+// thread of the record writer pool; a new file starts after the set length
+// at a key frame.
 #pragma once
 
 #include "recordfile.h"
@@ -12,27 +13,26 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace dravik {
 
 class RecordStream {
 public:
     // Full path of the next file; empty: no file now (frames are dropped
-    // until the next key frame asks again). Runs on the writer's thread.
+    // until the next key frame asks again). Runs on a writer thread, and
+    // must not stop a record stream.
     using Namer = std::function<std::string()>;
-    // Called on the writer's thread when a file is closed.
+    // Called on a writer thread when a file is closed.
     using Closed = std::function<void(const std::string &path, bool ok)>;
 
     // fileSeconds <= 0: one file for the whole stream.
     RecordStream(const QX_StreamHeader &header, int fileSeconds, Namer namer, Closed closed = {});
     ~RecordStream();
 
-    void start();
     // Queues one frame; QX_ERR_NO_RESOURCES when the queue is full (the
     // disk does not keep up), QX_ERR_INVALID_ARG for a bad frame.
     int input(const uint8_t *data, size_t size, bool video, bool key, double timeStampMs);
-    // Writes what is queued, closes the file and joins the thread.
+    // Writes what is queued, closes the file and waits until that is done.
     void stop();
     // Files opened so far.
     int filesOpened() const;
@@ -41,6 +41,8 @@ public:
     static constexpr size_t kWakeBytes = 1u << 20;
 
 private:
+    friend class RecordWriterPool;
+
     // Queued packets: their bytes back to back in one buffer, so a packet
     // costs no allocation. The writer takes the batch whole and hands the
     // feeding side an emptied one (capacity kept); the file's fragments are
@@ -57,8 +59,15 @@ private:
         std::vector<uint8_t> bytes;
         std::vector<Item> items;
     };
-    void run();
+    // On a writer thread: writes what is queued. True when more is ready
+    // (the stream stays queued); after the last pass of a stopped stream,
+    // false and the stream is not touched again.
+    bool service();
+    // Marks work ready; true when the caller has to post the stream to the
+    // pool (it was not queued yet). Under m_mutex.
+    bool takeTurn();
     void write(const Item &item, uint8_t *data);
+    void releaseHeld();
     void closeFile();
 
     QX_StreamHeader m_header;
@@ -67,13 +76,17 @@ private:
     Closed m_closed;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
+    std::condition_variable m_doneChanged;
     Batch m_queue;
     bool m_stop = false;
+    bool m_queued = false;  // on the pool or being served
+    bool m_ready = false;   // a fragment's worth (or a stop) since the last pass
+    bool m_done = false;
     int m_files = 0;
-    std::thread m_thread;
 
-    // Writer thread only.
+    // The serving thread only. Batches the open fragment still points
+    // into, oldest first; emptied batches for the feeding side.
+    std::vector<Batch> m_held, m_spare;
     std::unique_ptr<recordfile::Writer> m_file;
     double m_fileStartMs = 0;
     bool m_failed = false;

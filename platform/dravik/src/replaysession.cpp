@@ -206,7 +206,6 @@ void ReplaySession::onHeader(const StreamHeaderMsg &h)
             first = false;
             return path;
         });
-        m_file->start();
         progress(m_spanStartMs, false);
         return;
     }

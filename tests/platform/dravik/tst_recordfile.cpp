@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <future>
+#include <thread>
 
 using namespace rectest;
 
@@ -86,6 +90,8 @@ private slots:
     void findsStartCodes_data();
     void findsStartCodes();
     void cutsFilesAtKeyFrames();
+    void manyWritersAtOnce();
+    void stuckNameCallbackHoldsOnlyItsStream();
     void dropsFramesBeforeTheFirstKeyFrame();
     void refusesBadHeaderOrFolder_data();
     void refusesBadHeaderOrFolder();
@@ -269,6 +275,117 @@ void TestRecordFile::cutsFilesAtKeyFrames()
         QVERIFY2(bytes * 100 <= uint64_t(QFileInfo(files[i]).size()),
                  qPrintable(QString("%1 of %2 bytes read").arg(bytes).arg(QFileInfo(files[i]).size())));
     }
+}
+
+void TestRecordFile::manyWritersAtOnce()
+{
+    // More writers than writing threads, fed by three threads at once and
+    // stopped while others still write: every stream's files hold all its
+    // frames, in order, cut where its own stream says.
+    const auto v = loop();
+    constexpr int kWriters = 12, kFeeders = 3, kSeconds = 25;
+    const QX_StreamHeader h = header(*v, true);
+    std::vector<std::unique_ptr<Names>> names;
+    std::vector<int64_t> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        const QString folder = m_dir.filePath(QString("many/w%1").arg(i));
+        QVERIFY(QDir().mkpath(folder));
+        names.push_back(std::make_unique<Names>());
+        const QByteArray dir = folder.toLocal8Bit();
+        writers.push_back(QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 10, -1, 0,
+                                                   &Names::callback, names.back().get()));
+        QVERIFY(writers.back() > 0);
+    }
+    std::vector<std::thread> feeders;
+    std::atomic<int> refused{0};
+    for (int f = 0; f < kFeeders; ++f) {
+        feeders.emplace_back([&, f] {
+            // Frame by frame across this feeder's writers, as a recording
+            // thread serves its cameras; each stops as soon as it is fed.
+            const auto &packets = v->packets();
+            const auto tone = devsim::TestAudio::get(40);
+            for (int i = 0; i < kSeconds * v->fps(); ++i) {
+                const auto &p = packets[size_t(i) % packets.size()];
+                const auto &a = tone->packets()[size_t(i) % tone->packets().size()];
+                const double t = 1000.0 + i * 40.0;
+                for (int w = f; w < kWriters; w += kFeeders) {
+                    if (QX_Loc_InputRecordStream(writers[size_t(w)], p.data.data(), int32_t(p.data.size()), 1,
+                                                 p.key ? 1 : 0, t) != QX_OK ||
+                        QX_Loc_InputRecordStream(writers[size_t(w)], a.data(), int32_t(a.size()), 0, 0, t) != QX_OK)
+                        ++refused;
+                }
+            }
+            for (int w = f; w < kWriters; w += kFeeders)
+                QX_Loc_StopRecordStream(writers[size_t(w)]);
+        });
+    }
+    for (std::thread &t : feeders)
+        t.join();
+    QCOMPARE(refused.load(), 0);
+    for (int i = 0; i < kWriters; ++i) {
+        QCOMPARE(names[size_t(i)]->given, QStringList({"f0", "f1", "f2"}));
+        int video = 0, audio = 0;
+        for (const QString &n : names[size_t(i)]->given) {
+            const ReadResult r = readAll(m_dir.filePath(QString("many/w%1/%2.mp4").arg(i).arg(n)), v->frameCount());
+            QVERIFY2(r.end == QX_ERR_END_OF_FILE && r.firstIsKey && r.timesRise && r.counterMatches,
+                     qPrintable(QString("writer %1, file %2").arg(i).arg(n)));
+            QCOMPARE(r.decoded, r.video);
+            video += r.video;
+            audio += r.audio;
+        }
+        QCOMPARE(video, kSeconds * v->fps());
+        QCOMPARE(audio, kSeconds * v->fps());
+    }
+}
+
+void TestRecordFile::stuckNameCallbackHoldsOnlyItsStream()
+{
+    // A name callback that does not return (a lock held elsewhere, a slow
+    // disk) holds back its own stream, not the others.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false, open = false;
+        static int callback(int64_t, char *buffer, int32_t size, void *user)
+        {
+            auto *g = static_cast<Gate *>(user);
+            std::unique_lock<std::mutex> lock(g->mutex);
+            g->entered = true;
+            g->changed.notify_all();
+            g->changed.wait(lock, [g] { return g->open; });
+            qstrncpy(buffer, "late", uint(size));
+            return 0;
+        }
+        void release()
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            open = true;
+            changed.notify_all();
+        }
+    } gate;
+    const auto v = loop();
+    const QString folder = m_dir.filePath("stuck");
+    QVERIFY(QDir().mkpath(folder));
+    const QX_StreamHeader h = header(*v, false);
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t stuck = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 60, -1, 0,
+                                                   &Gate::callback, &gate);
+    QVERIFY(stuck > 0);
+    QVERIFY(feed(stuck, *v, 2, false));
+    {
+        std::unique_lock<std::mutex> lock(gate.mutex);
+        QVERIFY(gate.changed.wait_for(lock, std::chrono::seconds(30), [&gate] { return gate.entered; }));
+    }
+    Names names;
+    auto other = std::async(std::launch::async, [&] { return writeStream(folder, *v, false, 3, 60, names); });
+    const bool otherDone = other.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    gate.release();
+    QVERIFY2(otherDone, "a stream waited for another stream's name");
+    const QStringList files = other.get();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(readAll(files[0]).video, 3 * v->fps());
+    QCOMPARE(QX_Loc_StopRecordStream(stuck), QX_OK);
+    QCOMPARE(readAll(folder + "/late.mp4").video, 2 * v->fps());
 }
 
 void TestRecordFile::dropsFramesBeforeTheFirstKeyFrame()
