@@ -1,6 +1,8 @@
-// bench_records [--streams 64] [--seconds 60] [--rounds 1] [--files 200] [--kbps 0] [--dir DIR]
+// bench_records [--streams 64] [--seconds 60] [--rounds 1] [--files 200] [--kbps 0] [--realistic] [--dir DIR]
 // (--files 0: the writers only)
 //
+// --realistic: devsim's realistic 640x360 loop (moving texture, encoded like
+// a camera near 512 kbit/s) instead of its light test loop.
 // --kbps N pads each video packet of the (nearly static) test loop with a
 // filler NAL unit so the video carries N kbit/s, as a camera's stream does;
 // 0 keeps the loop as it is.
@@ -82,26 +84,38 @@ struct Namer {
 int main(int argc, char **argv)
 {
     int streams = 64, seconds = 60, files = 200, kbps = 0, rounds = 1;
+    bool realistic = false;
     std::string dir = "/tmp/pavolen-bench-records";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string k = argv[i];
+        if (k == "--realistic") {
+            realistic = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            break;
+        const char *value = argv[++i];
         if (k == "--streams")
-            streams = std::atoi(argv[i + 1]);
+            streams = std::atoi(value);
         else if (k == "--seconds")
-            seconds = std::atoi(argv[i + 1]);
+            seconds = std::atoi(value);
         else if (k == "--files")
-            files = std::atoi(argv[i + 1]);
+            files = std::atoi(value);
         else if (k == "--rounds")
-            rounds = std::max(1, std::atoi(argv[i + 1]));
+            rounds = std::max(1, std::atoi(value));
         else if (k == "--kbps")
-            kbps = std::atoi(argv[i + 1]);
+            kbps = std::atoi(value);
         else if (k == "--dir")
-            dir = argv[i + 1];
+            dir = value;
     }
     std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "/len'";
     if (std::system(cmd.c_str()) != 0)
         return 1;
-    const auto video = devsim::TestVideo::get(640, 360);
+    const auto video = realistic ? devsim::TestVideo::get(devsim::TestVideo::kRealisticSubWidth,
+                                                          devsim::TestVideo::kRealisticSubHeight,
+                                                          devsim::TestVideo::Codec::H264,
+                                                          devsim::TestVideo::kRealisticSubKbps)
+                                 : devsim::TestVideo::get(640, 360);
     const auto audio = devsim::TestAudio::get(40);
     if (!video || !audio)
         return 2;
