@@ -85,6 +85,7 @@ public:
                 checkPlace(w, showsText);
         }
         checkInks();
+        m_faults.removeDuplicates();
         return m_faults;
     }
 
