@@ -113,7 +113,7 @@ private:
     bool mayScroll(const QAbstractScrollArea *area, Qt::Orientation orientation) const
     {
         if (qobject_cast<const QTableView *>(area))
-            return orientation == Qt::Horizontal ? m_options.tablesMayScrollSideways : !m_options.tablesShowEveryRow;
+            return orientation == Qt::Vertical && !m_options.tablesShowEveryRow;
         return m_options.mayScroll;
     }
 
@@ -175,7 +175,7 @@ private:
             const QStyle::SubElement contents = check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
             need(button, text, advance, button->style()->subElementRect(contents, &option, button).width());
         } else {
-            need(button, text, advance + m_options.buttonPadding, button->width());
+            need(button, text, advance + 8, button->width());
         }
         if (m_options.buttonsKeepTheirSizeHint && !qobject_cast<const QPushButton *>(button))
             need(button, text, button->sizeHint().width(), button->width());
@@ -277,14 +277,12 @@ private:
         if (!model)
             return;
         const QWidget *viewport = table->viewport();
-        if (!m_options.tablesMayScrollSideways) {
-            if (shown(table->horizontalScrollBar()))
-                m_faults << QStringLiteral("scrolls sideways: %1").arg(describe(table));
-            for (int c = 0; c < model->columnCount(); ++c) {
-                if (!table->isColumnHidden(c))
-                    need(table, QStringLiteral("column %1 end").arg(c),
-                         table->columnViewportPosition(c) + table->columnWidth(c), viewport->width());
-            }
+        if (shown(table->horizontalScrollBar()))
+            m_faults << QStringLiteral("scrolls sideways: %1").arg(describe(table));
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (!table->isColumnHidden(c))
+                need(table, QStringLiteral("column %1 end").arg(c),
+                     table->columnViewportPosition(c) + table->columnWidth(c), viewport->width());
         }
         if (m_options.tablesShowEveryRow) {
             for (int r = 0; r < model->rowCount(); ++r)

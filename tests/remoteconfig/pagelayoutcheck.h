@@ -19,9 +19,8 @@ struct Options
     // Scroll areas may scroll to show their content: their scroll bars are
     // no fault, and what they hold may lie past the root.
     bool mayScroll = false;
-    // Tables may hide columns behind a sideways scroll bar.
-    bool tablesMayScrollSideways = false;
-    // Tables show every row without scrolling.
+    // Tables show every row without scrolling down (no table may scroll
+    // sideways).
     bool tablesShowEveryRow = true;
     // A list kept narrower on purpose (adjusted to its minimum contents
     // length) needs to show only its current entry whole, as long as it
@@ -49,8 +48,6 @@ struct Options
     bool widgetsInsideParents = true;
     // Neighbours in one parent never overlap.
     bool neighboursApart = true;
-    // Room a push or tool button's text needs beyond its own width.
-    int buttonPadding = 8;
 };
 
 // Every fault of `root` and the shown widgets in its window below it, one

@@ -135,7 +135,7 @@ const QVector<Case> &cases()
         {"table scrolls down", [](QWidget *root) { table(root, 30, 2, QRect(10, 10, 200, 120)); }, "row 30 bottom",
          [](Options &o) { o.tablesShowEveryRow = false; }, true},
         {"table scrolls sideways", [](QWidget *root) { table(root, 1, 9, QRect(10, 10, 200, 120)); },
-         "column 8 end", [](Options &o) { o.tablesMayScrollSideways = true; }, true},
+         "column 8 end", [](Options &o) { o.tablesShowEveryRow = false; }, false},
         {"page scrolls",
          [](QWidget *root) {
              auto *area = new QScrollArea(root);
