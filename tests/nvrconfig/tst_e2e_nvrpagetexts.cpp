@@ -8,19 +8,11 @@
 
 #include "platformfont.h"
 
+#include "../remoteconfig/pagelayoutcheck.h"
+
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -29,153 +21,20 @@ using namespace nvrtest;
 
 namespace {
 
-QString nameOf(const QWidget *w)
-{
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
-// Visible on screen when the window is: not hidden itself nor by an ancestor
-// below the window.
-bool shown(const QWidget *w, const QWidget *window)
-{
-    for (const QWidget *p = w; p && p != window; p = p->parentWidget()) {
-        if (p->isHidden())
-            return false;
-    }
-    return true;
-}
-
-QRect inWindow(const QWidget *w, const QWidget *window, const QRect &r)
-{
-    return QRect(w->mapTo(window, r.topLeft()), r.size());
-}
-
-// Where a label's text is drawn, in window coordinates.
-QRect labelInk(const QLabel *label, const QWidget *window)
-{
-    const QFontMetrics fm = label->fontMetrics();
-    QSize size(fm.horizontalAdvance(label->text()), fm.height());
-    QRect room = label->contentsRect();
-    if (label->wordWrap())
-        size = fm.boundingRect(room, Qt::TextWordWrap | int(label->alignment()), label->text()).size();
-    const QRect ink = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
-    return inWindow(label, window, ink);
-}
-
-struct Ink
-{
-    const QWidget *widget;
-    QRect rect;
-    QString text;
-};
-
 // What of the window's shown texts is cut, drawn over another text or
-// control, or lies outside the window: one line each.
-QStringList layoutFaults(const QWidget *window)
+// control, or lies outside the window: one line each. The window is placed
+// by hand (its lines and page frames cross and reach past their parents),
+// its tables scroll down, and its lists and check boxes are as wide as
+// their texts rather than their size hints.
+QStringList layoutFaults(QWidget *window)
 {
-    QStringList faults;
-    QList<Ink> inks;
-    auto cut = [&faults](const QWidget *w, const QString &text, int need, int room) {
-        if (need > room)
-            faults << QStringLiteral("cut: %1 \"%2\" (%3 > %4)").arg(nameOf(w), text).arg(need).arg(room);
-    };
-    const QRect windowRect = window->rect();
-    for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->window() != window || !shown(w, window))
-            continue;
-        const QRect box = inWindow(w, window, w->rect());
-        if (const auto *label = qobject_cast<const QLabel *>(w)) {
-            if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
-                continue;
-            const QFontMetrics fm = label->fontMetrics();
-            const QRect room = label->contentsRect();
-            if (label->wordWrap()) {
-                const int need = label->heightForWidth(label->width());
-                cut(label, label->text(), need, label->height());
-            } else {
-                cut(label, label->text(), fm.horizontalAdvance(label->text()), room.width());
-                cut(label, label->text(), fm.height(), room.height());
-            }
-            inks.append({label, labelInk(label, window), label->text()});
-        } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
-            if (button->text().isEmpty())
-                continue;
-            const QString text = button->text();
-            const int need = button->fontMetrics().horizontalAdvance(text.trimmed());
-            if (qobject_cast<const QCheckBox *>(button) || qobject_cast<const QRadioButton *>(button)) {
-                QStyleOptionButton option;
-                option.initFrom(button);
-                option.text = text;
-                const bool check = qobject_cast<const QCheckBox *>(button);
-                const QRect contents = button->style()->subElementRect(
-                    check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
-                cut(button, text, need, contents.width());
-                inks.append({button, box, text});
-            } else {
-                cut(button, text, need + 4, button->width());
-                inks.append({button, box, text});
-            }
-        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            option.editable = combo->isEditable();
-            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                               QStyle::SC_ComboBoxEditField, combo);
-            for (int i = 0; i < combo->count(); ++i)
-                cut(combo, combo->itemText(i), combo->fontMetrics().horizontalAdvance(combo->itemText(i)),
-                    field.width());
-            inks.append({combo, box, combo->currentText()});
-        } else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w)) {
-            if (const QLineEdit *edit = spin->findChild<QLineEdit *>()) {
-                cut(spin, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()),
-                    edit->contentsRect().width() - 4);
-            }
-            inks.append({spin, box, spin->text()});
-        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
-            if (qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()))
-                continue;
-            inks.append({edit, box, edit->text()});
-        } else if (const auto *header = qobject_cast<const QHeaderView *>(w)) {
-            if (header->orientation() != Qt::Horizontal || !header->model())
-                continue;
-            for (int i = 0; i < header->count(); ++i) {
-                if (header->isSectionHidden(i))
-                    continue;
-                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
-                cut(header, text, header->sectionSizeHint(i), header->sectionSize(i));
-                // The cells' texts, with the margins the item view leaves.
-                const int margin = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
-                const QFontMetrics cells = header->parentWidget() ? header->parentWidget()->fontMetrics()
-                                                                  : header->fontMetrics();
-                for (int row = 0; row < header->model()->rowCount(); ++row) {
-                    const QString cell = header->model()->index(row, i).data().toString();
-                    if (!cell.isEmpty())
-                        cut(header, cell, cells.horizontalAdvance(cell) + margin, header->sectionSize(i));
-                }
-            }
-        } else {
-            continue;
-        }
-        if (!windowRect.contains(box))
-            faults << QStringLiteral("outside: %1 at %2,%3 %4x%5")
-                          .arg(nameOf(w))
-                          .arg(box.x())
-                          .arg(box.y())
-                          .arg(box.width())
-                          .arg(box.height());
-    }
-    for (int i = 0; i < inks.size(); ++i) {
-        for (int j = i + 1; j < inks.size(); ++j) {
-            const Ink &a = inks.at(i);
-            const Ink &b = inks.at(j);
-            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
-                continue;
-            if (a.rect.intersects(b.rect))
-                faults << QStringLiteral("overlap: %1 \"%2\" and %3 \"%4\"")
-                              .arg(nameOf(a.widget), a.text, nameOf(b.widget), b.text);
-        }
-    }
-    return faults;
+    pagelayoutcheck::Options options;
+    options.tablesShowEveryRow = false;
+    options.listsKeepTheirSizeHint = false;
+    options.buttonsKeepTheirSizeHint = false;
+    options.widgetsInsideParents = false;
+    options.neighboursApart = false;
+    return pagelayoutcheck::faults(window, options);
 }
 
 } // namespace

@@ -6,113 +6,14 @@
 #include "md_videocollect_widget.h"
 #include "media/mediaharness.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QScrollBar>
-#include <QStyleOptionButton>
+#include "pagelayoutcheck.h"
+
 #include <QTabWidget>
-#include <QTableWidget>
 
 namespace {
 
 const QString kSmart = QStringLiteral("cfg-smart");
 const QString kIot = QStringLiteral("cfg-iot");
-
-QString name(const QWidget *w)
-{
-    return QString::fromLatin1(w->metaObject()->className());
-}
-
-// What of `page` is cut or hidden, one line each; scroll bars only count
-// when the page may not scroll.
-QStringList layoutFaults(QWidget *page, bool mayScroll)
-{
-    QStringList faults;
-    const auto shown = [page](const QWidget *w) { return w->isVisibleTo(page); };
-    const auto check = [&faults](const QWidget *w, const QString &what, int need, int room) {
-        if (need > room)
-            faults << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(name(w), what).arg(need).arg(room);
-    };
-    for (const QLabel *label : page->findChildren<QLabel *>()) {
-        if (!shown(label) || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
-            continue;
-        check(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
-              label->contentsRect().width() - 2 * label->margin());
-    }
-    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
-        if (!shown(button) || button->text().isEmpty())
-            continue;
-        if (const auto *box = qobject_cast<const QCheckBox *>(button)) {
-            QStyleOptionButton option;
-            option.initFrom(box);
-            option.text = box->text();
-            const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-            check(box, box->text(), box->fontMetrics().horizontalAdvance(box->text()), room.width());
-        } else {
-            check(button, button->text(), button->fontMetrics().horizontalAdvance(button->text().trimmed()) + 8,
-                  button->width());
-        }
-    }
-    // The widest choice of a list, not only the one shown, has its room.
-    for (const QComboBox *combo : page->findChildren<QComboBox *>()) {
-        if (shown(combo) && combo->count() > 0)
-            check(combo, combo->currentText(), combo->sizeHint().width(), combo->width());
-    }
-    for (const QTableView *table : page->findChildren<QTableView *>()) {
-        if (!shown(table) || !table->model())
-            continue;
-        const QHeaderView *header = table->horizontalHeader();
-        const QWidget *viewport = table->viewport();
-        for (int c = 0; c < table->model()->columnCount(); ++c) {
-            if (header->isSectionHidden(c))
-                continue;
-            const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
-            if (header->isVisibleTo(page))
-                check(header, text, header->sectionSizeHint(c), header->sectionSize(c));
-            check(table, QStringLiteral("column %1 end").arg(c), table->columnViewportPosition(c) + table->columnWidth(c),
-                  viewport->width());
-        }
-        for (int r = 0; r < table->model()->rowCount(); ++r)
-            check(table, QStringLiteral("row %1 bottom").arg(r + 1), table->rowViewportPosition(r) + table->rowHeight(r),
-                  viewport->height());
-    }
-    // Nothing reaches past its parent, nor past the page unless a scroll
-    // area holds it (which shows it by scrolling).
-    const auto scrolled = [page](const QWidget *w) {
-        for (; w && w != page; w = w->parentWidget()) {
-            if (qobject_cast<const QAbstractScrollArea *>(w->parentWidget()))
-                return true;
-        }
-        return false;
-    };
-    for (const QWidget *w : page->findChildren<QWidget *>()) {
-        const QWidget *parent = w->parentWidget();
-        if (!shown(w) || w->isWindow() || qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
-            continue;
-        const QRect inPage(w->mapTo(page, QPoint()), w->size());
-        if (!parent->rect().contains(w->geometry()) || (!scrolled(w) && !page->rect().contains(inPage)))
-            faults << QStringLiteral("%1 at %2,%3 %4x%5 reaches past %6")
-                          .arg(name(w))
-                          .arg(inPage.x())
-                          .arg(inPage.y())
-                          .arg(inPage.width())
-                          .arg(inPage.height())
-                          .arg(name(parent));
-    }
-    if (!mayScroll) {
-        for (const QScrollBar *bar : page->findChildren<QScrollBar *>()) {
-            if (shown(bar) && bar->maximum() > bar->minimum())
-                faults << QStringLiteral("%1 scroll bar under %2 scrolls %3")
-                              .arg(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical",
-                                   name(bar->parentWidget()->parentWidget()))
-                              .arg(bar->maximum() - bar->minimum());
-        }
-    }
-    return faults;
-}
 
 } // namespace
 
@@ -199,17 +100,24 @@ private slots:
         }
         QVERIFY(m_h->select(page) && m_h->waitShown(page));
         QWidget *shown = m_h->dialog->page(page);
+        // Scroll bars only count when the page may not scroll. On 1366 the
+        // video capture and encode groups get less than their layouts'
+        // minimum, and an empty label lies under the title's text field.
+        pagelayoutcheck::Options options;
+        options.mayScroll = mayScroll;
+        options.layoutsGetTheirMinimum = false;
+        options.neighboursApart = false;
         QStringList faults;
         const QList<QTabWidget *> tabs = shown->findChildren<QTabWidget *>();
         if (tabs.isEmpty()) {
             mediaharness::MediaHarness::settleLayouts();
-            faults = layoutFaults(shown, mayScroll);
+            faults = pagelayoutcheck::faults(shown, options);
         }
         for (QTabWidget *tab : tabs) {
             for (int i = 0; i < tab->count(); ++i) {
                 tab->setCurrentIndex(i);
                 mediaharness::MediaHarness::settleLayouts();
-                for (const QString &f : layoutFaults(shown, mayScroll))
+                for (const QString &f : pagelayoutcheck::faults(shown, options))
                     faults << tab->tabText(i) + QStringLiteral(": ") + f;
             }
         }
