@@ -16,8 +16,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kAccountsGet = 203;
@@ -70,10 +73,20 @@ void SY_Account_Widget::initUI()
     m_table->horizontalHeader()->setSortIndicatorShown(true);
     m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_table->horizontalHeader()->setSectionsClickable(true);
-    // 320 wide, or wider where the titles need it.
+    // 320 wide, or wider where the titles or the group and status words
+    // need it.
+    // The delegate's text margins and the grid line.
+    const int cellMargin = 2 * (m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 1) + 1;
+    const auto widestWord = [this, cellMargin](const auto &words) {
+        int widest = 0;
+        for (const char *word : words)
+            widest = qMax(widest, m_table->fontMetrics().horizontalAdvance(tr(word)) + cellMargin);
+        return widest;
+    };
+    const int cellWidths[] = {0, widestWord(kGroupWords), widestWord(kStatusWords)};
     int columns = 0;
     for (int c = 0; c < 3; ++c) {
-        m_table->setColumnWidth(c, qMax(100, headerTitleWidth(m_table->horizontalHeader(), c)));
+        m_table->setColumnWidth(c, std::max({100, headerTitleWidth(m_table->horizontalHeader(), c), cellWidths[c]}));
         columns += m_table->columnWidth(c);
     }
     m_table->setFixedWidth(qMax(320, columns + 2 * m_table->frameWidth() + 20));

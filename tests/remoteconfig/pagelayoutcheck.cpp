@@ -242,7 +242,10 @@ private:
             return false;
         const bool horizontal = header->orientation() == Qt::Horizontal;
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const int cellMargin = 2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        // The delegate's text margins, and the grid line that the cell gives up.
+        const auto *table = qobject_cast<const QTableView *>(header->parentWidget());
+        const int cellMargin =
+            2 * (header->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + (table && table->showGrid() ? 1 : 0);
         const QFontMetrics cells = header->parentWidget() ? header->parentWidget()->fontMetrics() : header->fontMetrics();
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section))

@@ -131,8 +131,6 @@ QStringList layoutDefects(QWidget *page)
     options.narrowListsOpenWide = true;
     options.listsKeepTheirSizeHint = false;
     options.headingsKeepTheirSizeHint = false;
-    // The account table's narrow group column elides "Administrator".
-    options.cellTextsWhole = false;
     return pagelayoutcheck::faults(page, options);
 }
 
