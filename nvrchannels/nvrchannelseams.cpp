@@ -2,8 +2,6 @@
 
 #include "sdkcore.h"
 
-#include <QThread>
-
 namespace NvrChannelSeams {
 
 namespace {
@@ -13,15 +11,10 @@ SelectorFactory &selectorFactory()
     return factory;
 }
 
-std::function<void(int)> &waiter()
-{
-    static std::function<void(int)> w;
-    return w;
-}
-
 DeviceRegistry *g_testRegistry = nullptr;
 int g_collectMs = 10000;
 int g_quietMs = 3000;
+int g_pauseOverride = -1;
 } // namespace
 
 void setSelectorFactory(SelectorFactory factory)
@@ -34,17 +27,14 @@ ChannelCopySelector *makeSelector(QWidget *owner)
     return selectorFactory() ? selectorFactory()(owner) : nullptr;
 }
 
-void wait(int ms)
+int pauseMs(int ms)
 {
-    if (waiter())
-        waiter()(ms);
-    else
-        QThread::msleep(static_cast<unsigned long>(ms));
+    return g_pauseOverride >= 0 ? g_pauseOverride : ms;
 }
 
-void setWaiter(std::function<void(int)> w)
+void setPauseOverride(int ms)
 {
-    waiter() = std::move(w);
+    g_pauseOverride = ms;
 }
 
 int searchCollectMs()
