@@ -39,7 +39,7 @@ bool MainChannelManageWidget::openAfterListRequest(DRV_DEV_INFO *nvr, std::funct
     m_openNvr = nvr;
     m_openHandle = nvr->loginHandle;
     m_openShow = std::move(show);
-    m_openPause->start(NvrChannelSeams::pauseMs(kOpenPauseMs));
+    m_openPause->start(kOpenPauseMs);
     return true;
 }
 
@@ -75,10 +75,9 @@ void MainChannelManageWidget::holdCommands(int ms)
         m_holdTimer = makePauseTimer(this);
         connect(m_holdTimer, &QTimer::timeout, this, &MainChannelManageWidget::onHoldEnd);
     }
-    const int pause = NvrChannelSeams::pauseMs(ms);
-    if (m_holdTimer->isActive() && m_holdTimer->remainingTime() >= pause)
+    if (m_holdTimer->isActive() && m_holdTimer->remainingTime() >= ms)
         return;
-    m_holdTimer->start(pause);
+    m_holdTimer->start(ms);
     setControlsEnabled(m_controlsWanted);
 }
 

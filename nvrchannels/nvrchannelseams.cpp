@@ -14,7 +14,6 @@ SelectorFactory &selectorFactory()
 DeviceRegistry *g_testRegistry = nullptr;
 int g_collectMs = 10000;
 int g_quietMs = 3000;
-int g_pauseOverride = -1;
 } // namespace
 
 void setSelectorFactory(SelectorFactory factory)
@@ -25,16 +24,6 @@ void setSelectorFactory(SelectorFactory factory)
 ChannelCopySelector *makeSelector(QWidget *owner)
 {
     return selectorFactory() ? selectorFactory()(owner) : nullptr;
-}
-
-int pauseMs(int ms)
-{
-    return g_pauseOverride >= 0 ? g_pauseOverride : ms;
-}
-
-void setPauseOverride(int ms)
-{
-    g_pauseOverride = ms;
 }
 
 int searchCollectMs()

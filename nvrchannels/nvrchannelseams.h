@@ -2,8 +2,8 @@
 #define PAVOLEN_NVRCHANNELS_NVRCHANNELSEAMS_H
 
 // What the NVR channel dialogs take from outside: the video widget that
-// owns them, the channel selector of the NVR configuration, the length of
-// the NVR's pauses after some commands, and the device registry.
+// owns them, the channel selector of the NVR configuration, and the device
+// registry.
 
 #include <functional>
 
@@ -46,12 +46,6 @@ namespace NvrChannelSeams {
 using SelectorFactory = std::function<ChannelCopySelector *(QWidget *owner)>;
 void setSelectorFactory(SelectorFactory factory);
 ChannelCopySelector *makeSelector(QWidget *owner);
-
-// The pause the NVR wants after some commands (`ms`, or what a test set).
-// The dialogs wait it out on timers, never blocking the GUI thread.
-int pauseMs(int ms);
-// -1: the real pauses; 0 or more: every pause takes that long.
-void setPauseOverride(int ms);
 
 // The camera search's timing: answers are collected for collectMs
 // (10000), then the search ends at the first quietMs tick (3000) that

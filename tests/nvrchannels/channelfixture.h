@@ -203,7 +203,6 @@ public:
             router->dialog = nullptr;
         dialog.reset();
         NvrChannelSeams::setSelectorFactory({});
-        NvrChannelSeams::setPauseOverride(-1);
         if (core) {
             core->logout(nvr);
             core->uninit();
