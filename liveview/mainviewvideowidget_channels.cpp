@@ -5,9 +5,6 @@
 #include "mainchannelmanagewidget.h"
 
 #include "devinfo.h"
-#include "nvrchannelseams.h"
-
-#include <dravik.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -30,22 +27,21 @@ void MainviewVideoWidget::openChannelManager(DRV_DEV_INFO *device, bool primaryS
     device = nvrRecordOf(device);
     if (!device || !isNvrDevice(device))
         return;
+    // The NVR has the channel-list request and a pause before the dialog
+    // opens; the GUI goes on meanwhile.
     MainChannelManageWidget *dialog = channelManager();
-    QX_Loc_GetDVRConfig(device->loginHandle, 3803, 0, nullptr, 0, nullptr, -1);
-    NvrChannelSeams::wait(100);
-    dialog->setDevice(device);
-    dialog->startSearch();
-    dialog->prepareShow();
-    QScreen *screen = primaryScreen ? QGuiApplication::primaryScreen() : QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        QRect frame = dialog->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        dialog->move(frame.topLeft());
-    }
-    setDialogOpen(true);
-    dialog->exec();
+    dialog->openAfterListRequest(device, [this, dialog, primaryScreen] {
+        QScreen *screen = primaryScreen ? QGuiApplication::primaryScreen() : QGuiApplication::screenAt(QCursor::pos());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = dialog->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            dialog->move(frame.topLeft());
+        }
+        setDialogOpen(true);
+        dialog->exec();
+    });
 }
 
 void MainviewVideoWidget::runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel)

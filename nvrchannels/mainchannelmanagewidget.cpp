@@ -173,6 +173,10 @@ void MainChannelManageWidget::prepareShow()
 
 void MainChannelManageWidget::OnGetNVRListTimer()
 {
+    if (isHoldingCommands()) {
+        m_listDue = true;
+        return;
+    }
     if (m_nvr)
         QX_Loc_GetDVRConfig(m_nvr->loginHandle, NvrCommand::ChannelList, 0, nullptr, 0, nullptr, -1);
 }

@@ -16,6 +16,7 @@
 #include <QModelIndex>
 
 #include <cstdint>
+#include <functional>
 
 class AddChannelDevDlg;
 class ChannelEditDevDlg;
@@ -51,6 +52,21 @@ public:
     DRV_DEV_INFO *device() const { return m_nvr; }
     // True when the answer's log-in handle is the managed NVR's.
     bool isManagedHandle(int64_t loginHandle) const;
+
+    // ---- The NVR's pauses (mainchannelmanagewidget_pauses.cpp)
+    // Asks the NVR for its channel list and, after the pause the NVR wants,
+    // binds the dialog to it, starts the search, prepares the dialog and
+    // runs `show` (placement and the modal loop); the GUI goes on meanwhile.
+    // False (nothing sent) while the dialog is open or another opening
+    // waits. The opening is dropped when the NVR is no longer registered
+    // under the same log-in at the end of the pause.
+    bool openAfterListRequest(DRV_DEV_INFO *nvr, std::function<void()> show);
+    bool isOpening() const;
+    // For `ms` after a command no further command of the dialog goes out:
+    // its command controls are off and a list poll falling due waits for
+    // the end of the pause.
+    void holdCommands(int ms);
+    bool isHoldingCommands() const;
 
     // ---- Answers forwarded by the live view
     int parseChannelList(int64_t loginHandle, const char *text);   // 3803
@@ -111,6 +127,8 @@ private slots:
     void onEditDevBtnClicked();
     void onNVRNetBtnClicked();
     void onEditChannelBtnClicked();
+    void onOpenPauseEnd();
+    void onHoldEnd();
 
 private:
     void buildForm();
@@ -154,6 +172,14 @@ private:
     QTimer *m_listTimer = nullptr;
     int m_addressSortState = 1;
     int m_otherSortState = 1;
+    // The NVR's pauses.
+    QTimer *m_openPause = nullptr;
+    DRV_DEV_INFO *m_openNvr = nullptr;
+    int64_t m_openHandle = 0;
+    std::function<void()> m_openShow;
+    QTimer *m_holdTimer = nullptr;
+    bool m_listDue = false;         // a list poll fell due during a hold
+    bool m_controlsWanted = true;   // what setControlsEnabled asked for last
 
     QLabel *m_lblTextTitle = nullptr;
     QPushButton *m_btnClose = nullptr;

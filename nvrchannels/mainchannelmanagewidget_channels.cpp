@@ -170,7 +170,7 @@ void MainChannelManageWidget::onDelBtnClicked()
         return;
     restoreSearchRow(address);
     stopChannelPreview(row);
-    NvrChannelSeams::wait(500);
+    holdCommands(500);
 }
 
 void MainChannelManageWidget::onDelDevBtnClicked()
@@ -289,6 +289,6 @@ void MainChannelManageWidget::onSearchDevTableViewDoubleClicked(QModelIndex inde
     const NvrChannelRecord record = recordFromEntry(*entry, row);
     if (addChannels(&record, 1) == 0) {
         entry->addState = NvrCameraAddRequested;
-        NvrChannelSeams::wait(100);
+        holdCommands(100);
     }
 }

@@ -152,6 +152,9 @@ void MainChannelManageWidget::OnCheckDevSearchRecvFinshTimer()
 
 void MainChannelManageWidget::setControlsEnabled(bool enabled)
 {
+    // A hold keeps the controls off until it ends.
+    m_controlsWanted = enabled;
+    enabled = enabled && !isHoldingCommands();
     for (QWidget *w : {static_cast<QWidget *>(m_SearchDevTableView), static_cast<QWidget *>(m_AddDevTableWidget),
                        static_cast<QWidget *>(m_SearchDevBtn), static_cast<QWidget *>(m_ModifyIPBtn),
                        static_cast<QWidget *>(m_ModifyAllIPBtn), static_cast<QWidget *>(m_AddDevBtn),
@@ -355,7 +358,7 @@ int MainChannelManageWidget::sendBatchModifyIp(const NvrIpModifyRecord *records,
     const int rc = int(RemoteConfigHelper::instance().setQXLocDVRConfig(m_nvr->loginHandle, NvrCommand::BatchModifyIp,
                                                                         text.constData(), -1));
     writeLog(0, "NVRChannelBatchModifyIP is xmlbody=%s", NvrChannelText::withoutPasswords(text).constData());
-    NvrChannelSeams::wait(100);
+    holdCommands(100);
     return rc;
 }
 

@@ -2,8 +2,6 @@
 
 #include "sdkcore.h"
 
-#include <QThread>
-
 namespace NvrChannelSeams {
 
 namespace {
@@ -11,12 +9,6 @@ SelectorFactory &selectorFactory()
 {
     static SelectorFactory factory;
     return factory;
-}
-
-std::function<void(int)> &waiter()
-{
-    static std::function<void(int)> w;
-    return w;
 }
 
 DeviceRegistry *g_testRegistry = nullptr;
@@ -32,19 +24,6 @@ void setSelectorFactory(SelectorFactory factory)
 ChannelCopySelector *makeSelector(QWidget *owner)
 {
     return selectorFactory() ? selectorFactory()(owner) : nullptr;
-}
-
-void wait(int ms)
-{
-    if (waiter())
-        waiter()(ms);
-    else
-        QThread::msleep(static_cast<unsigned long>(ms));
-}
-
-void setWaiter(std::function<void(int)> w)
-{
-    waiter() = std::move(w);
 }
 
 int searchCollectMs()

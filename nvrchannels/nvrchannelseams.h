@@ -2,8 +2,8 @@
 #define PAVOLEN_NVRCHANNELS_NVRCHANNELSEAMS_H
 
 // What the NVR channel dialogs take from outside: the video widget that
-// owns them, the channel selector of the NVR configuration, the short
-// waits after some commands, and the device registry.
+// owns them, the channel selector of the NVR configuration, and the device
+// registry.
 
 #include <functional>
 
@@ -46,10 +46,6 @@ namespace NvrChannelSeams {
 using SelectorFactory = std::function<ChannelCopySelector *(QWidget *owner)>;
 void setSelectorFactory(SelectorFactory factory);
 ChannelCopySelector *makeSelector(QWidget *owner);
-
-// The waits the dialogs make on the GUI thread after some commands.
-void wait(int ms);
-void setWaiter(std::function<void(int ms)> waiter);
 
 // The camera search's timing: answers are collected for collectMs
 // (10000), then the search ends at the first quietMs tick (3000) that

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -25,6 +24,7 @@ constexpr int kDiskFormat = 3501;
 constexpr int kDiskPolicyGet = 3502;
 constexpr int kDiskPolicySet = 3503;
 constexpr int kDiskPollMs = 2000;
+constexpr int kNvrPauseMs = 50;     // between two requests the NVR takes one after the other
 constexpr int kDiskRecordRole = Qt::UserRole + 1;
 
 QString stateText(int status)
@@ -74,16 +74,39 @@ QSysCnfPeripheralSetting::QSysCnfPeripheralSetting(int pageId, CNVRConfig *windo
     m_statusTimer = new QTimer(this);
     m_statusTimer->setInterval(kDiskPollMs);
     connect(m_statusTimer, &QTimer::timeout, this, &QSysCnfPeripheralSetting::OnGetDiskStatusTimer);
+    for (QTimer **pause : {&m_policyPause, &m_formatPause}) {
+        *pause = new QTimer(this);
+        (*pause)->setSingleShot(true);
+        (*pause)->setTimerType(Qt::PreciseTimer);
+        (*pause)->setInterval(kNvrPauseMs);
+    }
+    connect(m_policyPause, &QTimer::timeout, this, &QSysCnfPeripheralSetting::onPolicyPauseEnd);
+    connect(m_formatPause, &QTimer::timeout, this, &QSysCnfPeripheralSetting::sendNextFormat);
     layoutUi();
 }
 
 QSysCnfPeripheralSetting::~QSysCnfPeripheralSetting() = default;
 
-void QSysCnfPeripheralSetting::requestData(DRV_DEV_INFO *)
+void QSysCnfPeripheralSetting::requestData(DRV_DEV_INFO *nvr)
 {
     systemControl(kDiskList);
-    QThread::msleep(50);
-    getConfig(kDiskPolicyGet);
+    // Shown again within the pause: one policy read, after the last list.
+    m_policyDevice = nvr;
+    m_policyHandle = nvr ? nvr->loginHandle : 0;
+    m_policyPause->start();
+}
+
+void QSysCnfPeripheralSetting::onPolicyPauseEnd()
+{
+    if (stillLoggedIn(m_policyDevice, m_policyHandle))
+        getConfig(kDiskPolicyGet);
+    else
+        writeLog(2, "disk policy read dropped: the NVR logged out or another one was bound meanwhile");
+}
+
+bool QSysCnfPeripheralSetting::stillLoggedIn(const DRV_DEV_INFO *nvr, int64_t handle) const
+{
+    return nvr && device() == nvr && handle > 0 && nvr->loginHandle == handle;
 }
 
 QVector<int> QSysCnfPeripheralSetting::answerCommands() const
@@ -235,6 +258,8 @@ void QSysCnfPeripheralSetting::onComboBoxChangeHardDiskFull(int index)
 
 void QSysCnfPeripheralSetting::onFormatBtnClicked()
 {
+    if (isFormatting())
+        return;
     if (m_TableWidget->rowCount() == 0) {
         showHint(tr("Please select a device"));
         return;
@@ -243,14 +268,12 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
     confirm.setTitle(tr("Hint"));
     confirm.setCancelVisible(true);
     confirm.setText(tr("Formating will Erase All Data in Selected Partition,Sure to Format?"));
-    if (confirm.exec() != 1 || m_diskRecords.isEmpty())
+    if (confirm.exec() != 1 || m_diskRecords.isEmpty() || isFormatting())
         return;
     DRV_DEV_INFO *nvr = loggedInDevice();
     if (!nvr)
         return;
-    // Any refused disk fails the whole run (not only the last one).
-    int sent = 0;
-    bool failed = false;
+    QList<QByteArray> texts;
     for (int row = 0; row < m_TableWidget->rowCount(); ++row) {
         const QTableWidgetItem *item = m_TableWidget->item(row, 0);
         if (!item || item->checkState() != Qt::Checked || !m_diskRecords.contains(row))
@@ -259,17 +282,56 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
         const QByteArray text = "<FORMAT_PARAM\r\nDevIndex=\"" + QByteArray::number(d.devIndex) + "\"\r\nVerifyMark=\""
                                 + QByteArray::number(d.verifyMark) + "\"\r\n/>";
         writeLog(0, "WBNRZ2=================%d======%d=====%s", m_TableWidget->rowCount(), row, text.constData());
-        if (sent++ > 0)
-            QThread::msleep(50);
-        if (RemoteConfigHelper::instance().getNetDVRSystemControl(nvr->loginHandle, kDiskFormat, 0,
-                                                                  text.constData(), -1) < 0)
-            failed = true;
+        texts.append(text);
     }
-    if (sent == 0 || failed) {
+    if (texts.isEmpty()) {
         showResult(-1);
         return;
     }
-    startStatusTimer();
+    // One disk after the other, a pause apart; the button waits for the run.
+    m_formatQueue = texts;
+    m_formatDevice = nvr;
+    m_formatHandle = nvr->loginHandle;
+    m_formatFailed = false;
+    m_btnFormat->setEnabled(false);
+    sendNextFormat();
+}
+
+void QSysCnfPeripheralSetting::sendNextFormat()
+{
+    if (!isFormatting())
+        return;
+    if (!stillLoggedIn(m_formatDevice, m_formatHandle)) {
+        // The disks left are not formatted: the run failed.
+        writeLog(2, "disk format run stopped with %d disk(s) left: the NVR logged out or another one was bound",
+                 int(m_formatQueue.size()));
+        finishFormat(true);
+        return;
+    }
+    const QByteArray text = m_formatQueue.takeFirst();
+    // Any refused disk fails the whole run (not only the last one).
+    if (RemoteConfigHelper::instance().getNetDVRSystemControl(m_formatHandle, kDiskFormat, 0, text.constData(), -1)
+        < 0)
+        m_formatFailed = true;
+    if (!m_formatQueue.isEmpty())
+        m_formatPause->start();
+    else
+        finishFormat(m_formatFailed);
+}
+
+void QSysCnfPeripheralSetting::finishFormat(bool failed)
+{
+    m_formatPause->stop();
+    m_formatQueue.clear();
+    m_formatDevice = nullptr;
+    m_formatHandle = 0;
+    m_btnFormat->setEnabled(true);
+    if (failed) {
+        showResult(-1);
+        return;
+    }
+    if (isVisible())
+        startStatusTimer();
     showResult(0);
 }
 
@@ -298,7 +360,9 @@ void QSysCnfPeripheralSetting::stopStatusTimer()
 
 void QSysCnfPeripheralSetting::hideEvent(QHideEvent *event)
 {
-    // A hidden page (another page, a closed window) polls no device.
+    // A hidden page (another page, a closed window) polls no device and
+    // reads no policy; a format run the user confirmed goes on.
     stopStatusTimer();
+    m_policyPause->stop();
     QWidget::hideEvent(event);
 }

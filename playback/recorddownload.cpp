@@ -33,13 +33,41 @@ RecordDownload::RecordDownload(QObject *parent)
     m_recordFolder = Global::instance()->recordDir;
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecordDownload::onWatchdog);
+    m_pause.setSingleShot(true);
+    m_pause.setTimerType(Qt::PreciseTimer);
+    connect(&m_pause, &QTimer::timeout, this, &RecordDownload::onPauseEnd);
 }
 
 RecordDownload::~RecordDownload()
 {
     // A window that goes away ends its download without waiting on the device.
-    m_hooks.sleep = [](int) {};
-    stop();
+    m_closing = true;
+    m_afterStop.clear();
+    if (m_stopping)
+        onPauseEnd();
+    else
+        stop();
+}
+
+void RecordDownload::afterPause(int ms, std::function<void()> next)
+{
+    if (m_closing) {
+        m_pause.stop();
+        m_afterPause = nullptr;
+        next();
+        return;
+    }
+    m_afterPause = std::move(next);
+    m_pause.start(m_hooks.pauseMs ? m_hooks.pauseMs(ms) : ms);
+}
+
+void RecordDownload::onPauseEnd()
+{
+    m_pause.stop();
+    const std::function<void()> next = std::move(m_afterPause);
+    m_afterPause = nullptr;
+    if (next)
+        next();
 }
 
 void RecordDownload::setHooks(const Hooks &hooks)
@@ -86,7 +114,7 @@ bool RecordDownload::start(const PlayerDevicePtr &selected, const QDateTime &sta
         hint(tr("prompt"), tr("Please select the device to operate"));
         return false;
     }
-    if (m_device) {
+    if (m_device || m_stopping) {
         hint(tr("Hint"), tr("Video is downloading, please wait for the download to finish."));
         return false;
     }
@@ -128,18 +156,25 @@ bool RecordDownload::start(const PlayerDevicePtr &selected, const QDateTime &sta
         dropDevice();
         return false;
     }
-    if (m_hooks.sleep)
-        m_hooks.sleep(1000);
-
     m_start = m_progress = m_lastProgress = from.toMSecsSinceEpoch();
     m_end = to.toMSecsSinceEpoch();
+    m_startText = from.toString(kTimeFormat);
     m_endText = to.toString(kTimeFormat);
+    m_starting = true;
+    afterPause(1000, [this] { sendStart(); });
+    return true;
+}
+
+void RecordDownload::sendStart()
+{
+    m_starting = false;
+    if (!m_device)
+        return;
     int ret;
     if (isPlatform()) {
-        ret = QX_DownloadByTime(d->serialId.toUtf8().constData(), from.toString(kTimeFormat).toLatin1().constData(),
+        ret = QX_DownloadByTime(m_device->serialId.toUtf8().constData(), m_startText.toLatin1().constData(),
                                 m_endText.toLatin1().constData(), QFile::encodeName(m_file).constData());
     } else {
-        m_startText = from.toString(kTimeFormat);
         ret = requestLan(m_startText);
         // A fresh log-in may not be up yet: the request goes when it is.
         m_awaitingLogin = ret == QX_ERR_NOT_CONNECTED;
@@ -149,10 +184,9 @@ bool RecordDownload::start(const PlayerDevicePtr &selected, const QDateTime &sta
     }
     if (ret != 0) {
         failStart();
-        return false;
+        return;
     }
     emit progressText(tr("Start download"));
-    return true;
 }
 
 void RecordDownload::failStart()
@@ -195,34 +229,66 @@ void RecordDownload::dropDevice()
     m_awaitingLogin = false;
     if (!m_device)
         return;
+    // Nothing is due for a download that is gone (a stop's own end runs on).
+    m_starting = false;
+    m_pause.stop();
+    m_afterPause = nullptr;
     DravikImpl::instance()->logout(m_device);
     m_marker.clear();
     setDevice(PlayerDevicePtr());
 }
 
-void RecordDownload::stop()
+void RecordDownload::stop(const std::function<void()> &then)
 {
-    if (!m_device)
+    if (!m_device) {
+        if (then)
+            then();
         return;
-    if (isPlatform()) {
-        QX_StopDownload(m_device->serialId.toUtf8().constData());
-        if (m_hooks.sleep)
-            m_hooks.sleep(1000);
-        emit deviceText(QString());
-        emit progressText(QString());
-    } else {
-        m_timer.stop();
-        QX_Loc_StopDownload(m_device->loginHandle, downloadChannel1(*m_device), downloadLens(*m_device));
-        if (m_hooks.sleep)
-            m_hooks.sleep(1000);
-        emit progressText(tr("download is over"));
     }
-    dropDevice();
+    if (then)
+        m_afterStop.append(then);
+    if (m_stopping)
+        return;
+    m_timer.stop();
+    if (m_starting) {
+        // Nothing was asked of the device yet: only the log-in goes.
+        dropDevice();
+        emit progressText(QString());
+        finishStop();
+        return;
+    }
+    m_stopping = true;
+    if (isPlatform())
+        QX_StopDownload(m_device->serialId.toUtf8().constData());
+    else
+        QX_Loc_StopDownload(m_device->loginHandle, downloadChannel1(*m_device), downloadLens(*m_device));
+    afterPause(1000, [this, device = m_device] {
+        // (A platform connection lost meanwhile took the device already.)
+        if (m_device == device) {
+            if (isPlatform()) {
+                emit deviceText(QString());
+                emit progressText(QString());
+            } else {
+                emit progressText(tr("download is over"));
+            }
+            dropDevice();
+        }
+        finishStop();
+    });
+}
+
+void RecordDownload::finishStop()
+{
+    m_stopping = false;
+    const QList<std::function<void()>> then = m_afterStop;
+    m_afterStop.clear();
+    for (const std::function<void()> &f : then)
+        f();
 }
 
 void RecordDownload::onProgress(const QString &text)
 {
-    if (text.isEmpty() || !m_device)
+    if (text.isEmpty() || !m_device || m_stopping)
         return;
     QDomDocument doc;
     if (!doc.setContent(text))
@@ -250,11 +316,11 @@ void RecordDownload::onProgress(const QString &text)
         if (percent < 0 && m_start - m_progress >= 60000) {
             // The device has nothing in the span: the file it began is empty.
             const QString file = m_file;
-            stop();
-            dropDevice();
-            if (!file.isEmpty() && QFileInfo(file).isFile())
-                QFile::remove(file);
-            hint(tr("Hint"), tr("There is no video in this time period."));
+            stop([this, file] {
+                if (!file.isEmpty() && QFileInfo(file).isFile())
+                    QFile::remove(file);
+                hint(tr("Hint"), tr("There is no video in this time period."));
+            });
             return;
         }
         if (percent < 0)
@@ -284,9 +350,7 @@ void RecordDownload::onDeviceEvent(int64_t handle, int type, const QString &text
         onProgress(text);
         break;
     case 80:
-        stop();
-        dropDevice();
-        emit progressText(tr("Download finished...100%"));
+        stop([this] { emit progressText(tr("Download finished...100%")); });
         break;
     case 3:
         if (isPlatform() && m_device && m_device->loginHandle == handle)
@@ -304,20 +368,16 @@ void RecordDownload::onDownloadResult(int result)
     case -101:
         return;
     case -14:
-        stop();
-        hint(tr("Hint"), tr("The maximum number of connections has been reached"));
+        stop([this] { hint(tr("Hint"), tr("The maximum number of connections has been reached")); });
         return;
     case -15:
-        stop();
-        hint(tr("Hint"), tr("There is no video in this time period."));
+        stop([this] { hint(tr("Hint"), tr("There is no video in this time period.")); });
         return;
     case -16:
-        stop();
-        emit progressText(tr("Download finished...100%"));
+        stop([this] { emit progressText(tr("Download finished...100%")); });
         return;
     default:
-        stop();
-        hint(tr("prompt"), tr("Download failed, please download again!"));
+        stop([this] { hint(tr("prompt"), tr("Download failed, please download again!")); });
         return;
     }
 }
@@ -334,16 +394,25 @@ void RecordDownload::onPlatformResult(int result)
 void RecordDownload::onWatchdog()
 {
     m_timer.stop();
-    if (!m_device)
+    // Nothing to watch before the request, while a restart waits for its
+    // pause or once a stop was asked for.
+    if (!m_device || m_pause.isActive() || m_starting || m_stopping)
         return;
     if (m_progress != m_lastProgress) {
         m_lastProgress = m_progress;
         m_timer.start(kWatchdogMs);
         return;
     }
+    // The stalled download ends; after the device's pause it starts again
+    // into a new file (a stop meanwhile replaces that).
     QX_Loc_StopDownload(m_device->loginHandle, downloadChannel1(*m_device), downloadLens(*m_device));
-    if (m_hooks.sleep)
-        m_hooks.sleep(500);
+    afterPause(500, [this] { restartAfterStall(); });
+}
+
+void RecordDownload::restartAfterStall()
+{
+    if (!m_device || m_stopping)
+        return;
     if (!prepareFile())
         return;
     if (m_progress >= m_end) {

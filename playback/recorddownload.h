@@ -9,7 +9,10 @@
 //
 // The window feeds it the clicks and the device's answers and shows what it
 // reports: the progress text, the device text and hint messages. Everything
-// runs on the GUI thread.
+// runs on the GUI thread. The device wants pauses (after the log-in before
+// the request, after a stop before the log-out, between a stalled
+// download's stop and its restart): they run on a timer, never holding the
+// GUI thread, and a stop in a pause replaces what was due after it.
 
 #include "playerdevice.h"
 
@@ -38,8 +41,9 @@ public:
         std::function<void()> stopReplay;
         // End of the last record of the time line's day (ms since the epoch).
         std::function<int64_t()> lastRecordEnd;
-        // Waits the given milliseconds (the device closes its side meanwhile).
-        std::function<void(int)> sleep;
+        // How long the device's pause of the given milliseconds takes here
+        // (tests shorten it); unset: as given.
+        std::function<int(int)> pauseMs;
         // The current local time.
         std::function<QDateTime()> now;
     };
@@ -51,11 +55,15 @@ public:
     // The folder the download files go to (the record folder of the layer).
     void setRecordFolder(const QString &folder) { m_recordFolder = folder; }
 
-    // Starts a download of `device` from `start` to `end`. False when a
-    // check refused it (and said why) or the log-in failed.
+    // Starts a download of `device` from `start` to `end`: the log-in now,
+    // the request after the device's pause. False when a check refused it
+    // (and said why) or the log-in failed; a refused request ends it later
+    // with the hint.
     bool start(const PlayerDevicePtr &device, const QDateTime &start, const QDateTime &end);
-    // Ends the running download (the end button, a result, a replay stop).
-    void stop();
+    // Ends the running download (the end button, a result, a replay stop):
+    // the stop request now, the log-out and the texts after the device's
+    // pause, then `then`. Without a download `then` runs at once.
+    void stop(const std::function<void()> &then = {});
 
     // Progress text of the device (LAN event 55, platform message 8237).
     void onProgress(const QString &text);
@@ -70,7 +78,10 @@ public:
     // The stall watchdog (LAN); run by the timer.
     void onWatchdog();
 
+    // A download is set up, runs or is being stopped.
     bool isDownloading() const { return bool(m_device); }
+    // A stop waits for its pause.
+    bool isStopping() const { return m_stopping; }
     PlayerDevicePtr downloadingDevice() const { return m_device; }
     QString currentFile() const { return m_file; }
     int64_t progress() const { return m_progress; }
@@ -93,6 +104,13 @@ signals:
 
 private:
     bool isPlatform() const;
+    // Runs `next` after the device's pause of `ms` (replacing what was due
+    // after an earlier one); at once while the object goes away.
+    void afterPause(int ms, std::function<void()> next);
+    void onPauseEnd();
+    void sendStart();
+    void finishStop();
+    void restartAfterStall();
     void setDevice(const PlayerDevicePtr &device);
     // Logs the downloading device out and forgets it.
     void dropDevice();
@@ -119,6 +137,13 @@ private:
     QString m_marker;
     QString m_file;
     QTimer m_timer;
+    // The device's pauses.
+    QTimer m_pause;
+    std::function<void()> m_afterPause;
+    bool m_starting = false;        // the request waits for its pause
+    bool m_stopping = false;        // the log-out waits for its pause
+    bool m_closing = false;         // the object goes away: no pauses
+    QList<std::function<void()>> m_afterStop;
 };
 
 #endif

@@ -237,6 +237,9 @@ private:
     void onDownloadResult(const PlayerDevicePtr &dev, int result, const QByteArray &text);
     void showReplayRefusal(const PlayerDevicePtr &dev, int result);
     void resendSpeed(const PlayerDevicePtr &dev);
+    // A stalled replay restarts a pause after its stop; a stop or start of
+    // the device meanwhile (null: of any device) cancels that.
+    void cancelStallRestart(const PlayerDevice *dev);
     // The device a replay answer under a log-in handle is about.
     PlayerDevicePtr replayOfAnswer(const PlayerDevicePtr &dev) const;
 
@@ -310,6 +313,7 @@ private:
     QMap<int, PlayerDevicePtr> m_paneDevices;
     mutable QMutex m_paneMutex;
     QStringList m_pendingDiskChecks;
+    QMap<const PlayerDevice *, QTimer *> m_stallRestarts;
     QSlider *m_sldVolume = nullptr;
     // Download, pane menu and record types.
     RecordDownload *m_download = nullptr;

@@ -12,7 +12,6 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 
 RecordDownload *RecordWnd::download()
 {
@@ -32,7 +31,6 @@ RecordDownload *RecordWnd::download()
     };
     hooks.stopReplay = [this] { onBtnStopClicked(true); };
     hooks.lastRecordEnd = [this] { return int64_t(m_timeLine->lastRecordEnd()); };
-    hooks.sleep = [](int ms) { QThread::msleep(ulong(ms)); };
     m_download->setHooks(hooks);
     connect(m_download, &RecordDownload::progressText, m_lblProgress, &QLabel::setText);
     connect(m_download, &RecordDownload::deviceText, this, [this](const QString &text) {

@@ -17,11 +17,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 
 #include <cstring>
 
 namespace {
+
+constexpr int kStallRestartPauseMs = 300; // between a stalled replay's stop and its new start
 
 const char *const kControlButtons[] = {"btn_frame_skip", "btn_stop", "btn_prev", "btn_next", "btn_slow",
                                        "btn_fast", "btn_capture", "btn_manual_record", "btn_full_screen",
@@ -40,6 +42,7 @@ void RecordWnd::startReplay(int pane, const ArchiveRecordPtr &record, int64_t ti
     const PlayerDevicePtr dev = Global::instance()->findDevice(record->deviceId);
     if (!isDeviceUsable(dev))
         return;
+    cancelStallRestart(dev.get());
     AudioPlayer::instance()->setPlayIdentity(m_selectedPane);
     AudioPlayer::instance()->setPause(false);
     int ret;
@@ -77,6 +80,7 @@ void RecordWnd::stopReplay(const PlayerDevicePtr &dev)
     if (!dev)
         return;
     qDebug("stopReplay:devId=%s", qPrintable(dev->serialId));
+    cancelStallRestart(dev.get());
     stopManualRecord(dev);
     dev->playState = 7;
     dev->stopReplay();
@@ -119,6 +123,7 @@ void RecordWnd::stopAllReplay()
 {
     for (int i = 0; i < 4; ++i)
         stopReplay(paneDevice(i));
+    cancelStallRestart(nullptr);
     m_videoWnd->stopAll();
     m_videoWnd->setChecked(0, true);
     AudioPlayer::instance()->stopPlay(m_selectedPane);
@@ -222,13 +227,41 @@ void RecordWnd::onRenderTimeout(int index)
     }
     const int pane = dev->audioId;
     stopReplay(dev);
-    QThread::msleep(300);
-    dev->audioId = pane;
-    startReplay(pane, dev->currentRecord(), restartAt);
-    if (speed != 0) {
-        dev->speed = speed;
-        dev->controlReplay(3, speed);
-        setCellInfoText(deviceCell(dev), speedText(speed));
+    // The device takes the stop first; the new replay follows after a pause
+    // that leaves the window free. It is dropped when the replay was stopped
+    // or started anew meanwhile, or the pane went to another device.
+    auto *pause = new QTimer(this);
+    pause->setSingleShot(true);
+    pause->setTimerType(Qt::PreciseTimer);
+    m_stallRestarts.insert(dev.get(), pause);
+    connect(pause, &QTimer::timeout, this, [this, pause, dev, pane, restartAt, speed] {
+        m_stallRestarts.remove(dev.get());
+        pause->deleteLater();
+        if (dev->replayPlaying || paneDevice(pane) || !isDeviceUsable(dev)) {
+            qDebug("stalled replay of %s not restarted: the pane or device changed meanwhile",
+                   qPrintable(dev->serialId));
+            return;
+        }
+        dev->audioId = pane;
+        startReplay(pane, dev->currentRecord(), restartAt);
+        if (speed != 0) {
+            dev->speed = speed;
+            dev->controlReplay(3, speed);
+            setCellInfoText(deviceCell(dev), speedText(speed));
+        }
+    });
+    pause->start(kStallRestartPauseMs);
+}
+
+void RecordWnd::cancelStallRestart(const PlayerDevice *dev)
+{
+    for (auto it = m_stallRestarts.begin(); it != m_stallRestarts.end();) {
+        if (dev && it.key() != dev) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_stallRestarts.erase(it);
     }
 }
 

@@ -37,6 +37,7 @@ public:
     MainChannelManageWidget *dialog = nullptr;
     QList<int64_t> loggedIn;
     QList<int> answered;
+    bool listAfterChanges = true; // asks for the channel list after adds and deletes
 
 protected:
     void customEvent(QEvent *event) override
@@ -67,7 +68,10 @@ protected:
         case 2550: if (ours) dialog->onOverlayResponse(text); break;
         case 3804:
         case 3805:
-        case 3811: QX_Loc_GetDVRConfig(msg->handle, 3803, 0, nullptr, 0, nullptr, -1); break;
+        case 3811:
+            if (listAfterChanges)
+                QX_Loc_GetDVRConfig(msg->handle, 3803, 0, nullptr, 0, nullptr, -1);
+            break;
         default: break;
         }
     }
@@ -156,7 +160,6 @@ public:
         if (!sim->start(&error))
             return false;
         NvrChannelSeams::setSearchTiming(1500, 700);
-        NvrChannelSeams::setWaiter([](int) {});
         owner = std::make_unique<QObject>();
         router = std::make_unique<Router>();
         SdkCore::setEventReceiver(router.get());
@@ -200,7 +203,6 @@ public:
             router->dialog = nullptr;
         dialog.reset();
         NvrChannelSeams::setSelectorFactory({});
-        NvrChannelSeams::setWaiter({});
         if (core) {
             core->logout(nvr);
             core->uninit();
@@ -220,16 +222,37 @@ public:
         return c;
     }
 
-    // Opens the dialog as the live view does and waits for the first
-    // channel list and the end of the camera search.
+    // Opens the dialog as the live view does (without the modal loop) and
+    // waits for the first channel list and the end of the camera search.
     bool open()
     {
-        QX_Loc_GetDVRConfig(nvr->loginHandle, 3803, 0, nullptr, 0, nullptr, -1);
-        dialog->setDevice(nvr);
-        dialog->startSearch();
-        dialog->prepareShow();
-        dialog->show();
-        return waitFor([&] { return table()->item(0, 1) && !dialog->isSearching(); });
+        MainChannelManageWidget *d = dialog.get();
+        return d->openAfterListRequest(nvr, [d] { d->show(); })
+               && waitFor([&] { return table()->item(0, 1) && !dialog->isSearching(); });
+    }
+
+    QList<int> receivedCodes() const
+    {
+        QList<int> out;
+        for (const devsim::ReceivedText &r : sim->received(kNvr))
+            out.append(r.code);
+        return out;
+    }
+    // A get on the NVR's log-in sent when the event loop next runs: the NVR
+    // has it after what went out before and before what a timer sends later.
+    void postProbe(int code) const
+    {
+        const int64_t handle = nvr->loginHandle;
+        QMetaObject::invokeMethod(
+            owner.get(), [handle, code] { QX_Loc_GetDVRConfig(handle, code, 0, nullptr, 0, nullptr, -1); },
+            Qt::QueuedConnection);
+    }
+    // Waits until a pause of `ms` begun before the call has surely ended.
+    bool waitPast(int ms) const
+    {
+        bool over = false;
+        QTimer::singleShot(2 * ms, Qt::PreciseTimer, owner.get(), [&over] { over = true; });
+        return waitFor([&over] { return over; });
     }
 
     template <typename F>

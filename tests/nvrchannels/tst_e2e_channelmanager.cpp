@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 
+namespace {
+constexpr int kProbe = 2500; // a get the dialog never sends
+} // namespace
+
 using namespace channeltest;
 
 class TestE2eChannelManager : public QObject
@@ -26,6 +30,10 @@ private slots:
     void channelCheckBoxes();
     void closeStopsThePollNotTheSearch();
     void answersOfAnotherNvrLeaveTheTable();
+    void openingWaitsThePause_data();
+    void openingWaitsThePause();
+    void commandsHeldForThePause_data();
+    void commandsHeldForThePause();
 
 private:
     Fixture m_f;
@@ -273,6 +281,133 @@ void TestE2eChannelManager::answersOfAnotherNvrLeaveTheTable()
     QCOMPARE(m_f.dialog->parseChannelList(m_f.nvr->loginHandle, nullptr), -1);
     // Search answers of the other NVR are not merged.
     QVERIFY(!m_f.dialog->isManagedHandle(987654));
+}
+
+
+void TestE2eChannelManager::openingWaitsThePause_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("second opening") << "open again";
+    QTest::newRow("NVR logged in anew") << "new log-in";
+    QTest::newRow("NVR deleted") << "deleted";
+}
+
+// The NVR has the channel-list request, then a pause in which the GUI goes
+// on, then the search as the dialog opens; only for the same log-in of an
+// NVR still registered.
+void TestE2eChannelManager::openingWaitsThePause()
+{
+    QFETCH(QString, meanwhile);
+    constexpr int kPauseMs = 100;
+    MainChannelManageWidget *dialog = m_f.dialog.get();
+    const int64_t handle = m_f.nvr->loginHandle;
+    int shown = 0;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(dialog->openAfterListRequest(m_f.nvr, [&] {
+        ++shown;
+        dialog->show();
+    }));
+    QVERIFY(dialog->isOpening());
+    QVERIFY(!dialog->device());
+    m_f.postProbe(kProbe);
+    if (meanwhile == "open again")
+        QVERIFY(!dialog->openAfterListRequest(m_f.nvr, [&] { shown += 10; }));
+    else if (meanwhile == "new log-in")
+        m_f.nvr->loginHandle = handle + 1000;
+    else if (meanwhile == "deleted")
+        m_f.core->registry()->removeDevice(deviceKey(m_f.nvr));
+    const bool opens = meanwhile == "nothing" || meanwhile == "open again";
+    if (opens) {
+        QVERIFY(m_f.waitFor([&] { return shown > 0; }));
+        QVERIFY2(clock.elapsed() >= kPauseMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(m_f.waitFor([&] { return m_f.receivedCodes().size() >= 3; }));
+        QCOMPARE(m_f.receivedCodes().mid(0, 3), QList<int>({3803, kProbe, 3801}));
+        QCOMPARE(dialog->device(), m_f.nvr);
+        QVERIFY(dialog->isVisible());
+    } else {
+        QVERIFY(m_f.waitPast(kPauseMs));
+        m_f.nvr->loginHandle = handle;
+        m_f.postProbe(kProbe);
+        QVERIFY(m_f.waitFor([&] { return m_f.receivedCodes().size() >= 3; }));
+        QCOMPARE(m_f.receivedCodes(), QList<int>({3803, kProbe, kProbe}));
+        QVERIFY(!dialog->device());
+        QVERIFY(!dialog->isVisible());
+    }
+    QCOMPARE(shown, opens ? 1 : 0);
+    QVERIFY(!dialog->isOpening());
+    // Open, the dialog refuses another opening until it closes.
+    QCOMPARE(dialog->openAfterListRequest(m_f.nvr, [] {}), !opens);
+}
+
+void TestE2eChannelManager::commandsHeldForThePause_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("closed"); // the dialog closes in the pause
+    QTest::newRow("delete button") << "delete" << 3805 << 500 << false;
+    QTest::newRow("double-click add") << "add" << 3804 << 100 << false;
+    QTest::newRow("batch address change") << "batch" << 3810 << 100 << false;
+    QTest::newRow("delete button, closed") << "delete" << 3805 << 500 << true;
+}
+
+// After some commands the NVR wants a pause before the next one: the
+// dialog's controls are off for it and a list poll falling due waits for
+// its end, while the GUI goes on. A dialog closed meanwhile polls nothing.
+void TestE2eChannelManager::commandsHeldForThePause()
+{
+    QFETCH(QString, command);
+    QFETCH(int, code);
+    QFETCH(int, pauseMs);
+    QFETCH(bool, closed);
+    QVERIFY(m_f.open());
+    m_f.router->listAfterChanges = false;
+    QTRY_VERIFY_WITH_TIMEOUT(m_f.dialog->searchView()->isEnabled(), kWaitMs);
+    m_f.sim->clearReceived(kNvr);
+
+    QElapsedTimer clock;
+    clock.start();
+    if (command == "delete") {
+        auto *button = m_f.table()->cellWidget(0, 5)->findChild<QPushButton *>();
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (command == "add") {
+        const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.0.11")), 0);
+        QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, row));
+    } else {
+        m_f.tickSearchRow(QStringLiteral("127.0.0.14"));
+        m_f.dialog->batchModifyIp(QStringLiteral("127.0.0.100"), QStringLiteral("255.0.0.0"),
+                                  QStringLiteral("127.0.0.1"));
+    }
+    // What the NVR had from the command on (a poll sent just before it may
+    // arrive after the records were cleared).
+    const auto fromCommand = [&] {
+        const QList<int> codes = m_f.receivedCodes();
+        const int first = codes.indexOf(code);
+        return first < 0 ? QList<int>() : codes.mid(first);
+    };
+    QVERIFY(m_f.dialog->isHoldingCommands());
+    QVERIFY(!m_f.table()->isEnabled());
+    QVERIFY(!m_f.dialog->searchView()->isEnabled());
+    // The poll falls due in the pause; the probe goes out before it.
+    QVERIFY(QMetaObject::invokeMethod(m_f.dialog.get(), "OnGetNVRListTimer"));
+    m_f.postProbe(kProbe);
+    if (closed) {
+        QMetaObject::invokeMethod(m_f.dialog.get(), "onbtnCloseclicked");
+        QVERIFY(m_f.waitPast(pauseMs));
+        m_f.postProbe(kProbe);
+        QVERIFY(m_f.waitFor([&] { return fromCommand().size() >= 3; }));
+        QCOMPARE(fromCommand(), QList<int>({code, kProbe, kProbe}));
+        return;
+    }
+    QVERIFY(m_f.waitFor([&] { return fromCommand().size() >= 3; }));
+    QVERIFY2(clock.elapsed() >= pauseMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(fromCommand().mid(0, 3), QList<int>({code, kProbe, 3803}));
+    QVERIFY(!m_f.dialog->isHoldingCommands());
+    QVERIFY(m_f.table()->isEnabled());
+    QVERIFY(m_f.dialog->searchView()->isEnabled());
 }
 
 QTEST_MAIN(TestE2eChannelManager)

@@ -92,6 +92,8 @@ void TestE2eLiveViewOpener::openers()
         tree->treeView()->setCurrentIndex(tree->deviceItem(deviceKey(m_f.nvr))->index());
         tree->onMenuDevVideoManage();
     }
+    // The dialog opens after the NVR's pause and runs until closed.
+    QVERIFY(m_f.waitFor([&] { return rows >= 0 && !dialog->isVisible(); }));
     QCOMPARE(dialog->device(), m_f.nvr);
     QCOMPARE(rows, 8);
     QCOMPARE(firstAddress, QStringLiteral("127.0.0.12"));
@@ -135,6 +137,7 @@ void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
         dialog->reject();
     });
     grid->openChannelManager(m_f.nvr);
+    QVERIFY(m_f.waitFor([&] { return bound && !dialog->isVisible(); }));
     QCOMPARE(bound, m_f.nvr);
     QCOMPARE(tab, 7);
     // The manager stays open under it with the flag still set.

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextCodec>
+#include <QTimer>
 
 using namespace nvrtest;
 
@@ -47,6 +48,9 @@ QDomElement stream(const QDomElement &encode, int stream)
     }
     return QDomElement();
 }
+
+constexpr int kDiskPauseMs = 50;    // the NVR's pause between two disk requests
+constexpr int kProbe = 3600;        // a get no disk request uses
 
 QByteArray gbkHex(const QString &text)
 {
@@ -74,12 +78,20 @@ private slots:
     void gb28181RoundTrip();
     void gb28181Refusals();
     void diskListFormatAndPolicy();
+    void diskPolicyReadAfterPause_data();
+    void diskPolicyReadAfterPause();
+    void diskFormatRunPausesBetweenDisks_data();
+    void diskFormatRunPausesBetweenDisks();
     void recordPlanAsksOnly();
 
 private:
     void openStream(int channel = 1);
     void addChannelRecord(int channel, int online, int protocol);
+    void postProbe(int64_t handle);
+    void bindableOther();
+    bool waitPastPause();
     std::unique_ptr<Harness> h;
+    DRV_DEV_INFO m_other; // outlives the window that may have it bound
 };
 
 void TestE2eNvrChannelPages::init()
@@ -522,6 +534,154 @@ void TestE2eNvrChannelPages::diskListFormatAndPolicy()
     QTRY_VERIFY_WITH_TIMEOUT(!page->isPolling(), kWaitMs);
     QCOMPARE(table->item(1, 3)->text(), QString("Normal"));
     QCOMPARE(table->item(1, 1)->text(), QString("0MB"));
+}
+
+// A probe get on the NVR's log-in, sent when the event loop next runs: the
+// NVR has it after whatever went out before the loop ran and before
+// whatever a timer sends later.
+void TestE2eNvrChannelPages::postProbe(int64_t handle)
+{
+    QMetaObject::invokeMethod(
+        &h->owner, [handle] {
+            int32_t out = 0;
+            QX_Loc_GetDVRConfig(handle, kProbe, 0, "", 0, &out, -1);
+        },
+        Qt::QueuedConnection);
+}
+
+// Another NVR record on the same connection: what goes to it reaches devsim.
+void TestE2eNvrChannelPages::bindableOther()
+{
+    m_other.reset();
+    m_other.kind = DeviceKindNvr;
+    setFieldText(m_other.devId, h->nvr.devId);
+    m_other.loginHandle = h->nvr.loginHandle;
+}
+
+// Waits until a pause begun before the call has surely ended: for a timer
+// of twice its length started after it.
+bool TestE2eNvrChannelPages::waitPastPause()
+{
+    bool over = false;
+    QTimer::singleShot(2 * kDiskPauseMs, Qt::PreciseTimer, &h->owner, [&over] { over = true; });
+    return QTest::qWaitFor([&over] { return over; }, kWaitMs);
+}
+
+void TestE2eNvrChannelPages::diskPolicyReadAfterPause_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("nothing") << "nothing" << QList<int>{3500, kProbe, 3502};
+    QTest::newRow("page shown again") << "shown again" << QList<int>{3500, 3500, kProbe, 3502};
+    QTest::newRow("another NVR bound") << "other NVR" << QList<int>{3500, kProbe, kProbe};
+    QTest::newRow("window closed") << "closed" << QList<int>{3500, kProbe, kProbe};
+}
+
+// The disk list and the policy read go out a pause apart without holding
+// the GUI thread, and the read only to the NVR the page still shows.
+void TestE2eNvrChannelPages::diskPolicyReadAfterPause()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QList<int>, expected);
+    h->open(NvrTabPeripherals);
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(3502), 1, kWaitMs);
+    auto *page = h->page<QSysCnfPeripheralSetting>(NvrPageDisk);
+    h->sim->clearReceived(kNvr);
+    bindableOther();
+
+    QElapsedTimer clock;
+    clock.start();
+    h->window->showPage(NvrPageDisk);
+    if (meanwhile == "shown again")
+        h->window->showPage(NvrPageDisk);
+    postProbe(h->nvr.loginHandle);
+    if (meanwhile == "other NVR")
+        h->window->setDevice(&m_other, 1);
+    else if (meanwhile == "closed")
+        h->window->hide();
+    if (meanwhile == "nothing" || meanwhile == "shown again") {
+        QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
+        QVERIFY2(clock.elapsed() >= kDiskPauseMs, qPrintable(QString::number(clock.elapsed())));
+    } else {
+        QVERIFY(waitPastPause());
+        postProbe(h->nvr.loginHandle);
+        QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
+    }
+    QCOMPARE(h->receivedCodes(), expected);
+    QVERIFY(page->isVisible() == (meanwhile != "closed"));
+}
+
+void TestE2eNvrChannelPages::diskFormatRunPausesBetweenDisks_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("nothing") << "nothing" << QList<int>{3501, kProbe, 3501} << "Config Success";
+    QTest::newRow("second click") << "click" << QList<int>{3501, kProbe, 3501} << "Config Success";
+    QTest::newRow("logged out") << "logout" << QList<int>{3501} << "Config Fail";
+    QTest::newRow("another NVR bound") << "other NVR" << QList<int>{3501, kProbe, kProbe} << "Config Fail";
+    QTest::newRow("window gone") << "deleted" << QList<int>{3501, kProbe, kProbe} << "";
+}
+
+// Two ticked disks: one format request, a pause that leaves the GUI free,
+// the next; one result once the last went out. A run whose NVR logged out
+// or was replaced stops with the failure.
+void TestE2eNvrChannelPages::diskFormatRunPausesBetweenDisks()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QList<int>, expected);
+    QFETCH(QString, result);
+    h->open(NvrTabPeripherals);
+    auto *page = h->page<QSysCnfPeripheralSetting>(NvrPageDisk);
+    auto *table = child<QTableWidget>(page, "m_TableWidget");
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(3502), 1, kWaitMs);
+    h->sim->clearReceived(kNvr);
+    table->item(0, 0)->setCheckState(Qt::Checked);
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    auto *format = child<QPushButton>(page, "m_btnFormat");
+    bindableOther();
+    const int64_t handle = h->nvr.loginHandle;
+    QNvrWebMessageBox::clearTestRecords();
+
+    QElapsedTimer clock;
+    clock.start();
+    format->click();
+    postProbe(handle);
+    QVERIFY(page->isFormatting());
+    QVERIFY(!format->isEnabled());
+    QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
+    if (meanwhile == "click") {
+        QMetaObject::invokeMethod(page, "onFormatBtnClicked");
+        QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 1);
+    } else if (meanwhile == "logout") {
+        h->core->logout(&h->nvr); // before the probe leaves: nothing goes out after it
+    } else if (meanwhile == "other NVR") {
+        h->window->setDevice(&m_other, 1);
+    } else if (meanwhile == "deleted") {
+        h->router.window = nullptr;
+        h->window.reset();
+    }
+    if (meanwhile == "nothing" || meanwhile == "click") {
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isFormatting(), kWaitMs);
+        QVERIFY2(clock.elapsed() >= kDiskPauseMs, qPrintable(QString::number(clock.elapsed())));
+    } else {
+        QVERIFY(waitPastPause());
+        if (meanwhile != "logout")
+            postProbe(handle);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
+    QCOMPARE(h->receivedCodes(), expected);
+    if (meanwhile == "deleted")
+        return;
+    const QList<devsim::ReceivedText> sent = h->received(3501);
+    QCOMPARE(sent.first().text, QByteArray("<FORMAT_PARAM\r\nDevIndex=\"0\"\r\nVerifyMark=\"7101\"\r\n/>"));
+    if (sent.size() > 1)
+        QCOMPARE(sent.last().text, QByteArray("<FORMAT_PARAM\r\nDevIndex=\"2\"\r\nVerifyMark=\"7103\"\r\n/>"));
+    QCOMPARE(QNvrWebMessageBox::testNotices(), QStringList{result});
+    QVERIFY(!page->isFormatting());
+    QVERIFY(format->isEnabled());
+    QCOMPARE(page->isPolling(), result == "Config Success");
 }
 
 void TestE2eNvrChannelPages::recordPlanAsksOnly()

@@ -82,6 +82,8 @@ private slots:
     void panesFollowClicks();
     void replayRunsOverGapsToDayEnd();
     void stalledPaneRestarts();
+    void stalledPaneRestartsAfterPause_data();
+    void stalledPaneRestartsAfterPause();
     void fullScreenTakesPlayingPanes();
     void direct3dPanes();
     void calendarDayClickSearchesThatDay();
@@ -504,8 +506,8 @@ void TestE2eRecordWnd::stalledPaneRestarts()
     // No frame for too long: the replay starts again where it stalled, at
     // the speed it had, and says so in the pane.
     m_wnd->onRenderTimeout(0);
+    QVERIFY(waitFor([&] { return m_wnd->paneDevice(0) == cam; }));
     QCOMPARE(cam->playState, 0);
-    QCOMPARE(m_wnd->paneDevice(0), cam);
     QCOMPARE(cam->speed.load(), 4);
     auto *cell = static_cast<VideoWidget *>(m_wnd->paneCell(0));
     QCOMPARE(cell->infoText(), QStringLiteral("4X"));
@@ -516,6 +518,58 @@ void TestE2eRecordWnd::stalledPaneRestarts()
     }));
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == 1 && cam->replayPositionMs() > 0; }));
     QVERIFY(cam->replayPositionMs() >= stalledAt - 2000); // from the key frame before it
+}
+
+void TestE2eRecordWnd::stalledPaneRestartsAfterPause_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("newReplays");
+    QTest::newRow("nothing") << "nothing" << 1;
+    QTest::newRow("stopped by the user") << "stop" << 0;
+    QTest::newRow("all stopped") << "stop all" << 0;
+    QTest::newRow("started anew by the user") << "start" << 1;
+}
+
+// The restart of a stalled replay waits its pause on a timer: the window
+// handles what comes meanwhile, and a stop or start by the user in the
+// pause leaves the device as the user left it.
+void TestE2eRecordWnd::stalledPaneRestartsAfterPause()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(int, newReplays);
+    constexpr int kPauseMs = 300;
+    m_sim->setRecordingDay("cam-1", 0, -1, kToday, twoRecordings());
+    const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
+    QVERIFY(cam);
+    click(cam);
+    QVERIFY(waitFor([&] { return cam->replayPositionMs() >= at(8, 0) + 1000; }));
+    QElapsedTimer clock;
+    clock.start();
+    m_wnd->onRenderTimeout(0);
+    // The stop is done and the window free before the new replay starts.
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(!cam->replayPlaying);
+    bool ranBeforeRestart = false;
+    QMetaObject::invokeMethod(
+        m_wnd, [&] { ranBeforeRestart = !m_wnd->paneDevice(0) && !cam->replayPlaying; }, Qt::QueuedConnection);
+    if (meanwhile == "stop") {
+        button("btn_stop")->click();
+    } else if (meanwhile == "stop all") {
+        m_wnd->stopAllReplay();
+    } else if (meanwhile == "start") {
+        m_wnd->startReplay(0, cam->currentRecord(), at(8, 10));
+        QCOMPARE(m_wnd->paneDevice(0), cam);
+    } else {
+        QVERIFY(waitFor([&] { return m_wnd->paneDevice(0) == cam; }));
+        QVERIFY2(clock.elapsed() >= kPauseMs, qPrintable(QString::number(clock.elapsed())));
+    }
+    bool pauseOver = false;
+    QTimer::singleShot(2 * kPauseMs, Qt::PreciseTimer, m_wnd, [&] { pauseOver = true; });
+    QVERIFY(waitFor([&] { return pauseOver; }));
+    QVERIFY(ranBeforeRestart || meanwhile == "start");
+    QCOMPARE(m_wnd->paneDevice(0) == cam, newReplays > 0);
+    QCOMPARE(bool(cam->replayPlaying), newReplays > 0);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-1") == newReplays; }));
 }
 
 void TestE2eRecordWnd::fullScreenTakesPlayingPanes()
@@ -664,7 +718,7 @@ void TestE2eRecordWnd::dualLensPanesShowTheirLens()
     // A stalled lens starts again where it was, from its own recording.
     const int64_t stalledAt = lens[1]->replayPositionMs();
     m_wnd->onRenderTimeout(1);
-    QCOMPARE(m_wnd->paneDevice(1), lens[1]);
+    QVERIFY(waitFor([&] { return m_wnd->paneDevice(1) == lens[1]; }));
     QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3") == 2 && lens[1]->replayPositionMs() > 0; }));
     QVERIFY(lens[1]->replayPositionMs() >= stalledAt - 2000);
     QVERIFY(lens[1]->replayPositionMs() < at(10, 30));

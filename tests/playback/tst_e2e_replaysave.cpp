@@ -90,6 +90,8 @@ private slots:
     void downloadStoppedMidway();
     void downloadOfAnEmptySpan();
     void stalledDownloadRestartsInANewFile();
+    void downloadPausesLeaveTheWindowFree_data();
+    void downloadPausesLeaveTheWindowFree();
     void manualRecordingOfAReplay();
     void typeTogglesNarrowTheSearch();
 
@@ -163,7 +165,7 @@ void TestE2eReplaySave::init()
     };
     hooks.stopReplay = [this] { ++m_replayStops; };
     hooks.lastRecordEnd = [] { return todayAt(23, 0).toMSecsSinceEpoch(); };
-    hooks.sleep = [](int) {};
+    hooks.pauseMs = [](int) { return 0; };
     m_download->setHooks(hooks);
     connect(m_download.get(), &RecordDownload::progressText, this, [this](const QString &t) { m_progress << t; });
     m_router = std::make_unique<DownloadRouter>(m_download.get());
@@ -247,6 +249,7 @@ void TestE2eReplaySave::downloadWithProgress()
     const QString file = m_download->currentFile();
     QVERIFY2(file.startsWith(m_dir.filePath("backup/") + QString::fromLatin1(d->connInfo.address) + "/CH_01/"),
              qPrintable(file));
+    QVERIFY(waitFor([&] { return !m_progress.isEmpty(); }));
     QCOMPARE(m_progress.first(), QStringLiteral("Start download"));
 
     // A second start while it runs is refused.
@@ -282,8 +285,8 @@ void TestE2eReplaySave::downloadStoppedMidway()
     m_sim->setDownloadsStalled("cam-2", true);
     const QString file = m_download->currentFile();
     m_download->stop();
+    QVERIFY(waitFor([&] { return !m_download->isDownloading(); }));
     QCOMPARE(m_progress.last(), QStringLiteral("download is over"));
-    QVERIFY(!m_download->isDownloading());
     QVERIFY(!m_download->isWatching());
     const int seconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(file).constData());
     QVERIFY2(seconds >= 60 && seconds < 3600, qPrintable(QString::number(seconds)));
@@ -332,7 +335,7 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     QDateTime clock = todayAt(12, 0);
     RecordDownload::Hooks hooks;
     hooks.showHint = [this](const QString &title, const QString &text) { m_hints << title + "/" + text; };
-    hooks.sleep = [](int) {};
+    hooks.pauseMs = [](int) { return 0; };
     hooks.now = [&clock] { return clock; };
     hooks.lastRecordEnd = [] { return todayAt(23, 0).toMSecsSinceEpoch(); };
     m_download->setHooks(hooks);
@@ -346,12 +349,15 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     m_sim->setDownloadsStalled("cam-4", true);
     // Checks until one sees no movement since the one before: that one
     // stops the download and asks again from 10 s before, into a new file.
+    // (The restart follows the stop after a pause the loop lets pass.)
     int64_t reached = 0;
     QVERIFY(waitFor([&] {
+        if (m_download->currentFile() != first)
+            return true;
         clock = clock.addSecs(10);
         reached = m_download->progress();
         m_download->onWatchdog();
-        return m_download->currentFile() != first;
+        return false;
     }));
     QVERIFY(m_download->isDownloading());
     QVERIFY(m_download->isWatching());
@@ -366,6 +372,101 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     const int seconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(second).constData());
     const int64_t expected = (todayAt(8, 30).toMSecsSinceEpoch() - (reached - 10000)) / 1000;
     QVERIFY2(qAbs(seconds - expected) <= 3, qPrintable(QStringLiteral("%1 vs %2").arg(seconds).arg(expected)));
+}
+
+void TestE2eReplaySave::downloadPausesLeaveTheWindowFree_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << "nothing";
+    QTest::newRow("stopped before the request") << "stop";
+    QTest::newRow("window gone before the request") << "deleted";
+    QTest::newRow("stopped before the restart") << "stop in restart";
+}
+
+// The device's pauses (log-in to request, stop to log-out, a stalled
+// download's stop to its restart) run on a timer: the window handles what
+// comes meanwhile, and a stop or the window's end in a pause cancels what
+// was due after it.
+void TestE2eReplaySave::downloadPausesLeaveTheWindowFree()
+{
+    QFETCH(QString, meanwhile);
+    constexpr int kStartPauseMs = 1000;
+    constexpr int kStopPauseMs = 1000;
+    // A download of its own where the window goes away (the router keeps
+    // the fixture's); the device's own pauses.
+    std::unique_ptr<RecordDownload> alone;
+    RecordDownload *dl = m_download.get();
+    if (meanwhile == "deleted") {
+        alone = std::make_unique<RecordDownload>();
+        alone->setRecordFolder(m_dir.filePath(QStringLiteral("backup")));
+        dl = alone.get();
+    }
+    RecordDownload::Hooks hooks;
+    hooks.showHint = [this](const QString &title, const QString &text) { m_hints << title + "/" + text; };
+    hooks.lastRecordEnd = [] { return todayAt(23, 0).toMSecsSinceEpoch(); };
+    dl->setHooks(hooks);
+    const PlayerDevicePtr d = addAndLogin(QStringLiteral("cam-3"));
+    QVERIFY(d);
+    d->playState = 7;
+    m_sim->setRecordingDay("cam-3", 0, -1, kToday, QByteArray(1440, 'A'));
+    m_sim->setDownloadsStalled("cam-3", true);
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY2(dl->start(d, todayAt(9, 0), todayAt(10, 0)), qPrintable(m_hints.join(";")));
+    const PlayerDevicePtr own = dl->downloadingDevice();
+    QVERIFY(own && own->isLoggedIn());
+    // The request waits for the pause; the window's events go first.
+    QVERIFY(!dl->isWatching());
+    bool freeBeforeRequest = false;
+    QMetaObject::invokeMethod(
+        m_router.get(), [&] { freeBeforeRequest = !dl || !dl->isWatching(); }, Qt::QueuedConnection);
+    if (meanwhile == "stop" || meanwhile == "deleted") {
+        if (alone) {
+            alone.reset();
+            dl = nullptr;
+        } else {
+            dl->stop();
+            QVERIFY(!dl->isDownloading());
+        }
+        QVERIFY(!own->isLoggedIn());
+        bool pauseOver = false;
+        QTimer::singleShot(2 * kStartPauseMs, Qt::PreciseTimer, m_router.get(), [&] { pauseOver = true; });
+        QVERIFY(waitFor([&] { return pauseOver; }));
+        QVERIFY(freeBeforeRequest);
+        QVERIFY(!dl || !dl->isWatching());
+        QCOMPARE(m_sim->replaysRunning("cam-3", true), 0);
+        return;
+    }
+    QVERIFY(waitFor([&] { return dl->isWatching(); }));
+    QVERIFY2(clock.elapsed() >= kStartPauseMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(freeBeforeRequest);
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3", true) == 1; }));
+    const QString file = dl->currentFile();
+
+    if (meanwhile == "stop in restart") {
+        // No movement since the last check: the stop goes out and the
+        // restart waits for its pause (a check meanwhile changes nothing);
+        // the user's stop comes first.
+        dl->onWatchdog();
+        dl->onWatchdog();
+        QVERIFY(dl->isDownloading());
+        QVERIFY(!dl->isWatching());
+    }
+    clock.restart();
+    dl->stop();
+    // The stop is asked for at once; the log-in goes after the pause.
+    QVERIFY(dl->isStopping());
+    QVERIFY(dl->isDownloading());
+    QVERIFY(own->isLoggedIn());
+    QVERIFY(!m_progress.contains(QStringLiteral("download is over")));
+    QVERIFY(waitFor([&] { return !dl->isDownloading(); }));
+    QVERIFY2(clock.elapsed() >= kStopPauseMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!own->isLoggedIn());
+    QCOMPARE(m_progress.last(), QStringLiteral("download is over"));
+    QCOMPARE(dl->currentFile(), file); // never restarted into a new file
+    QVERIFY(!dl->isWatching());
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3", true) == 0; }));
 }
 
 void TestE2eReplaySave::manualRecordingOfAReplay()
