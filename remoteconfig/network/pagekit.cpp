@@ -3,8 +3,10 @@
 #include "remoteconfigsetting.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScrollArea>
 
 namespace pagekit {
 
@@ -41,6 +43,20 @@ private:
     const QSize m_least;
 };
 
+// Asks for its widget's whole size, where a plain scroll area asks for no
+// more than a few dozen lines of text.
+class HolderArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 } // namespace
 
 RemoteConfigSetting *owningDialog(QWidget *page)
@@ -62,6 +78,21 @@ QGroupBox *makeRoomyGroup(const QString &title, QWidget *parent, int width, int 
 void keepRoomFor(QWidget *group)
 {
     new RoomKeeper(group);
+}
+
+QWidget *makeScrollingHolder(QWidget *group, QWidget *page)
+{
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(group, 0, 0);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    auto *area = new HolderArea(page);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
 }
 
 } // namespace pagekit
