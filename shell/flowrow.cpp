@@ -4,8 +4,6 @@
 #include <QWidget>
 #include <QWidgetItem>
 
-#include <algorithm>
-
 namespace {
 
 // One item's claim on the width of its line.
@@ -277,13 +275,17 @@ QSize FlowRow::minimumSize() const
         if (!e.item->isEmpty())
             width = qMax(width, e.item->minimumSize().width());
     }
-    const QVector<Line> &lines = currentLines();
-    int height = 0;
-    for (const Line &line : lines)
-        height += line.minimumHeight;
-    height += qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
     const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+    return QSize(width + m.left() + m.right(), linesHeight(&Line::minimumHeight) + m.top() + m.bottom());
+}
+
+int FlowRow::linesHeight(int Line::*height) const
+{
+    const QVector<Line> &lines = currentLines();
+    int total = qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
+    for (const Line &line : lines)
+        total += line.*height;
+    return total;
 }
 
 int FlowRow::oneLineWidth() const
@@ -302,13 +304,8 @@ int FlowRow::oneLineWidth() const
 QSize FlowRow::sizeHint() const
 {
     // As wide as every item in one line, as tall as the lines stand.
-    const QVector<Line> &lines = currentLines();
-    int height = 0;
-    for (const Line &line : lines)
-        height += line.hintHeight;
-    height += qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
     const QMargins m = contentsMargins();
-    return QSize(oneLineWidth() + m.left() + m.right(), height + m.top() + m.bottom());
+    return QSize(oneLineWidth() + m.left() + m.right(), linesHeight(&Line::hintHeight) + m.top() + m.bottom());
 }
 
 void FlowRow::setGeometry(const QRect &rect)
@@ -327,27 +324,27 @@ void FlowRow::setGeometry(const QRect &rect)
         // The row is as tall as its lines: the parent lays out anew.
         update();
     }
-    // Lines at their size hint's height while the room holds them, all of
-    // them giving up the same share down to their minimum when it does not.
+    // Lines at their size hint's height while the room holds them; short of
+    // that, each gives up its share of the shortfall by what it can spare
+    // above its minimum.
     int sumHint = 0;
-    int sumMinimum = 0;
+    int sumSpare = 0;
     for (const Line &line : lines) {
         sumHint += line.hintHeight;
-        sumMinimum += line.minimumHeight;
+        sumSpare += line.hintHeight - line.minimumHeight;
     }
     const int room = area.height() - qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
-    const int shortfall = qBound(0, sumHint - room, sumHint - sumMinimum);
+    const int shortfall = qBound(0, sumHint - room, sumSpare);
     int y = area.y();
-    int given = 0;
+    int spareBefore = 0;
     for (const Line &line : lines) {
-        int height = line.hintHeight;
-        if (shortfall > 0) {
-            const int cut = sumHint == sumMinimum
-                ? 0
-                : int(qint64(shortfall) * (line.hintHeight - line.minimumHeight) / (sumHint - sumMinimum));
-            height -= qMin(cut, shortfall - given);
-            given += cut;
-        }
+        const int spare = line.hintHeight - line.minimumHeight;
+        // Cumulative shares, so that the cuts add up to the shortfall.
+        const int cut = shortfall == 0 ? 0
+                                       : int(qint64(shortfall) * (spareBefore + spare) / sumSpare
+                                             - qint64(shortfall) * spareBefore / sumSpare);
+        spareBefore += spare;
+        const int height = line.hintHeight - cut;
         placeLine(line, area.x(), y, area.width(), height);
         y += height + spacing(Qt::Vertical);
     }

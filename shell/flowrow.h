@@ -60,6 +60,8 @@ private:
 
     int spacing(Qt::Orientation orientation) const;
     int oneLineWidth() const;
+    // The lines stacked, each at the given height.
+    int linesHeight(int Line::*height) const;
     QVector<Line> breakLines(int width) const;
     // Lines at the width last given, or all in one before.
     const QVector<Line> &currentLines() const;

@@ -18,6 +18,14 @@ QWidget *block(QWidget *parent, int width, int height, QSizePolicy::Policy horiz
     return w;
 }
 
+// Asks for more height than it needs.
+class TallBlock : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return QSize(60, 40); }
+};
+
 void settle(QWidget *host)
 {
     // A new arrangement of lines asks for a second pass.
@@ -151,6 +159,30 @@ private slots:
             QCOMPARE(flowHost.height(), 200);
             QCOMPARE(flowHost.minimumSizeHint().height(), 86);
         }
+    }
+
+    // Lower than its lines' size hints, the row takes the shortfall from the
+    // lines as far as their minimum allows: the lines stay apart and inside.
+    void lowRoom()
+    {
+        QWidget host;
+        FlowRow row(0, 4);
+        QList<QWidget *> blocks;
+        for (int minimumHeight : {20, 30}) {
+            blocks << new TallBlock(&host);
+            blocks.last()->setMinimumSize(60, minimumHeight);
+            row.addRowWidget(blocks.last());
+        }
+        // Two lines of 40 and the spacing want 84; 64 is 20 short, which
+        // the lines give up by what they can spare (20 and 10): 13 and 7.
+        row.setGeometry(QRect(0, 0, 60, 64));
+        QCOMPARE(row.lineCount(), 2);
+        QCOMPARE(blocks.at(0)->geometry(), QRect(0, 0, 60, 27));
+        QCOMPARE(blocks.at(1)->geometry(), QRect(0, 31, 60, 33));
+        // Lower than the minimum: each line keeps its minimum.
+        row.setGeometry(QRect(0, 0, 60, 10));
+        QCOMPARE(blocks.at(0)->height(), 20);
+        QCOMPARE(blocks.at(1)->geometry(), QRect(0, 24, 60, 30));
     }
 };
 
