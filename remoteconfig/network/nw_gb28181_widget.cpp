@@ -112,6 +112,7 @@ void NW_GB28181_Widget::buildPage()
     grid->addWidget(holder, 0, 0);
     grid->addLayout(saveRow, 1, 0);
     grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 }
 
 void NW_GB28181_Widget::setFieldsEnabled(bool enabled)

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace pagekit {
 
@@ -43,8 +44,9 @@ private:
     const QSize m_least;
 };
 
-// Asks for its widget's whole size, where a plain scroll area asks for no
-// more than a few dozen lines of text.
+// Asks for its widget's whole size and room for the vertical scroll bar
+// beside it, where a plain scroll area asks for no more than a few dozen
+// lines of text.
 class HolderArea : public QScrollArea
 {
 public:
@@ -52,8 +54,10 @@ public:
 
     QSize sizeHint() const override
     {
+        if (!widget())
+            return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
     }
 };
 
