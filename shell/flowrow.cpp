@@ -220,7 +220,7 @@ void FlowRow::invalidate()
     QLayout::invalidate();
 }
 
-int FlowRow::spacing(Qt::Orientation orientation) const
+int FlowRow::spacingFor(Qt::Orientation orientation) const
 {
     return orientation == Qt::Horizontal ? m_horizontalSpacing : m_verticalSpacing;
 }
@@ -228,7 +228,7 @@ int FlowRow::spacing(Qt::Orientation orientation) const
 QVector<FlowRow::Line> FlowRow::breakLines(int width) const
 {
     // Every entry belongs to a line; only a shown item starts a new one.
-    const int gapX = spacing(Qt::Horizontal);
+    const int gapX = spacingFor(Qt::Horizontal);
     QVector<Line> lines;
     Line line{0, -1, 0, 0};
     bool hasItem = false;
@@ -282,7 +282,7 @@ QSize FlowRow::minimumSize() const
 int FlowRow::linesHeight(int Line::*height) const
 {
     const QVector<Line> &lines = currentLines();
-    int total = qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
+    int total = qMax(0, int(lines.size()) - 1) * spacingFor(Qt::Vertical);
     for (const Line &line : lines)
         total += line.*height;
     return total;
@@ -298,7 +298,7 @@ int FlowRow::oneLineWidth() const
         width += e.item->sizeHint().width();
         ++items;
     }
-    return width + qMax(0, items - 1) * spacing(Qt::Horizontal);
+    return width + qMax(0, items - 1) * spacingFor(Qt::Horizontal);
 }
 
 QSize FlowRow::sizeHint() const
@@ -333,7 +333,7 @@ void FlowRow::setGeometry(const QRect &rect)
         sumHint += line.hintHeight;
         sumSpare += line.hintHeight - line.minimumHeight;
     }
-    const int room = area.height() - qMax(0, int(lines.size()) - 1) * spacing(Qt::Vertical);
+    const int room = area.height() - qMax(0, int(lines.size()) - 1) * spacingFor(Qt::Vertical);
     const int shortfall = qBound(0, sumHint - room, sumSpare);
     int y = area.y();
     int spareBefore = 0;
@@ -346,7 +346,7 @@ void FlowRow::setGeometry(const QRect &rect)
         spareBefore += spare;
         const int height = line.hintHeight - cut;
         placeLine(line, area.x(), y, area.width(), height);
-        y += height + spacing(Qt::Vertical);
+        y += height + spacingFor(Qt::Vertical);
     }
 }
 
@@ -375,7 +375,7 @@ void FlowRow::placeLine(const Line &line, int x, int y, int width, int height)
                           qMax(minimum.width(), e.item->maximumSize().width()), e.stretch};
         shown += e.item->isEmpty() ? 0 : 1;
     }
-    const int gapX = spacing(Qt::Horizontal);
+    const int gapX = spacingFor(Qt::Horizontal);
     shareRoom(spans, width - qMax(0, shown - 1) * gapX);
     // Spacing stands only between shown items, as in a box layout.
     bool afterShown = false;

@@ -58,7 +58,7 @@ private:
         int hintHeight;
     };
 
-    int spacing(Qt::Orientation orientation) const;
+    int spacingFor(Qt::Orientation orientation) const;
     int oneLineWidth() const;
     // The lines stacked, each at the given height.
     int linesHeight(int Line::*height) const;
