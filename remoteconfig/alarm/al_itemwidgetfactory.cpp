@@ -2,10 +2,10 @@
 
 #include "devicecapability.h"
 #include "edittimeslotwidget.h"
+#include "flowrow.h"
 #include "hrx_videoview_rmcfg.h"
 #include "mylabel.h"
 #include "pushbutton.h"
-#include "reflowrow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -243,8 +244,17 @@ void AL_ItemWidgetFactory::layoutItem()
         if (alarmPushCombo)
             options->setColumnStretch(2, 2);
         if (optionsUsed) {
-            // A wide table leaves the options no room beside it: they go below.
-            layout->addWidget(new ReflowRow(tableBlock, 4, 1, options, 2, this), 2);
+            // A wide table leaves the options no room beside it: they go
+            // below. Each block starts at the top left of its place, only as
+            // large as it needs.
+            tableBlock->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            options->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            const int spacing = qMax(0, style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+            auto *blocks = new FlowRow(spacing, spacing);
+            blocks->addRowLayout(tableBlock, 4);
+            blocks->addStretch(1);
+            blocks->addRowLayout(options, 2);
+            layout->addLayout(blocks, 2);
         } else {
             layout->addLayout(tableBlock, 2);
         }

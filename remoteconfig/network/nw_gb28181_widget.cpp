@@ -3,6 +3,7 @@
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
+#include "pagekit.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "qctmipaddressedit.h"
@@ -102,9 +103,13 @@ void NW_GB28181_Widget::buildPage()
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(save);
     saveRow->addStretch();
+    // Fifteen rows are taller than the dialog on a small screen: the group
+    // scrolls there rather than squeezing its rows, and Save stays in sight.
+    QWidget *holder = pagekit::makeScrollingHolder(group, this);
+    holder->setObjectName(QStringLiteral("m_groupHolder"));
     auto *grid = new QGridLayout(this);
     grid->setSpacing(5);
-    grid->addWidget(group, 0, 0);
+    grid->addWidget(holder, 0, 0);
     grid->addLayout(saveRow, 1, 0);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);

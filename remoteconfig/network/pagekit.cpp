@@ -3,8 +3,11 @@
 #include "remoteconfigsetting.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace pagekit {
 
@@ -41,6 +44,23 @@ private:
     const QSize m_least;
 };
 
+// Asks for its widget's whole size and room for the vertical scroll bar
+// beside it, where a plain scroll area asks for no more than a few dozen
+// lines of text.
+class HolderArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
 } // namespace
 
 RemoteConfigSetting *owningDialog(QWidget *page)
@@ -62,6 +82,21 @@ QGroupBox *makeRoomyGroup(const QString &title, QWidget *parent, int width, int 
 void keepRoomFor(QWidget *group)
 {
     new RoomKeeper(group);
+}
+
+QWidget *makeScrollingHolder(QWidget *group, QWidget *page)
+{
+    auto *content = new QWidget;
+    auto *grid = new QGridLayout(content);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(group, 0, 0);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    auto *area = new HolderArea(page);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
 }
 
 } // namespace pagekit

@@ -20,6 +20,11 @@ RemoteConfigSetting *owningDialog(QWidget *page);
 QGroupBox *makeRoomyGroup(const QString &title, QWidget *parent, int width, int height);
 // The same for a group that already exists: its present size is the least.
 void keepRoomFor(QWidget *group);
+// A scroll area holding `group` at the top left: as tall as the group where
+// the page has the room, scrolling it vertically where the page has not, so
+// that a tall group on a small screen is neither squeezed nor cut. It asks
+// for room for its scroll bar beside the group.
+QWidget *makeScrollingHolder(QWidget *group, QWidget *page);
 
 } // namespace pagekit
 

@@ -53,10 +53,11 @@ void SY_ClockTime_Widget::getRemoteConfigCmd(int64_t loginHandle)
 
 void SY_ClockTime_Widget::initUI()
 {
-    // 680 wide (not 600): the longest zone name and the DST rows fit whole.
+    // 680 wide (not 600): the longest zone name and the DST rows fit whole;
+    // narrow margins keep the DST rows inside the dialog on a small screen.
     QGroupBox *group = pagekit::makeRoomyGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(20, 0, 20, 0);
+    grid->setContentsMargins(10, 0, 10, 0);
     grid->setAlignment(Qt::AlignTop);
     auto label = [group, grid](const QString &text, int row) {
         auto *l = new QLabel(text, group);

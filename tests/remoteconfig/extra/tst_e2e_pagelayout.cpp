@@ -167,18 +167,23 @@ private slots:
     void dialogPagesFit_data()
     {
         QTest::addColumn<int>("pageId");
+        QTest::addColumn<QRect>("screen");
         const std::pair<const char *, int> pages[] = {
             {"networkstatus", 100}, {"ethernet", 101},   {"cloudhost", 105},    {"mediastream", 108},
             {"gb28181", 111},       {"account", 500},    {"clocktime", 501},    {"devlanguage", 502},
             {"log", 503},           {"maintain", 504},   {"timemaintain", 505}, {"versioninfo", 506},
         };
         for (const auto &page : pages)
-            QTest::newRow(page.first) << page.second;
+            QTest::newRow(page.first) << page.second << QRect(0, 0, 1920, 1080);
+        // A 1366 x 768 screen less a 40-pixel panel: the dialog is smaller there.
+        for (const auto &page : pages)
+            QTest::addRow("%s_1366", page.first) << page.second << QRect(0, 0, 1366, 728);
     }
     void dialogPagesFit()
     {
         QFETCH(int, pageId);
-        RemoteConfigSetting *dialog = openDialog();
+        QFETCH(QRect, screen);
+        RemoteConfigSetting *dialog = openDialog(screen);
         QVERIFY(dialog);
         QVERIFY2(m_h->select(pageId), "the camera offers the page");
         QVERIFY(m_h->waitShown(pageId));
@@ -227,10 +232,10 @@ private slots:
     }
 
 private:
-    RemoteConfigSetting *openDialog()
+    // The dialog as it opens on `screen`: 1024 x 720 on a full-HD screen.
+    RemoteConfigSetting *openDialog(const QRect &screen = QRect(0, 0, 1920, 1080))
     {
-        // The dialog's own size, 1024 x 720, as on a full-HD screen.
-        RemoteConfigSetting *dialog = m_h->open(m_handle, -1, QRect(0, 0, 1920, 1080));
+        RemoteConfigSetting *dialog = m_h->open(m_handle, -1, screen);
         if (!m_h->waitShown(100))
             return nullptr;
         return dialog;
