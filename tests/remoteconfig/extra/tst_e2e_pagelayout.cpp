@@ -1,5 +1,6 @@
 // Every network, system, storage and PTZ page shown as the operator sees it:
-// the configuration dialog at its usual size (1024 x 720) against a simulated camera,
+// the configuration dialog at its usual size (1024 x 720), and on a 1366 x 768
+// screen, against a simulated camera,
 // each page filled with the camera's answer, then searched for texts that
 // are cut, squeezed or overlapping. The pages the dialog does not create
 // get the same room from their host, or more where they need it.
@@ -124,10 +125,12 @@ const QVector<ExtraPage> &extraPages()
 }
 
 // Texts cut, squeezed or overlapping; lists kept narrow on purpose need
-// only open wide enough.
-QStringList layoutDefects(QWidget *page)
+// only open wide enough. mayScroll: a page's scroll area may scroll (on a
+// small screen).
+QStringList layoutDefects(QWidget *page, bool mayScroll = false)
 {
     pagelayoutcheck::Options options;
+    options.mayScroll = mayScroll;
     options.narrowListsOpenWide = true;
     options.listsKeepTheirSizeHint = false;
     options.headingsKeepTheirSizeHint = false;
@@ -190,7 +193,8 @@ private slots:
         QWidget *page = dialog->page(pageId);
         settle();
         saveShot(dialog, QTest::currentDataTag());
-        const QStringList defects = layoutDefects(page);
+        // A tall page scrolls inside the dialog on a small screen only.
+        const QStringList defects = layoutDefects(page, screen.height() < 1080);
         QVERIFY2(defects.isEmpty(), qPrintable(defects.join(QLatin1Char('\n'))));
     }
 
