@@ -1,12 +1,14 @@
 // The set-up the main window's end-to-end tests share: a simulator scenario
 // loaded for this program's own addresses, the SDK core and the main window
 // as a local or platform log-in leaves them, the registry's records, and the
-// orderly stop. A test class derives from QObject and then from
-// ClientSession.
+// orderly stop. Pages that run without the main window log their devices in
+// through the core alone (loginDevice). A test class derives from QObject
+// and then from ClientSession.
 #pragma once
 
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "devsimlogin.h"
 #include "liveviewbridge.h"
 #include "loginfixture.h"
 #include "mainview.h"
@@ -52,6 +54,36 @@ inline void keepDevices(devsim::Scenario &s, const QMap<QString, QString> &addre
     }
     s.devices = kept;
 }
+
+// Counts the answers to `command` from log-in `handle` that reach the
+// object it watches (the main window). Once the count rises, the object has
+// handled that answer and all its device sent before it.
+class AnswerTap : public QObject
+{
+public:
+    AnswerTap(QObject *watched, int64_t handle, int command) : m_handle(handle), m_command(command)
+    {
+        watched->installEventFilter(this);
+    }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return false;
+        auto *e = static_cast<PavolenEvent *>(event);
+        const DeviceResponseMsg *m = e->eventType() == PE_DeviceResponse ? e->payload<DeviceResponseMsg>() : nullptr;
+        if (m && m->handle == m_handle && m->command() == m_command)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int64_t m_handle;
+    int m_command;
+    int m_count = 0;
+};
 
 class ClientSession
 {
@@ -103,10 +135,21 @@ protected:
         startLocalWindow();
     }
 
+    // The scenario's device `id` in the registry and logged in by the core
+    // alone, the session's watcher taking the core's events in place of a
+    // main window; null when the log-in is not reported in time.
+    DRV_DEV_INFO *loginDevice(const QString &id, int kind)
+    {
+        SdkCore::setEventReceiver(&m_watcher);
+        return devsimlogin::addAndLogin(*g_sdkCore, *m_sim, id, kind, m_watcher);
+    }
+
     void stopClient()
     {
         m_window.reset(); // stops everything that is left
         loginfixture::releaseSdkCore();
+        if (SdkCore::eventReceiver() == &m_watcher)
+            SdkCore::setEventReceiver(nullptr);
         m_owner.reset();
     }
 
@@ -155,6 +198,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> m_owner;
+    devsimlogin::LoginWatcher m_watcher;
 };
 
 } // namespace clientsession
