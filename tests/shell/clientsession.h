@@ -55,17 +55,14 @@ inline void keepDevices(devsim::Scenario &s, const QMap<QString, QString> &addre
     s.devices = kept;
 }
 
-// Counts the answers to `command` from log-in `handle` that reach the
-// object it watches (the main window). Once the count rises, the object has
-// handled that answer and all its device sent before it.
+// Counts, by log-in handle, the answers to `command` that reach the object
+// it watches (the main window) from its start on. Once a log-in's count
+// rises, the object has handled that answer and all its device sent before.
 class AnswerTap : public QObject
 {
 public:
-    AnswerTap(QObject *watched, int64_t handle, int command) : m_handle(handle), m_command(command)
-    {
-        watched->installEventFilter(this);
-    }
-    int count() const { return m_count; }
+    AnswerTap(QObject *watched, int command) : m_command(command) { watched->installEventFilter(this); }
+    int count(int64_t handle) const { return m_handles.count(handle); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -74,15 +71,14 @@ protected:
             return false;
         auto *e = static_cast<PavolenEvent *>(event);
         const DeviceResponseMsg *m = e->eventType() == PE_DeviceResponse ? e->payload<DeviceResponseMsg>() : nullptr;
-        if (m && m->handle == m_handle && m->command() == m_command)
-            ++m_count;
+        if (m && m->command() == m_command)
+            m_handles.append(m->handle);
         return false;
     }
 
 private:
-    int64_t m_handle;
     int m_command;
-    int m_count = 0;
+    QList<int64_t> m_handles;
 };
 
 class ClientSession

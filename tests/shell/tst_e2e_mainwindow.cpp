@@ -191,6 +191,7 @@ void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
     m_sim->setAnswer(kCam2, 1012, 0, "<RESPONSE_PARAM KernelVersion=");
     m_sim->setAnswer(kCam2, 1700, -5, "<RESPONSE_PARAM FuncCode=\"9\"/>");
     addCameraAndNvr();
+    AnswerTap versions(m_window.get(), 1030);
     auto *second = new DRV_DEV_INFO[1];
     fillRecord(second[0], DeviceKindIpc, kCam2Address, "Yard");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, second, 1));
@@ -205,10 +206,11 @@ void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
     DRV_DEV_INFO *cam2 = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((cam2 = record(kCam2Address)) && cam2->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(codesReceived(*m_sim, kCam2).contains(1700), kWait);
-    // Both broken answers were handled once the next request's answer is in.
+    // Both broken answers were handled once the next request's answer is
+    // in: the second 1030 the camera answers.
     QX_Loc_DVRSystemControl(cam2->loginHandle, 1030, 0, nullptr, -1);
     QTRY_VERIFY_WITH_TIMEOUT(codesReceived(*m_sim, kCam2).count(1030) == 2, kWait);
-    QTest::qWait(0);
+    QTRY_VERIFY_WITH_TIMEOUT(versions.count(cam2->loginHandle) >= 2, kWait);
     QCOMPARE(QByteArray(cam2->model), QByteArray());
     QVERIFY(cam2->funcCodes.isEmpty());
 

@@ -303,9 +303,10 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     // Hidden, the window takes no answer.
     m_sim->setAnswer(kNvr, 2500, 0, "<GeneralConfig DevID=\"LATE\"/>", 1);
     m_sim->clearReceived(kNvr);
+    AnswerTap late(m_window.get(), 2500);
     QX_Loc_GetDVRConfig(nvr->loginHandle, 2500, 0, "", 0, nullptr, -1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->received(kNvr).isEmpty(), kWait);
-    QTest::qWait(100);
+    QTRY_COMPARE_WITH_TIMEOUT(late.count(nvr->loginHandle), 1, kWait);
     QCOMPARE(devId->text(), QStringLiteral("HXN8A0000000015"));
 }
 

@@ -7,7 +7,6 @@
 #include "dravik.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QList>
 #include <QString>
@@ -236,14 +235,7 @@ public:
 
     bool waitEvent(qint64 handle, int code, int timeoutMs = 10000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!Recorder::instance().hasEvent(handle, code)) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(5);
-        }
-        return true;
+        return QTest::qWaitFor([&] { return Recorder::instance().hasEvent(handle, code); }, timeoutMs);
     }
 
     std::unique_ptr<devsim::Simulator> sim;

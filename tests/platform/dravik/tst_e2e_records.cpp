@@ -93,14 +93,7 @@ struct ReplaySink {
 template <class F>
 bool waitFor(F &&condition, int timeoutMs = kWaitMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(std::forward<F>(condition), timeoutMs);
 }
 
 QByteArray todayAt(const char *hhmmss)
