@@ -131,6 +131,20 @@ protected:
         startLocalWindow();
     }
 
+    // For a page that runs without the main window: the default scenario on
+    // free ports and the SDK core of a local log-in as "admin", its devices
+    // then logged in with loginDevice(). False when the simulator does not
+    // start.
+    bool startWithoutWindow()
+    {
+        devsim::Scenario scenario = loadScenario();
+        scenario.ephemeralPorts = true;
+        if (!startSimulator(scenario))
+            return false;
+        startCore(0, "admin");
+        return true;
+    }
+
     // The scenario's device `id` in the registry and logged in by the core
     // alone, the session's watcher taking the core's events in place of a
     // main window; null when the log-in is not reported in time.

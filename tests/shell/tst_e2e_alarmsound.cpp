@@ -108,10 +108,7 @@ void TestE2eAlarmSound::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     loginfixture::useFolder(m_dir);
-    devsim::Scenario scenario = clientsession::loadScenario();
-    scenario.ephemeralPorts = true;
-    QVERIFY(startSimulator(scenario));
-    startCore(0, "admin");
+    QVERIFY(startWithoutWindow());
     m_camera = loginDevice(QStringLiteral("cam-2"), DeviceKindIpc);
     QVERIFY(m_camera);
     CheckNetworkThread::setProbe([] { return probeOnline.load(); });

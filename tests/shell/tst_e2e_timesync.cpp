@@ -34,10 +34,7 @@ void TestE2eTimeSync::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     loginfixture::useFolder(m_dir);
-    devsim::Scenario scenario = clientsession::loadScenario();
-    scenario.ephemeralPorts = true;
-    QVERIFY(startSimulator(scenario));
-    startCore(0, "admin");
+    QVERIFY(startWithoutWindow());
     for (const QString &id : m_devices)
         QVERIFY2(loginDevice(id, id.startsWith("nvr") ? DeviceKindNvr : DeviceKindIpc), qPrintable(id));
 }
