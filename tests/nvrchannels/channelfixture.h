@@ -8,9 +8,13 @@
 #include "nvrchannelcommands.h"
 #include "nvrchannelseams.h"
 
-#include "devsimlogin.h"
+#include "deviceregistry.h"
+#include "devinfo.h"
+#include "pavolenevent.h"
+#include "sdkcore.h"
 #include "systemconfigstore.h"
 
+#include <devsim.h>
 #include <dravik.h>
 #include <tessaro.h>
 
@@ -27,15 +31,25 @@ namespace channeltest {
 constexpr int kWaitMs = 20000;
 const QString kNvr = QStringLiteral("nvr-1");
 
-class Router : public devsimlogin::LoginWatcher
+class Router : public QObject
 {
 public:
     MainChannelManageWidget *dialog = nullptr;
+    QList<int64_t> loggedIn;
     QList<int> answered;
 
 protected:
-    void handle(PavolenEvent *e) override
+    void customEvent(QEvent *event) override
     {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return;
+        auto *e = static_cast<PavolenEvent *>(event);
+        if (e->eventType() == PE_DeviceEvent) {
+            auto msg = e->takePayload<DeviceEventMsg>();
+            if (msg && msg->type == QX_EV_LOGGED_IN)
+                loggedIn.append(msg->handle);
+            return;
+        }
         if (e->eventType() != PE_DeviceResponse)
             return;
         auto msg = e->takePayload<DeviceResponseMsg>();
@@ -129,14 +143,17 @@ public:
         if (!dir.isValid() || cms_db_init(db.constData(), 1) != 0)
             return false;
         SystemConfigStore::instance().setApplicationFolder(dir.path());
+        devsim::Scenario scenario;
         QString error;
-        sim = devsimlogin::startSimulator(&error, QString(), [](devsim::Scenario &scenario) {
-            for (devsim::DeviceSpec &d : scenario.devices) {
-                if (d.id == kNvr)
-                    shapeNvr(d);
-            }
-        });
-        if (!sim)
+        if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error))
+            return false;
+        scenario.ephemeralPorts = true;
+        for (devsim::DeviceSpec &d : scenario.devices) {
+            if (d.id == kNvr)
+                shapeNvr(d);
+        }
+        sim = std::make_unique<devsim::Simulator>(scenario);
+        if (!sim->start(&error))
             return false;
         NvrChannelSeams::setSearchTiming(1500, 700);
         NvrChannelSeams::setWaiter([](int) {});
@@ -149,18 +166,27 @@ public:
         core->registry()->setSession("admin", 0);
         g_sdkCore = core.get();
 
-        std::unique_ptr<DRV_DEV_INFO> record = devsimlogin::newRecord(*sim, kNvr, DeviceKindNvr);
+        const devsim::Endpoint ep = sim->endpoint(kNvr);
+        auto *record = new DRV_DEV_INFO;
+        record->reset();
+        record->kind = DeviceKindNvr;
+        setFieldText(record->devId, ep.address.toLatin1());
+        record->devicePort = ep.port;
         record->channelCount = 8;
         record->supportRtspAdd = 1;
-        nvr = devsimlogin::addToRegistry(*core, std::move(record));
-        if (!nvr)
+        setFieldText(record->userName, "admin");
+        setFieldText(record->password, "724063");
+        if (core->registry()->addDevice(deviceKey(record), record) != 0)
             return false;
+        nvr = record;
         core->registry()->addNvrChannels(nvr);
         for (int n = 1; n <= 8; ++n) {
             if (DRV_DEV_INFO *c = channelRecord(n))
                 c->online = 1;
         }
-        if (!devsimlogin::login(*core, nvr, *router, kWaitMs))
+        if (core->login(nvr) != 0 || nvr->loginHandle <= 0)
+            return false;
+        if (!QTest::qWaitFor([&] { return router->loggedIn.contains(nvr->loginHandle); }, kWaitMs))
             return false;
         nvr->online = 1;
         dialog = std::make_unique<MainChannelManageWidget>(nullptr, &host);
