@@ -199,6 +199,14 @@ protected:
         return r;
     }
 
+    // Whether the registry holds `key` and its log-in finished: the
+    // condition the tests wait on after handing devices to the window.
+    bool isOnline(const QString &key) const
+    {
+        const DRV_DEV_INFO *r = record(key);
+        return r && r->online == 1;
+    }
+
     // The live-view page's parts; the page must exist.
     MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
     MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }

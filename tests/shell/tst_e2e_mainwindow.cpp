@@ -139,8 +139,8 @@ void TestE2eMainWindow::addCameraAndNvr()
     fillRecord(added[0], DeviceKindIpc, kCamAddress, "Gate");
     fillRecord(added[1], DeviceKindNvr, kNvrAddress, "Recorder");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(record(kCamAddress) && record(kCamAddress)->online == 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kNvrAddress) && record(kNvrAddress)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
 }
 
 void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
@@ -154,7 +154,7 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     m_window->loginLanDevices();
     QVERIFY(!m_window->liveView().treeEnabled());
     for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
-        QTRY_VERIFY2_WITH_TIMEOUT(record(address) && record(address)->online == 1, address, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), address, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
@@ -175,7 +175,7 @@ void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
     QTRY_COMPARE_WITH_TIMEOUT(nvr->channelCount, 4, kWait);
     for (int ch = 1; ch <= 4; ++ch) {
         const QString key = QStringLiteral("%1-CH-%2").arg(kNvrAddress).arg(ch);
-        QTRY_VERIFY2_WITH_TIMEOUT(record(key) && record(key)->online == 1, qPrintable(key), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(key), kWait);
         QCOMPARE(record(key)->channel, ch);
     }
     QVERIFY(!record(QStringLiteral("%1-CH-5").arg(kNvrAddress)));
