@@ -2,13 +2,9 @@
 // sockets, real decoding by the player library, decoded pictures at test
 // renderers, and every callback arriving as a posted event.
 
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "framesink.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
 
-#include <devsim.h>
 #include <testvideo.h>
 
 #include <QtTest>
@@ -24,7 +20,7 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-class Receiver : public QObject
+class Receiver : public devsimlogin::LoginWatcher
 {
 public:
     std::vector<std::unique_ptr<DeviceEventMsg>> events;
@@ -57,11 +53,8 @@ public:
     }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
         if (e->eventType() == PE_DeviceEvent)
             events.push_back(e->takePayload<DeviceEventMsg>());
         else if (e->eventType() == PE_PlatformMessage)
@@ -135,24 +128,25 @@ private:
 
 void TestE2eSdkCore::initTestCase()
 {
-    devsim::Scenario scenario;
-    QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
     // A second NVR whose cloud id is not a plain number.
-    const devsim::DeviceSpec *nvr = scenario.device(QStringLiteral("nvr-1"));
-    QVERIFY(nvr);
-    devsim::DeviceSpec lettered = *nvr;
-    lettered.id = QStringLiteral("nvr-2");
-    lettered.address = QStringLiteral("127.0.0.16");
-    lettered.serial = QStringLiteral("HXN8A0000000016");
-    lettered.cloudId = QStringLiteral("HXN-CLOUD-A16");
-    lettered.mac = QStringLiteral("00:1A:2B:00:00:16");
-    scenario.devices.append(lettered);
-    QVERIFY(!scenario.platform.accounts.isEmpty());
-    scenario.platform.accounts[0].owned.append(lettered.id);
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    bool added = false;
+    QString error;
+    m_sim = devsimlogin::startSimulator(&error, QString(), [&added](devsim::Scenario &scenario) {
+        const devsim::DeviceSpec *nvr = scenario.device(QStringLiteral("nvr-1"));
+        if (!nvr || scenario.platform.accounts.isEmpty())
+            return;
+        devsim::DeviceSpec lettered = *nvr;
+        lettered.id = QStringLiteral("nvr-2");
+        lettered.address = QStringLiteral("127.0.0.16");
+        lettered.serial = QStringLiteral("HXN8A0000000016");
+        lettered.cloudId = QStringLiteral("HXN-CLOUD-A16");
+        lettered.mac = QStringLiteral("00:1A:2B:00:00:16");
+        scenario.devices.append(lettered);
+        scenario.platform.accounts[0].owned.append(lettered.id);
+        added = true;
+    });
+    QVERIFY2(m_sim, qPrintable(error));
+    QVERIFY(added);
 }
 
 void TestE2eSdkCore::cleanupTestCase()
@@ -179,33 +173,12 @@ void TestE2eSdkCore::cleanup()
 
 DRV_DEV_INFO *TestE2eSdkCore::addLanDevice(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    return record;
+    return devsimlogin::addToRegistry(*m_core, devsimlogin::newRecord(*m_sim, id, kind));
 }
 
 bool TestE2eSdkCore::loginAndWait(DRV_DEV_INFO *record)
 {
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_receiver->hasEvent(record->loginHandle, QX_EV_LOGGED_IN)) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return devsimlogin::login(*m_core, record, *m_receiver, kWaitMs);
 }
 
 bool TestE2eSdkCore::startPlatformSession()

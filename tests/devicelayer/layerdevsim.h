@@ -13,9 +13,8 @@
 #include <devsim.h>
 #include <tessaro.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QtTest>
 
 #include <memory>
 
@@ -23,14 +22,7 @@
 template <class Pred>
 bool waitUntil(Pred pred, int limitMs = 20000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!pred()) {
-        if (t.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return QTest::qWaitFor(pred, limitMs);
 }
 
 // The default scenario on free ports, and the layer set up as the program

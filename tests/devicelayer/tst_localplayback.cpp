@@ -78,14 +78,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return QTest::qWaitFor(pred, kWaitMs);
     }
 
     QTemporaryDir m_dir;

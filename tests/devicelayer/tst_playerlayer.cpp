@@ -101,15 +101,7 @@ private:
     template <class Pred>
     bool waitAnswer(Pred pred)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > kWaitMs)
-                return false;
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return QTest::qWaitFor(pred, kWaitMs);
     }
     // Posts a device answer and waits for its answer copy; returns its result.
     int64_t answer(int64_t handle, int code, const QByteArray &text);

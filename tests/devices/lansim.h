@@ -69,10 +69,8 @@ public:
     QList<LanSearchEntry> search(int count)
     {
         QX_StartSearchDevice();
-        QElapsedTimer waited;
-        waited.start();
-        while (QX_GetSearchDeviceCount() < count && waited.elapsed() < kWait)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([count] { return QX_GetSearchDeviceCount() >= count; }, kWait))
+            qWarning("search: fewer than %d devices answered", count);
         QX_StopSearchDevice();
         QList<LanSearchEntry> entries;
         for (int i = 0; i < QX_GetSearchDeviceCount(); ++i) {

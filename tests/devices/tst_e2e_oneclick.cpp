@@ -86,10 +86,8 @@ void TestE2eOneClick::cleanup()
 void TestE2eOneClick::readdressesAndAddsDevicesOfAnotherSubnet()
 {
     MainWindow::setCountDownRunner([](QWidget *) {
-        QElapsedTimer waited;
-        waited.start();
-        while (QX_GetSearchDeviceCount() < 3 && waited.elapsed() < kWait)
-            QTest::qWait(10);
+        if (!QTest::qWaitFor([] { return QX_GetSearchDeviceCount() >= 3; }, kWait))
+            qWarning("the search heard fewer than 3 devices");
         return 1;
     });
     auto *page = qobject_cast<CDeviceManagement *>(m_window->page(1));

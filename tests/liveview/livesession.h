@@ -7,15 +7,11 @@
 // stopSession in cleanup().
 #pragma once
 
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
 
-#include <devsim.h>
 #include <dravik.h>
 #include <tessaro.h>
 
@@ -26,55 +22,24 @@
 
 namespace livetest {
 
-constexpr int kWaitMs = 20000;
+using devsimlogin::kWaitMs;
 
 // The base of the tests' stand-ins for the main window: notes the devices'
 // log-ins, then hands every event to handle() with its payload untaken.
-class SessionReceiver : public QObject
-{
-public:
-    bool loggedIn(int64_t handle) const { return m_logins.contains(handle); }
-
-protected:
-    virtual void handle(PavolenEvent *event) { Q_UNUSED(event) }
-
-    void customEvent(QEvent *event) final
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            const DeviceEventMsg *message = e->payload<DeviceEventMsg>();
-            if (message && message->type == QX_EV_LOGGED_IN)
-                m_logins.append(message->handle);
-        }
-        handle(e);
-    }
-
-private:
-    QList<int64_t> m_logins;
-};
+using SessionReceiver = devsimlogin::LoginWatcher;
 
 class LiveSession
 {
 protected:
-    using ScenarioEdit = std::function<void(devsim::Scenario &)>;
+    using ScenarioEdit = devsimlogin::ScenarioEdit;
 
     // The simulator (the default scenario after `edit`) and the SDK core;
     // false, with the reason in the log, when either does not start.
     bool startSession(SessionReceiver *receiver, const ScenarioEdit &edit = {})
     {
-        devsim::Scenario scenario;
         QString error;
-        if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error)) {
-            qWarning("%s", qPrintable(error));
-            return false;
-        }
-        scenario.ephemeralPorts = true;
-        if (edit)
-            edit(scenario);
-        m_sim = std::make_unique<devsim::Simulator>(scenario);
-        if (!m_sim->start(&error)) {
+        m_sim = devsimlogin::startSimulator(&error, QString(), edit);
+        if (!m_sim) {
             qWarning("%s", qPrintable(error));
             return false;
         }
@@ -150,36 +115,20 @@ protected:
     // logged in; null when its key is taken.
     DRV_DEV_INFO *addDevice(const QString &id, int kind)
     {
-        const devsim::Endpoint ep = m_sim->endpoint(id);
-        auto *record = new DRV_DEV_INFO;
-        record->reset();
-        record->kind = kind;
-        setFieldText(record->devId, ep.address.toLatin1());
-        setFieldText(record->serialId, id.toLatin1());
-        setFieldText(record->groupName, "Default");
-        record->devicePort = ep.port;
-        setFieldText(record->userName, "admin");
-        setFieldText(record->password, "724063");
-        if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-            delete record;
-            return nullptr;
-        }
-        m_added.append(record);
+        std::unique_ptr<DRV_DEV_INFO> fresh = devsimlogin::newRecord(*m_sim, id, kind);
+        setFieldText(fresh->serialId, id.toLatin1());
+        setFieldText(fresh->groupName, "Default");
+        DRV_DEV_INFO *record = devsimlogin::addToRegistry(*m_core, std::move(fresh));
+        if (record)
+            m_added.append(record);
         return record;
     }
 
     // Logs the record in and waits for the device's answer; online then.
     bool login(DRV_DEV_INFO *record)
     {
-        if (m_core->login(record) != 0 || record->loginHandle <= 0)
+        if (!devsimlogin::login(*m_core, record, *m_receiver))
             return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_receiver->loggedIn(record->loginHandle)) {
-            if (timer.elapsed() > kWaitMs)
-                return false;
-            QTest::qWait(10);
-        }
         record->online = 1;
         return true;
     }

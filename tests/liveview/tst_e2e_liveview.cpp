@@ -165,18 +165,12 @@ void TestE2eLiveView::drop(DRV_DEV_INFO *record, int slot)
 bool TestE2eLiveView::showsPictures(int slot, int frames)
 {
     const quint64 before = glPane(slot)->framesDrawn();
-    QElapsedTimer timer;
-    timer.start();
-    while (glPane(slot)->framesDrawn() < before + quint64(frames)) {
-        if (timer.elapsed() > kWaitMs) {
-            qWarning() << "pane" << slot << "drawn" << glPane(slot)->framesDrawn() << "stopped" << glPane(slot)->isStopped()
-                       << "ready" << glPane(slot)->isGlReady() << "visible" << glPane(slot)->isVisible()
-                       << glPane(slot)->geometry() << grid()->pane(slot)->isPlaying();
-            return false;
-        }
-        QTest::qWait(20);
-    }
-    return true;
+    if (QTest::qWaitFor([&] { return glPane(slot)->framesDrawn() >= before + quint64(frames); }, kWaitMs))
+        return true;
+    qWarning() << "pane" << slot << "drawn" << glPane(slot)->framesDrawn() << "stopped" << glPane(slot)->isStopped()
+               << "ready" << glPane(slot)->isGlReady() << "visible" << glPane(slot)->isVisible()
+               << glPane(slot)->geometry() << grid()->pane(slot)->isPlaying();
+    return false;
 }
 
 void TestE2eLiveView::droppedCameraPlaysAndStops()

@@ -110,15 +110,12 @@ bool TestE2ePaneCommands::flushPtz(DRV_DEV_INFO *record, const QString &id)
 {
     if (ptzController()->ptzControlEx(record, PtzCommands::stop().constData()) != 0)
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (received(id, devsim::CommandKind::Ptz).isEmpty()
-           || received(id, devsim::CommandKind::Ptz).last().text != PtzCommands::stop()) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(
+        [&] {
+            const QList<devsim::ReceivedText> ptz = received(id, devsim::CommandKind::Ptz);
+            return !ptz.isEmpty() && ptz.last().text == PtzCommands::stop();
+        },
+        kWaitMs);
 }
 
 void TestE2ePaneCommands::triggerMenu(LivePane *pane, const char *text)

@@ -249,14 +249,8 @@ bool TestE2ePaneTools::play(DRV_DEV_INFO *record, int slot, int stream)
 {
     if (grid()->pane(slot)->startPreview(record, stream) != 0)
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (record->streams[stream].opened == 0 || glPane(slot)->framesDrawn() < 3) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(
+        [&] { return record->streams[stream].opened != 0 && glPane(slot)->framesDrawn() >= 3; }, kWaitMs);
 }
 
 // Start (key frame asked first), the 10 s guard, the stop with its

@@ -146,14 +146,9 @@ void TestE2eTalk::cleanup()
 bool TestE2eTalk::talkOpened(int i)
 {
     pane(i)->onMenuTalkOpen();
-    QElapsedTimer timer;
-    timer.start();
-    while (pane(i)->getTalkState() != 3) {
-        if (timer.elapsed() > kWaitMs || pane(i)->getTalkState() == 0)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    // Open (3), or refused (0).
+    return QTest::qWaitFor([&] { return pane(i)->getTalkState() == 3 || pane(i)->getTalkState() == 0; }, kWaitMs)
+        && pane(i)->getTalkState() == 3;
 }
 
 void TestE2eTalk::feedMicrophone(int blocks)
@@ -410,8 +405,9 @@ void TestE2eTalk::deviceRefusesFailsOrNeverAnswers()
     // Event 7 for a device without audio shows nothing.
     cam->audioSupport = 0;
     const QString before = gridMessage();
+    const int failures = m_router->talkEvents[QX_EV_TALK_FAILED];
     m_sim->injectEvent(kCam, QX_EV_TALK_FAILED, QByteArray());
-    QTest::qWait(200); // nothing may come: a short look suffices
+    QTRY_COMPARE_WITH_TIMEOUT(m_router->talkEvents[QX_EV_TALK_FAILED], failures + 1, kWaitMs); // handled
     QCOMPARE(gridMessage(), before);
 }
 

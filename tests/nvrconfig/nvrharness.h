@@ -5,13 +5,9 @@
 #pragma once
 
 #include "cnvrconfig.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "nvrconfigpage.h"
-#include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
 
 #include <QtTest>
 
@@ -23,12 +19,11 @@ namespace nvrtest {
 constexpr int kWaitMs = 20000;
 const QString kNvr = QStringLiteral("nvr-1");
 
-class AnswerRouter : public QObject
+class AnswerRouter : public devsimlogin::LoginWatcher
 {
 public:
     CNVRConfig *window = nullptr;
     QList<int> answers; // answer words, in arrival order
-    bool loggedIn = false;
     // Sees every answer as well, for parts outside the window.
     std::function<void(const DeviceResponseMsg &)> tap;
 
@@ -41,17 +36,8 @@ public:
     }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            const std::unique_ptr<DeviceEventMsg> m = e->takePayload<DeviceEventMsg>();
-            if (m && m->type == QX_EV_LOGGED_IN)
-                loggedIn = true;
-            return;
-        }
         if (e->eventType() != PE_DeviceResponse)
             return;
         const std::unique_ptr<DeviceResponseMsg> m = e->takePayload<DeviceResponseMsg>();
@@ -70,13 +56,9 @@ class Harness
 public:
     Harness()
     {
-        devsim::Scenario scenario;
         QString error;
-        if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error))
-            qFatal("%s", qPrintable(error));
-        scenario.ephemeralPorts = true;
-        sim = std::make_unique<devsim::Simulator>(scenario);
-        if (!sim->start(&error))
+        sim = devsimlogin::startSimulator(&error);
+        if (!sim)
             qFatal("%s", qPrintable(error));
         SdkCore::setEventReceiver(&router);
         core = std::make_unique<SdkCore>(&coreOwner);
@@ -103,21 +85,15 @@ public:
     // NVR reports. False on failure.
     bool login()
     {
-        const devsim::Endpoint ep = sim->endpoint(kNvr);
         nvr.reset();
         nvr.kind = DeviceKindNvr;
-        setFieldText(nvr.devId, ep.address.toLatin1());
-        nvr.devicePort = ep.port;
-        setFieldText(nvr.userName, "admin");
-        setFieldText(nvr.password, "724063");
+        devsimlogin::setEndpoint(&nvr, *sim, kNvr);
         nvr.channelCount = 8;
         nvr.online = 1;
         nvr.gb28181Nvr = 1;
         nvr.multipleIp = 1;
         nvr.dateFormatV2 = 1;
-        if (core->login(&nvr) != 0 || nvr.loginHandle <= 0)
-            return false;
-        return QTest::qWaitFor([&] { return router.loggedIn; }, kWaitMs);
+        return devsimlogin::login(*core, &nvr, router, kWaitMs);
     }
 
     // Binds, selects the tab and shows the window as its openers do.
@@ -153,6 +129,19 @@ public:
         for (const devsim::ReceivedText &r : sim->received(kNvr))
             out.append(r.code);
         return out;
+    }
+
+    // The Maintain page's read, sent as a marker: once it is answered, all
+    // the client sent before it (even from the event loop's pending work)
+    // stands ahead of it in receivedCodes(). Empty when it is not answered.
+    static constexpr int kMarker = 3020;
+    QList<int> heardUntilMarker()
+    {
+        const int answered = router.count(kMarker);
+        QTimer::singleShot(0, window.get(), [this] { QX_Loc_DVRSystemControl(nvr.loginHandle, kMarker, 0, "", -1); });
+        if (!QTest::qWaitFor([&] { return router.count(kMarker) > answered; }, kWaitMs))
+            return {}; // the marker itself never came back
+        return receivedCodes();
     }
     static QString lastNotice()
     {

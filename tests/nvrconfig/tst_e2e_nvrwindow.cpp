@@ -102,8 +102,7 @@ void TestE2eNvrWindow::navigationSendsPageRequests()
     QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().mid(8), QList<int>({2005}), kWaitMs);
     // setCurrentTab alone on the selected tab does nothing.
     h->window->setCurrentTab(NvrTabNetwork);
-    QTest::qWait(50);
-    QCOMPARE(h->receivedCodes().size(), 9);
+    QCOMPARE(h->heardUntilMarker().mid(9), QList<int>{Harness::kMarker});
 }
 
 void TestE2eNvrWindow::gb28181EntryFollowsCapability()
@@ -315,8 +314,7 @@ void TestE2eNvrWindow::recoveriesAskFirst()
     child<QPushButton>(page, "m_btnSimpleRecovery")->click();
     child<QPushButton>(page, "m_btnFullRecovery")->click();
     QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 2);
-    QTest::qWait(50);
-    QVERIFY(h->sim->received(kNvr).isEmpty());
+    QCOMPARE(h->heardUntilMarker(), QList<int>{Harness::kMarker});
 
     h->confirmAnswer = 1;
     child<QPushButton>(page, "m_btnSimpleRecovery")->click();

@@ -2,10 +2,8 @@
 // and an NVR with an ONVIF channel (scenario ptz.json): what each button
 // sends, what the device's replies show, and what a failed send leaves.
 // A failed send is a device connection the simulator dropped.
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "mainviewptzwidget.h"
-#include "pavolenevent.h"
 #include "presetdialogs.h"
 #include "ptzcommands.h"
 #include "ptzcontroller.h"
@@ -15,10 +13,8 @@
 #include "ptzorbitwidget.h"
 #include "ptzpresetwidget.h"
 #include "qnvrwebmessagebox.h"
-#include "sdkcore.h"
 #include "watchpresetdlg.h"
 
-#include <devsim.h>
 #include <dravik.h>
 
 #include <QCheckBox>
@@ -41,27 +37,21 @@ constexpr int kWait = 20000;
 
 // Hands the PTZ replies to the panel, as the main window does, and notes
 // log-ins and lost connections.
-class Router : public QObject
+class Router : public devsimlogin::LoginWatcher
 {
 public:
     MainviewPTZWidget *panel = nullptr;
-    QSet<qint64> loggedIn;
     QSet<qint64> lost;
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
         if (e->eventType() != PE_DeviceEvent)
             return;
         std::unique_ptr<DeviceEventMsg> message = e->takePayload<DeviceEventMsg>();
         if (!message)
             return;
-        if (message->type == QX_EV_LOGGED_IN)
-            loggedIn.insert(message->handle);
-        else if (message->type == QX_EV_DISCONNECTED)
+        if (message->type == QX_EV_DISCONNECTED)
             lost.insert(message->handle);
         else if (message->type == QX_EV_PTZ_ANSWER && panel)
             panel->onPtzResponse(message.get(), false);
@@ -138,13 +128,9 @@ void TestE2ePtzTabs::initTestCase()
 
 void TestE2ePtzTabs::init()
 {
-    devsim::Scenario scenario;
     QString error;
-    const QString path = QFileInfo(devsim::defaultScenarioPath()).dir().filePath(QStringLiteral("ptz.json"));
-    QVERIFY2(devsim::Scenario::fromFile(path, &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error, devsimlogin::scenarioFile(QStringLiteral("ptz.json")));
+    QVERIFY2(m_sim, qPrintable(error));
     m_owner = std::make_unique<QObject>();
     m_router = std::make_unique<Router>();
     SdkCore::setEventReceiver(m_router.get());
@@ -188,25 +174,7 @@ void TestE2ePtzTabs::cleanup()
 
 DRV_DEV_INFO *TestE2ePtzTabs::login(const QString &id, int kind)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (m_core->login(record) != 0 || record->loginHandle <= 0)
-        return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_router->loggedIn.contains(record->loginHandle) && timer.elapsed() < kWait)
-        QTest::qWait(10);
-    return m_router->loggedIn.contains(record->loginHandle) ? record : nullptr;
+    return devsimlogin::addAndLogin(*m_core, *m_sim, id, kind, *m_router, kWait);
 }
 
 QList<QByteArray> TestE2ePtzTabs::sent(const char *id) const

@@ -4,16 +4,12 @@
 // record files through the device library's writer on temporary volumes
 // with scripted free space, and are steered by a fake clock.
 
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "logger.h"
-#include "pavolenevent.h"
 #include "recordmanager.h"
 #include "recordtestutil.h"
-#include "sdkcore.h"
 #include "volumetable.h"
 
-#include <devsim.h>
 #include <tessaro.h>
 #include <testvideo.h>
 
@@ -98,26 +94,6 @@ private:
     bool m_throwing = false;
 };
 
-// Notes the log-ins the SDK core reports.
-class Receiver : public QObject
-{
-public:
-    QList<int64_t> loggedIn;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            const auto msg = e->takePayload<DeviceEventMsg>();
-            if (msg && msg->type == QX_EV_LOGGED_IN)
-                loggedIn << msg->handle;
-        }
-    }
-};
-
 QByteArray readIndex(const QString &folder)
 {
     QFile file(folder + QStringLiteral("record.idx"));
@@ -189,7 +165,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_volumes;
     std::unique_ptr<LogListener> m_log;
     std::unique_ptr<QObject> m_owner;
-    std::unique_ptr<Receiver> m_receiver;
+    std::unique_ptr<devsimlogin::LoginWatcher> m_receiver;
     std::unique_ptr<SdkCore> m_core;
     RecordManager *m_manager = nullptr;
     FakeClock m_clock;
@@ -206,18 +182,16 @@ void TestE2eRecording::initTestCase()
     QVERIFY(m_db.isValid());
     QCOMPARE(cms_db_init(QFile::encodeName(m_db.filePath(QStringLiteral(TESSARO_DB_FILE_NAME))).constData(), 1), 0);
     installRecordManagerForSdk();
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    for (devsim::DeviceSpec &device : scenario.devices) {
-        if (device.id == QLatin1String("cam-2"))
-            device.audio = false;
-        if (device.id == QLatin1String("cam-4")) // streams audio like the others here
-            device.capabilities += QLatin1String(",audio_support");
-    }
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error, QString(), [](devsim::Scenario &scenario) {
+        for (devsim::DeviceSpec &device : scenario.devices) {
+            if (device.id == QLatin1String("cam-2"))
+                device.audio = false;
+            if (device.id == QLatin1String("cam-4")) // streams audio like the others here
+                device.capabilities += QLatin1String(",audio_support");
+        }
+    });
+    QVERIFY2(m_sim, qPrintable(error));
     m_video = devsim::TestVideo::get(640, 360);
     QVERIFY(m_video);
 }
@@ -255,7 +229,7 @@ void TestE2eRecording::init()
 
     m_log = std::make_unique<LogListener>();
     m_owner = std::make_unique<QObject>();
-    m_receiver = std::make_unique<Receiver>();
+    m_receiver = std::make_unique<devsimlogin::LoginWatcher>();
     SdkCore::setEventReceiver(m_receiver.get());
     m_core = std::make_unique<SdkCore>(m_owner.get());
     g_sdkCore = m_core.get();
@@ -313,25 +287,13 @@ RecordScheme TestE2eRecording::addScheme(const QByteArray &name, const DRV_DEV_I
 
 DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto *cam = new DRV_DEV_INFO;
-    cam->reset();
-    cam->kind = DeviceKindIpc;
-    setFieldText(cam->devId, ep.address.toLatin1());
-    setFieldText(cam->serialId, "SN-" + id.toLatin1());
-    cam->devicePort = ep.port;
-    setFieldText(cam->userName, "admin");
-    setFieldText(cam->password, "724063");
-    if (m_core->registry()->addDevice(deviceKey(cam), cam) != 0 || m_core->login(cam) != 0) {
-        delete cam;
+    std::unique_ptr<DRV_DEV_INFO> fresh = devsimlogin::newRecord(*m_sim, id, DeviceKindIpc);
+    setFieldText(fresh->serialId, "SN-" + id.toLatin1());
+    DRV_DEV_INFO *cam = devsimlogin::addToRegistry(*m_core, std::move(fresh));
+    if (!cam || !devsimlogin::login(*m_core, cam, *m_receiver, kWaitMs))
         return nullptr;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_receiver->loggedIn.contains(cam->loginHandle) && timer.elapsed() < kWaitMs)
-        QTest::qWait(20);
-    cam->online = m_receiver->loggedIn.contains(cam->loginHandle) ? 1 : 0;
-    return cam->online ? cam : nullptr;
+    cam->online = 1;
+    return cam;
 }
 
 DRV_DEV_INFO *TestE2eRecording::addFedRecord(const QByteArray &devId, int kind, int channel)
@@ -408,14 +370,8 @@ bool TestE2eRecording::spaceCheck(const QByteArray &scheme)
     RecordScheme s;
     m_manager->getScheme(scheme, &s);
     m_manager->applyRecordSchedule(s);
-    QElapsedTimer timer;
-    timer.start();
-    while (m_log->count(QStringLiteral("disk space, path=")) <= before && stops().isEmpty()) {
-        if (timer.elapsed() > kWaitMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(
+        [&] { return m_log->count(QStringLiteral("disk space, path=")) > before || !stops().isEmpty(); }, kWaitMs);
 }
 
 QList<QPair<QString, int>> TestE2eRecording::stops()

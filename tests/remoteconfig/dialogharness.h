@@ -6,17 +6,13 @@
 #pragma once
 
 #include "devicecapability.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "hrx_wait_widge.h"
-#include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "remotecfg_widget.h"
 #include "remoteconfiggeometry.h"
 #include "remoteconfigsetting.h"
 #include "remoteconfigstore.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
 
 #include <QStackedWidget>
 #include <QTreeView>
@@ -31,31 +27,21 @@ constexpr int kWaitMs = 20000;
 
 inline QString scenarioPath()
 {
-    return QFileInfo(devsim::defaultScenarioPath()).dir().filePath(QStringLiteral("remoteconfig.json"));
+    return devsimlogin::scenarioFile(QStringLiteral("remoteconfig.json"));
 }
 
 // Plays the main window's part for the answers (event 1010).
-class AnswerRouter : public QObject
+class AnswerRouter : public devsimlogin::LoginWatcher
 {
 public:
     RemoteConfigSetting *dialog = nullptr;
     QList<QPair<int64_t, int>> answers;   // (handle, command), in arrival order
-    QSet<int64_t> loggedIn;
 
     int count(int64_t handle, int command) const { return answers.count({handle, command}); }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            const std::unique_ptr<DeviceEventMsg> m = e->takePayload<DeviceEventMsg>();
-            if (m && m->type == QX_EV_LOGGED_IN)
-                loggedIn.insert(m->handle);
-            return;
-        }
         if (e->eventType() != PE_DeviceResponse)
             return;
         const std::unique_ptr<DeviceResponseMsg> m = e->takePayload<DeviceResponseMsg>();
@@ -80,13 +66,9 @@ class Harness
 public:
     Harness()
     {
-        devsim::Scenario scenario;
         QString error;
-        if (!devsim::Scenario::fromFile(scenarioPath(), &scenario, &error))
-            qFatal("%s", qPrintable(error));
-        scenario.ephemeralPorts = true;
-        sim = std::make_unique<devsim::Simulator>(scenario);
-        if (!sim->start(&error))
+        sim = devsimlogin::startSimulator(&error, scenarioPath());
+        if (!sim)
             qFatal("%s", qPrintable(error));
         SdkCore::setEventReceiver(&router);
         core = std::make_unique<SdkCore>(&owner);
@@ -109,20 +91,10 @@ public:
     // Logs in to the camera and waits for its capability record. -1 on failure.
     int64_t login(const QString &id)
     {
-        const devsim::Endpoint ep = sim->endpoint(id);
-        auto record = std::make_unique<DRV_DEV_INFO>();
-        record->reset();
-        record->kind = DeviceKindIpc;
-        setFieldText(record->devId, ep.address.toLatin1());
-        record->devicePort = ep.port;
-        setFieldText(record->userName, "admin");
-        setFieldText(record->password, "724063");
-        if (core->login(record.get()) != 0 || record->loginHandle <= 0)
+        records.push_back(devsimlogin::newRecord(*sim, id, DeviceKindIpc));
+        if (!devsimlogin::login(*core, records.back().get(), router, kWaitMs))
             return -1;
-        const int64_t handle = record->loginHandle;
-        records.push_back(std::move(record));
-        if (!QTest::qWaitFor([&] { return router.loggedIn.contains(handle); }, kWaitMs))
-            return -1;
+        const int64_t handle = records.back()->loginHandle;
         QX_Loc_DVRSystemControl(handle, 1020, 0, nullptr, -1);
         if (!QTest::qWaitFor([&] { return router.count(handle, 1020) > 0; }, kWaitMs))
             return -1;

@@ -7,11 +7,7 @@
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
 
-#include "devinfo.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
-
-#include <devsim.h>
+#include "devsimlogin.h"
 
 #include <QtTest>
 
@@ -27,12 +23,11 @@ const QString kCam2 = QStringLiteral("cam-2");
 
 // Stands in for the main window: every device answer (event 1010) goes to
 // the store with the answer's command and the sender's log-in handle.
-class AnswerRouter : public QObject
+class AnswerRouter : public devsimlogin::LoginWatcher
 {
 public:
     RemoteConfigStore *store = nullptr;
     std::vector<std::unique_ptr<DeviceResponseMsg>> answers;
-    std::vector<std::unique_ptr<DeviceEventMsg>> events;
     std::vector<int> storeResults;
 
     const DeviceResponseMsg *answer(int64_t handle, int command) const
@@ -50,24 +45,11 @@ public:
             n += a->handle == handle && a->command() == command;
         return n;
     }
-    bool loggedIn(int64_t handle) const
-    {
-        for (const auto &e : events) {
-            if (e->handle == handle && e->type == QX_EV_LOGGED_IN)
-                return true;
-        }
-        return false;
-    }
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            events.push_back(e->takePayload<DeviceEventMsg>());
-        } else if (e->eventType() == PE_DeviceResponse) {
+        if (e->eventType() == PE_DeviceResponse) {
             std::unique_ptr<DeviceResponseMsg> message = e->takePayload<DeviceResponseMsg>();
             storeResults.push_back(store->parseResponse(message->text, message->command(), message->handle));
             answers.push_back(std::move(message));
@@ -121,12 +103,9 @@ private:
 
 void TestE2eRemoteConfig::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error);
+    QVERIFY2(m_sim, qPrintable(error));
 }
 
 void TestE2eRemoteConfig::cleanupTestCase()
@@ -164,26 +143,9 @@ void TestE2eRemoteConfig::cleanup()
 
 int64_t TestE2eRemoteConfig::login(const QString &id)
 {
-    const devsim::Endpoint ep = m_sim->endpoint(id);
-    auto record = std::make_unique<DRV_DEV_INFO>();
-    record->reset();
-    record->kind = DeviceKindIpc;
-    setFieldText(record->devId, ep.address.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    if (m_core->login(record.get()) != 0 || record->loginHandle <= 0)
-        return -1;
-    const int64_t handle = record->loginHandle;
-    m_records.push_back(std::move(record));
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_router->loggedIn(handle)) {
-        if (timer.elapsed() > kWaitMs)
-            return -1;
-        QTest::qWait(10);
-    }
-    return handle;
+    m_records.push_back(devsimlogin::newRecord(*m_sim, id, DeviceKindIpc));
+    DRV_DEV_INFO *record = m_records.back().get();
+    return devsimlogin::login(*m_core, record, *m_router, kWaitMs) ? record->loginHandle : -1;
 }
 
 bool TestE2eRemoteConfig::getAndWait(int64_t handle, int command)

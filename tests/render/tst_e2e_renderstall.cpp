@@ -3,15 +3,11 @@
 // reports the silence once and shows the spinner, and recovers when the
 // device sends again.
 
-#include "deviceregistry.h"
-#include "devinfo.h"
+#include "devsimlogin.h"
 #include "gltestsupport.h"
 #include "openglrender.h"
-#include "pavolenevent.h"
 #include "renderclock.h"
-#include "sdkcore.h"
 
-#include <devsim.h>
 #include <testvideo.h>
 
 #include <QtTest>
@@ -28,29 +24,6 @@ qint64 fakeNow()
 {
     return s_now.load();
 }
-
-// Takes the core's posted events; remembers the log-ins that completed.
-class Receiver : public QObject
-{
-public:
-    bool loggedIn(int64_t handle) const { return m_loggedIn.contains(handle); }
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() != PE_DeviceEvent)
-            return;
-        const std::unique_ptr<DeviceEventMsg> message = e->takePayload<DeviceEventMsg>();
-        if (message->type == QX_EV_LOGGED_IN)
-            m_loggedIn.insert(message->handle);
-    }
-
-private:
-    QSet<int64_t> m_loggedIn;
-};
 
 } // namespace
 
@@ -69,12 +42,9 @@ private:
 
 void TestE2eRenderStall::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error);
+    QVERIFY2(m_sim, qPrintable(error));
     renderclock::setNowFunction(&fakeNow);
 }
 
@@ -87,22 +57,14 @@ void TestE2eRenderStall::cleanupTestCase()
 void TestE2eRenderStall::silenceReportedOnceAndRecovered()
 {
     QObject owner;
-    Receiver receiver;
+    devsimlogin::LoginWatcher receiver;
     SdkCore::setEventReceiver(&receiver);
     auto core = std::make_unique<SdkCore>(&owner);
     QCOMPARE(core->init(0), 0);
 
-    const devsim::Endpoint ep = m_sim->endpoint(QStringLiteral("cam-1"));
-    auto *cam = new DRV_DEV_INFO;
-    cam->reset();
-    cam->kind = DeviceKindIpc;
-    setFieldText(cam->devId, ep.address.toLatin1());
-    cam->devicePort = ep.port;
-    setFieldText(cam->userName, "admin");
-    setFieldText(cam->password, "724063");
-    QCOMPARE(core->registry()->addDevice(deviceKey(cam), cam), 0);
-    QCOMPARE(core->login(cam), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(receiver.loggedIn(cam->loginHandle), kWaitMs);
+    DRV_DEV_INFO *cam
+        = devsimlogin::addAndLogin(*core, *m_sim, QStringLiteral("cam-1"), DeviceKindIpc, receiver, kWaitMs);
+    QVERIFY(cam);
 
     OpenglRender pane;
     pane.resize(321, 181);

@@ -1,12 +1,14 @@
 // The set-up the main window's end-to-end tests share: a simulator scenario
 // loaded for this program's own addresses, the SDK core and the main window
 // as a local or platform log-in leaves them, the registry's records, and the
-// orderly stop. A test class derives from QObject and then from
-// ClientSession.
+// orderly stop. Pages that run without the main window log their devices in
+// through the core alone (loginDevice). A test class derives from QObject
+// and then from ClientSession.
 #pragma once
 
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "devsimlogin.h"
 #include "liveviewbridge.h"
 #include "loginfixture.h"
 #include "mainview.h"
@@ -52,6 +54,32 @@ inline void keepDevices(devsim::Scenario &s, const QMap<QString, QString> &addre
     }
     s.devices = kept;
 }
+
+// Counts, by log-in handle, the answers to `command` that reach the object
+// it watches (the main window) from its start on. Once a log-in's count
+// rises, the object has handled that answer and all its device sent before.
+class AnswerTap : public QObject
+{
+public:
+    AnswerTap(QObject *watched, int command) : m_command(command) { watched->installEventFilter(this); }
+    int count(int64_t handle) const { return m_handles.count(handle); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!PavolenEvent::isPavolenEvent(event))
+            return false;
+        auto *e = static_cast<PavolenEvent *>(event);
+        const DeviceResponseMsg *m = e->eventType() == PE_DeviceResponse ? e->payload<DeviceResponseMsg>() : nullptr;
+        if (m && m->command() == m_command)
+            m_handles.append(m->handle);
+        return false;
+    }
+
+private:
+    int m_command;
+    QList<int64_t> m_handles;
+};
 
 class ClientSession
 {
@@ -103,10 +131,35 @@ protected:
         startLocalWindow();
     }
 
+    // For a page that runs without the main window: the default scenario on
+    // free ports and the SDK core of a local log-in as "admin", its devices
+    // then logged in with loginDevice(). False when the simulator does not
+    // start.
+    bool startWithoutWindow()
+    {
+        devsim::Scenario scenario = loadScenario();
+        scenario.ephemeralPorts = true;
+        if (!startSimulator(scenario))
+            return false;
+        startCore(0, "admin");
+        return true;
+    }
+
+    // The scenario's device `id` in the registry and logged in by the core
+    // alone, the session's watcher taking the core's events in place of a
+    // main window; null when the log-in is not reported in time.
+    DRV_DEV_INFO *loginDevice(const QString &id, int kind)
+    {
+        SdkCore::setEventReceiver(&m_watcher);
+        return devsimlogin::addAndLogin(*g_sdkCore, *m_sim, id, kind, m_watcher);
+    }
+
     void stopClient()
     {
         m_window.reset(); // stops everything that is left
         loginfixture::releaseSdkCore();
+        if (SdkCore::eventReceiver() == &m_watcher)
+            SdkCore::setEventReceiver(nullptr);
         m_owner.reset();
     }
 
@@ -146,6 +199,14 @@ protected:
         return r;
     }
 
+    // Whether the registry holds `key` and its log-in finished: the
+    // condition the tests wait on after handing devices to the window.
+    bool isOnline(const QString &key) const
+    {
+        const DRV_DEV_INFO *r = record(key);
+        return r && r->online == 1;
+    }
+
     // The live-view page's parts; the page must exist.
     MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
     MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
@@ -155,6 +216,7 @@ protected:
 
 private:
     std::unique_ptr<QObject> m_owner;
+    devsimlogin::LoginWatcher m_watcher;
 };
 
 } // namespace clientsession

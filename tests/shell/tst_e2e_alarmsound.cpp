@@ -4,7 +4,7 @@
 // uploaded with the device library.
 #include "alarmsoundsettingwidget.h"
 #include "checknetworkthread.h"
-#include "devsimfixture.h"
+#include "clientsession.h"
 #include "loginfixture.h"
 #include "speechengine.h"
 #include "tlstestserver.h"
@@ -77,7 +77,7 @@ const QByteArray kOnlineVoice(4000, '\x42');
 
 } // namespace
 
-class TestE2eAlarmSound : public QObject
+class TestE2eAlarmSound : public QObject, public clientsession::ClientSession
 {
     Q_OBJECT
 
@@ -101,7 +101,6 @@ private:
     TextToSpeechClient::Settings serviceSettings(const tlstest::Server &server);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<devsimfixture::LanSession> m_lan;
     DRV_DEV_INFO *m_camera = nullptr;
 };
 
@@ -109,10 +108,8 @@ void TestE2eAlarmSound::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     loginfixture::useFolder(m_dir);
-    m_lan = std::make_unique<devsimfixture::LanSession>();
-    QString error;
-    QVERIFY2(m_lan->start(&error), qPrintable(error));
-    m_camera = m_lan->addAndLogin(QStringLiteral("cam-2"), DeviceKindIpc);
+    QVERIFY(startWithoutWindow());
+    m_camera = loginDevice(QStringLiteral("cam-2"), DeviceKindIpc);
     QVERIFY(m_camera);
     CheckNetworkThread::setProbe([] { return probeOnline.load(); });
     AlarmSoundSettingWidget::setCaptureFactory([] { return std::make_unique<FakeMicrophone>(); });
@@ -123,7 +120,8 @@ void TestE2eAlarmSound::cleanupTestCase()
     CheckNetworkThread::setProbe({});
     AlarmSoundSettingWidget::setCaptureFactory({});
     AlarmSoundSettingWidget::setSpeechEngineFactory({});
-    m_lan.reset();
+    stopClient();
+    m_sim.reset();
 }
 
 void TestE2eAlarmSound::init()
@@ -183,7 +181,7 @@ void TestE2eAlarmSound::offlineCustomTextSpokenLocallyAndUploaded()
     page->uploadButton()->click();
     QCOMPARE(page->statusLabel()->text(), QStringLiteral("Please enter the alarm text, no more than 25 characters"));
 
-    const int uploadsBefore = m_lan->sim->status("cam-2").audioUploads;
+    const int uploadsBefore = m_sim->status("cam-2").audioUploads;
     page->customText()->setText(QStringLiteral("Gate two is closed"));
     page->uploadButton()->click();
     QCOMPARE(page->statusLabel()->text(), QStringLiteral("Audio file update successfully"));
@@ -192,7 +190,7 @@ void TestE2eAlarmSound::offlineCustomTextSpokenLocallyAndUploaded()
     WaveData wave;
     QVERIFY(readWave(AlarmSoundSettingWidget::customWaveFile(), &wave));
     QCOMPARE(readFile(AlarmSoundSettingWidget::customVoiceFile()), ToneEngine::samples());
-    const devsim::DeviceStatus status = m_lan->sim->status("cam-2");
+    const devsim::DeviceStatus status = m_sim->status("cam-2");
     QCOMPARE(status.audioUploads, uploadsBefore + 1);
     QCOMPARE(status.lastAudioUpload, ToneEngine::samples());
 
@@ -267,7 +265,7 @@ void TestE2eAlarmSound::onlineVoicesAreSynthesisedOnceAndUploaded()
     QCOMPARE(page->onlineSyntheses(), 1);
     QCOMPARE(readFile(page->presetVoiceFile(2)), kOnlineVoice);
     QVERIFY(page->presetVoiceFile(2).endsWith("default_index_2_en_male.pcm"));
-    QCOMPARE(m_lan->sim->status("cam-2").lastAudioUpload, kOnlineVoice);
+    QCOMPARE(m_sim->status("cam-2").lastAudioUpload, kOnlineVoice);
     QVERIFY(server.requests().last().contains("&tex=Hello%252C%2Bwelcome&per=1&"));
     page->auditionButton()->click();
     QCOMPARE(page->onlineSyntheses(), 1);
@@ -299,11 +297,11 @@ void TestE2eAlarmSound::onlineFailureWritesNothing()
     page->setSpeechClient(TextToSpeechClient(serviceSettings(server)));
     page->init();
     QTRY_VERIFY_WITH_TIMEOUT(page->isOnline(), 10000);
-    const int uploads = m_lan->sim->status("cam-2").audioUploads;
+    const int uploads = m_sim->status("cam-2").audioUploads;
     page->uploadButton()->click();
     QCOMPARE(page->statusLabel()->text(), QStringLiteral("Speech synthesis failed, please check the network"));
     QVERIFY(!QFile::exists(page->presetVoiceFile(0)));
-    QCOMPARE(m_lan->sim->status("cam-2").audioUploads, uploads);
+    QCOMPARE(m_sim->status("cam-2").audioUploads, uploads);
     QVERIFY(page->uploadButton()->isEnabled());
 }
 
@@ -327,7 +325,7 @@ void TestE2eAlarmSound::recordingIsWrittenAndUploaded()
 
     page->recordUploadButton()->click();
     QCOMPARE(page->microphoneHint()->text(), QStringLiteral("Audio file update successfully"));
-    QCOMPARE(m_lan->sim->status("cam-2").lastAudioUpload, FakeMicrophone::sound());
+    QCOMPARE(m_sim->status("cam-2").lastAudioUpload, FakeMicrophone::sound());
 
     // A sound the device refuses (half a sample) is reported.
     QFile odd(AlarmSoundSettingWidget::recordFile());
@@ -379,10 +377,10 @@ void TestE2eAlarmSound::uploadRefusesWhatItCannotSend()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(size, '\x05'));
     }
-    const int uploads = m_lan->sim->status("cam-2").audioUploads;
+    const int uploads = m_sim->status("cam-2").audioUploads;
     const qint64 handle = validHandle ? m_camera->loginHandle : m_camera->loginHandle + 1000;
     QCOMPARE(QX_Loc_UploadAudioFile(handle, QFile::encodeName(path).constData()), result);
-    QCOMPARE(m_lan->sim->status("cam-2").audioUploads, uploads + (result == 0 ? 1 : 0));
+    QCOMPARE(m_sim->status("cam-2").audioUploads, uploads + (result == 0 ? 1 : 0));
 }
 
 QTEST_MAIN(TestE2eAlarmSound)

@@ -96,7 +96,7 @@ void TestE2eDeviceTree::init()
     QVERIFY(startSimulator(scenario()));
     startLocalClient(true);
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
-        QTRY_VERIFY2_WITH_TIMEOUT(record(address(id)) && record(address(id))->online == 1, id, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address(id)), id, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("cam-3"))), 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(address("nvr-1") + "-CH-8")->online == 1, kWait);

@@ -137,10 +137,8 @@ void TestE2eLanRepair::oneClickAdd()
     QNvrWebMessageBox::setTestResponder([answer](const QString &) { return answer; });
     // The count-down ends once the search has heard every device.
     MainWindow::setCountDownRunner([](QWidget *) {
-        QElapsedTimer waited;
-        waited.start();
-        while (QX_GetSearchDeviceCount() < 4 && waited.elapsed() < kWait)
-            QTest::qWait(20);
+        if (!QTest::qWaitFor([] { return QX_GetSearchDeviceCount() >= 4; }, kWait))
+            qWarning("the search heard fewer than 4 devices");
         return 1;
     });
     m_window->switchPage(1);

@@ -139,8 +139,8 @@ void TestE2eMainWindow::addCameraAndNvr()
     fillRecord(added[0], DeviceKindIpc, kCamAddress, "Gate");
     fillRecord(added[1], DeviceKindNvr, kNvrAddress, "Recorder");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(record(kCamAddress) && record(kCamAddress)->online == 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kNvrAddress) && record(kNvrAddress)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
 }
 
 void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
@@ -154,7 +154,7 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     m_window->loginLanDevices();
     QVERIFY(!m_window->liveView().treeEnabled());
     for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
-        QTRY_VERIFY2_WITH_TIMEOUT(record(address) && record(address)->online == 1, address, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), address, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
@@ -175,7 +175,7 @@ void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
     QTRY_COMPARE_WITH_TIMEOUT(nvr->channelCount, 4, kWait);
     for (int ch = 1; ch <= 4; ++ch) {
         const QString key = QStringLiteral("%1-CH-%2").arg(kNvrAddress).arg(ch);
-        QTRY_VERIFY2_WITH_TIMEOUT(record(key) && record(key)->online == 1, qPrintable(key), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(key), kWait);
         QCOMPARE(record(key)->channel, ch);
     }
     QVERIFY(!record(QStringLiteral("%1-CH-5").arg(kNvrAddress)));
@@ -191,6 +191,7 @@ void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
     m_sim->setAnswer(kCam2, 1012, 0, "<RESPONSE_PARAM KernelVersion=");
     m_sim->setAnswer(kCam2, 1700, -5, "<RESPONSE_PARAM FuncCode=\"9\"/>");
     addCameraAndNvr();
+    AnswerTap versions(m_window.get(), 1030);
     auto *second = new DRV_DEV_INFO[1];
     fillRecord(second[0], DeviceKindIpc, kCam2Address, "Yard");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, second, 1));
@@ -205,10 +206,11 @@ void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
     DRV_DEV_INFO *cam2 = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((cam2 = record(kCam2Address)) && cam2->online == 1, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(codesReceived(*m_sim, kCam2).contains(1700), kWait);
-    // Both broken answers were handled once the next request's answer is in.
+    // Both broken answers were handled once the next request's answer is
+    // in: the second 1030 the camera answers.
     QX_Loc_DVRSystemControl(cam2->loginHandle, 1030, 0, nullptr, -1);
     QTRY_VERIFY_WITH_TIMEOUT(codesReceived(*m_sim, kCam2).count(1030) == 2, kWait);
-    QTest::qWait(0);
+    QTRY_VERIFY_WITH_TIMEOUT(versions.count(cam2->loginHandle) >= 2, kWait);
     QCOMPARE(QByteArray(cam2->model), QByteArray());
     QVERIFY(cam2->funcCodes.isEmpty());
 

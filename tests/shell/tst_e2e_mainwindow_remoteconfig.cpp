@@ -124,14 +124,9 @@ DRV_DEV_INFO *TestE2eMainWindowRemoteConfig::addCamera(const char *address, cons
     setFieldText(added[0].password, "724063");
     setFieldText(added[0].groupName, group);
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
-    DRV_DEV_INFO *r = nullptr;
-    if (!QTest::qWaitFor(
-            [&] {
-                g_sdkCore->registry()->findDevice(address, &r);
-                return r && r->online == 1;
-            },
-            kWait))
+    if (!QTest::qWaitFor([&] { return isOnline(address); }, kWait))
         return nullptr;
+    DRV_DEV_INFO *r = record(address);
     // A capability notice makes the window ask; here the test asks.
     QX_Loc_DVRSystemControl(r->loginHandle, 1020, 0, nullptr, -1);
     return r;
@@ -240,13 +235,8 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     setFieldText(added[0].password, "724063");
     added[0].channelCount = 8;
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
-    DRV_DEV_INFO *nvr = nullptr;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            g_sdkCore->registry()->findDevice(kNvrAddress, &nvr);
-            return nvr && nvr->online == 1;
-        },
-        kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
+    DRV_DEV_INFO *nvr = record(kNvrAddress);
     MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
     QVERIFY(grid);
     CNVRConfig *window = grid->nvrConfig();
@@ -303,9 +293,10 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     // Hidden, the window takes no answer.
     m_sim->setAnswer(kNvr, 2500, 0, "<GeneralConfig DevID=\"LATE\"/>", 1);
     m_sim->clearReceived(kNvr);
+    AnswerTap late(m_window.get(), 2500);
     QX_Loc_GetDVRConfig(nvr->loginHandle, 2500, 0, "", 0, nullptr, -1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->received(kNvr).isEmpty(), kWait);
-    QTest::qWait(100);
+    QTRY_COMPARE_WITH_TIMEOUT(late.count(nvr->loginHandle), 1, kWait);
     QCOMPARE(devId->text(), QStringLiteral("HXN8A0000000015"));
 }
 

@@ -101,8 +101,8 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     // First run: layout 9, the camera on the sub stream in pane 5, the
     // NVR's channel 3 on the main stream in pane 1.
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel) && record(kChannel)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());
     QCOMPARE(grid()->setSplitCount(9), 0);
@@ -127,7 +127,7 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
     startLocalClient(true);
     if (nvr != QLatin1String("up")) {
-        QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
         // The restore waits for the NVR.
         QTRY_COMPARE_WITH_TIMEOUT(clock.pendingTimers(), 1, kWait);
         QVERIFY(!grid()->pane(5)->isPlaying());
@@ -165,7 +165,7 @@ void TestE2eRecentPlay::heldPanesKeepTheirLayout()
 {
     QVERIFY(startSimulator(scenario()));
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kCam) && record(kCam)->online == 1, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());
     QCOMPARE(grid()->setSplitCount(4), 0);

@@ -110,9 +110,9 @@ void TestE2eRecordSchedulePage::init()
     m_manager->saveScheme(s);
     startLocalWindow();
     for (int host : {11, 12, 14, 15})
-        QTRY_VERIFY2_WITH_TIMEOUT(record(key(host)) && record(key(host))->online == 1, qPrintable(key(host)), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(key(13, 2)) && record(key(13, 2))->online == 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(key(15, 8)) && record(key(15, 8))->online == 1, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(host)), qPrintable(key(host)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(13, 2)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(15, 8)), kWait);
     QVERIFY(page());
     QNvrWebMessageBox::clearTestRecords();
 }

@@ -1,8 +1,8 @@
 // The time settings page against simulated devices: a valid save stores
 // the item and hands it to every logged-in device; a refused one sends
 // nothing.
+#include "clientsession.h"
 #include "csystimeconfig.h"
-#include "devsimfixture.h"
 #include "loginfixture.h"
 #include "qnvrwebmessagebox.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestE2eTimeSync : public QObject
+class TestE2eTimeSync : public QObject, public clientsession::ClientSession
 {
     Q_OBJECT
 
@@ -27,7 +27,6 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<devsimfixture::LanSession> m_lan;
     const QStringList m_devices = {QStringLiteral("cam-1"), QStringLiteral("cam-2"), QStringLiteral("nvr-1")};
 };
 
@@ -35,16 +34,15 @@ void TestE2eTimeSync::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     loginfixture::useFolder(m_dir);
-    m_lan = std::make_unique<devsimfixture::LanSession>();
-    QString error;
-    QVERIFY2(m_lan->start(&error), qPrintable(error));
+    QVERIFY(startWithoutWindow());
     for (const QString &id : m_devices)
-        QVERIFY2(m_lan->addAndLogin(id, id.startsWith("nvr") ? DeviceKindNvr : DeviceKindIpc), qPrintable(id));
+        QVERIFY2(loginDevice(id, id.startsWith("nvr") ? DeviceKindNvr : DeviceKindIpc), qPrintable(id));
 }
 
 void TestE2eTimeSync::cleanupTestCase()
 {
-    m_lan.reset();
+    stopClient();
+    m_sim.reset();
 }
 
 void TestE2eTimeSync::init()
@@ -80,7 +78,7 @@ void TestE2eTimeSync::refusedValuesSendNothing()
     QFETCH(QString, message);
     TimeSyncConfig before{};
     getSysConfig(CfgTimeSync, &before);
-    const int syncsBefore = m_lan->sim->status("cam-1").timeSyncs;
+    const int syncsBefore = m_sim->status("cam-1").timeSyncs;
 
     CSysTimeConfig page;
     page.intervalEdit()->setText(interval);
@@ -96,7 +94,7 @@ void TestE2eTimeSync::refusedValuesSendNothing()
     page.intervalEdit()->setText("30");
     page.maxErrorEdit()->setText("3");
     page.okButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(m_lan->sim->status("cam-1").timeSyncs > syncsBefore, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_sim->status("cam-1").timeSyncs > syncsBefore, 20000);
 }
 
 void TestE2eTimeSync::validSaveReachesEveryDevice_data()
@@ -115,7 +113,7 @@ void TestE2eTimeSync::validSaveReachesEveryDevice()
     QFETCH(int, maxError);
     QMap<QString, int> before;
     for (const QString &id : m_devices)
-        before[id] = m_lan->sim->status(id).timeSyncs;
+        before[id] = m_sim->status(id).timeSyncs;
 
     CSysTimeConfig page;
     page.syncBox()->setChecked(enabled);
@@ -132,8 +130,8 @@ void TestE2eTimeSync::validSaveReachesEveryDevice()
     QCOMPARE(stored.maxError, maxError);
 
     for (const QString &id : m_devices) {
-        QTRY_VERIFY_WITH_TIMEOUT(m_lan->sim->status(id).timeSyncs > before[id], 20000);
-        const devsim::DeviceStatus status = m_lan->sim->status(id);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->status(id).timeSyncs > before[id], 20000);
+        const devsim::DeviceStatus status = m_sim->status(id);
         QCOMPARE(status.lastTimeSyncEnabled, enabled ? 1 : 0);
         // Switching off tells the device so, without values.
         if (enabled) {

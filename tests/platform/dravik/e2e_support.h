@@ -7,7 +7,6 @@
 #include "dravik.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QSet>
 #include <QList>
 #include <QString>
@@ -227,23 +226,24 @@ public:
         sim.reset();
     }
 
-    // Log-in to a scenario device; waits for event 4.
+    // Log-in to a scenario device; the device's answer comes as event 4.
     qint64 login(const QString &id, const char *user = "admin", const char *password = "724063", int channel = -1)
     {
         const auto ep = sim->endpoint(id);
         return QX_Loc_Login(ep.address.toLatin1().constData(), ep.port, user, password, 0, "", channel);
     }
 
+    // The handle of an admin log-in to `id` once the device confirmed it
+    // (event 4); 0 when it did not.
+    qint64 loggedIn(const QString &id)
+    {
+        const qint64 h = login(id);
+        return h > 0 && waitEvent(h, QX_EV_LOGGED_IN) ? h : 0;
+    }
+
     bool waitEvent(qint64 handle, int code, int timeoutMs = 10000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!Recorder::instance().hasEvent(handle, code)) {
-            if (t.elapsed() > timeoutMs)
-                return false;
-            QTest::qWait(5);
-        }
-        return true;
+        return QTest::qWaitFor([&] { return Recorder::instance().hasEvent(handle, code); }, timeoutMs);
     }
 
     std::unique_ptr<devsim::Simulator> sim;

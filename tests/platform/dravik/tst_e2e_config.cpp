@@ -23,7 +23,6 @@ private slots:
     void badArguments();
 
 private:
-    qint64 loggedIn(const QString &id);
     Sim m_sim;
 };
 
@@ -36,14 +35,6 @@ void TestE2eConfig::init()
 void TestE2eConfig::cleanup()
 {
     m_sim.stop();
-}
-
-qint64 TestE2eConfig::loggedIn(const QString &id)
-{
-    const qint64 h = m_sim.login(id);
-    if (!m_sim.waitEvent(h, QX_EV_LOGGED_IN))
-        return 0;
-    return h;
 }
 
 void TestE2eConfig::asyncAnswers_data()
@@ -69,7 +60,7 @@ void TestE2eConfig::asyncAnswers()
     QFETCH(int, call);
     QFETCH(int, command);
     QFETCH(QByteArray, expected);
-    const qint64 h = loggedIn(device);
+    const qint64 h = m_sim.loggedIn(device);
     QVERIFY(h > 0);
     int rc = 0;
     int32_t out = 77;
@@ -89,7 +80,7 @@ void TestE2eConfig::asyncAnswers()
 
 void TestE2eConfig::answerCarriesDeviceResult()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     m_sim.sim->setAnswer("cam-1", 1206, -1, "", 1);
     QCOMPARE(QX_Loc_HardwareConfig(h, 1206, 0, ""), QX_OK);
@@ -107,7 +98,7 @@ void TestE2eConfig::answerCarriesDeviceResult()
 
 void TestE2eConfig::setIsRecordedVerbatim()
 {
-    const qint64 h = loggedIn("cam-2");
+    const qint64 h = m_sim.loggedIn("cam-2");
     QVERIFY(h > 0);
     m_sim.sim->clearReceived("cam-2");
     const QByteArray doc = "<REQUEST_PARAM ChannelName=\"Yard &amp; gate\" Enable=\"1\" />\r\n";
@@ -133,7 +124,7 @@ void TestE2eConfig::setIsRecordedVerbatim()
 void TestE2eConfig::setOnStalledDeviceTimesOut()
 {
     QCOMPARE(QX_SetRequestTimeout(300), QX_OK);
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     m_sim.sim->setStalled("cam-1", true);
     QElapsedTimer t;
@@ -164,7 +155,7 @@ void TestE2eConfig::setsReturnAndAcknowledge()
     QFETCH(int, command);
     QFETCH(int, deviceResult);
     QFETCH(int, callResult);
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QByteArray doc = "<REQUEST_PARAM Enable=\"1\"/>";
     m_sim.sim->setAnswer("cam-1", command, deviceResult, "<RESPONSE_PARAM Ack=\"1\"/>", 1);
@@ -185,7 +176,7 @@ void TestE2eConfig::setsReturnAndAcknowledge()
 
 void TestE2eConfig::rebootAndRestoreAnswerAtOnce()
 {
-    const qint64 h = loggedIn("cam-4");
+    const qint64 h = m_sim.loggedIn("cam-4");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_RestoreDefault(h), QX_OK);
     QCOMPARE(QX_Loc_RebootDevice(h), QX_OK);
@@ -195,7 +186,7 @@ void TestE2eConfig::rebootAndRestoreAnswerAtOnce()
 
 void TestE2eConfig::ptzReplyArrivesAsEvent21()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const char *text = "<xml><cmd>up</cmd>\n<speed>7</speed></xml>";
     QCOMPARE(QX_Loc_PTZControlEx(h, text), QX_OK);
@@ -208,7 +199,7 @@ void TestE2eConfig::ptzReplyArrivesAsEvent21()
 
 void TestE2eConfig::talkOpensSendsAndCloses()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_StartSpeak(h, 0), QX_OK);
     QVERIFY(m_sim.waitEvent(h, QX_EV_TALK_OPENED));
@@ -235,7 +226,7 @@ void TestE2eConfig::talkOpensSendsAndCloses()
 
 void TestE2eConfig::badArguments()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QX_SpeakPacket p{};
     p.length = 100;

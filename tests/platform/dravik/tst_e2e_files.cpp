@@ -24,7 +24,6 @@ private slots:
     void refusedArguments();
 
 private:
-    qint64 loggedIn(const QString &id);
     QString writeFile(const QString &name, const QByteArray &bytes);
     // Polls the upload's progress until 100 or -1; the values seen, in order.
     QList<int> followProgress(qint64 handle);
@@ -43,12 +42,6 @@ void TestE2eFiles::init()
 void TestE2eFiles::cleanup()
 {
     m_sim.stop();
-}
-
-qint64 TestE2eFiles::loggedIn(const QString &id)
-{
-    const qint64 h = m_sim.login(id);
-    return m_sim.waitEvent(h, QX_EV_LOGGED_IN) ? h : 0;
 }
 
 QString TestE2eFiles::writeFile(const QString &name, const QByteArray &bytes)
@@ -87,7 +80,7 @@ static QByteArray randomBytes(int size)
 
 void TestE2eFiles::firmwareArrivesWholeAndDeviceReboots()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     m_sim.sim->setUpgradeVerdict("cam-1", 50, 0, 300);
     const QByteArray package = randomBytes(3 * 1024 * 1024 + 17);
@@ -113,7 +106,7 @@ void TestE2eFiles::firmwareArrivesWholeAndDeviceReboots()
 
 void TestE2eFiles::nvrRefusesPackageWith1022()
 {
-    const qint64 h = loggedIn("nvr-1");
+    const qint64 h = m_sim.loggedIn("nvr-1");
     QVERIFY(h > 0);
     m_sim.sim->setUpgradeVerdict("nvr-1", 10, -3);
     const QString path = writeFile("nvr.bin", randomBytes(1000));
@@ -135,7 +128,7 @@ void TestE2eFiles::failedTransferEndsProgressAtMinusOne()
 {
     QFETCH(int, fault);
     QX_SetRequestTimeout(300);
-    const qint64 h = loggedIn("cam-2");
+    const qint64 h = m_sim.loggedIn("cam-2");
     QVERIFY(h > 0);
     m_sim.sim->setTransferFault("cam-2", devsim::TransferFault(fault));
     const QString path = writeFile("f.bin", randomBytes(600 * 1024));
@@ -165,7 +158,7 @@ void TestE2eFiles::configUploadCarriesLockByte()
     QFETCH(int, call);
     QFETCH(int, kind);
     QFETCH(int, lock);
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QByteArray doc("<Config Brightness=\"40\"/>");
     const QByteArray path = writeFile("cfg", doc).toLocal8Bit();
@@ -183,7 +176,7 @@ void TestE2eFiles::configUploadCarriesLockByte()
 
 void TestE2eFiles::configDownloadWritesDeviceDocument()
 {
-    const qint64 h = loggedIn("cam-2");
+    const qint64 h = m_sim.loggedIn("cam-2");
     QVERIFY(h > 0);
     const QString target = m_dir.filePath("cam-2.xml");
     QCOMPARE(QX_Loc_DownloadConfigFile(h, target.toLocal8Bit().constData()), QX_OK);
@@ -202,7 +195,7 @@ void TestE2eFiles::configDownloadWritesDeviceDocument()
 
 void TestE2eFiles::refusedArguments()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString ok = writeFile("ok.bin", randomBytes(100));
     const QByteArray longPath = "/" + QByteArray(259, 'a');

@@ -93,14 +93,7 @@ struct ReplaySink {
 template <class F>
 bool waitFor(F &&condition, int timeoutMs = kWaitMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
+    return QTest::qWaitFor(std::forward<F>(condition), timeoutMs);
 }
 
 QByteArray todayAt(const char *hhmmss)
@@ -157,11 +150,6 @@ private slots:
     void platformLayoutsAreChecked();
 
 private:
-    qint64 loginTo(const QString &id)
-    {
-        const qint64 h = m_sim.login(id);
-        return h > 0 && m_sim.waitEvent(h, QX_EV_LOGGED_IN) ? h : 0;
-    }
     bool platformLogin()
     {
         const auto ep = m_sim.sim->platformEndpoint();
@@ -193,7 +181,7 @@ void TestE2eRecords::cleanup()
 
 void TestE2eRecords::cameraReplayAndControls()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_ReplayByTime(h, 0, todayAt("080000").constData(), kAllTypes, -1), QX_OK);
     QVERIFY(waitFor([&] { return results(h, 3002) == QList<int>{0}; }));
@@ -264,7 +252,7 @@ void TestE2eRecords::controlRightAfterStart()
     // A speed given at once, while the replay's connection is still being
     // made, reaches the device after the replay's request (before it, the
     // device would take the connection for broken).
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_ReplayByTime(h, 0, todayAt("080000").constData(), kAllTypes, -1), QX_OK);
     QCOMPARE(QX_Loc_ControlReplay(h, 0, 4, 4, 0, 0, -1), QX_OK);
@@ -303,7 +291,7 @@ void TestE2eRecords::replayVerdicts()
         m_sim.sim->setReplayLimit("cam-1", 0, -14);
     else if (setup == "limit8")
         m_sim.sim->setReplayLimit("cam-1", 0, -8);
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_ReplayByTime(h, 0, todayAt(start.constData()).constData(), kAllTypes, -1), QX_OK);
     QVERIFY2(waitFor([&] { return results(h, 3002).size() >= expected.size(); }),
@@ -337,7 +325,7 @@ void TestE2eRecords::maskSkipsMinutes()
 {
     QFETCH(int, mask);
     QFETCH(bool, playsB);
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_ReplayByTime(h, 0, todayAt("080058").constData(), mask, -1), QX_OK);
     const double minute1 = kMs8 + 60000, minute2 = kMs8 + 120000;
@@ -359,8 +347,8 @@ void TestE2eRecords::maskSkipsMinutes()
 void TestE2eRecords::lensesAndChannelsSideBySide()
 {
     // cam-3's two lenses on one log-in, tagged by lens; NVR channels 2 and 5.
-    const qint64 cam = loginTo("cam-3");
-    const qint64 nvr = loginTo("nvr-1");
+    const qint64 cam = m_sim.loggedIn("cam-3");
+    const qint64 nvr = m_sim.loggedIn("nvr-1");
     QVERIFY(cam > 0 && nvr > 0);
     QCOMPARE(QX_Loc_ReplayByTime(cam, 1, todayAt("090000").constData(), kAllTypes, 0), QX_OK);
     QCOMPARE(QX_Loc_ReplayByTime(cam, 2, todayAt("090000").constData(), kAllTypes, 1), QX_OK);
@@ -407,7 +395,7 @@ void TestE2eRecords::searches()
     map.replace(60, 30, QByteArray(30, 'A'));
     map.replace(600, 5, QByteArray(5, 'K'));
     m_sim.sim->setRecordingDay(device, channel1, lens, today, map);
-    const qint64 h = loginTo(device);
+    const qint64 h = m_sim.loggedIn(device);
     QVERIFY(h > 0);
     const QByteArray day = today.toString("yyyyMMdd").toLatin1();
 
@@ -451,7 +439,7 @@ void TestE2eRecords::fileSearchPages()
 {
     // 1021 pages: the default day records 00:00-20:00, forty 30-minute
     // files, twenty a page, then a page without files.
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString day = kToday.toString("yyyyMMdd");
     QStringList paths;
@@ -477,7 +465,7 @@ void TestE2eRecords::fileSearchPages()
 
 void TestE2eRecords::diskQuery()
 {
-    const qint64 h = loginTo("nvr-1");
+    const qint64 h = m_sim.loggedIn("nvr-1");
     QVERIFY(h > 0);
     QCOMPARE(QX_Loc_DVRSystemControl(h, 3500, 0, "", 2), QX_OK);
     QVERIFY(waitFor([&] { return Recorder::instance().hasAnswer(h, 3500); }));
@@ -490,7 +478,7 @@ void TestE2eRecords::diskQuery()
 
 void TestE2eRecords::download()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString file = m_dir->filePath("download.mp4");
     QCOMPARE(QX_Loc_DownloadByTime(h, 0, todayAt("080000").constData(), todayAt("081000").constData(),
@@ -537,7 +525,7 @@ void TestE2eRecords::download()
 
 void TestE2eRecords::downloadStoppedMidway()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString file = m_dir->filePath("partial.mp4");
     m_sim.sim->setDownloadsStalled("cam-1", true);
@@ -567,7 +555,7 @@ void TestE2eRecords::downloadStoppedMidway()
 
 void TestE2eRecords::downloadOfAnEmptySpan()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString file = m_dir->filePath("empty.mp4");
     QCOMPARE(QX_Loc_DownloadByTime(h, 0, todayAt("210000").constData(), todayAt("211000").constData(),
@@ -586,7 +574,7 @@ void TestE2eRecords::downloadOfAnEmptySpan()
 
 void TestE2eRecords::manualRecordingOfALiveStream()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     QX_StreamParam param{};
     param.one = 1;
@@ -625,7 +613,7 @@ void TestE2eRecords::manualRecordingOfALiveStream()
 
 void TestE2eRecords::replayRecording()
 {
-    const qint64 h = loginTo("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     const QString folder = m_dir->filePath("replayed");
     QVERIFY(QDir().mkpath(folder));

@@ -116,7 +116,6 @@ private slots:
     void logoutStopsItsStreams();
 
 private:
-    qint64 loggedIn(const QString &id);
     qint64 play(qint64 login, const QString &id, bool plainTarget, int code, int channel, Sink &sink);
     Sim m_sim;
 };
@@ -140,12 +139,6 @@ void TestE2eStream::init()
 void TestE2eStream::cleanup()
 {
     m_sim.stop();
-}
-
-qint64 TestE2eStream::loggedIn(const QString &id)
-{
-    const qint64 h = m_sim.login(id);
-    return m_sim.waitEvent(h, QX_EV_LOGGED_IN) ? h : 0;
 }
 
 qint64 TestE2eStream::play(qint64 login, const QString &id, bool plainTarget, int code, int channel, Sink &sink)
@@ -186,7 +179,7 @@ void TestE2eStream::streamsDecode()
     QFETCH(int, channel);
     QFETCH(int, width);
     QFETCH(int, height);
-    const qint64 h = loggedIn(device);
+    const qint64 h = m_sim.loggedIn(device);
     QVERIFY(h > 0);
     Sink sink;
     const qint64 s = play(h, device, plainTarget, code, channel, sink);
@@ -218,7 +211,7 @@ void TestE2eStream::streamsDecode()
 
 void TestE2eStream::headerIsHandedAgainUntilTaken()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     Sink sink;
     sink.rejectHeaders = 2;  // as if the caller had not stored the handle yet
@@ -233,7 +226,7 @@ void TestE2eStream::headerIsHandedAgainUntilTaken()
 
 void TestE2eStream::stopEndsCallbacks()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     Sink stopped;
     Sink running;
@@ -254,7 +247,7 @@ void TestE2eStream::stopEndsCallbacks()
 
 void TestE2eStream::refusedStreams()
 {
-    const qint64 h = loggedIn("nvr-1");
+    const qint64 h = m_sim.loggedIn("nvr-1");
     QVERIFY(h > 0);
     Sink sink;
     // No channel 20 on an eight-channel recorder.
@@ -271,7 +264,7 @@ void TestE2eStream::refusedStreams()
 void TestE2eStream::lostStreamIsReported()
 {
     QCOMPARE(QX_SetKeepAlive(50, 600), QX_OK);
-    const qint64 h = loggedIn("cam-2");
+    const qint64 h = m_sim.loggedIn("cam-2");
     QVERIFY(h > 0);
     Sink sink;
     const qint64 s = play(h, "cam-2", false, 0, -1, sink);
@@ -286,7 +279,7 @@ void TestE2eStream::lostStreamIsReported()
 void TestE2eStream::malformedMediaDropsStream()
 {
     using namespace dravik::wire;
-    const qint64 h = loggedIn("cam-4");
+    const qint64 h = m_sim.loggedIn("cam-4");
     QVERIFY(h > 0);
     Sink sink;
     const qint64 s = play(h, "cam-4", false, 0, -1, sink);
@@ -306,7 +299,7 @@ void TestE2eStream::malformedMediaDropsStream()
 
 void TestE2eStream::logoutStopsItsStreams()
 {
-    const qint64 h = loggedIn("cam-1");
+    const qint64 h = m_sim.loggedIn("cam-1");
     QVERIFY(h > 0);
     Sink sink;
     const qint64 s = play(h, "cam-1", false, 0, -1, sink);

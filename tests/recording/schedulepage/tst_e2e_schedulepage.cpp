@@ -3,10 +3,8 @@
 // the running flag, start-up restarts what ran, full disks and deleted
 // devices stop what they must.
 
+#include "devsimlogin.h"
 #include "pagefixture.h"
-#include "pavolenevent.h"
-
-#include <devsim.h>
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -16,25 +14,6 @@ using namespace schedtest;
 namespace {
 
 constexpr int kWaitMs = 20000;
-
-class LoginWatcher : public QObject
-{
-public:
-    QSet<qint64> loggedIn;
-
-protected:
-    void customEvent(QEvent *event) override
-    {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() != PE_DeviceEvent)
-            return;
-        const auto message = e->takePayload<DeviceEventMsg>();
-        if (message && message->type == QX_EV_LOGGED_IN)
-            loggedIn.insert(message->handle);
-    }
-};
 
 QStringList recordFiles(const QString &root)
 {
@@ -73,18 +52,15 @@ private:
     DRV_DEV_INFO *loginCamera();
     QStringList m_states;
     std::unique_ptr<devsim::Simulator> m_sim;
-    LoginWatcher m_watcher;
+    devsimlogin::LoginWatcher m_watcher;
     std::unique_ptr<World> m_world;
 };
 
 void TestSchedulePageE2e::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error);
+    QVERIFY2(m_sim, qPrintable(error));
 }
 
 void TestSchedulePageE2e::cleanupTestCase()
@@ -111,19 +87,13 @@ void TestSchedulePageE2e::cleanup()
 
 DRV_DEV_INFO *TestSchedulePageE2e::loginCamera()
 {
-    const devsim::Endpoint ep = m_sim->endpoint(QStringLiteral("cam-1"));
-    DRV_DEV_INFO *cam = m_world->addRecord(ep.address.toLatin1(), DeviceKindIpc, 0, "Default", 0);
-    cam->devicePort = ep.port;
-    setFieldText(cam->userName, "admin");
-    setFieldText(cam->password, "724063");
-    if (m_world->core->login(cam) != 0)
+    const QString id = QStringLiteral("cam-1");
+    DRV_DEV_INFO *cam = m_world->addRecord(m_sim->endpoint(id).address.toLatin1(), DeviceKindIpc, 0, "Default", 0);
+    devsimlogin::setEndpoint(cam, *m_sim, id);
+    if (!devsimlogin::login(*m_world->core, cam, m_watcher, kWaitMs))
         return nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_watcher.loggedIn.contains(cam->loginHandle) && timer.elapsed() < kWaitMs)
-        QTest::qWait(10);
     cam->online = 1;
-    return m_watcher.loggedIn.contains(cam->loginHandle) ? cam : nullptr;
+    return cam;
 }
 
 // On: the job records the camera into the volume and iTurnOn 1 is stored;
