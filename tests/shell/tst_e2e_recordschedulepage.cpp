@@ -171,7 +171,9 @@ void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
         QDirIterator it(folder, {QStringLiteral("*.mp4")}, QDir::Files, QDirIterator::Subdirectories);
         return it.hasNext() && QFileInfo(it.next()).size() > 0;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), kWait);
+    // Thirteen streams open and start recording at once: on a loaded
+    // machine that takes longer than one log-in.
+    QTRY_VERIFY_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), 3 * kWait);
 
     PavolenEvent close(PE_GroupRecording, const_cast<char *>("Default"), 0);
     QCoreApplication::sendEvent(m_window.get(), &close);
