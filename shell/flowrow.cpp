@@ -1,140 +1,29 @@
 #include "flowrow.h"
 
+#include <QBoxLayout>
 #include <QSpacerItem>
 #include <QWidget>
 #include <QWidgetItem>
 
 namespace {
 
-// One item's claim on the width of its line.
-struct FlowSpan
+// Lends one of the row's items to a box layout for one line: the box reads
+// its sizes and places it; the row keeps it.
+class LentItem : public QLayoutItem
 {
-    int minimum;
-    int hint;
-    int maximum;
-    int stretch;
-    int size = 0;
-    bool done = false;
+public:
+    explicit LentItem(QLayoutItem *item) : m_item(item) {}
+    QSize sizeHint() const override { return m_item->sizeHint(); }
+    QSize minimumSize() const override { return m_item->minimumSize(); }
+    QSize maximumSize() const override { return m_item->maximumSize(); }
+    Qt::Orientations expandingDirections() const override { return m_item->expandingDirections(); }
+    bool isEmpty() const override { return m_item->isEmpty(); }
+    void setGeometry(const QRect &rect) override { m_item->setGeometry(rect); }
+    QRect geometry() const override { return m_item->geometry(); }
+
+private:
+    QLayoutItem *m_item;
 };
-
-// Fixed point with 8 fraction bits, so that shares of a line round the
-// same way wherever they fall.
-qint64 toFixed(int value)
-{
-    return qint64(value) * 256;
-}
-int roundFixed(qint64 value)
-{
-    return value % 256 < 128 ? int(value / 256) : 1 + int(value / 256);
-}
-
-// Gives each span its size in `room`. Short of the size hints, every span
-// gives up the same, none below its minimum; beyond them, the spans with a
-// stretch share what is left by their stretch, none below its minimum (a
-// stretched span claims no more) nor above its maximum.
-void shareRoom(QVector<FlowSpan> &spans, int room)
-{
-    int sumMinimum = 0;
-    int sumHint = 0;
-    for (FlowSpan &s : spans) {
-        if (s.stretch > 0)
-            s.hint = s.minimum;
-        sumMinimum += s.minimum;
-        sumHint += s.hint;
-        s.size = s.hint;
-    }
-    if (room <= sumMinimum) {
-        for (FlowSpan &s : spans)
-            s.size = s.minimum;
-        return;
-    }
-    if (room < sumHint) {
-        int overdraft = sumHint - room;
-        int open = 0;
-        for (FlowSpan &s : spans) {
-            s.done = s.minimum >= s.hint;
-            open += s.done ? 0 : 1;
-        }
-        bool finished = open == 0;
-        while (!finished) {
-            finished = true;
-            qint64 taken = 0;
-            for (FlowSpan &s : spans) {
-                if (s.done)
-                    continue;
-                taken += toFixed(overdraft) / open;
-                const int share = roundFixed(taken);
-                taken -= toFixed(share);
-                s.size = s.hint - share;
-                if (s.size < s.minimum) {
-                    // Gives what it can; the others share the rest anew.
-                    s.size = s.minimum;
-                    s.done = true;
-                    overdraft -= s.hint - s.minimum;
-                    --open;
-                    finished = false;
-                    break;
-                }
-            }
-        }
-        return;
-    }
-    int left = room;
-    int sumStretch = 0;
-    int open = 0;
-    for (FlowSpan &s : spans) {
-        s.done = s.stretch <= 0 || s.maximum <= s.hint;
-        if (s.done) {
-            left -= s.size;
-        } else {
-            sumStretch += s.stretch;
-            ++open;
-        }
-    }
-    // A trial share; then those it leaves short get their minimum, or those
-    // it gives too much get their maximum, and the rest share again.
-    int surplus = 0;
-    int deficit = 0;
-    while (open > 0) {
-        surplus = deficit = 0;
-        qint64 given = 0;
-        for (FlowSpan &s : spans) {
-            if (s.done)
-                continue;
-            given += toFixed(left) * s.stretch / sumStretch;
-            s.size = roundFixed(given);
-            given -= toFixed(s.size);
-            if (s.size < s.hint)
-                deficit += s.hint - s.size;
-            else if (s.size > s.maximum)
-                surplus += s.size - s.maximum;
-        }
-        if (deficit > 0 && surplus <= deficit) {
-            for (FlowSpan &s : spans) {
-                if (!s.done && s.size < s.hint) {
-                    s.size = s.hint;
-                    s.done = true;
-                    left -= s.hint;
-                    sumStretch -= s.stretch;
-                    --open;
-                }
-            }
-        }
-        if (surplus > 0 && surplus >= deficit) {
-            for (FlowSpan &s : spans) {
-                if (!s.done && s.size > s.maximum) {
-                    s.size = s.maximum;
-                    s.done = true;
-                    left -= s.maximum;
-                    sumStretch -= s.stretch;
-                    --open;
-                }
-            }
-        }
-        if (surplus == deficit)
-            break;
-    }
-}
 
 bool isGap(QLayoutItem *item)
 {
@@ -352,8 +241,9 @@ void FlowRow::setGeometry(const QRect &rect)
 
 void FlowRow::placeLine(const Line &line, int x, int y, int width, int height)
 {
-    // The line's entries; a stretch before the first or after the last item
-    // of a line separates nothing and drops out.
+    // The line's entries share its width as a box layout shares it; a
+    // stretch before the first or after the last item of a line separates
+    // nothing and drops out.
     int firstItem = -1;
     int lastItem = -1;
     for (int i = line.first; i <= line.last; ++i) {
@@ -362,33 +252,20 @@ void FlowRow::placeLine(const Line &line, int x, int y, int width, int height)
             lastItem = i;
         }
     }
-    QVector<int> members;
-    QVector<FlowSpan> spans;
-    int shown = 0;
+    QHBoxLayout box;
+    box.setContentsMargins(0, 0, 0, 0);
+    box.setSpacing(spacingFor(Qt::Horizontal));
+    bool stretched = false;
     for (int i = line.first; i <= line.last; ++i) {
         const Entry &e = m_entries.at(i);
         if (isGap(e.item) && (i < firstItem || i > lastItem))
             continue;
-        const QSize minimum = e.item->minimumSize();
-        members << i;
-        spans << FlowSpan{minimum.width(), qMax(minimum.width(), e.item->sizeHint().width()),
-                          qMax(minimum.width(), e.item->maximumSize().width()), e.stretch};
-        shown += e.item->isEmpty() ? 0 : 1;
+        box.addItem(new LentItem(e.item));
+        box.setStretch(box.count() - 1, e.stretch);
+        stretched = stretched || e.stretch > 0;
     }
-    const int gapX = spacingFor(Qt::Horizontal);
-    shareRoom(spans, width - qMax(0, shown - 1) * gapX);
-    // Spacing stands only between shown items, as in a box layout.
-    bool afterShown = false;
-    for (int k = 0; k < members.size(); ++k) {
-        QLayoutItem *item = m_entries.at(members.at(k)).item;
-        if (!item->isEmpty()) {
-            if (afterShown)
-                x += gapX;
-            afterShown = true;
-        }
-        const int w = spans.at(k).size;
-        if (!isGap(item))
-            item->setGeometry(QRect(x, y, w, height));
-        x += w;
-    }
+    // Without a stretch the items keep their size hints, left-aligned.
+    if (!stretched)
+        box.addStretch();
+    box.setGeometry(QRect(x, y, width, height));
 }
