@@ -60,3 +60,13 @@ inline DRV_DEV_INFO *addLayerDevice(devsim::Simulator &sim, SdkCore &core, const
     Global::instance()->addDevice(record);
     return record;
 }
+
+// The layer's device for the simulator's device `id` once its log-in has
+// brought it online; null when it cannot be added or does not come online.
+inline PlayerDevicePtr addOnlineLayerDevice(devsim::Simulator &sim, SdkCore &core, const QString &id, int kind)
+{
+    const DRV_DEV_INFO *record = addLayerDevice(sim, core, id, kind);
+    const PlayerDevicePtr d =
+        record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
+    return d && waitUntil([&] { return bool(d->online); }) ? d : PlayerDevicePtr();
+}

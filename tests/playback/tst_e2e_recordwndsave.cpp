@@ -71,16 +71,9 @@ private:
         return m_wnd->findChild<QPushButton *>(QLatin1String(name));
     }
     template <class Pred>
-    bool waitFor(Pred pred, int ms = 20000)
+    bool waitFor(Pred pred, int ms = devsimlogin::kWaitMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, ms);
     }
 
     QTemporaryDir m_dir;
@@ -94,17 +87,9 @@ private:
 void TestE2eRecordWndSave::initTestCase()
 {
     keepGlDriverLoaded();
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
     PathConfig paths{};
     setFieldText(paths.videoFolder, m_dir.filePath("video").toUtf8());
     setFieldText(paths.pictureFolder, m_dir.filePath("picture").toUtf8());
@@ -150,11 +135,8 @@ void TestE2eRecordWndSave::cleanup()
 
 PlayerDevicePtr TestE2eRecordWndSave::addAndLogin(const QString &id)
 {
-    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
-    if (!record)
-        return {};
-    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
-    if (!d || !waitFor([&] { return d->online && !d->abilityText().isEmpty(); }))
+    const PlayerDevicePtr d = addOnlineLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
+    if (!d || !waitFor([&] { return !d->abilityText().isEmpty(); }))
         return {};
     return d;
 }
