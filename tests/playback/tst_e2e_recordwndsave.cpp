@@ -192,18 +192,8 @@ void TestE2eRecordWndSave::downloadControlsFollowTheDevice()
     QVERIFY(!button("btn_Start_Download")->isEnabled());
     QVERIFY(!m_wnd->findChild<QDateTimeEdit *>()->isEnabled());
     // An NVR channel can always download.
-    const devsim::Endpoint ep = m_sim->endpoint("nvr-1");
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = DeviceKindNvr;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, m_sim->scenario().device("nvr-1")->serial.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    QCOMPARE(m_core->registry()->addDevice(deviceKey(record), record), 0);
-    QCOMPARE(m_core->login(record), 0);
-    Global::instance()->addDevice(record);
+    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, "nvr-1", DeviceKindNvr);
+    QVERIFY(record);
     const PlayerDevicePtr nvr = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
     QVERIFY(waitFor([&] { return nvr->channels().size() == 8 && nvr->channel(0)->online; }));
     open(nvr->channel(0));
