@@ -12,6 +12,7 @@
 
 #include <devsim.h>
 
+#include <QHash>
 #include <QSet>
 #include <QtTest>
 
@@ -48,11 +49,14 @@ inline QString scenarioFile(const QString &name)
 }
 
 // Takes the core's posted events: notes the handles that reported "logged
-// in", then hands every event to handle() with its payload untaken.
+// in" and counts the answers of each command, then hands every event to
+// handle() with its payload untaken.
 class LoginWatcher : public QObject
 {
 public:
     bool loggedIn(int64_t handle) const { return m_loggedIn.contains(handle); }
+    // The answers of `command` seen so far, refusals included.
+    int answers(int command) const { return m_answers.value(command); }
 
 protected:
     virtual void handle(PavolenEvent *event) { Q_UNUSED(event) }
@@ -66,12 +70,16 @@ protected:
             const DeviceEventMsg *message = e->payload<DeviceEventMsg>();
             if (message && message->type == QX_EV_LOGGED_IN)
                 m_loggedIn.insert(message->handle);
+        } else if (e->eventType() == PE_DeviceResponse) {
+            if (const DeviceResponseMsg *message = e->payload<DeviceResponseMsg>())
+                ++m_answers[message->command()];
         }
         handle(e);
     }
 
 private:
     QSet<int64_t> m_loggedIn;
+    QHash<int, int> m_answers;
 };
 
 // Points `record` at the simulator's device `id` (its address and port)

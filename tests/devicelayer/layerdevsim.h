@@ -6,11 +6,8 @@
 #include "dravikimpl.h"
 #include "global.h"
 
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "sdkcore.h"
+#include "devsimlogin.h"
 
-#include <devsim.h>
 #include <tessaro.h>
 
 #include <QDir>
@@ -20,7 +17,7 @@
 
 // Processes events until pred holds; false after the limit.
 template <class Pred>
-bool waitUntil(Pred pred, int limitMs = 20000)
+bool waitUntil(Pred pred, int limitMs = devsimlogin::kWaitMs)
 {
     return QTest::qWaitFor(pred, limitMs);
 }
@@ -30,12 +27,8 @@ bool waitUntil(Pred pred, int limitMs = 20000)
 // panes. Null (with the reason) when something fails.
 inline std::unique_ptr<devsim::Simulator> startLayerSimulator(const QString &folder, QString *error)
 {
-    devsim::Scenario scenario;
-    if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, error))
-        return nullptr;
-    scenario.ephemeralPorts = true;
-    auto sim = std::make_unique<devsim::Simulator>(scenario);
-    if (!sim->start(error))
+    std::unique_ptr<devsim::Simulator> sim = devsimlogin::startSimulator(error);
+    if (!sim)
         return nullptr;
     const QString db = QDir(folder).filePath(QStringLiteral(TESSARO_DB_FILE_NAME));
     if (cms_db_init(QFile::encodeName(db).constData(), 1) != 0) {
@@ -52,28 +45,28 @@ inline std::unique_ptr<devsim::Simulator> startLayerSimulator(const QString &fol
 // or logged in.
 inline DRV_DEV_INFO *addLayerDevice(devsim::Simulator &sim, SdkCore &core, const QString &id, int kind)
 {
-    const devsim::Endpoint ep = sim.endpoint(id);
     const devsim::DeviceSpec *spec = sim.scenario().device(id);
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = kind;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, spec->serial.toLatin1());
-    setFieldText(record->name, id.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
+    auto fresh = devsimlogin::newRecord(sim, id, kind);
+    setFieldText(fresh->serialId, spec->serial.toLatin1());
+    setFieldText(fresh->name, id.toLatin1());
     if (spec->dualLens) {
-        record->feature = 1;
-        record->channelCount = 2;
+        fresh->feature = 1;
+        fresh->channelCount = 2;
     }
-    if (core.registry()->addDevice(deviceKey(record), record) != 0) {
-        delete record;
-        return nullptr;
-    }
-    if (core.login(record) != 0 || record->loginHandle <= 0)
+    DRV_DEV_INFO *record = devsimlogin::addToRegistry(core, std::move(fresh));
+    if (!record || core.login(record) != 0 || record->loginHandle <= 0)
         return nullptr;
     // Registered before the log-in's events are handled (they are queued).
     Global::instance()->addDevice(record);
     return record;
+}
+
+// The layer's device for the simulator's device `id` once its log-in has
+// brought it online; null when it cannot be added or does not come online.
+inline PlayerDevicePtr addOnlineLayerDevice(devsim::Simulator &sim, SdkCore &core, const QString &id, int kind)
+{
+    const DRV_DEV_INFO *record = addLayerDevice(sim, core, id, kind);
+    const PlayerDevicePtr d =
+        record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
+    return d && waitUntil([&] { return bool(d->online); }) ? d : PlayerDevicePtr();
 }

@@ -4,7 +4,7 @@
 #include "batchoperationdlg.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
-#include "devsim.h"
+#include "devsimlogin.h"
 #include "dravik.h"
 #include "fmwbuilder.h"
 
@@ -113,12 +113,9 @@ void TestE2eBatchOperation::cleanupTestCase()
 
 void TestE2eBatchOperation::init()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim.reset(new devsim::Simulator(scenario));
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error);
+    QVERIFY2(m_sim, qPrintable(error));
     m_registry.reset(new DeviceRegistry);
     g_registry = m_registry.get();
     m_dir.reset(new QTemporaryDir);

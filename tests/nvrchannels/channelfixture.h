@@ -8,14 +8,9 @@
 #include "nvrchannelcommands.h"
 #include "nvrchannelseams.h"
 
-#include "deviceregistry.h"
-#include "devinfo.h"
-#include "pavolenevent.h"
-#include "sdkcore.h"
+#include "devsimmarker.h"
 #include "systemconfigstore.h"
 
-#include <devsim.h>
-#include <dravik.h>
 #include <tessaro.h>
 
 #include <QTableView>
@@ -28,29 +23,19 @@
 
 namespace channeltest {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = devsimlogin::kWaitMs;
 const QString kNvr = QStringLiteral("nvr-1");
 
-class Router : public QObject
+class Router : public devsimlogin::LoginWatcher
 {
 public:
     MainChannelManageWidget *dialog = nullptr;
-    QList<int64_t> loggedIn;
     QList<int> answered;
     bool listAfterChanges = true; // asks for the channel list after adds and deletes
 
 protected:
-    void customEvent(QEvent *event) override
+    void handle(PavolenEvent *e) override
     {
-        if (!PavolenEvent::isPavolenEvent(event))
-            return;
-        auto *e = static_cast<PavolenEvent *>(event);
-        if (e->eventType() == PE_DeviceEvent) {
-            auto msg = e->takePayload<DeviceEventMsg>();
-            if (msg && msg->type == QX_EV_LOGGED_IN)
-                loggedIn.append(msg->handle);
-            return;
-        }
         if (e->eventType() != PE_DeviceResponse)
             return;
         auto msg = e->takePayload<DeviceResponseMsg>();
@@ -147,17 +132,14 @@ public:
         if (!dir.isValid() || cms_db_init(db.constData(), 1) != 0)
             return false;
         SystemConfigStore::instance().setApplicationFolder(dir.path());
-        devsim::Scenario scenario;
         QString error;
-        if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error))
-            return false;
-        scenario.ephemeralPorts = true;
-        for (devsim::DeviceSpec &d : scenario.devices) {
-            if (d.id == kNvr)
-                shapeNvr(d);
-        }
-        sim = std::make_unique<devsim::Simulator>(scenario);
-        if (!sim->start(&error))
+        sim = devsimlogin::startSimulator(&error, QString(), [](devsim::Scenario &scenario) {
+            for (devsim::DeviceSpec &d : scenario.devices) {
+                if (d.id == kNvr)
+                    shapeNvr(d);
+            }
+        });
+        if (!sim)
             return false;
         NvrChannelSeams::setSearchTiming(1500, 700);
         owner = std::make_unique<QObject>();
@@ -169,27 +151,18 @@ public:
         core->registry()->setSession("admin", 0);
         g_sdkCore = core.get();
 
-        const devsim::Endpoint ep = sim->endpoint(kNvr);
-        auto *record = new DRV_DEV_INFO;
-        record->reset();
-        record->kind = DeviceKindNvr;
-        setFieldText(record->devId, ep.address.toLatin1());
-        record->devicePort = ep.port;
+        auto record = devsimlogin::newRecord(*sim, kNvr, DeviceKindNvr);
         record->channelCount = 8;
         record->supportRtspAdd = 1;
-        setFieldText(record->userName, "admin");
-        setFieldText(record->password, "724063");
-        if (core->registry()->addDevice(deviceKey(record), record) != 0)
+        nvr = devsimlogin::addToRegistry(*core, std::move(record));
+        if (!nvr)
             return false;
-        nvr = record;
         core->registry()->addNvrChannels(nvr);
         for (int n = 1; n <= 8; ++n) {
             if (DRV_DEV_INFO *c = channelRecord(n))
                 c->online = 1;
         }
-        if (core->login(nvr) != 0 || nvr->loginHandle <= 0)
-            return false;
-        if (!QTest::qWaitFor([&] { return router->loggedIn.contains(nvr->loginHandle); }, kWaitMs))
+        if (!devsimlogin::login(*core, nvr, *router))
             return false;
         nvr->online = 1;
         dialog = std::make_unique<MainChannelManageWidget>(nullptr, &host);
@@ -231,29 +204,7 @@ public:
                && waitFor([&] { return table()->item(0, 1) && !dialog->isSearching(); });
     }
 
-    QList<int> receivedCodes() const
-    {
-        QList<int> out;
-        for (const devsim::ReceivedText &r : sim->received(kNvr))
-            out.append(r.code);
-        return out;
-    }
-    // A get on the NVR's log-in sent when the event loop next runs: the NVR
-    // has it after what went out before and before what a timer sends later.
-    void postProbe(int code) const
-    {
-        const int64_t handle = nvr->loginHandle;
-        QMetaObject::invokeMethod(
-            owner.get(), [handle, code] { QX_Loc_GetDVRConfig(handle, code, 0, nullptr, 0, nullptr, -1); },
-            Qt::QueuedConnection);
-    }
-    // Waits until a pause of `ms` begun before the call has surely ended.
-    bool waitPast(int ms) const
-    {
-        bool over = false;
-        QTimer::singleShot(2 * ms, Qt::PreciseTimer, owner.get(), [&over] { over = true; });
-        return waitFor([&over] { return over; });
-    }
+    QList<int> receivedCodes() const { return devsimlogin::receivedCodes(*sim, kNvr); }
 
     template <typename F>
     bool waitFor(F condition) const

@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 
 namespace {
-constexpr int kProbe = 2500; // a get the dialog never sends
+constexpr int kProbe = devsimlogin::Marker::kCode;
 } // namespace
 
 using namespace channeltest;
@@ -302,6 +302,7 @@ void TestE2eChannelManager::openingWaitsThePause()
     constexpr int kPauseMs = 100;
     MainChannelManageWidget *dialog = m_f.dialog.get();
     const int64_t handle = m_f.nvr->loginHandle;
+    devsimlogin::Marker probe(*m_f.router);
     int shown = 0;
     QElapsedTimer clock;
     clock.start();
@@ -311,7 +312,7 @@ void TestE2eChannelManager::openingWaitsThePause()
     }));
     QVERIFY(dialog->isOpening());
     QVERIFY(!dialog->device());
-    m_f.postProbe(kProbe);
+    probe.post(handle);
     if (meanwhile == "open again")
         QVERIFY(!dialog->openAfterListRequest(m_f.nvr, [&] { shown += 10; }));
     else if (meanwhile == "new log-in")
@@ -327,9 +328,9 @@ void TestE2eChannelManager::openingWaitsThePause()
         QCOMPARE(dialog->device(), m_f.nvr);
         QVERIFY(dialog->isVisible());
     } else {
-        QVERIFY(m_f.waitPast(kPauseMs));
+        QVERIFY(devsimlogin::waitPast(kPauseMs));
         m_f.nvr->loginHandle = handle;
-        m_f.postProbe(kProbe);
+        QVERIFY(probe.postAndWait(handle));
         QVERIFY(m_f.waitFor([&] { return m_f.receivedCodes().size() >= 3; }));
         QCOMPARE(m_f.receivedCodes(), QList<int>({3803, kProbe, kProbe}));
         QVERIFY(!dialog->device());
@@ -366,6 +367,8 @@ void TestE2eChannelManager::commandsHeldForThePause()
     m_f.router->listAfterChanges = false;
     QTRY_VERIFY_WITH_TIMEOUT(m_f.dialog->searchView()->isEnabled(), kWaitMs);
     m_f.sim->clearReceived(kNvr);
+    const int64_t handle = m_f.nvr->loginHandle;
+    devsimlogin::Marker probe(*m_f.router);
 
     QElapsedTimer clock;
     clock.start();
@@ -393,11 +396,11 @@ void TestE2eChannelManager::commandsHeldForThePause()
     QVERIFY(!m_f.dialog->searchView()->isEnabled());
     // The poll falls due in the pause; the probe goes out before it.
     QVERIFY(QMetaObject::invokeMethod(m_f.dialog.get(), "OnGetNVRListTimer"));
-    m_f.postProbe(kProbe);
+    probe.post(handle);
     if (closed) {
         QMetaObject::invokeMethod(m_f.dialog.get(), "onbtnCloseclicked");
-        QVERIFY(m_f.waitPast(pauseMs));
-        m_f.postProbe(kProbe);
+        QVERIFY(devsimlogin::waitPast(pauseMs));
+        QVERIFY(probe.postAndWait(handle));
         QVERIFY(m_f.waitFor([&] { return fromCommand().size() >= 3; }));
         QCOMPARE(fromCommand(), QList<int>({code, kProbe, kProbe}));
         return;

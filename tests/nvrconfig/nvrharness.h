@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cnvrconfig.h"
-#include "devsimlogin.h"
+#include "devsimmarker.h"
 #include "nvrconfigpage.h"
 #include "qnvrwebmessagebox.h"
 
@@ -16,7 +16,7 @@
 
 namespace nvrtest {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = devsimlogin::kWaitMs;
 const QString kNvr = QStringLiteral("nvr-1");
 
 class AnswerRouter : public devsimlogin::LoginWatcher
@@ -123,25 +123,16 @@ public:
         }
         return out;
     }
-    QList<int> receivedCodes() const
-    {
-        QList<int> out;
-        for (const devsim::ReceivedText &r : sim->received(kNvr))
-            out.append(r.code);
-        return out;
-    }
+    QList<int> receivedCodes() const { return devsimlogin::receivedCodes(*sim, kNvr); }
 
-    // The Maintain page's read, sent as a marker: once it is answered, all
-    // the client sent before it (even from the event loop's pending work)
-    // stands ahead of it in receivedCodes(). Empty when it is not answered.
-    static constexpr int kMarker = 3020;
+    // What the NVR received up to a marker sent now, which stands last:
+    // all the client sent before (even from the event loop's pending work)
+    // stands ahead of it. Empty when the marker is not answered.
+    static constexpr int kMarker = devsimlogin::Marker::kCode;
     QList<int> heardUntilMarker()
     {
-        const int answered = router.count(kMarker);
-        QTimer::singleShot(0, window.get(), [this] { QX_Loc_DVRSystemControl(nvr.loginHandle, kMarker, 0, "", -1); });
-        if (!QTest::qWaitFor([&] { return router.count(kMarker) > answered; }, kWaitMs))
-            return {}; // the marker itself never came back
-        return receivedCodes();
+        devsimlogin::Marker marker(router);
+        return marker.postAndWait(nvr.loginHandle) ? receivedCodes() : QList<int>();
     }
     static QString lastNotice()
     {

@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextCodec>
-#include <QTimer>
 
 using namespace nvrtest;
 
@@ -50,7 +49,7 @@ QDomElement stream(const QDomElement &encode, int stream)
 }
 
 constexpr int kDiskPauseMs = 50;    // the NVR's pause between two disk requests
-constexpr int kProbe = 3600;        // a get no disk request uses
+constexpr int kProbe = devsimlogin::Marker::kCode;
 
 QByteArray gbkHex(const QString &text)
 {
@@ -87,9 +86,7 @@ private slots:
 private:
     void openStream(int channel = 1);
     void addChannelRecord(int channel, int online, int protocol);
-    void postProbe(int64_t handle);
     void bindableOther();
-    bool waitPastPause();
     std::unique_ptr<Harness> h;
     DRV_DEV_INFO m_other; // outlives the window that may have it bound
 };
@@ -536,19 +533,6 @@ void TestE2eNvrChannelPages::diskListFormatAndPolicy()
     QCOMPARE(table->item(1, 1)->text(), QString("0MB"));
 }
 
-// A probe get on the NVR's log-in, sent when the event loop next runs: the
-// NVR has it after whatever went out before the loop ran and before
-// whatever a timer sends later.
-void TestE2eNvrChannelPages::postProbe(int64_t handle)
-{
-    QMetaObject::invokeMethod(
-        &h->owner, [handle] {
-            int32_t out = 0;
-            QX_Loc_GetDVRConfig(handle, kProbe, 0, "", 0, &out, -1);
-        },
-        Qt::QueuedConnection);
-}
-
 // Another NVR record on the same connection: what goes to it reaches devsim.
 void TestE2eNvrChannelPages::bindableOther()
 {
@@ -556,15 +540,6 @@ void TestE2eNvrChannelPages::bindableOther()
     m_other.kind = DeviceKindNvr;
     setFieldText(m_other.devId, h->nvr.devId);
     m_other.loginHandle = h->nvr.loginHandle;
-}
-
-// Waits until a pause begun before the call has surely ended: for a timer
-// of twice its length started after it.
-bool TestE2eNvrChannelPages::waitPastPause()
-{
-    bool over = false;
-    QTimer::singleShot(2 * kDiskPauseMs, Qt::PreciseTimer, &h->owner, [&over] { over = true; });
-    return QTest::qWaitFor([&over] { return over; }, kWaitMs);
 }
 
 void TestE2eNvrChannelPages::diskPolicyReadAfterPause_data()
@@ -588,13 +563,14 @@ void TestE2eNvrChannelPages::diskPolicyReadAfterPause()
     auto *page = h->page<QSysCnfPeripheralSetting>(NvrPageDisk);
     h->sim->clearReceived(kNvr);
     bindableOther();
+    devsimlogin::Marker probe(h->router);
 
     QElapsedTimer clock;
     clock.start();
     h->window->showPage(NvrPageDisk);
     if (meanwhile == "shown again")
         h->window->showPage(NvrPageDisk);
-    postProbe(h->nvr.loginHandle);
+    probe.post(h->nvr.loginHandle);
     if (meanwhile == "other NVR")
         h->window->setDevice(&m_other, 1);
     else if (meanwhile == "closed")
@@ -603,8 +579,8 @@ void TestE2eNvrChannelPages::diskPolicyReadAfterPause()
         QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
         QVERIFY2(clock.elapsed() >= kDiskPauseMs, qPrintable(QString::number(clock.elapsed())));
     } else {
-        QVERIFY(waitPastPause());
-        postProbe(h->nvr.loginHandle);
+        QVERIFY(devsimlogin::waitPast(kDiskPauseMs));
+        QVERIFY(probe.postAndWait(h->nvr.loginHandle));
         QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
     }
     QCOMPARE(h->receivedCodes(), expected);
@@ -643,11 +619,12 @@ void TestE2eNvrChannelPages::diskFormatRunPausesBetweenDisks()
     bindableOther();
     const int64_t handle = h->nvr.loginHandle;
     QNvrWebMessageBox::clearTestRecords();
+    devsimlogin::Marker probe(h->router);
 
     QElapsedTimer clock;
     clock.start();
     format->click();
-    postProbe(handle);
+    probe.post(handle);
     QVERIFY(page->isFormatting());
     QVERIFY(!format->isEnabled());
     QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
@@ -666,9 +643,9 @@ void TestE2eNvrChannelPages::diskFormatRunPausesBetweenDisks()
         QTRY_VERIFY_WITH_TIMEOUT(!page->isFormatting(), kWaitMs);
         QVERIFY2(clock.elapsed() >= kDiskPauseMs, qPrintable(QString::number(clock.elapsed())));
     } else {
-        QVERIFY(waitPastPause());
+        QVERIFY(devsimlogin::waitPast(kDiskPauseMs));
         if (meanwhile != "logout")
-            postProbe(handle);
+            QVERIFY(probe.postAndWait(handle));
     }
     QTRY_COMPARE_WITH_TIMEOUT(h->receivedCodes().size(), expected.size(), kWaitMs);
     QCOMPARE(h->receivedCodes(), expected);

@@ -166,12 +166,7 @@ void TestE2eRecordWnd::cleanup()
 
 PlayerDevicePtr TestE2eRecordWnd::addAndLogin(const QString &id, int kind)
 {
-    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, kind);
-    const PlayerDevicePtr d =
-        record ? Global::instance()->findDevice(QString::fromLatin1(record->serialId)) : PlayerDevicePtr();
-    if (!d || !waitFor([&] { return bool(d->online); }))
-        return {};
-    return d;
+    return addOnlineLayerDevice(*m_sim, *m_core, id, kind);
 }
 
 PlayerDevicePtr TestE2eRecordWnd::addPlatformDevice(const QString &cloudId, int kind, int channels)

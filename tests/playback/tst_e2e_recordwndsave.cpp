@@ -71,16 +71,9 @@ private:
         return m_wnd->findChild<QPushButton *>(QLatin1String(name));
     }
     template <class Pred>
-    bool waitFor(Pred pred, int ms = 20000)
+    bool waitFor(Pred pred, int ms = devsimlogin::kWaitMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, ms);
     }
 
     QTemporaryDir m_dir;
@@ -94,17 +87,9 @@ private:
 void TestE2eRecordWndSave::initTestCase()
 {
     keepGlDriverLoaded();
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
     PathConfig paths{};
     setFieldText(paths.videoFolder, m_dir.filePath("video").toUtf8());
     setFieldText(paths.pictureFolder, m_dir.filePath("picture").toUtf8());
@@ -150,11 +135,8 @@ void TestE2eRecordWndSave::cleanup()
 
 PlayerDevicePtr TestE2eRecordWndSave::addAndLogin(const QString &id)
 {
-    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
-    if (!record)
-        return {};
-    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
-    if (!d || !waitFor([&] { return d->online && !d->abilityText().isEmpty(); }))
+    const PlayerDevicePtr d = addOnlineLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
+    if (!d || !waitFor([&] { return !d->abilityText().isEmpty(); }))
         return {};
     return d;
 }
@@ -210,18 +192,8 @@ void TestE2eRecordWndSave::downloadControlsFollowTheDevice()
     QVERIFY(!button("btn_Start_Download")->isEnabled());
     QVERIFY(!m_wnd->findChild<QDateTimeEdit *>()->isEnabled());
     // An NVR channel can always download.
-    const devsim::Endpoint ep = m_sim->endpoint("nvr-1");
-    auto *record = new DRV_DEV_INFO;
-    record->reset();
-    record->kind = DeviceKindNvr;
-    setFieldText(record->devId, ep.address.toLatin1());
-    setFieldText(record->serialId, m_sim->scenario().device("nvr-1")->serial.toLatin1());
-    record->devicePort = ep.port;
-    setFieldText(record->userName, "admin");
-    setFieldText(record->password, "724063");
-    QCOMPARE(m_core->registry()->addDevice(deviceKey(record), record), 0);
-    QCOMPARE(m_core->login(record), 0);
-    Global::instance()->addDevice(record);
+    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, "nvr-1", DeviceKindNvr);
+    QVERIFY(record);
     const PlayerDevicePtr nvr = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
     QVERIFY(waitFor([&] { return nvr->channels().size() == 8 && nvr->channel(0)->online; }));
     open(nvr->channel(0));

@@ -100,14 +100,7 @@ private:
     template <class Pred>
     bool waitFor(Pred pred, int ms = kWaitMs)
     {
-        QElapsedTimer t;
-        t.start();
-        while (!pred()) {
-            if (t.elapsed() > ms)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
+        return waitUntil(pred, ms);
     }
 
     QTemporaryDir m_dir;
@@ -126,17 +119,9 @@ private:
 
 void TestE2eReplaySave::initTestCase()
 {
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
-    installPlayerLayerHooks();
-    PlayerDevice::setRenderChoice(0);
+    m_sim = startLayerSimulator(m_dir.path(), &error);
+    QVERIFY2(m_sim, qPrintable(error));
 }
 
 void TestE2eReplaySave::cleanupTestCase()
@@ -191,13 +176,7 @@ void TestE2eReplaySave::cleanup()
 
 PlayerDevicePtr TestE2eReplaySave::addAndLogin(const QString &id)
 {
-    const DRV_DEV_INFO *record = addLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
-    if (!record)
-        return {};
-    const PlayerDevicePtr d = Global::instance()->findDevice(QString::fromLatin1(record->serialId));
-    if (!d || !waitFor([&] { return bool(d->online); }, 20000))
-        return {};
-    return d;
+    return addOnlineLayerDevice(*m_sim, *m_core, id, DeviceKindIpc);
 }
 
 void TestE2eReplaySave::refusedStarts_data()

@@ -3,6 +3,7 @@
 // platform account never rewrites the local user of the same name, a
 // remembered account logs in automatically, and the main window shows the
 // platform's three tabs.
+#include "devsimlogin.h"
 #include "loginfixture.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
@@ -66,15 +67,13 @@ private:
 void TestLoginPlatform::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    devsim::Scenario scenario;
     QString error;
-    QVERIFY2(devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, &error), qPrintable(error));
-    scenario.ephemeralPorts = true;
-    scenario.devices.clear();
-    scenario.platform.accounts.first().owned.clear();
-    scenario.platform.accounts.first().shared.clear();
-    m_sim = std::make_unique<devsim::Simulator>(scenario);
-    QVERIFY2(m_sim->start(&error), qPrintable(error));
+    m_sim = devsimlogin::startSimulator(&error, QString(), [](devsim::Scenario &scenario) {
+        scenario.devices.clear();
+        scenario.platform.accounts.first().owned.clear();
+        scenario.platform.accounts.first().shared.clear();
+    });
+    QVERIFY2(m_sim, qPrintable(error));
     const devsim::Endpoint platform = m_sim->platformEndpoint();
     useFolder(m_dir, {{QStringLiteral("Settings/platformHost"), platform.address},
                       {QStringLiteral("Settings/platformPort"), platform.port}});
