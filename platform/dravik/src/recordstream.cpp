@@ -77,12 +77,6 @@ void RecordStream::stop()
     m_doneChanged.wait(lock, [this] { return m_done; });
 }
 
-int RecordStream::filesOpened() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_files;
-}
-
 bool RecordStream::service()
 {
     Batch batch;
@@ -164,8 +158,6 @@ void RecordStream::write(const Item &item, uint8_t *data)
         }
         m_failed = false;
         m_fileStartMs = item.ms;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_files;
     }
     if (!m_file)
         return;  // frames before the first key frame

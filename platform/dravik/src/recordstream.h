@@ -34,8 +34,6 @@ public:
     int input(const uint8_t *data, size_t size, bool video, bool key, double timeStampMs);
     // Writes what is queued, closes the file and waits until that is done.
     void stop();
-    // Files opened so far.
-    int filesOpened() const;
 
     static constexpr size_t kMaxQueuedBytes = 64u << 20;
     static constexpr size_t kWakeBytes = 1u << 20;
@@ -82,7 +80,6 @@ private:
     bool m_queued = false;  // on the pool or being served
     bool m_ready = false;   // a fragment's worth (or a stop) since the last pass
     bool m_done = false;
-    int m_files = 0;
 
     // The serving thread only. Batches the open fragment still points
     // into, oldest first; emptied batches for the feeding side.
