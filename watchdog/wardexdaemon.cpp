@@ -5,7 +5,9 @@
 #include "wardexping.h"
 #include "wardexprocess.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -54,9 +56,35 @@ void setUpSignals()
     ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+// The watched client: the executable of that name in the working folder.
+std::string clientPath(const Watch &watch)
+{
+    char folder[4096];
+    return ::getcwd(folder, sizeof folder) ? resolvedPath(folder, watch.name) : std::string();
+}
+
+// A client that finds another copy of itself running (or cannot start) ends
+// while it starts: that is no restart. True once the new client answers, or
+// when it still runs at the end of the wait.
+bool clientStayed(const Watch &watch, pid_t child, int waitMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    constexpr int kStepMs = 200;
+    while (Clock::now() < deadline) {
+        if (waitForEnd(child, kStepMs))
+            return false;
+        int error = 0;
+        if (!watch.folder.empty() && processAnswers(pingSocketPath(watch.folder, child), kStepMs, error))
+            return true;
+    }
+    return !waitForEnd(child, 0);
+}
+
 // Starts the watched program from the working folder, by its absolute path:
-// 0 started, -1 start failed, -2 no executable there.
-int restartProcess(const Watch &watch)
+// 0 started, -1 start failed, -2 no executable there. Waits at most waitMs to
+// see the new client stay.
+int restartProcess(const Watch &watch, int waitMs)
 {
     char folder[4096];
     std::string path;
@@ -84,59 +112,73 @@ int restartProcess(const Watch &watch)
         logCrash(0, "Wardex restartProcess failured CreateProcess lastError:%d path:%s!\n", error, path.c_str());
         return -1;
     }
+    if (!clientStayed(watch, child, waitMs)) {
+        logCrash(0, "Wardex restartProcess failured the process id:%d ended while starting path:%s!\n", int(child),
+                 path.c_str());
+        return -1;
+    }
     logCrash(0, "Wardex restartProcess success retAC:%d retCP:%d path:%s!\n", 0, int(child), path.c_str());
     return 0;
 }
 
-// Ends a client that does not answer, as found in a fresh process list.
-void forceKillProcess(const Watch &watch)
+// Ends the client that does not answer, as found in a fresh process list.
+void forceKillProcess(const Watch &watch, const std::string &path)
 {
     logCrash(0, "Wardex forceKillProcess and restartProcess!\n");
-    const pid_t pid = findProcess(watch.name);
-    logCrash(0, "Wardex kill the process g_ProcessName:%s id:%d\n", watch.name.c_str(), int(pid));
-    if (pid == 0)
-        return;
-    int error = 0;
-    switch (killProcessNamed(pid, watch.name, kKillWaitMs, error)) {
-    case KillResult::Killed:
-        // Its socket stays behind after a kill.
-        if (!watch.folder.empty())
-            ::unlink(pingSocketPath(watch.folder, pid).c_str());
-        break;
-    case KillResult::NotNamed:
-        logCrash(0, "Wardex the process id:%d is no longer %s!\n", int(pid), watch.name.c_str());
-        break;
-    case KillResult::OpenFailed:
-        logCrash(0, "Wardex OpenProcess failured lastError:%d\n", error);
-        break;
-    case KillResult::SignalFailed:
-        logCrash(0, "Wardex TerminateProcess failured ret:%d lastError:%d\n", 0, error);
-        break;
+    const std::vector<pid_t> clients = findProcesses(path);
+    if (clients.empty())
+        logCrash(0, "Wardex kill the process g_ProcessName:%s id:%d\n", watch.name.c_str(), 0);
+    for (const pid_t pid : clients) {
+        logCrash(0, "Wardex kill the process g_ProcessName:%s id:%d\n", watch.name.c_str(), int(pid));
+        int error = 0;
+        switch (killProcessAt(pid, path, kKillWaitMs, error)) {
+        case KillResult::Killed:
+            // Its socket stays behind after a kill.
+            if (!watch.folder.empty())
+                ::unlink(pingSocketPath(watch.folder, pid).c_str());
+            break;
+        case KillResult::NotOurs:
+            logCrash(0, "Wardex the process id:%d no longer runs %s!\n", int(pid), path.c_str());
+            break;
+        case KillResult::OpenFailed:
+            logCrash(0, "Wardex OpenProcess failured lastError:%d\n", error);
+            break;
+        case KillResult::SignalFailed:
+            logCrash(0, "Wardex TerminateProcess failured ret:%d lastError:%d\n", 0, error);
+            break;
+        }
     }
 }
 
-// One cycle; returns the wait before the next one.
+// One cycle; returns the wait before the next one. Only the client of this
+// folder is watched: a program of the same name run from elsewhere (another
+// install, a test run) is never pinged, killed or counted.
 int runCycle(const Watch &watch)
 {
-    const pid_t pid = findProcess(watch.name);
-    if (pid == 0) {
+    const std::string path = clientPath(watch);
+    const std::vector<pid_t> clients = findProcesses(path);
+    if (clients.empty()) {
         logCrash(0, "Wardex First restartProcess!\n");
     } else {
         int error = 0;
         // Without a runtime folder there is no answer to wait for; a running
         // client is then left alone.
-        const bool answered =
-            watch.folder.empty() || processAnswers(pingSocketPath(watch.folder, pid), watch.timings.answerTimeoutMs, error);
+        bool answered = watch.folder.empty();
+        for (size_t i = 0; i < clients.size() && !answered; ++i)
+            answered = processAnswers(pingSocketPath(watch.folder, clients[i]), watch.timings.answerTimeoutMs, error);
         logCrash(1, "Wardex SendMessageTimeout ret:%d lastError:%d\n", answered ? 1 : 0, error);
         if (answered) {
             logCrash(1, "Sleep 5s\n");
             return watch.timings.answeredWaitMs;
         }
-        forceKillProcess(watch);
+        forceKillProcess(watch, path);
     }
-    restartProcess(watch);
+    // Watching the new client's start counts as part of the wait after it.
+    const auto started = std::chrono::steady_clock::now();
+    restartProcess(watch, watch.timings.restartWaitMs);
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     logCrash(1, "Sleep 40s\n");
-    return watch.timings.restartWaitMs;
+    return int(std::max<long long>(0, watch.timings.restartWaitMs - spent.count()));
 }
 
 } // namespace

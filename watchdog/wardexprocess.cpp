@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -51,7 +52,7 @@ int pidfdOpen(pid_t pid)
 
 } // namespace
 
-std::string executableName(pid_t pid)
+std::string executablePath(pid_t pid)
 {
     char target[4096];
     const ssize_t length = ::readlink(procPath(pid, "exe").c_str(), target, sizeof target - 1);
@@ -62,18 +63,22 @@ std::string executableName(pid_t pid)
     const std::string deleted = " (deleted)";
     if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
         path.resize(path.size() - deleted.size());
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return path;
 }
 
-pid_t findProcess(const std::string &name)
+std::string resolvedPath(const std::string &folder, const std::string &name)
 {
-    if (name.empty())
-        return 0;
-    DIR *proc = ::opendir("/proc");
+    const std::string path = folder + "/" + name;
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+std::vector<pid_t> findProcesses(const std::string &path)
+{
+    std::vector<pid_t> found;
+    DIR *proc = path.empty() ? nullptr : ::opendir("/proc");
     if (!proc)
-        return 0;
-    pid_t found = 0;
+        return found;
     const pid_t self = ::getpid();
     while (const dirent *entry = ::readdir(proc)) {
         char *end = nullptr;
@@ -81,27 +86,40 @@ pid_t findProcess(const std::string &name)
         if (id <= 0 || !end || *end != '\0' || pid_t(id) == self)
             continue;
         const pid_t pid = pid_t(id);
-        if (isOurs(pid) && executableName(pid) == name && !isZombie(pid))
-            found = pid;
+        if (isOurs(pid) && executablePath(pid) == path && !isZombie(pid))
+            found.push_back(pid);
     }
     ::closedir(proc);
     return found;
 }
 
-KillResult killProcessNamed(pid_t pid, const std::string &name, int waitMs, int &error)
+bool waitForEnd(pid_t pid, int waitMs)
+{
+    const int pidfd = pidfdOpen(pid);
+    if (pidfd < 0)
+        return errno == ESRCH;
+    pollfd ended{pidfd, POLLIN, 0};
+    int ready;
+    while ((ready = ::poll(&ended, 1, waitMs)) < 0 && errno == EINTR) {
+    }
+    ::close(pidfd);
+    return ready > 0;
+}
+
+KillResult killProcessAt(pid_t pid, const std::string &path, int waitMs, int &error)
 {
     error = 0;
     // A process descriptor names this very process even if its id is reused
-    // later, so the name checked is the name of the process signalled.
+    // later, so the executable checked is the one of the process signalled.
     const int pidfd = pidfdOpen(pid);
     if (pidfd < 0 && errno != ENOSYS) {
         error = errno;
         return KillResult::OpenFailed;
     }
-    if (executableName(pid) != name || isZombie(pid)) {
+    if (executablePath(pid) != path || !isOurs(pid) || isZombie(pid)) {
         if (pidfd >= 0)
             ::close(pidfd);
-        return KillResult::NotNamed;
+        return KillResult::NotOurs;
     }
     const long sent = pidfd >= 0 ? ::syscall(SYS_pidfd_send_signal, pidfd, SIGKILL, nullptr, 0) : ::kill(pid, SIGKILL);
     if (sent != 0) {

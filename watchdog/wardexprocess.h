@@ -2,23 +2,34 @@
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace wardex {
 
-// Executable file name of a process (the last part of /proc/<pid>/exe),
+// Absolute path of a process's executable (/proc/<pid>/exe, links resolved),
 // empty when the process is gone or not ours to read.
-std::string executableName(pid_t pid);
+std::string executablePath(pid_t pid);
 
-// Id of the watched process: the last process in /proc order that belongs
-// to our user, is not a zombie, and whose executable file name is exactly
-// name. Wardex itself never counts. 0 when there is none.
-pid_t findProcess(const std::string &name);
+// The path of the executable name in folder with every link resolved, as
+// /proc shows a process started from it; folder/name itself when it does not
+// exist.
+std::string resolvedPath(const std::string &folder, const std::string &name);
 
-enum class KillResult { Killed, NotNamed, OpenFailed, SignalFailed };
-// Ends the process with SIGKILL, but only when its executable name is still
-// name right before the signal (an id found moments earlier may have been
+// Ids of the watched client: the processes that belong to our user, are not
+// zombies, and run exactly the executable at path (a program of the same
+// name started from another folder never counts). Wardex itself never
+// counts. In /proc order; empty when there is none.
+std::vector<pid_t> findProcesses(const std::string &path);
+
+enum class KillResult { Killed, NotOurs, OpenFailed, SignalFailed };
+// Ends the process with SIGKILL, but only when it still runs the executable at
+// path right before the signal (an id found moments earlier may have been
 // reused), and waits up to waitMs for its end. error receives errno.
-KillResult killProcessNamed(pid_t pid, const std::string &name, int waitMs, int &error);
+KillResult killProcessAt(pid_t pid, const std::string &path, int waitMs, int &error);
+
+// Waits up to waitMs for the process to end. True when it ended (or is gone
+// already); false when it still runs after the wait.
+bool waitForEnd(pid_t pid, int waitMs);
 
 // Starts the program at path without shell and without arguments, in a new
 // session, with default signal dispositions and mask and no descriptor but

@@ -28,14 +28,17 @@ class TestWardex : public QObject
 
     QString runtimeFolder() const { return m_dir->filePath("run"); }
 
-    QProcess *start(const QString &program, const QStringList &arguments, const QString &timings)
+    QProcess *start(const QString &program, const QStringList &arguments, const QString &timings,
+                    const QString &folder = QString(), const QString &clientMode = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtimeFolder());
         env.insert("WARDEX_TIMINGS", timings);
+        if (!clientMode.isEmpty())
+            env.insert("WDCLIENT_MODE", clientMode);
         auto *process = new QProcess(this);
         process->setProcessEnvironment(env);
-        process->setWorkingDirectory(m_dir->path());
+        process->setWorkingDirectory(folder.isEmpty() ? m_dir->path() : folder);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(program, arguments);
         process->waitForStarted(kLimit);
@@ -44,9 +47,9 @@ class TestWardex : public QObject
         return process;
     }
 
-    QProcess *startWardex(const QStringList &arguments, const QString &timings)
+    QProcess *startWardex(const QStringList &arguments, const QString &timings, const QString &clientMode = QString())
     {
-        return start(m_dir->filePath("wardex"), arguments, timings);
+        return start(m_dir->filePath("wardex"), arguments, timings, QString(), clientMode);
     }
 
     QProcess *startClient(const QString &mode)
@@ -195,6 +198,56 @@ private slots:
         qint64 next = 0;
         QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&next), kLimit);
         QVERIFY(next != pid);
+    }
+
+    // A program of the same name run from another folder (a second install,
+    // a test run) is never the watched client: not pinged, not killed, not
+    // counted as running, while the own client is still restarted when it
+    // dies and replaced when it hangs.
+    void clientOfAnotherFolderIsLeftAlone()
+    {
+        QTemporaryDir otherDir;
+        QVERIFY(otherDir.isValid());
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/wardex_testclient", otherDir.filePath(m_name)));
+        QFile::setPermissions(otherDir.filePath(m_name), QFile::ReadOwner | QFile::ExeOwner);
+        // Without an answer socket: were it taken for the watched client, the
+        // first cycle would kill it.
+        QProcess *other = start(otherDir.filePath(m_name), {"silent"}, kShort, otherDir.path());
+        const qint64 otherPid = other->processId();
+        QTRY_VERIFY_WITH_TIMEOUT(Processes::findByName(m_name) == QList<qint64>{otherPid}, kLimit);
+
+        QProcess *wardex = startWardex({m_name}, kShort);
+        qint64 own = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&own), kLimit);
+        QVERIFY(own != otherPid);
+
+        // Killed: it comes back.
+        QCOMPARE(::kill(pid_t(own), SIGKILL), 0);
+        qint64 next = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&next) && next != own, kLimit);
+
+        // Hung (stopped, so it cannot answer): it is killed and replaced.
+        QCOMPARE(::kill(pid_t(next), SIGSTOP), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(next)), kLimit);
+        QCOMPARE(logCount(QStringLiteral("Wardex kill the process g_ProcessName:%1 id:%2\r\n").arg(m_name).arg(next)), 1);
+        qint64 third = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(restartedClientAnswers(&third) && third != next, kLimit);
+
+        // All these cycles later the other program still runs untouched.
+        QCOMPARE(other->state(), QProcess::Running);
+        QCOMPARE(other->processId(), otherPid);
+        QVERIFY(!log().contains(QStringLiteral("id:%1").arg(otherPid).toUtf8()));
+        QCOMPARE(wardex->state(), QProcess::Running);
+    }
+
+    // A restarted client that ends while it starts (it found another copy of
+    // itself running) is no restart: never logged as a success.
+    void clientEndingAtStartIsNoRestart()
+    {
+        startWardex({m_name}, kShort, "exit");
+        QTRY_VERIFY_WITH_TIMEOUT(logCount("ended while starting") >= 2, kLimit);
+        QVERIFY(log().contains(("path:" + m_dir->filePath(m_name) + "!\r\n").toUtf8()));
+        QVERIFY(!log().contains("restartProcess success"));
     }
 
     void startUpAndNames_data()

@@ -5,6 +5,9 @@
 //   garbage  answers "pang"          half     answers "po"
 //   open     answers "pong" but never ends the connection
 //   silent   has no answer socket at all
+//   exit     ends at once with 0, as a second copy of the client does
+// Without an argument the mode comes from WDCLIENT_MODE, so that a client
+// Wardex starts (it passes no arguments) can misbehave too.
 #include "livenessresponder.h"
 #include "watchdogpaths.h"
 
@@ -19,7 +22,9 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("WDCLIENT_MODE");
+    if (mode == QLatin1String("exit"))
+        return 0;
 
     if (mode.isEmpty() || mode == QLatin1String("block")) {
         auto *responder = new LivenessResponder(&app);
