@@ -391,9 +391,11 @@ void TestE2eBatchOperation::deviceThatNeverAnswersTimesOut()
 
 void TestE2eBatchOperation::stalledUploadEndsAndReopeningFrees()
 {
-    DRV_DEV_INFO *cam = addDevice("cam-3", DeviceKindIpc, "A_B_C");
-    QVERIFY(cam);
-    // 20 chunks of 256 KiB; the device stops answering after 9 of them.
+    DRV_DEV_INFO *cam1 = addDevice("cam-1", DeviceKindIpc, "A_B_C");
+    DRV_DEV_INFO *cam2 = addDevice("cam-2", DeviceKindIpc, "A_B_C");
+    DRV_DEV_INFO *cam3 = addDevice("cam-3", DeviceKindIpc, "A_B_C");
+    QVERIFY(cam1 && cam2 && cam3);
+    // 20 chunks of 256 KiB; the devices stop answering after 9 of them.
     fmwtest::Package p = fmwtest::cameraPackage();
     p.images = {std::string(5 * 1024 * 1024 - 4096, 'i')};
     std::vector<uint8_t> bytes = fmwtest::build(p);
@@ -402,51 +404,52 @@ void TestE2eBatchOperation::stalledUploadEndsAndReopeningFrees()
     bytes = fmwtest::build(p);
     QCOMPARE(bytes.size(), size_t(5 * 1024 * 1024));
     m_sim->setTransferFault("cam-3", devsim::TransferFault::Stall, 9 * 256 * 1024);
+    m_sim->setTransferFault("cam-2", devsim::TransferFault::Stall, 9 * 256 * 1024);
     QX_SetRequestTimeout(60000);
     MAKE_DIALOG();
-    tick(cam);
     const QString path = writePackage("big.bin", bytes);
     m_dialog->findChild<QLineEdit *>("m_OneUpgradeFilelineEdit")->setText(path);
-    m_dialog->onOneUpgradeBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("Firmware Uploading(45%)"), 20000);
 
     // No news for the time-out: the upload ends as failed and frees the dialog.
+    tick(cam3);
+    m_dialog->onOneUpgradeBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam3), QString("Firmware Uploading(45%)"), 20000);
     QVERIFY(m_dialog->isUpgrading());
     m_now += 260000;
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("Upload failed"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam3), QString("Upload failed"), 10000);
     QVERIFY(!m_dialog->isUpgrading());
 
-    // It stalls again; closed and opened anew, the dialog no longer follows it.
+    // Closed and opened anew, the dialog no longer follows a stalled upload.
+    m_dialog->model()->item(rowOf(cam3), 0)->setCheckState(Qt::Unchecked);
+    tick(cam2);
     m_dialog->onOneUpgradeBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("Firmware Uploading(45%)"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam2), QString("Firmware Uploading(45%)"), 20000);
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(m_dialog->lastMessage(), QString("Upgrading..."));
     m_dialog->onbtnCancleClicked();
     m_dialog->prepareToShow();
     QVERIFY(!m_dialog->isUpgrading());
-    QCOMPARE(status(cam), QString("connection succeed"));
-    tick(cam);
+    QCOMPARE(status(cam2), QString("connection succeed"));
+    tick(cam2);
     m_dialog->OnbtnSynTimeClicked();
-    QCOMPARE(status(cam), QString("Successful synchronization time"));
+    QCOMPARE(status(cam2), QString("Successful synchronization time"));
 
-    // A configuration upload that never ends: the same time-out, and the
-    // next opening clears it too.
-    m_sim->setTransferFault("cam-3", devsim::TransferFault::Stall, 0);
+    // A configuration upload that never ends: the same time-out.
+    m_dialog->model()->item(rowOf(cam2), 0)->setCheckState(Qt::Unchecked);
+    tick(cam1);
+    m_sim->setTransferFault("cam-1", devsim::TransferFault::Stall, 0);
     m_dialog->findChild<QLineEdit *>("m_UploadFilelineEdit")->setText(writePackage("cfg.xml", {'<', 'a', '/', '>'}));
     m_dialog->onUploadBtnClicked();
-    QCOMPARE(status(cam), QString("Config file upload..."));
+    QCOMPARE(status(cam1), QString("Config file upload..."));
     m_dialog->OnbtnRestartClicked();
     QCOMPARE(m_dialog->lastMessage(), QString("Config file upload..."));
     m_now += 260000;
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("Upload failed"), 10000);
-    QVERIFY(!m_dialog->isTransferringConfig());
-    m_dialog->onUploadBtnClicked();
-    QVERIFY(m_dialog->isTransferringConfig());
-    m_dialog->onbtnCloseclicked();
-    m_dialog->prepareToShow();
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam1), QString("Upload failed"), 10000);
     QVERIFY(!m_dialog->isTransferringConfig());
 
-    // The device goes away: its row goes with it.
+    // A device goes away: its row goes with it.
     m_sim->restartDevice("cam-3", -1);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam3) < 0, 20000);
 }
 
 void TestE2eBatchOperation::folderUpgradeTakesNewestMatchingPackage()

@@ -152,10 +152,10 @@ void Device::installFirmware(const QByteArray &package)
         if (version.isEmpty() || version.contains('"') || version.contains('<'))
             return;
         m_spec.fileSystemVersion = QString::fromLatin1(version);
-        QByteArray answer = m_config.document(kSystemInfo);
+        QString answer = QString::fromUtf8(m_config.document(kSystemInfo));
         answer.replace(QRegularExpression(QStringLiteral("FileSystemVersion=\"[^\"]*\"")),
-                       "FileSystemVersion=\"" + version + '"');
-        m_config.setDocument(kSystemInfo, answer);
+                       QStringLiteral("FileSystemVersion=\"%1\"").arg(m_spec.fileSystemVersion));
+        m_config.setDocument(kSystemInfo, answer.toUtf8());
         return;
     }
 }
