@@ -271,12 +271,7 @@ int BatchOperationDlg::prepareToShow()
     // transfers and package checks of earlier openings are no longer
     // followed, so a device that never reported its end blocks nothing.
     // The restart marks stay until the devices go offline or come back.
-    if (m_progressTimerId)
-        killTimer(m_progressTimerId);
-    if (m_checkTimerId)
-        killTimer(m_checkTimerId);
-    m_progressTimerId = 0;
-    m_checkTimerId = 0;
+    stopTimers();
     for (UpgradeTask *t : qAsConst(m_upgradeTasks)) {
         if (t->state == UpgradeTask::Uploading || t->state == UpgradeTask::Checking)
             t->state = UpgradeTask::Failed;
@@ -515,18 +510,23 @@ void BatchOperationDlg::onDevTableViewSort(int column)
 
 void BatchOperationDlg::onbtnCloseclicked()
 {
-    if (m_progressTimerId)
-        killTimer(m_progressTimerId);
-    if (m_checkTimerId)
-        killTimer(m_checkTimerId);
-    m_progressTimerId = 0;
-    m_checkTimerId = 0;
+    stopTimers();
     m_lblErrorTitle->clear();
     for (QLineEdit *e : {m_OneUpgradeFilelineEdit, m_UpgradeFilelineEdit, m_UploadFilelineEdit, m_DownloadFilelineEdit}) {
         e->clear();
         e->update();
     }
     reject();
+}
+
+void BatchOperationDlg::stopTimers()
+{
+    if (m_progressTimerId)
+        killTimer(m_progressTimerId);
+    if (m_checkTimerId)
+        killTimer(m_checkTimerId);
+    m_progressTimerId = 0;
+    m_checkTimerId = 0;
 }
 
 void BatchOperationDlg::onbtnCancleClicked()

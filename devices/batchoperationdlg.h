@@ -126,6 +126,8 @@ private:
     // Refuses with the busy text when one of the flags is set.
     bool refuseWhenBusy(int flags);
     void showInformation(const QString &text);
+    // Stops the progress and check timers.
+    void stopTimers();
     QString rowStatus(qint64 handle) const;
 
     // Firmware upgrade (batchupgrade.cpp).

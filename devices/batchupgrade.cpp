@@ -62,12 +62,7 @@ int BatchOperationDlg::checkUpgradeFile(const DRV_DEV_INFO *device, const QByteA
 
 void BatchOperationDlg::stopUpgradeTracking()
 {
-    if (m_progressTimerId)
-        killTimer(m_progressTimerId);
-    if (m_checkTimerId)
-        killTimer(m_checkTimerId);
-    m_progressTimerId = 0;
-    m_checkTimerId = 0;
+    stopTimers();
     qDeleteAll(m_upgradeTasks);
     m_upgradeTasks.clear();
     // Each action verifies its packages afresh: they may have changed.
