@@ -190,7 +190,8 @@ void TestE2eChannelManager::addStopsAtTheFreeChannels()
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddAllDevBtnClicked");
     const QStringList notices = QNvrWebMessageBox::testNotices();
     QNvrWebMessageBox::clearTestResponder();
-    QCOMPARE(notices, QStringList(2, QStringLiteral("Every channel of the NVR is in use: delete a channel first")));
+    const QString full = QStringLiteral("Every channel of the NVR is in use: delete a channel first");
+    QCOMPARE(notices, (QStringList{full, full}));
     const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.0.14")), 0);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, row));
     QVERIFY(QMetaObject::invokeMethod(m_f.dialog.get(), "OnGetNVRListTimer"));
