@@ -35,9 +35,14 @@ QString ipv4Text(quint32 value)
 
 // Probe in host byte order: -1 ends a scan, since every other address of
 // the subnet would fail the same way.
-int probe(quint32 address)
+int probe(quint32 address, const std::atomic<bool> *stop)
 {
-    return pingHost(htonl(address));
+    return pingHost(htonl(address), stop);
+}
+
+bool stopped(const std::atomic<bool> *stop)
+{
+    return stop && stop->load();
 }
 
 } // namespace
@@ -89,18 +94,18 @@ void setIcmpProber(IcmpProber *prober)
     g_prober = prober;
 }
 
-int pingHost(uint32_t addressNetworkOrder)
+int pingHost(uint32_t addressNetworkOrder, const std::atomic<bool> *stop)
 {
     const quint32 address = ntohl(addressNetworkOrder);
     if (IcmpProber *fake = g_prober.load())
-        return fake->probe(address);
+        return fake->probeUntil(address, stop);
     // One prober per call: the searches run on several worker threads.
     SocketIcmpProber prober(g_allowLan);
-    return prober.probe(address);
+    return prober.probeUntil(address, stop);
 }
 
 int findFreeIps(const QString &start, const QString &netmask, const QString &gateway, int n,
-                std::vector<NetAdapterInfo> &out)
+                std::vector<NetAdapterInfo> &out, const std::atomic<bool> *stop)
 {
     quint32 startIp = 0, mask = 0;
     if (!parseIpv4(start, &startIp) || !parseIpv4(netmask, &mask))
@@ -120,8 +125,8 @@ int findFreeIps(const QString &start, const QString &netmask, const QString &gat
         const QString text = ipv4Text(candidate);
         if (text == gatewayText)
             continue;
-        const int result = probe(candidate);
-        if (result < 0)
+        const int result = probe(candidate, stop);
+        if (result < 0 || stopped(stop))
             break;
         if (result == 1)
             out.push_back({text, netmask, gatewayText, QString()});
@@ -129,7 +134,8 @@ int findFreeIps(const QString &start, const QString &netmask, const QString &gat
     return int(out.size());
 }
 
-int findFreeIpPerInterface(int n, std::vector<NetAdapterInfo> &out, const std::vector<NetAdapterInfo> &local)
+int findFreeIpPerInterface(int n, std::vector<NetAdapterInfo> &out, const std::vector<NetAdapterInfo> &local,
+                           const std::atomic<bool> *stop)
 {
     for (const NetAdapterInfo &entry : local) {
         if (int(out.size()) >= n)
@@ -144,7 +150,9 @@ int findFreeIpPerInterface(int n, std::vector<NetAdapterInfo> &out, const std::v
             const QString text = ipv4Text(quint32(a));
             if (text == entry.address)
                 continue;
-            const int result = probe(quint32(a));
+            const int result = probe(quint32(a), stop);
+            if (stopped(stop))
+                return int(out.size());
             if (result < 0)
                 break;
             if (result == 1)

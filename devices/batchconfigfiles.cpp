@@ -4,16 +4,19 @@
 
 #include "devinfo.h"
 #include "dravik.h"
+#include "qnvrwebmessagebox.h"
 #include "upgradefile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -42,6 +45,30 @@ QString safeFileName(const char *devId, size_t size)
     if (name.count(QLatin1Char('.')) == name.size())
         name = QStringLiteral("device") + name.replace(QLatin1Char('.'), QLatin1Char('_'));
     return name;
+}
+
+// The device a configuration file was downloaded from, as its root element
+// names it; empty texts when the file names none or cannot be read.
+struct ConfigOwner
+{
+    QByteArray serial;
+    QByteArray address;
+};
+
+ConfigOwner configOwner(const QString &path)
+{
+    constexpr qint64 kMaxHead = 64 * 1024;
+    ConfigOwner owner;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return owner;
+    QXmlStreamReader xml(file.read(kMaxHead));
+    if (!xml.readNextStartElement())
+        return owner;
+    const QXmlStreamAttributes a = xml.attributes();
+    owner.serial = a.value(QLatin1String("Serial")).toUtf8().trimmed();
+    owner.address = a.value(QLatin1String("Address")).toUtf8().trimmed();
+    return owner;
 }
 
 // The system-control command of a device kind, 0 for kinds without one.
@@ -103,6 +130,8 @@ void BatchOperationDlg::onUploadBtnClicked()
     if (index != kPlainConfig && index != kCompressedConfig)
         return;
     const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    if (index == kPlainConfig && !confirmConfigTargets(m_UploadFilelineEdit->text(), devices))
+        return;
     for (DRV_DEV_INFO *d : devices) {
         const int rc = index == kPlainConfig
                            ? QX_Loc_UploadConfigFile(d->loginHandle, path.constData())
@@ -112,10 +141,11 @@ void BatchOperationDlg::onUploadBtnClicked()
             continue;
         }
         setRowStatus(d->loginHandle, tr("Config file upload..."));
-        m_uploadHandles.insert(d->loginHandle);
+        m_uploadHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
         showInformation(tr("Please select the device for this operation"));
+    startTracking();
 }
 
 void BatchOperationDlg::onDownloadFileBtnClicked()
@@ -156,10 +186,11 @@ void BatchOperationDlg::onDownloadBtnClicked()
             continue;
         }
         setRowStatus(d->loginHandle, tr("Config file download..."));
-        m_downloadHandles.insert(d->loginHandle);
+        m_downloadHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
         showInformation(tr("Please select the device for this operation"));
+    startTracking();
 }
 
 void BatchOperationDlg::OnbtnRestartClicked()
@@ -218,6 +249,33 @@ void BatchOperationDlg::OnbtnSynTimeClicked()
     }
     if (devices.isEmpty())
         showInformation(tr("Please select the device for this operation"));
+}
+
+bool BatchOperationDlg::confirmConfigTargets(const QString &path, const QList<DRV_DEV_INFO *> &devices)
+{
+    const ConfigOwner owner = configOwner(path);
+    if (owner.serial.isEmpty() && owner.address.isEmpty())
+        return true;
+    // A configuration carries the device's own address: on another device it
+    // makes a second device with the first one's address.
+    QStringList others;
+    for (const DRV_DEV_INFO *d : devices) {
+        const QByteArray serial(d->serialId, int(strnlen(d->serialId, sizeof d->serialId)));
+        const QByteArray address(d->devId, int(strnlen(d->devId, sizeof d->devId)));
+        const bool same = !owner.serial.isEmpty() && !serial.isEmpty() ? owner.serial == serial
+                                                                        : owner.address == address;
+        if (!same)
+            others << QString::fromLatin1(address);
+    }
+    if (others.isEmpty())
+        return true;
+    const QString from = QString::fromUtf8(owner.address.isEmpty() ? owner.serial : owner.address);
+    QNvrWebMessageBox box(this);
+    box.setTitle(tr("Pavolen"));
+    box.setCancelVisible(true);
+    box.setText(tr("The configuration file belongs to the device %1. Upload it to %2 as well?")
+                    .arg(from, others.join(QStringLiteral(", "))));
+    return box.exec() == 1;
 }
 
 bool BatchOperationDlg::configNoticed(DRV_DEV_INFO *device, int code)

@@ -240,10 +240,12 @@ void BatchOperationDlg::initDeviceTable()
     m_header = m_DevTableView->horizontalHeader();
     m_header->setHighlightSections(false);
     m_header->setSectionsClickable(true);
-    // Wide enough for every column inside the table, the state column last.
-    const int widths[4] = {150, 115, 235, 230};
-    for (int c = 0; c < 4; ++c)
+    // The state column takes the rest of the table: its verdicts are the
+    // longest texts.
+    const int widths[3] = {130, 90, 200};
+    for (int c = 0; c < 3; ++c)
         m_DevTableView->setColumnWidth(c, widths[c]);
+    m_DevTableView->horizontalHeader()->setStretchLastSection(true);
     connect(m_header, &QHeaderView::sectionClicked, this, &BatchOperationDlg::onDevTableViewSort);
 }
 
@@ -258,9 +260,6 @@ void BatchOperationDlg::loadOnlineDevices()
         if (d->online != 1 || (d->kind == DeviceKindNvr && d->channel != 0))
             continue;
         addDeviceRow(d);
-        // A transfer still running keeps its row's progress across openings.
-        if (UpgradeTask *t = taskOf(d->loginHandle); t && !t->status.isEmpty())
-            setRowStatus(d->loginHandle, t->status);
     }
 }
 
@@ -268,6 +267,17 @@ int BatchOperationDlg::prepareToShow()
 {
     loadOnlineDevices();
     m_tableNeedsUpdate = true;
+    // A new opening starts from a clean slate: the uploads, configuration
+    // transfers and package checks of earlier openings are no longer
+    // followed, so a device that never reported its end blocks nothing.
+    // The restart marks stay until the devices go offline or come back.
+    stopTimers();
+    for (UpgradeTask *t : qAsConst(m_upgradeTasks)) {
+        if (t->state == UpgradeTask::Uploading || t->state == UpgradeTask::Checking)
+            t->state = UpgradeTask::Failed;
+    }
+    m_uploadHandles.clear();
+    m_downloadHandles.clear();
     // Devices the registry no longer knows will not report their restart.
     for (auto it = m_restartHandles.begin(); it != m_restartHandles.end();) {
         DRV_DEV_INFO *d = nullptr;
@@ -276,7 +286,6 @@ int BatchOperationDlg::prepareToShow()
         else
             ++it;
     }
-    startTracking();
     return 0;
 }
 
@@ -341,8 +350,12 @@ int BatchOperationDlg::rowOfHandle(qint64 handle) const
 void BatchOperationDlg::setRowStatus(qint64 loginHandle, const QString &text)
 {
     const int row = rowOfHandle(loginHandle);
-    if (row >= 0)
-        m_model->item(row, kColumnState)->setText(text);
+    if (row < 0)
+        return;
+    QStandardItem *cell = m_model->item(row, kColumnState);
+    cell->setText(text);
+    // A text wider than the column can still be read whole.
+    cell->setToolTip(text);
 }
 
 QString BatchOperationDlg::rowStatus(qint64 handle) const
@@ -497,18 +510,23 @@ void BatchOperationDlg::onDevTableViewSort(int column)
 
 void BatchOperationDlg::onbtnCloseclicked()
 {
-    if (m_progressTimerId)
-        killTimer(m_progressTimerId);
-    if (m_checkTimerId)
-        killTimer(m_checkTimerId);
-    m_progressTimerId = 0;
-    m_checkTimerId = 0;
+    stopTimers();
     m_lblErrorTitle->clear();
     for (QLineEdit *e : {m_OneUpgradeFilelineEdit, m_UpgradeFilelineEdit, m_UploadFilelineEdit, m_DownloadFilelineEdit}) {
         e->clear();
         e->update();
     }
     reject();
+}
+
+void BatchOperationDlg::stopTimers()
+{
+    if (m_progressTimerId)
+        killTimer(m_progressTimerId);
+    if (m_checkTimerId)
+        killTimer(m_checkTimerId);
+    m_progressTimerId = 0;
+    m_checkTimerId = 0;
 }
 
 void BatchOperationDlg::onbtnCancleClicked()

@@ -3,6 +3,7 @@
 
 #include "dropshadowwidget.h"
 
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QSet>
@@ -32,11 +33,15 @@ class Checker;
 // has checked the package and restarted.
 struct UpgradeTask
 {
+    // Failed also stands for an upload the dialog stopped following when it
+    // was opened anew.
     enum State { Uploading = 0, Checking = 1, Rebooting = 2, TimedOut = 3, Failed = 4 };
     int state = Uploading;
     quint32 tick = 0;       // tick count when the check began
+    quint32 heard = 0;      // tick count of the upload's last news
+    int progress = -2;      // the last progress the SDK gave
     qint64 handle = 0;      // the device's log-in handle
-    QString status;         // the row's last text, restored when the dialog reopens
+    QString status;         // the row's last text
 };
 
 // Maintains the ticked online devices at once: firmware upgrade from one
@@ -80,6 +85,7 @@ public:
 
     bool isUpgrading() const;
     bool isRestarting() const { return !m_restartHandles.isEmpty(); }
+    bool isTransferringConfig() const { return !m_uploadHandles.isEmpty() || !m_downloadHandles.isEmpty(); }
     QStandardItemModel *model() const { return m_model; }
     // The last information box's text.
     QString lastMessage() const;
@@ -120,6 +126,8 @@ private:
     // Refuses with the busy text when one of the flags is set.
     bool refuseWhenBusy(int flags);
     void showInformation(const QString &text);
+    // Stops the progress and check timers.
+    void stopTimers();
     QString rowStatus(qint64 handle) const;
 
     // Firmware upgrade (batchupgrade.cpp).
@@ -132,10 +140,15 @@ private:
     bool upgradeNoticed(DRV_DEV_INFO *device, int code);
     bool upgradeReplied(DRV_DEV_INFO *device, int command);
     void deviceLeft(qint64 handle);
+    // Ends the transfers that have heard nothing for the time-out.
+    bool superviseTransfers(quint32 now);
 
     // Configuration files, restart, reset, time (batchconfigfiles.cpp).
     bool configNoticed(DRV_DEV_INFO *device, int code);
     bool configReplied(DRV_DEV_INFO *device, int command);
+    // Whether the configuration file may go to the ticked devices: a file
+    // that names another device asks the operator first.
+    bool confirmConfigTargets(const QString &path, const QList<DRV_DEV_INFO *> &devices);
 
     DeviceRegistry *m_registry;
     std::function<bool()> m_isFactoryMode;
@@ -146,8 +159,8 @@ private:
     int m_sortToggle = 1;
     int m_progressTimerId = 0;
     int m_checkTimerId = 0;
-    QSet<qint64> m_uploadHandles;    // configuration uploads not ended yet
-    QSet<qint64> m_downloadHandles;  // configuration downloads not ended yet
+    QHash<qint64, quint32> m_uploadHandles;    // configuration uploads not ended yet, with their start tick
+    QHash<qint64, quint32> m_downloadHandles;  // configuration downloads not ended yet, with their start tick
     QSet<qint64> m_restartHandles;   // told to restart, not yet gone or back
     bool m_lockParameter = true;
     bool m_tableNeedsUpdate = false;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kProgressIntervalMs = 20;
 constexpr int kCheckIntervalMs = 1000;
+// How long a device may check its package, and how long an upload or a
+// configuration transfer may go without news before it counts as failed.
 constexpr quint32 kCheckTimeoutMs = 260000;
 
 // Cameras are checked against a package before it goes to them.
@@ -60,12 +62,7 @@ int BatchOperationDlg::checkUpgradeFile(const DRV_DEV_INFO *device, const QByteA
 
 void BatchOperationDlg::stopUpgradeTracking()
 {
-    if (m_progressTimerId)
-        killTimer(m_progressTimerId);
-    if (m_checkTimerId)
-        killTimer(m_checkTimerId);
-    m_progressTimerId = 0;
-    m_checkTimerId = 0;
+    stopTimers();
     qDeleteAll(m_upgradeTasks);
     m_upgradeTasks.clear();
     // Each action verifies its packages afresh: they may have changed.
@@ -81,6 +78,7 @@ bool BatchOperationDlg::startUpload(DRV_DEV_INFO *device, const QByteArray &path
     }
     auto *t = new UpgradeTask;
     t->handle = device->loginHandle;
+    t->heard = m_tick();
     m_upgradeTasks.append(t);
     setTaskStatus(device->loginHandle, tr("Firmware Uploading..."));
     return true;
@@ -96,7 +94,7 @@ void BatchOperationDlg::startTracking()
     }
     if (uploading && !m_progressTimerId)
         m_progressTimerId = startTimer(kProgressIntervalMs, Qt::CoarseTimer);
-    if ((uploading || checking) && !m_checkTimerId)
+    if ((uploading || checking || isTransferringConfig()) && !m_checkTimerId)
         m_checkTimerId = startTimer(kCheckIntervalMs, Qt::CoarseTimer);
 }
 
@@ -212,6 +210,10 @@ void BatchOperationDlg::pollProgress()
         if (t->state != UpgradeTask::Uploading || t->status == tr("Upgrading..."))
             continue;
         const int p = QX_Loc_GetUpgradeProgress(t->handle);
+        if (p >= 0 && p != t->progress) {
+            t->progress = p;
+            t->heard = m_tick();
+        }
         if (p == 100) {
             setTaskStatus(t->handle, tr("Upgrading..."));
         } else if (p == 0) {
@@ -235,11 +237,18 @@ void BatchOperationDlg::pollProgress()
 
 void BatchOperationDlg::superviseChecks()
 {
-    bool following = false;
     const quint32 now = m_tick();
+    bool following = superviseTransfers(now);
     for (UpgradeTask *t : qAsConst(m_upgradeTasks)) {
-        if (t->state == UpgradeTask::Uploading)
+        if (t->state == UpgradeTask::Uploading) {
+            if (now - t->heard >= kCheckTimeoutMs) {
+                // The transfer stalled: the device never said it ended.
+                t->state = UpgradeTask::Failed;
+                setTaskStatus(t->handle, tr("Upload failed"));
+                continue;
+            }
             following = true;
+        }
         if (t->state != UpgradeTask::Checking)
             continue;
         const quint32 elapsed = now - t->tick;
@@ -255,6 +264,27 @@ void BatchOperationDlg::superviseChecks()
         killTimer(m_checkTimerId);
         m_checkTimerId = 0;
     }
+}
+
+bool BatchOperationDlg::superviseTransfers(quint32 now)
+{
+    const struct {
+        QHash<qint64, quint32> *handles;
+        const char *failed;
+    } kinds[] = {{&m_uploadHandles, QT_TR_NOOP("Upload failed")}, {&m_downloadHandles, QT_TR_NOOP("Download failed")}};
+    bool following = false;
+    for (const auto &kind : kinds) {
+        for (auto it = kind.handles->begin(); it != kind.handles->end();) {
+            if (now - it.value() >= kCheckTimeoutMs) {
+                setRowStatus(it.key(), tr(kind.failed));
+                it = kind.handles->erase(it);
+            } else {
+                following = true;
+                ++it;
+            }
+        }
+    }
+    return following;
 }
 
 bool BatchOperationDlg::upgradeNoticed(DRV_DEV_INFO *device, int code)

@@ -38,6 +38,7 @@ struct CAutoModifyIPDlg::State
     int waitMs = 2500;
 
     std::atomic<int> finished{0};
+    std::atomic<bool> stopProbe{false}; // set to end the free-address probe at once
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;              // guarded by mutex
@@ -137,7 +138,7 @@ void CAutoModifyIPDlg::modifyWorker(std::shared_ptr<State> state)
     if (n == 0)
         return;
     std::vector<NetAdapterInfo> free;
-    findFreeIpPerInterface(std::min(n, 253), free, state->local);
+    findFreeIpPerInterface(std::min(n, 253), free, state->local, &state->stopProbe);
     const int f = int(free.size());
     for (int i = 0; i < f && i < n; ++i) {
         {
@@ -192,6 +193,7 @@ void CAutoModifyIPDlg::stopWorker()
         std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->stop = true;
     }
+    m_state->stopProbe = true;
     m_state->wake.notify_all();
     if (m_worker.joinable())
         m_worker.join();

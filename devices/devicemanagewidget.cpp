@@ -186,6 +186,14 @@ void DeviceManageWidget::initTables()
                                               QStringLiteral("DHCP"), tr("Full Netcom"), tr("Channel Name"),
                                               tr("File System Version")});
     connect(m_searchModel, &QStandardItemModel::rowsAboutToBeRemoved, this, &DeviceManageWidget::freeRowEntries);
+    // The count beside "Searched device" is the number of rows the table
+    // shows, whichever way a row came or went.
+    const auto showCount = [this] {
+        if (m_lbSearchDevNum)
+            m_lbSearchDevNum->setText(QString::number(m_searchModel->rowCount()));
+    };
+    connect(m_searchModel, &QStandardItemModel::rowsInserted, this, showCount);
+    connect(m_searchModel, &QStandardItemModel::rowsRemoved, this, showCount);
     m_addedModel = new QStandardItemModel(0, 6, this);
     m_addedModel->setHorizontalHeaderLabels({tr("Device Names"), tr("IP"), tr("Device SN"), tr("Device Type"),
                                              tr("Connect State"), tr("File System Version")});
@@ -326,8 +334,7 @@ void DeviceManageWidget::fillDeviceDbRow(const DRV_DEV_INFO *source, DRV_DEV_INF
     copyField(out->name, source->name);
     copyField(out->userName, source->userName);
     copyField(out->password, source->password);
-    std::memcpy(out->groupName, source->groupName, 63);
-    out->groupName[63] = '\0';
+    copyField(out->groupName, source->groupName);
     out->kind = source->kind;
     out->channel = source->channel;
     out->channelCount = source->channelCount;

@@ -82,6 +82,7 @@ public:
         QMutex mutex;
         QVector<NetAdapterInfo> addresses;
         bool refilling = false; // the search is on: a finished job may fill the pool
+        bool jobRunning = false; // a collector runs: the next one waits for its end
     };
     static void freeAddressJob(const std::shared_ptr<FreeAddressPool> &pool, int rows,
                                const std::vector<NetAdapterInfo> &local);

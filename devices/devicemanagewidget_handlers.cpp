@@ -78,6 +78,7 @@ void DeviceManageWidget::freeAddressJob(const std::shared_ptr<FreeAddressPool> &
         found = QVector<NetAdapterInfo>(free.begin(), free.end());
     }
     QMutexLocker lock(&pool->mutex);
+    pool->jobRunning = false;
     if (pool->refilling && rows > 0)
         pool->addresses = found;
     else if (!pool->refilling)
@@ -89,7 +90,15 @@ void DeviceManageWidget::slotGetFreeIPTimeout()
     const std::shared_ptr<FreeAddressPool> pool = m_freePool;
     const int rows = m_searching ? m_searchModel->rowCount() : 0;
     const std::vector<NetAdapterInfo> local = m_localNets;
-    QThreadPool::globalInstance()->start([pool, rows, local] { freeAddressJob(pool, rows, local); });
+    bool start = false;
+    {
+        // Probing a subnet can take longer than the period: one job at a time.
+        QMutexLocker lock(&pool->mutex);
+        start = !pool->jobRunning;
+        pool->jobRunning = true;
+    }
+    if (start)
+        QThreadPool::globalInstance()->start([pool, rows, local] { freeAddressJob(pool, rows, local); });
     m_freeIpTimer->start(DeviceSeams::waitMs(5000));
 }
 

@@ -266,6 +266,9 @@ void DeviceManageWidget::onDelDevBtnClicked()
     }
     if (n == 0)
         return;
+    // One mis-click must not take devices out of the list.
+    if (!askOperator(tr("Delete %1 device(s) from the list?").arg(n)))
+        return;
     const int result = cms_db_delDevices(devices->user().constData(), rows.get(), n);
     if (result != 0) {
         writeLog(0, "onDelDevBtnClicked: %d devices not deleted (%d)", n, result);
@@ -283,9 +286,15 @@ void DeviceManageWidget::onEditDevBtnClicked()
         ? m_AddDevTableView->selectionModel()->selectedRows(0)
         : QModelIndexList();
     DeviceRegistry *devices = registry();
-    if (selected.isEmpty() || !devices)
+    // The first selected row, else the first ticked one.
+    int row = selected.isEmpty() ? -1 : selected.first().row();
+    for (int r = 0; row < 0 && r < m_addedModel->rowCount(); ++r)
+        if (m_addedModel->item(r, 0)->checkState() == Qt::Checked)
+            row = r;
+    if (row < 0 || !devices) {
+        showHint(tr("Please select the device for this operation"));
         return;
-    const int row = selected.first().row();
+    }
     DRV_DEV_INFO *stored = nullptr;
     devices->findDevice(m_addedModel->item(row, 1)->text(), &stored);
     if (!stored)

@@ -5,6 +5,7 @@
 #include "logger.h"
 #include "netutils.h"
 
+#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,18 @@ namespace {
 // Addresses of one /24 the probe can hand out at most (.1 to .254 without
 // the gateway).
 constexpr int kMaxPerRun = 253;
+
+// The address after `address` inside its subnet; empty past the subnet's
+// last address.
+QString nextInSubnet(const QString &address, const QString &netmask)
+{
+    const quint32 a = QHostAddress(address).toIPv4Address();
+    const quint32 mask = QHostAddress(netmask).toIPv4Address();
+    const quint32 next = a + 1;
+    if ((next & mask) != (a & mask))
+        return QString();
+    return QHostAddress(next).toString();
+}
 
 } // namespace
 
@@ -60,11 +73,24 @@ ModifyAllIPDlg::~ModifyAllIPDlg()
 
 void ModifyAllIPDlg::setDevices(const QList<LanSearchEntry> &devices)
 {
-    m_devices = devices;
+    if (isRunning())
+        return;
+    {
+        QMutexLocker lock(&m_devicesMutex);
+        m_devices = devices;
+        m_total = devices.size();
+    }
     std::vector<NetAdapterInfo> local;
     DeviceSeams::readLocalNets(local);
     if (local.empty())
         return;
+    // The interface list has no gateways of its own: the routing table's
+    // default routes give them.
+    const QHash<QString, QString> routes = NetAdapters::systemGateways();
+    for (NetAdapterInfo &a : local) {
+        if (a.gateway.isEmpty())
+            a.gateway = routes.value(a.name);
+    }
     const NetAdapterInfo *slot = &local.front();
     for (const NetAdapterInfo &a : local) {
         if (!a.gateway.isEmpty() && a.gateway != QLatin1String("0.0.0.0")) {
@@ -80,7 +106,8 @@ void ModifyAllIPDlg::setDevices(const QList<LanSearchEntry> &devices)
 
 void ModifyAllIPDlg::getDevices(QList<LanSearchEntry> &out) const
 {
-    out = isRunning() ? QList<LanSearchEntry>() : m_devices;
+    QMutexLocker lock(&m_devicesMutex);
+    out = m_devices;
 }
 
 bool ModifyAllIPDlg::isRunning() const
@@ -129,6 +156,7 @@ void ModifyAllIPDlg::onbtnOkClicked()
     m_finished = 0;
     m_refused = 0;
     m_seconds = 0;
+    m_stop = false;
     m_OKBtn->setEnabled(false);
     if (!m_thread)
         m_thread = new ModifyIPThread(this);
@@ -138,30 +166,46 @@ void ModifyAllIPDlg::onbtnOkClicked()
 
 void ModifyAllIPDlg::modifyAllDevices()
 {
-    const int total = m_devices.size();
+    const int total = m_total;
     const int n = qMin(total, kMaxPerRun);
-    std::vector<NetAdapterInfo> free;
-    findFreeIps(m_start, m_netmask, m_gateway, n, free);
-    const int found = qMin(int(free.size()), n);
-    for (int i = 0; i < found && !QThread::currentThread()->isInterruptionRequested(); ++i) {
-        LanSearchEntry entry = m_devices[i];
+    // Each device moves as soon as its free address is found: a run the
+    // operator stops halfway keeps what it changed.
+    QString from = m_start;
+    int found = 0;
+    for (int i = 0; i < n && !from.isEmpty(); ++i) {
+        std::vector<NetAdapterInfo> free;
+        findFreeIps(from, m_netmask, m_gateway, 1, free, &m_stop);
+        if (m_stop)
+            return;
+        if (free.empty())
+            break;
+        ++found;
+        from = nextInSubnet(free.front().address, m_netmask);
+        LanSearchEntry entry;
+        {
+            QMutexLocker lock(&m_devicesMutex);
+            entry = m_devices.at(i);
+        }
         QX_NetParams &net = entry.result.net;
-        setFieldText(net.ip, free[size_t(i)].address.toLatin1());
+        setFieldText(net.ip, free.front().address.toLatin1());
         setFieldText(net.netmask, m_netmask.toLatin1());
         setFieldText(net.gateway, m_gateway.toLatin1());
         net.dhcp = 0;
         const int result = QX_ModifyDeviceNetParam(entry.index, &entry.result, entry.result.modifyTag);
         if (result == 0) {
+            QMutexLocker lock(&m_devicesMutex);
             m_devices[i] = entry;
         } else {
             // The device keeps its old address; the table must not show the
             // one it refused.
             writeLog(1, "ModifyAllIPDlg: %s refused %s (%d)", fieldText(entry.result.deviceId).constData(),
-                     free[size_t(i)].address.toLatin1().constData(), result);
+                     free.front().address.toLatin1().constData(), result);
             ++m_refused;
         }
         m_finished = i + 1;
     }
+    if (m_stop)
+        return;
     if (found < total)
         emit signalModifyIPCompleted(found, total);
     // Devices without an address (a shortage, or beyond what one run can
@@ -174,7 +218,7 @@ void ModifyAllIPDlg::timerEvent(QTimerEvent *event)
     if (event->timerId() != m_timerId)
         return DropShadowWidget::timerEvent(event);
     ++m_seconds;
-    const int total = m_devices.size();
+    const int total = m_total;
     const int finished = m_finished.load();
     m_lblTextInfo->setText(tr("Modifying device's IP") + QStringLiteral("...%1").arg(m_seconds) + tr("Total")
                            + QStringLiteral(":%1").arg(total) + tr("Finish") + QStringLiteral(":%1").arg(finished));
@@ -189,21 +233,29 @@ void ModifyAllIPDlg::stopWorker()
 {
     if (!m_thread)
         return;
-    m_thread->requestInterruption();
+    // The probing looks at the flag every few milliseconds.
+    m_stop = true;
     m_thread->wait();
+}
+
+void ModifyAllIPDlg::reject()
+{
+    stopWorker();
+    if (m_timerId) {
+        killTimer(m_timerId);
+        m_timerId = 0;
+    }
+    m_lblTextInfo->clear();
+    DropShadowWidget::reject();
 }
 
 void ModifyAllIPDlg::onbtnCancleClicked()
 {
-    stopWorker();
-    m_lblTextInfo->clear();
     reject();
 }
 
 void ModifyAllIPDlg::onbtnCloseclicked()
 {
-    stopWorker();
-    m_lblTextInfo->clear();
     reject();
     close();
 }

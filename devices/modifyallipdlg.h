@@ -6,6 +6,7 @@
 #include "lansearchentry.h"
 
 #include <QList>
+#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -31,7 +32,9 @@ private:
 // address upwards, addresses nobody answers on, one per device, with the
 // typed netmask and gateway. A worker does the probing and the changes; the
 // dialog shows the progress every second and closes when every device has
-// been dealt with.
+// been dealt with. However the dialog ends (OK, Cancel, close, Escape), the
+// worker stops within a few milliseconds and the devices changed so far
+// stay in the list.
 class ModifyAllIPDlg : public DropShadowWidget
 {
     Q_OBJECT
@@ -40,7 +43,7 @@ public:
     ~ModifyAllIPDlg() override;
 
     void setDevices(const QList<LanSearchEntry> &devices);
-    // The list with the new values of the devices that took them.
+    // The list with the new values of the devices that took them so far.
     void getDevices(QList<LanSearchEntry> &out) const;
     bool checkIp(const QString &text);
     // The worker body: runs on the ModifyIPThread.
@@ -59,6 +62,9 @@ public:
     QPushButton *m_CancelBtn = nullptr;
     QPushButton *m_btnClose = nullptr;
 
+    // Every way out of the dialog stops the worker first.
+    void reject() override;
+
 signals:
     void signalModifyIPCompleted(int finishCnt, int totalCnt);
 
@@ -75,7 +81,10 @@ private:
     void stopWorker();
 
     DeviceDialogFrame m_frame;
-    QList<LanSearchEntry> m_devices; // the worker's while it runs
+    mutable QMutex m_devicesMutex;   // guards m_devices: the worker replaces entries
+    QList<LanSearchEntry> m_devices;
+    int m_total = 0;                 // m_devices' size, fixed by setDevices
+    std::atomic<bool> m_stop{false};
     ModifyIPThread *m_thread = nullptr;
     int m_timerId = 0;
     int m_seconds = 0;

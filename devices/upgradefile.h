@@ -15,10 +15,11 @@ struct DRV_DEV_INFO;
 //
 // Results: 1 the package is meant for the device; -1 no device or path, or
 // the file cannot be opened; -2 the file cannot be opened; -3 shorter than
-// 8 bytes, or the package library refused it; -7 an identity text is empty;
-// -8 the identities differ; 0 and 2 a "FIRMWARE88" file for another device
-// (2: the device has no file-system identity); -9 a damaged "FIRMWARE88"
-// header (CRC, magic or sizes against the file's real size).
+// 8 bytes, a package the package library refused, or a damaged "FIRMWARE88"
+// header (CRC, magic or sizes against the file's real size): a damaged file
+// whatever its kind; -7 an identity text is empty; -8 the identities
+// differ; 0 and 2 a "FIRMWARE88" file for another device (2: the device has
+// no file-system identity).
 namespace upgradefile {
 
 enum Result {
@@ -28,7 +29,7 @@ enum Result {
     BadPackage = -3,
     EmptyIdentity = -7,
     IdentityMismatch = -8,
-    DamagedHeader = -9,
+    DamagedHeader = -3,
     OtherDevice = 0,
     OtherModel = 2,
 };

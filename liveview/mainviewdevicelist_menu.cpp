@@ -409,6 +409,9 @@ void MainviewDeviceList::onMenuDevDel()
     DeviceRegistry *reg = menuRegistry();
     if (!r || !reg)
         return;
+    // One mis-click must not take a device and its settings out of the list.
+    if (!ask(tr("Delete the device %1 from the list?").arg(QString::fromUtf8(fieldText(r->name)))))
+        return;
     DeviceDbRow row{};
     row.id = r->dbId;
     setFieldText(row.name, cutUtf8(QString::fromUtf8(fieldText(r->name)), int(sizeof row.name) - 1));
@@ -439,7 +442,9 @@ void MainviewDeviceList::onMenuDevReboot()
 void MainviewDeviceList::onMenuDevRestore()
 {
     DRV_DEV_INFO *r = currentRecord();
-    if (!r)
+    // A factory restore wipes the device's whole configuration: ask first.
+    if (!r || !ask(tr("Restore the factory settings of %1? All its settings will be lost.")
+                       .arg(QString::fromUtf8(fieldText(r->name)))))
         return;
     QX_Loc_RestoreDefault(r->loginHandle);
     afterPause(r, [](int64_t handle) { QX_Loc_RebootDevice(handle); });

@@ -242,20 +242,20 @@ void EditChannelNameDlg::onbtnOkClicked()
     close();
 }
 
-void EditChannelNameDlg::leave()
+void EditChannelNameDlg::reject()
 {
     m_lblTextInfo->clear();
     resetOsdRecords();
-    reject();
+    DropShadowWidget::reject();
 }
 
 void EditChannelNameDlg::onbtnCancleClicked()
 {
-    leave();
+    reject();
 }
 
 void EditChannelNameDlg::onbtnCloseclicked()
 {
-    leave();
+    reject();
     close();
 }

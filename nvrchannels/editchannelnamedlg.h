@@ -58,6 +58,10 @@ public:
 
     ChannelCopySelector *channelSelector() const { return m_channelSel; }
 
+    // Every way out forgets the copy marks and the hint, so a later opening
+    // starts clean.
+    void reject() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -69,7 +73,6 @@ private slots:
     void onbtnChannelNameCopyClicked();
 
 private:
-    void leave();
     bool channelAllowed(int channel) const;
 
     DRV_DEV_INFO *m_nvr = nullptr;

@@ -8,6 +8,7 @@
 #include "editchannelnamedlg.h"
 #include "nvrchannelcommands.h"
 #include "nvrchannelseams.h"
+#include "qnvrwebmessagebox.h"
 #include "titlestrip.h"
 
 #include "devinfo.h"
@@ -181,13 +182,23 @@ void MainChannelManageWidget::OnGetNVRListTimer()
         QX_Loc_GetDVRConfig(m_nvr->loginHandle, NvrCommand::ChannelList, 0, nullptr, 0, nullptr, -1);
 }
 
+bool MainChannelManageWidget::isPollingChannels() const
+{
+    return m_listTimer->isActive();
+}
+
 void MainChannelManageWidget::onbtnCloseclicked()
+{
+    reject();
+}
+
+void MainChannelManageWidget::reject()
 {
     m_listTimer->stop();
     clearChannelRows();
     if (m_host)
         m_host->setDialogOpen(false);
-    reject();
+    DropShadowWidget::reject();
 }
 
 void MainChannelManageWidget::clearChannelRows()
@@ -332,19 +343,44 @@ void MainChannelManageWidget::onAddDevTableWidgetDoubleClicked(QModelIndex index
     m_addDlg->show();
 }
 
-void MainChannelManageWidget::onEditDevBtnClicked()
+int MainChannelManageWidget::chosenRow() const
 {
     const QModelIndexList rows = m_AddDevTableWidget->selectionModel()->selectedRows();
     if (!rows.isEmpty())
-        openEditDialog(rows.first().row());
+        return rows.first().row();
+    for (int row = 0; row < m_AddDevTableWidget->rowCount(); ++row) {
+        if (rowChecked(row))
+            return row;
+    }
+    return -1;
+}
+
+void MainChannelManageWidget::tellOperator(const QString &text)
+{
+    auto *box = new QNvrWebMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTitle(tr("Hint"));
+    box->setText(text);
+    box->show();
+}
+
+void MainChannelManageWidget::onEditDevBtnClicked()
+{
+    const int row = chosenRow();
+    if (row < 0)
+        tellOperator(tr("Please select a channel first"));
+    else if (rowAddress(row).isEmpty())
+        tellOperator(tr("This channel has no device to edit"));
+    else
+        openEditDialog(row);
 }
 
 void MainChannelManageWidget::onEditChannelBtnClicked()
 {
-    const QModelIndexList rows = m_AddDevTableWidget->selectionModel()->selectedRows();
-    if (rows.isEmpty() || rowAddress(rows.first().row()).isEmpty())
+    const int row = chosenRow();
+    if (row < 0 || rowAddress(row).isEmpty())
         return;
-    m_nameDlg->setNvr(m_nvr, rows.first().row());
+    m_nameDlg->setNvr(m_nvr, row);
     m_nameDlg->show();
 }
 

@@ -100,6 +100,12 @@ public:
     ChannelModifyAllIPDlg *modifyAllIpDialog() const { return m_modifyAllIpDlg; }
     EditChannelNameDlg *channelNameDialog() const { return m_nameDlg; }
     bool isSearching() const;
+    // Whether the channel list is asked for every 3 seconds.
+    bool isPollingChannels() const;
+
+    // Every way out (close button, Escape, the window system) runs the
+    // close steps: the poll stops, the rows go and the live view learns.
+    void reject() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -149,6 +155,11 @@ private:
     void setRowRecord(int row, const NvrChannelRecord &record);
     bool rowChecked(int row) const;
     int occupiedRows() const;
+    // The row the Edit and channel-name buttons act on: the first selected
+    // row, else the first ticked one; -1 when there is neither.
+    int chosenRow() const;
+    // A notice in a box of its own over the dialog.
+    void tellOperator(const QString &text);
     NvrChannelRecord recordFromEntry(const NvrCameraInfo &entry, int channel) const;
     void stopChannelPreview(int row);
     void clearChannelRows();

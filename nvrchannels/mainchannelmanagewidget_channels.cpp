@@ -212,8 +212,10 @@ void MainChannelManageWidget::onAddDevBtnClicked()
     if (!m_nvr)
         return;
     const int occupied = occupiedRows();
-    if (occupied >= m_nvr->channelCount)
+    if (occupied >= m_nvr->channelCount) {
+        tellOperator(tr("Every channel of the NVR is in use: delete a channel first"));
         return;
+    }
     QVector<NvrChannelRecord> records;
     int lastRow = -1;
     for (int s = 0; s < m_searchModel->rowCount(); ++s) {
@@ -243,8 +245,10 @@ void MainChannelManageWidget::onAddAllDevBtnClicked()
     if (!m_nvr)
         return;
     const int free = m_nvr->channelCount - occupiedRows();
-    if (free <= 0)
+    if (free <= 0) {
+        tellOperator(tr("Every channel of the NVR is in use: delete a channel first"));
         return;
+    }
     const QString prefix = addressPrefix(QString::fromLatin1(textOf(m_nvr->devId)));
     QList<NvrCameraInfo *> taken;
     const auto take = [&](bool samePrefix) {

@@ -57,6 +57,14 @@ int SocketIcmpProber::fail(Error error, const QString &text)
     return -1;
 }
 
+int SocketIcmpProber::probeUntil(quint32 address, const std::atomic<bool> *stop)
+{
+    m_stop = stop;
+    const int result = probe(address);
+    m_stop = nullptr;
+    return result;
+}
+
 int SocketIcmpProber::probe(quint32 address)
 {
     m_error = NoError;
@@ -121,11 +129,15 @@ int SocketIcmpProber::probe(quint32 address)
         QElapsedTimer waited;
         waited.start();
         for (;;) {
+            if (m_stop && m_stop->load())
+                return 1;
             const int left = m_waitMs - int(waited.elapsed());
             if (left <= 0)
                 break;
             pollfd pfd{fd, POLLIN, 0};
-            const int ready = ::poll(&pfd, 1, left);
+            // Short slices while a stop may come: the caller waits for it.
+            constexpr int kSliceMs = 10;
+            const int ready = ::poll(&pfd, 1, m_stop ? qMin(left, kSliceMs) : left);
             if (ready < 0) {
                 if (errno == EINTR)
                     continue;
@@ -133,7 +145,7 @@ int SocketIcmpProber::probe(quint32 address)
                                              .arg(QString::fromLocal8Bit(strerror(errno))));
             }
             if (ready == 0)
-                break;
+                continue; // the time left is looked at again
             unsigned char reply[256];
             sockaddr_in from;
             socklen_t fromLen = sizeof from;

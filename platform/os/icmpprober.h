@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 // Asks whether an IPv4 address answers an ICMP echo.
 class IcmpProber
 {
@@ -11,6 +13,12 @@ public:
     // address in host byte order. 0 it answered, 1 it never answered,
     // -1 the probe could not be made (see lastError()).
     virtual int probe(quint32 address) = 0;
+    // The same, ending early (with 1) once *stop is set; stop may be null.
+    virtual int probeUntil(quint32 address, const std::atomic<bool> *stop)
+    {
+        Q_UNUSED(stop);
+        return probe(address);
+    }
     virtual QString lastError() const { return QString(); }
 };
 
@@ -26,6 +34,7 @@ public:
     explicit SocketIcmpProber(bool allowNonLoopback = false, int tries = 3, int waitMs = 100);
 
     int probe(quint32 address) override;
+    int probeUntil(quint32 address, const std::atomic<bool> *stop) override;
     QString lastError() const override { return m_errorText; }
     Error error() const { return m_error; }
 
@@ -36,6 +45,7 @@ public:
 private:
     int fail(Error error, const QString &text);
 
+    const std::atomic<bool> *m_stop = nullptr; // while probeUntil runs
     bool m_allowNonLoopback;
     int m_tries;
     int m_waitMs;

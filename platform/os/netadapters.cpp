@@ -1,5 +1,8 @@
 #include "netadapters.h"
 
+#include <QFile>
+#include <QtEndian>
+
 namespace NetAdapters {
 
 QList<InterfaceSnapshot> systemInterfaces()
@@ -30,6 +33,45 @@ std::vector<NetAdapterInfo> collect(const QList<InterfaceSnapshot> &interfaces)
         }
     }
     return out;
+}
+
+QHash<QString, QString> routeGateways(const QByteArray &routeTable)
+{
+    // Columns: Iface Destination Gateway Flags RefCnt Use Metric Mask ...;
+    // addresses in hexadecimal, in the byte order of the machine.
+    constexpr int kRouteUp = 0x1;
+    constexpr int kRouteGateway = 0x2;
+    QHash<QString, QString> gateways;
+    QHash<QString, qint64> metrics;
+    const QList<QByteArray> lines = routeTable.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].simplified().split(' ');
+        if (f.size() < 8)
+            continue;
+        bool ok[5] = {};
+        const quint32 destination = f[1].toUInt(&ok[0], 16);
+        const quint32 gateway = f[2].toUInt(&ok[1], 16);
+        const int flags = f[3].toInt(&ok[2], 16);
+        const qint64 metric = f[6].toLongLong(&ok[3]);
+        const quint32 mask = f[7].toUInt(&ok[4], 16);
+        if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || destination != 0 || mask != 0 || gateway == 0
+            || (flags & (kRouteUp | kRouteGateway)) != (kRouteUp | kRouteGateway))
+            continue;
+        const QString name = QString::fromLocal8Bit(f[0]);
+        if (metrics.contains(name) && metrics.value(name) <= metric)
+            continue;
+        metrics.insert(name, metric);
+        gateways.insert(name, QHostAddress(qFromBigEndian(gateway)).toString());
+    }
+    return gateways;
+}
+
+QHash<QString, QString> systemGateways()
+{
+    QFile file(QStringLiteral("/proc/net/route"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return routeGateways(file.read(1024 * 1024));
 }
 
 } // namespace NetAdapters

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QNetworkInterface>
@@ -45,5 +47,12 @@ QList<InterfaceSnapshot> systemInterfaces();
 // broadcast and multicast, is not loopback, and is not one of the host-side
 // adapters of a common virtual-machine product. The gateway stays empty.
 std::vector<NetAdapterInfo> collect(const QList<InterfaceSnapshot> &interfaces);
+
+// The gateway of each interface's default route, by interface name, from
+// the text of the kernel's routing table (/proc/net/route); a route with
+// the lowest metric wins. Lines that do not parse are passed over.
+QHash<QString, QString> routeGateways(const QByteArray &routeTable);
+// The same from the running system (empty when the table cannot be read).
+QHash<QString, QString> systemGateways();
 
 } // namespace NetAdapters

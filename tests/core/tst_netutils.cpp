@@ -103,6 +103,33 @@ private slots:
         setIcmpProber(m_fake);
     }
 
+    void aStoppedSearchProbesNoFurther()
+    {
+        // The flag goes up during the second probe: that address is not
+        // taken, and nothing after it is probed.
+        std::atomic<bool> stop{false};
+        struct StoppingProber : FakeIcmpProber
+        {
+            std::atomic<bool> *stop = nullptr;
+            int probeUntil(quint32 address, const std::atomic<bool> *) override
+            {
+                if (probed().size() == 1)
+                    *stop = true;
+                return probe(address);
+            }
+        } prober;
+        prober.stop = &stop;
+        setIcmpProber(&prober);
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("192.168.1.100", "255.255.255.0", "192.168.1.1", 10, out, &stop), 1);
+        QCOMPARE(prober.probed().size(), 2);
+        const std::vector<NetAdapterInfo> local = {{"10.9.0.1", "255.255.255.0", "", "eth1"}};
+        out.clear();
+        QCOMPARE(findFreeIpPerInterface(5, out, local, &stop), 0);
+        QCOMPARE(prober.probed().size(), 3);
+        setIcmpProber(m_fake);
+    }
+
     void freeIpsPerInterfaceHighestFirst()
     {
         const std::vector<NetAdapterInfo> local = {{"192.168.5.254", "255.255.255.248", "", "eth0"},

@@ -7,6 +7,7 @@
 #include "devsimlogin.h"
 #include "dravik.h"
 #include "fmwbuilder.h"
+#include "qnvrwebmessagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cstring>
@@ -38,8 +40,12 @@ int onStatus(int64_t handle, int32_t code, const char *, void *)
         // As the core does: the record follows the connection.
         DRV_DEV_INFO *d = nullptr;
         if (g_registry && g_registry->findByHandle(handle, &d) == 0 && d) {
-            if (code == QX_EV_LOGGED_IN)
+            if (code == QX_EV_LOGGED_IN) {
                 d->online = 1;
+                // A camera that forgot its version (an upgrade) is asked anew.
+                if (d->model[0] == '\0' && d->kind == DeviceKindIpc)
+                    QX_Loc_DVRSystemControl(handle, 1012, 0, "", -1);
+            }
             else if (code == QX_EV_CONNECT_FAILED || code == QX_EV_DISCONNECTED || code == QX_EV_PROTOCOL_ERROR)
                 d->online = 0;
         }
@@ -53,6 +59,19 @@ int onMessage(int64_t handle, int32_t code, const char *text, void *)
 {
     const QByteArray copy(text ? text : "");
     QMetaObject::invokeMethod(qApp, [handle, code, copy] {
+        // The version answer, as the main window reads it.
+        DRV_DEV_INFO *d = nullptr;
+        if ((code & 0xFFFFFF) == 1012 && (quint32(code) >> 24) == 0 && g_registry
+            && g_registry->findByHandle(handle, &d) == 0 && d) {
+            QXmlStreamReader xml(copy);
+            if (xml.readNextStartElement()) {
+                const QByteArray version = xml.attributes().value(QLatin1String("FileSystemVersion")).toLatin1();
+                std::strncpy(d->model, version.constData(), sizeof d->model - 1);
+                if (g_dialog)
+                    g_dialog->updateDeviceVersion(d);
+            }
+            return;
+        }
         if (g_dialog)
             g_dialog->onDeviceResponse(handle, code, copy);
     }, Qt::QueuedConnection);
@@ -74,7 +93,7 @@ private slots:
     void refusedPackagesSendNothing_data();
     void refusedPackagesSendNothing();
     void deviceThatNeverAnswersTimesOut();
-    void progressSurvivesReopening();
+    void stalledUploadEndsAndReopeningFrees();
     void folderUpgradeTakesNewestMatchingPackage();
     void configurationFilesUpAndDown();
     void restartResetAndTime();
@@ -308,6 +327,8 @@ void TestE2eBatchOperation::oneFileUpgradeFollowsEachDevice()
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("connection succeed"), 20000);
     QCOMPARE(m_sim->files("cam-1").firmwareUploads, 1);
+    // Back with the package's version in the version column.
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog->model()->item(rowOf(cam), 2)->text(), QString("V5.2.1"), 20000);
 
     // The NVR took the package unchecked and refused it with 1022.
     QTRY_COMPARE_WITH_TIMEOUT(status(nvr), QString("The file can not upgrade"), 20000);
@@ -320,7 +341,7 @@ void TestE2eBatchOperation::refusedPackagesSendNothing_data()
     QTest::addColumn<int>("damage");  // 0 text byte flipped, 1 FIRMWARE88 with a bad CRC, 2 other identity
     QTest::addColumn<QString>("expected");
     QTest::newRow("flipped text byte") << 0 << "Upgrade file match failed(-3), Stop upgrad";
-    QTest::newRow("bad FIRMWARE88 crc") << 1 << "Upgrade file match failed(-9), Stop upgrad";
+    QTest::newRow("bad FIRMWARE88 crc") << 1 << "Upgrade file match failed(-3), Stop upgrad";
     QTest::newRow("other identity") << 2 << "Upgrade file match failed(-8), Stop upgrad";
 }
 
@@ -368,11 +389,13 @@ void TestE2eBatchOperation::deviceThatNeverAnswersTimesOut()
     QVERIFY(!m_dialog->isUpgrading());
 }
 
-void TestE2eBatchOperation::progressSurvivesReopening()
+void TestE2eBatchOperation::stalledUploadEndsAndReopeningFrees()
 {
-    DRV_DEV_INFO *cam = addDevice("cam-3", DeviceKindIpc, "A_B_C");
-    QVERIFY(cam);
-    // 20 chunks of 256 KiB; the device stops answering after 9 of them.
+    DRV_DEV_INFO *cam1 = addDevice("cam-1", DeviceKindIpc, "A_B_C");
+    DRV_DEV_INFO *cam2 = addDevice("cam-2", DeviceKindIpc, "A_B_C");
+    DRV_DEV_INFO *cam3 = addDevice("cam-3", DeviceKindIpc, "A_B_C");
+    QVERIFY(cam1 && cam2 && cam3);
+    // 20 chunks of 256 KiB; the devices stop answering after 9 of them.
     fmwtest::Package p = fmwtest::cameraPackage();
     p.images = {std::string(5 * 1024 * 1024 - 4096, 'i')};
     std::vector<uint8_t> bytes = fmwtest::build(p);
@@ -381,27 +404,52 @@ void TestE2eBatchOperation::progressSurvivesReopening()
     bytes = fmwtest::build(p);
     QCOMPARE(bytes.size(), size_t(5 * 1024 * 1024));
     m_sim->setTransferFault("cam-3", devsim::TransferFault::Stall, 9 * 256 * 1024);
+    m_sim->setTransferFault("cam-2", devsim::TransferFault::Stall, 9 * 256 * 1024);
     QX_SetRequestTimeout(60000);
     MAKE_DIALOG();
-    tick(cam);
     const QString path = writePackage("big.bin", bytes);
     m_dialog->findChild<QLineEdit *>("m_OneUpgradeFilelineEdit")->setText(path);
-    m_dialog->onOneUpgradeBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("Firmware Uploading(45%)"), 20000);
 
-    // Closed and opened again, the dialog still follows the upload.
+    // No news for the time-out: the upload ends as failed and frees the dialog.
+    tick(cam3);
+    m_dialog->onOneUpgradeBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam3), QString("Firmware Uploading(45%)"), 20000);
+    QVERIFY(m_dialog->isUpgrading());
+    m_now += 260000;
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam3), QString("Upload failed"), 10000);
+    QVERIFY(!m_dialog->isUpgrading());
+
+    // Closed and opened anew, the dialog no longer follows a stalled upload.
+    m_dialog->model()->item(rowOf(cam3), 0)->setCheckState(Qt::Unchecked);
+    tick(cam2);
+    m_dialog->onOneUpgradeBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam2), QString("Firmware Uploading(45%)"), 20000);
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(m_dialog->lastMessage(), QString("Upgrading..."));
     m_dialog->onbtnCancleClicked();
     m_dialog->prepareToShow();
-    QVERIFY(m_dialog->isUpgrading());
-    QCOMPARE(status(cam), QString("Firmware Uploading(45%)"));
-    m_dialog->findChild<QLineEdit *>("m_OneUpgradeFilelineEdit")->setText(path);
-    m_dialog->onOneUpgradeBtnClicked();
-    QCOMPARE(m_dialog->lastMessage(), QString("Upgrading..."));
-
-    // The device goes away mid-transfer: only its own upload ends.
-    m_sim->restartDevice("cam-3", -1);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
     QVERIFY(!m_dialog->isUpgrading());
+    QCOMPARE(status(cam2), QString("connection succeed"));
+    tick(cam2);
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(status(cam2), QString("Successful synchronization time"));
+
+    // A configuration upload that never ends: the same time-out.
+    m_dialog->model()->item(rowOf(cam2), 0)->setCheckState(Qt::Unchecked);
+    tick(cam1);
+    m_sim->setTransferFault("cam-1", devsim::TransferFault::Stall, 0);
+    m_dialog->findChild<QLineEdit *>("m_UploadFilelineEdit")->setText(writePackage("cfg.xml", {'<', 'a', '/', '>'}));
+    m_dialog->onUploadBtnClicked();
+    QCOMPARE(status(cam1), QString("Config file upload..."));
+    m_dialog->OnbtnRestartClicked();
+    QCOMPARE(m_dialog->lastMessage(), QString("Config file upload..."));
+    m_now += 260000;
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam1), QString("Upload failed"), 10000);
+    QVERIFY(!m_dialog->isTransferringConfig());
+
+    // A device goes away: its row goes with it.
+    m_sim->restartDevice("cam-3", -1);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam3) < 0, 20000);
 }
 
 void TestE2eBatchOperation::folderUpgradeTakesNewestMatchingPackage()
@@ -473,6 +521,36 @@ void TestE2eBatchOperation::configurationFilesUpAndDown()
         QVERIFY(f.readAll().contains(QByteArray("Address=\"") + d->devId + '"'));
     }
 
+    // cam-1's file names cam-1: uploading it to cam-2 asks first, and "No"
+    // sends it nowhere.
+    int answer = 0;
+    QNvrWebMessageBox::clearTestRecords();
+    QNvrWebMessageBox::setTestResponder([&answer](const QString &) { return answer; });
+    m_dialog->findChild<QLineEdit *>("m_UploadFilelineEdit")
+        ->setText(m_dir->filePath(QLatin1String(cam1->devId) + ".xml"));
+    m_dialog->onUploadBtnClicked();
+    QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 1);
+    QVERIFY2(QNvrWebMessageBox::testQuestions().first().contains(QLatin1String(cam2->devId)),
+             qPrintable(QNvrWebMessageBox::testQuestions().first()));
+    QVERIFY(!m_dialog->isTransferringConfig());
+    QCOMPARE(status(cam1), QString("Download finish"));
+    // Only cam-1 ticked: its own file goes without a question.
+    m_dialog->model()->item(rowOf(cam2), 0)->setCheckState(Qt::Unchecked);
+    m_dialog->onUploadBtnClicked();
+    QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam1), QString("Config file upload success"), 20000);
+    // "Yes" sends it to the other device too.
+    m_dialog->model()->item(rowOf(cam2), 0)->setCheckState(Qt::Checked);
+    answer = 1;
+    m_dialog->onUploadBtnClicked();
+    QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam2), QString("Config file upload success"), 20000);
+    QCOMPARE(m_sim->files("cam-2").configUploads, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isTransferringConfig(), 20000);
+    QNvrWebMessageBox::clearTestResponder();
+    m_dialog->findChild<QLineEdit *>("m_UploadFilelineEdit")->clear();
+    m_dialog->model()->item(rowOf(cam2), 0)->setCheckState(Qt::Checked);
+
     // Outside factory mode compressed files can only be downloaded.
     auto *type = m_dialog->findChild<QComboBox *>("m_cbxFileType");
     auto *uploadBtn = m_dialog->findChild<QPushButton *>("m_UploadBtn");
@@ -498,7 +576,7 @@ void TestE2eBatchOperation::configurationFilesUpAndDown()
     QCOMPARE(files.lastConfig, QByteArray("cfg"));
     QCOMPARE(files.lastConfigKind, 3);
     QCOMPARE(files.lastConfigLock, 0);
-    QCOMPARE(m_sim->files("cam-2").configUploads, 0);
+    QCOMPARE(m_sim->files("cam-2").configUploads, 1);
 }
 
 void TestE2eBatchOperation::restartResetAndTime()

@@ -312,6 +312,14 @@ void TestE2eDeviceList::deleteRemovesTickedDevicesAndGivesBackFoundOnes()
     for (int r = 0; r < m_w->addedModel()->rowCount(); ++r)
         if (m_w->addedModel()->item(r, 1)->text() != QLatin1String("127.0.0.71"))
             m_w->addedModel()->item(r, 0)->setCheckState(Qt::Checked);
+    // Asked first: "No" deletes nothing, in the list or in the database.
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
+    m_w->m_DelDevBtn->click();
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Delete 2 device(s) from the list?"));
+    QCOMPARE(m_w->addedModel()->rowCount(), 3);
+    QCOMPARE(storedRows().size(), 3);
+    QVERIFY(m_session->mainWindow.deletedAddresses.isEmpty());
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     m_w->m_DelDevBtn->click();
 
     QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.0.71"});
@@ -368,7 +376,10 @@ void TestE2eDeviceList::editStoresAndTellsTheMainWindow()
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
     int row = column(w->addedModel(), 1).indexOf(QStringLiteral("127.0.0.60"));
-    w->m_AddDevTableView->selectRow(row);
+    // Nothing selected or ticked: the page says so; a ticked row is edited.
+    w->m_EditDevBtn->click();
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Please select the device for this operation"));
+    w->addedModel()->item(row, 0)->setCheckState(Qt::Checked);
     onNextDialog<EditClientDevDlg>([](EditClientDevDlg *d) {
         QCOMPARE(d->m_PassWdlineEdit->echoMode(), QLineEdit::Password);
         d->m_DevNamelineEdit->setText(QStringLiteral("Gate"));
@@ -414,6 +425,9 @@ void TestE2eDeviceList::channelLayoutAnswer()
     DRV_DEV_INFO *camera = m_session->addDevice("127.0.0.60", "CAM-1", DeviceKindIpc, nullptr, false);
     QVERIFY(camera);
     camera->videoPort = 600;
+    // A group name longer than 63 bytes survives the re-store whole.
+    const QByteArray group = QByteArray("Yard-") + QByteArray(95, 'g');
+    setFieldText(camera->groupName, group);
     DRV_DEV_INFO *list[] = {camera};
     QCOMPARE(m_session->registry()->saveDevices(list, 1), 0);
     camera->loginHandle = 77;
@@ -428,6 +442,7 @@ void TestE2eDeviceList::channelLayoutAnswer()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].channelType, channelType);
     QCOMPARE(rows[0].videoPort, 600);
+    QCOMPARE(QByteArray(fieldText(rows[0].groupName)), group);
     QCOMPARE(m_session->mainWindow.deletedAddresses.size(), restored ? 1 : 0);
     QCOMPARE(m_session->mainWindow.addedAddresses.size(), restored ? 1 : 0);
     QCOMPARE(column(page.widget()->addedModel(), 1), QStringList{"127.0.0.60"});

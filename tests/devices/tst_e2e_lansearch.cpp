@@ -67,6 +67,7 @@ private slots:
     void addedDevicesAreLeftOut();
     void movesAFoundDeviceIntoTheLocalSubnet();
     void freeAddressPoolFeedsTheMove();
+    void oneFreeAddressJobAtATime();
     void withoutLocalAddressesTheLibrarySearchStillFinds();
 
 private:
@@ -235,6 +236,41 @@ void TestE2eLanSearch::freeAddressPoolFeedsTheMove()
     // The search goes on with the next round.
     QVERIFY(m_w->isSearching());
     QTRY_VERIFY_WITH_TIMEOUT(!m_lan->sim->discoveryRequests().isEmpty(), kWait);
+}
+
+void TestE2eLanSearch::oneFreeAddressJobAtATime()
+{
+    // Probing a subnet can outlast the 5 s period: the next period starts no
+    // second job while one still probes.
+    struct GateProber : FakeIcmpProber
+    {
+        std::atomic<bool> open{false};
+        std::atomic<int> waiting{0};
+        int probeUntil(quint32 address, const std::atomic<bool> *) override
+        {
+            ++waiting;
+            while (!open)
+                QThread::msleep(1);
+            return probe(address);
+        }
+    } gate;
+    startSearch(4);
+    QTRY_COMPARE_WITH_TIMEOUT(m_w->freeAddressPool().size(), 8, kWait);
+    QThreadPool::globalInstance()->waitForDone();
+    setIcmpProber(&gate);
+    m_w->slotGetFreeIPTimeout();
+    QTRY_COMPARE_WITH_TIMEOUT(gate.waiting.load(), 1, kWait);
+    m_w->slotGetFreeIPTimeout();
+    m_w->slotGetFreeIPTimeout();
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 1);
+    gate.open = true;
+    QThreadPool::globalInstance()->waitForDone();
+    setIcmpProber(&m_lan->prober);
+    QCOMPARE(gate.probed().size(), 8);
+    // Once it has ended, the next period starts one again.
+    m_w->slotGetFreeIPTimeout();
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(m_w->freeAddressPool().size(), 8);
 }
 
 void TestE2eLanSearch::withoutLocalAddressesTheLibrarySearchStillFinds()

@@ -10,6 +10,7 @@
 #include "qnvrwebmessagebox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,29 @@ void onNextDialog(Drive drive)
     });
 }
 
+// Answers like the table prober, except that one address never answers
+// until the caller gives up (a real probe of an address nobody has).
+class StuckProber : public IcmpProber
+{
+public:
+    StuckProber(IcmpProber *table, quint32 stuck) : m_table(table), m_stuck(stuck) {}
+    int probe(quint32 address) override { return m_table->probe(address); }
+    int probeUntil(quint32 address, const std::atomic<bool> *stop) override
+    {
+        if (address != m_stuck)
+            return probe(address);
+        QElapsedTimer waited;
+        waited.start();
+        while (!(stop && stop->load()) && waited.elapsed() < 30000)
+            QThread::msleep(1);
+        return 1;
+    }
+
+private:
+    IcmpProber *m_table;
+    quint32 m_stuck;
+};
+
 LanSearchEntry *entryOfRow(QStandardItemModel *model, int row)
 {
     return reinterpret_cast<LanSearchEntry *>(model->item(row, 0)->data(kEntryRole).toLongLong());
@@ -68,6 +92,8 @@ private slots:
     void modifyDialogRefuses();
     void batchModify_data();
     void batchModify();
+    void batchModifyLeftMidway_data();
+    void batchModifyLeftMidway();
     void fullNetcomSwitch();
     void dhcpOff();
     void factoryRestore_data();
@@ -245,6 +271,45 @@ void TestE2eNetOps::batchModify()
         shown << m_w->searchModel()->item(rowOf(d), 0)->text();
     QCOMPARE(shown, addresses);
     QTRY_COMPARE(QNvrWebMessageBox::testNotices(), notices);
+}
+
+void TestE2eNetOps::batchModifyLeftMidway_data()
+{
+    QTest::addColumn<bool>("escape"); // Escape rather than Cancel
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// The third address never answers: leaving the dialog during its probe
+// returns at once and keeps the two devices already moved.
+void TestE2eNetOps::batchModifyLeftMidway()
+{
+    QFETCH(bool, escape);
+    StuckProber stuck(&m_lan->prober, 0x7F005221); // 127.0.82.33
+    setIcmpProber(&stuck);
+    tick({0, 1, 2});
+    qint64 leftMs = -1;
+    onNextDialog<ModifyAllIPDlg>([this, escape, &leftMs](ModifyAllIPDlg *d) {
+        d->m_StartIPAddrlineEdit->setText(QStringLiteral("127.0.82.31"));
+        d->m_OKBtn->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_lan->sim->modifyRequests().size(), 2, kWait);
+        QElapsedTimer took;
+        took.start();
+        if (escape)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->m_CancelBtn->click();
+        leftMs = took.elapsed();
+    });
+    m_w->m_ModifyIPBtn->click(); // returns when the dialog was left
+    setIcmpProber(&m_lan->prober);
+    QVERIFY2(leftMs >= 0 && leftMs < 100, qPrintable(QString::number(leftMs)));
+    QStringList shown;
+    for (int d = 0; d < 3; ++d)
+        shown << m_w->searchModel()->item(rowOf(d), 0)->text();
+    QCOMPARE(shown, (QStringList{"127.0.82.31", "127.0.82.32", "127.0.82.13"}));
+    QCOMPARE(m_lan->sim->modifyRequests().size(), 2);
+    QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
 }
 
 void TestE2eNetOps::fullNetcomSwitch()

@@ -188,6 +188,8 @@ void TestDevicePage::removedDeviceComesBackAmongTheFound()
     QCOMPARE(w->addedModel()->rowCount(), 0);
     QCOMPARE(column(w->searchModel(), 2), QStringList{"HX1C20A0000023"});
     QCOMPARE(w->searchModel()->item(0, 0)->text(), QStringLiteral("127.0.0.23"));
+    // The count says what the table shows.
+    QCOMPARE(w->m_lbSearchDevNum->text(), QStringLiteral("1"));
     // Again: the row is there once.
     QCOMPARE(w->restoreSearchRow(record), 0);
     QCOMPARE(w->searchModel()->rowCount(), 1);

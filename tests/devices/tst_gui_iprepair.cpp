@@ -5,6 +5,7 @@
 #include "ccountdowndlg.h"
 #include "lansim.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,7 @@ private slots:
     void fewerFreeAddressesThanDevicesKeepItOpen();
     void refusedChangeKeepsTheRecord();
     void closingMidwayKeepsWhatWasDone();
+    void closingDuringTheProbeReturnsAtOnce();
 
 private:
     std::unique_ptr<Session> m_session;
@@ -181,6 +183,46 @@ void TestIpRepair::closingMidwayKeepsWhatWasDone()
     QCOMPARE(QString::fromLatin1(records[0].devId), QStringLiteral("127.0.71.254"));
     QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
     QCOMPARE(QByteArray(records[2].devId), QByteArray(entries[2].result.net.ip));
+}
+
+// The probe of an address nobody has lasts until the dialog gives up on it:
+// closing must not wait for the probe to run its course.
+void TestIpRepair::closingDuringTheProbeReturnsAtOnce()
+{
+    struct SilentProber : IcmpProber
+    {
+        std::atomic<int> asked{0};
+        int probe(quint32) override { return 1; }
+        int probeUntil(quint32, const std::atomic<bool> *stop) override
+        {
+            ++asked;
+            QElapsedTimer waited;
+            waited.start();
+            while (!(stop && stop->load()) && waited.elapsed() < 30000)
+                QThread::msleep(1);
+            return 1;
+        }
+    } silent;
+    const QList<LanSearchEntry> entries = m_lan->search(3);
+    auto records = recordsOf(entries);
+    setIcmpProber(&silent);
+    qint64 closedMs = -1;
+    {
+        CAutoModifyIPDlg dialog;
+        dialog.setDevices(entries, records.get(), 3);
+        QTimer::singleShot(0, &dialog, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(silent.asked.load() > 0, kWait);
+            QElapsedTimer took;
+            took.start();
+            dialog.m_btnClose->click();
+            closedMs = took.elapsed();
+        });
+        QCOMPARE(dialog.exec(), 0);
+    }
+    setIcmpProber(&m_lan->prober);
+    QVERIFY2(closedMs >= 0 && closedMs < 100, qPrintable(QString::number(closedMs)));
+    QVERIFY(m_lan->sim->modifyRequests().isEmpty());
+    QCOMPARE(QByteArray(records[0].devId), QByteArray(entries[0].result.net.ip));
 }
 
 QTEST_MAIN(TestIpRepair)

@@ -134,8 +134,8 @@ void TestUpgradeFile::firmware88Match_data()
     QTest::newRow("empty text") << QByteArray() << QByteArray() << QByteArray("IPC9-V1.0") << 0 << 2;
     // A model without '-' gives no prefix: it must not match every file.
     QTest::newRow("no model prefix") << QByteArray("anything") << QByteArray() << QByteArray("IPC9") << 0 << 2;
-    QTest::newRow("bad header crc") << QByteArray("A_B_C") << QByteArray("A_B_C") << QByteArray() << 1 << -9;
-    QTest::newRow("truncated file") << QByteArray("A_B_C") << QByteArray("A_B_C") << QByteArray() << 2 << -9;
+    QTest::newRow("bad header crc") << QByteArray("A_B_C") << QByteArray("A_B_C") << QByteArray() << 1 << -3;
+    QTest::newRow("truncated file") << QByteArray("A_B_C") << QByteArray("A_B_C") << QByteArray() << 2 << -3;
 }
 
 void TestUpgradeFile::firmware88Match()

@@ -121,8 +121,12 @@ void TestE2eDeviceMenu::maintenance_data()
 
     QTest::newRow("reboot") << reboot << "cam-1" << ipc << false << QStringList() << false << true
                             << QStringList{"1007@-1"} << QStringList();
+    const QString askRestore =
+        QStringLiteral("?Restore the factory settings of cam-1? All its settings will be lost.");
     QTest::newRow("restore factory") << restore << "cam-1" << ipc << false << QStringList() << false << true
-                                     << QStringList{"1206@-1", "1007@-1"} << QStringList();
+                                     << QStringList{"1206@-1", "1007@-1"} << QStringList{askRestore};
+    QTest::newRow("restore factory declined") << restore << "cam-1" << ipc << false << QStringList() << false
+                                              << false << QStringList() << QStringList{askRestore};
     QTest::newRow("aging reset of a camera") << age << "cam-1" << ipc << false << QStringList() << false << true
                                              << QStringList{aging, "207@-1"} << QStringList{askAging};
     QTest::newRow("aging reset declined") << age << "cam-1" << ipc << false << QStringList() << false << false

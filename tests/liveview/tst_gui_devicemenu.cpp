@@ -396,7 +396,21 @@ void TestGuiDeviceMenu::deleteDevice()
     QVERIFY(gate && door);
     makeTree();
     select(gate);
+    // Asked first: "No" deletes nothing.
+    QStringList asked;
+    bool answer = false;
+    MainviewDeviceList::setMessageHook([&](const QString &, const QString &text, bool question) {
+        if (question)
+            asked << text;
+        return answer;
+    });
     m_tree->onMenuDevDel();
+    QCOMPARE(asked, QStringList{"Delete the device Gate from the list?"});
+    QCOMPARE(storedName("127.0.0.31"), QByteArray("Gate"));
+    QVERIFY(m_events->entries.isEmpty());
+    answer = true;
+    m_tree->onMenuDevDel();
+    MainviewDeviceList::setMessageHook({});
     QCOMPARE(storedName("127.0.0.31"), QByteArray());
     QCOMPARE(storedName("127.0.0.33"), QByteArray("Door"));
     QCOMPARE(m_events->entries.size(), 1);

@@ -9,6 +9,7 @@
 #include "channelmodifyallipdlg.h"
 #include "channelmodifyipdlg.h"
 #include "editchannelnamedlg.h"
+#include "qnvrwebmessagebox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +72,7 @@ private slots:
     void loginEditBeforeReAdding();
     void addChannelByHand();
     void channelNameReadSetAndCopied();
+    void channelNameEscapeForgetsCopies();
     void channelNameRefusals();
 
 private:
@@ -203,11 +205,26 @@ void TestE2eChannelDialogs::batchAddressChange()
 
 void TestE2eChannelDialogs::loginEditBeforeReAdding()
 {
-    // A free row does nothing; an occupied one opens the login dialog.
+    // A free row says why nothing opens; an occupied one, selected or only
+    // ticked, opens the login dialog.
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QNvrWebMessageBox::clearTestRecords();
     m_f.table()->selectRow(3);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onEditDevBtnClicked");
     ChannelEditDevDlg *dlg = m_f.dialog->editDialog();
     QVERIFY(!dlg->isVisible());
+    m_f.table()->clearSelection();
+    QMetaObject::invokeMethod(m_f.dialog.get(), "onEditDevBtnClicked");
+    QVERIFY(!dlg->isVisible());
+    QCOMPARE(QNvrWebMessageBox::testNotices(),
+             QStringList({"This channel has no device to edit", "Please select a channel first"}));
+    QNvrWebMessageBox::clearTestResponder();
+    m_f.table()->item(0, 0)->setCheckState(Qt::Checked);
+    QMetaObject::invokeMethod(m_f.dialog.get(), "onEditDevBtnClicked");
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(dlg->form().title->text(), QStringLiteral("127.0.0.12-Login Set"));
+    dlg->hide();
+    m_f.table()->item(0, 0)->setCheckState(Qt::Unchecked);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddDevTableWidgetDoubleClicked",
                               Q_ARG(QModelIndex, m_f.table()->model()->index(0, 1)));
     QVERIFY(dlg->isVisible());
@@ -355,6 +372,33 @@ void TestE2eChannelDialogs::channelNameReadSetAndCopied()
     QVERIFY(m_f.waitFor([&] { return m_f.cell(0, 3) == QLatin1String("Gate Left"); }));
     QCOMPARE(m_f.cell(2, 3), QStringLiteral("Gate Left"));
     QCOMPARE(m_f.cell(5, 3), QStringLiteral("Camera 6"));
+}
+
+void TestE2eChannelDialogs::channelNameEscapeForgetsCopies()
+{
+    m_f.table()->selectRow(0);
+    QMetaObject::invokeMethod(m_f.dialog.get(), "onEditChannelBtnClicked");
+    EditChannelNameDlg *dlg = m_f.dialog->channelNameDialog();
+    auto *name = dlg->findChild<QLineEdit *>(QStringLiteral("m_lineEditChannelName"));
+    QVERIFY(m_f.waitFor([&] { return name->text() == QLatin1String("Yard"); }));
+    g_selector->ticks = {2};
+    QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("m_btnChannelNameCopy")), Qt::LeftButton);
+    QVERIFY(m_f.waitFor([&] { return m_f.router->answered.count(2550) >= 8; }));
+    // Escape leaves as Cancel does: the marks are gone.
+    QTest::keyClick(dlg, Qt::Key_Escape);
+    QVERIFY(!dlg->isVisible());
+    QMap<int, ChannelOsdInfo *> map;
+    dlg->getChannelMap(map);
+    QVERIFY(!map.value(2) || map.value(2)->copyTarget == 0);
+
+    // Opened again and saved without copying: channel 1 alone is written.
+    QMetaObject::invokeMethod(m_f.dialog.get(), "onEditChannelBtnClicked");
+    QVERIFY(dlg->isVisible());
+    QVERIFY(m_f.waitFor([&] { return m_f.router->answered.count(2550) >= 9; }));
+    name->setText(QStringLiteral("Gate"));
+    QTest::mouseClick(dlg->findChild<QPushButton *>(QStringLiteral("m_OKBtn")), Qt::LeftButton);
+    QVERIFY(m_f.waitSent(2555, 1));
+    QVERIFY2(m_f.sent(2555).first().startsWith("ChannelCount=1\r\n"), m_f.sent(2555).first().constData());
 }
 
 void TestE2eChannelDialogs::channelNameRefusals()

@@ -2,6 +2,7 @@
 // table follows the NVR's channel list, the NVR's camera search fills the
 // search view, and cameras are added as channels and channels deleted.
 #include "channelfixture.h"
+#include "qnvrwebmessagebox.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -57,7 +58,7 @@ void TestE2eChannelManager::channelTableFollowsTheList()
     QCOMPARE(m_f.cell(0, 1), QStringLiteral("127.0.0.12"));
     QCOMPARE(m_f.cell(0, 2), QStringLiteral("HRX"));
     QCOMPARE(m_f.cell(0, 3), QStringLiteral("Yard"));
-    QCOMPARE(m_f.cell(0, 4), QStringLiteral("connecting"));
+    QCOMPARE(m_f.cell(0, 4), QStringLiteral("connection succeed"));
     QVERIFY(m_f.table()->cellWidget(0, 5));
     QCOMPARE(m_f.cell(5, 2), QStringLiteral("ONVIF"));
     // A free channel: its number, no address, no protocol, no button.
@@ -182,8 +183,15 @@ void TestE2eChannelManager::addStopsAtTheFreeChannels()
 
     m_f.sim->clearReceived(kNvr);
     m_f.tickSearchRow(QStringLiteral("127.0.0.14"));
+    // The buttons say why nothing happens.
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QNvrWebMessageBox::clearTestRecords();
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddDevBtnClicked");
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddAllDevBtnClicked");
+    const QStringList notices = QNvrWebMessageBox::testNotices();
+    QNvrWebMessageBox::clearTestResponder();
+    const QString full = QStringLiteral("Every channel of the NVR is in use: delete a channel first");
+    QCOMPARE(notices, (QStringList{full, full}));
     const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.0.14")), 0);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, row));
     QVERIFY(QMetaObject::invokeMethod(m_f.dialog.get(), "OnGetNVRListTimer"));

@@ -59,13 +59,16 @@ void TestE2eLiveViewOpener::cleanup()
 void TestE2eLiveViewOpener::openers_data()
 {
     QTest::addColumn<bool>("fromPane");
-    QTest::newRow("device tree menu") << false;
-    QTest::newRow("pane of a channel") << true;
+    QTest::addColumn<bool>("escape"); // left with Escape rather than the close button
+    QTest::newRow("device tree menu") << false << false;
+    QTest::newRow("pane of a channel") << true << false;
+    QTest::newRow("device tree menu, Escape") << false << true;
 }
 
 void TestE2eLiveViewOpener::openers()
 {
     QFETCH(bool, fromPane);
+    QFETCH(bool, escape);
     MainviewVideoWidget *grid = m_page->videoWidget();
     MainChannelManageWidget *dialog = grid->channelManager();
     int rows = -1;
@@ -81,7 +84,10 @@ void TestE2eLiveViewOpener::openers()
         rows = dialog->channelTable()->rowCount();
         firstAddress = dialog->channelTable()->item(0, 1)->text();
         flagWhileOpen = grid->isDialogOpen();
-        QMetaObject::invokeMethod(dialog, "onbtnCloseclicked");
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            QMetaObject::invokeMethod(dialog, "onbtnCloseclicked");
     });
     watcher.start(20);
     QTimer::singleShot(kWaitMs, dialog, [dialog] { dialog->reject(); });
@@ -98,7 +104,11 @@ void TestE2eLiveViewOpener::openers()
     QCOMPARE(rows, 8);
     QCOMPARE(firstAddress, QStringLiteral("127.0.0.12"));
     QVERIFY(flagWhileOpen);
+    // Every way out leaves the same state: no rows, and the panes' own
+    // dialogs ("Remote Setting") open again.
     QVERIFY(!grid->isDialogOpen());
+    QCOMPARE(dialog->channelTable()->rowCount(), 0);
+    QVERIFY(!dialog->isPollingChannels());
     QCOMPARE(m_f.sent(3801).size(), 1);
     QVERIFY(!m_f.sent(3803).isEmpty());
 }

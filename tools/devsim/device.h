@@ -111,6 +111,9 @@ public:
     bool areStreamRepliesHeld() const { return m_repliesHeld; }
     bool isMediaHeld() const { return m_mediaHeld; }
     void restart(int downMs);
+    // A camera takes the version text (tag 1) of an accepted firmware
+    // package as its file-system version; other files change nothing.
+    void installFirmware(const QByteArray &package);
     void bringUp();
     void injectEvent(int code, const QByteArray &data, int channel, bool onStreams = false);
     void setStreamOpenNotice(int code, const QByteArray &data)

@@ -340,7 +340,8 @@ QByteArray DeviceConfig::channelList() const
         out += "IpAddr=\"" + (byName ? QByteArray() : c.ipAddress.toLatin1()) + "\"\n";
         out += "Protocol=\"" + c.protocol.toLatin1() + "\"\n";
         out += "ChannnelName=\"" + m_nvrOsd.titleHex(i, c.name) + "\"\n";
-        out += "Status=\"" + QByteArray(used ? (c.online ? "1" : "2") : "0") + "\"\n";
+        // 0 not connected, 2 connection succeed, 7 has been disconnected.
+        out += "Status=\"" + QByteArray(used ? (c.online ? "2" : "7") : "0") + "\"\n";
         out += "Username=\"" + c.user.toLatin1() + "\"\n";
         out += "Password=\"" + c.password.toLatin1() + "\"\n";
         out += "CtrlPort=\"" + QByteArray::number(c.ctrlPort) + "\"\n";

@@ -6,7 +6,9 @@
 #include "stdtext.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QtEndian>
 
 namespace devsim {
 
@@ -21,6 +23,7 @@ constexpr int kEvUploadFailed = 15;
 constexpr int kConfigUploadAnswer = 1001;
 constexpr int kUpgradeAnswer = 1009;
 constexpr int kNvrUpgradeAnswer = 1022;
+constexpr int kSystemInfo = 1012;
 // A device's flash is not endless: larger uploads are refused.
 constexpr int kMaxUploadBytes = 256 * 1024 * 1024;
 // Raw PCM, 8000 samples/s, 16 bits, mono: at most a minute.
@@ -125,6 +128,38 @@ void DeviceConnection::handleFileRequest(uint32_t seq, const wire::Request &requ
     send(done, 0);
 }
 
+void Device::installFirmware(const QByteArray &package)
+{
+    // The package's fixed area: magic at 0, the number of texts at 48; then
+    // 12-byte marks {tag, start, size} from offset 248 (little-endian).
+    constexpr int kTextCount = 48;
+    constexpr int kMarks = 248;
+    constexpr int kMarkSize = 12;
+    constexpr qint32 kVersionTag = 1;
+    if (m_spec.kind != DeviceKind::Camera || !package.startsWith("HRXFMW22") || package.size() < kMarks)
+        return;
+    const auto word = [&package](int at) {
+        return qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(package.constData()) + at);
+    };
+    const qint32 texts = word(kTextCount);
+    for (qint32 i = 0; i >= 0 && i < texts && kMarks + (i + 1) * kMarkSize <= package.size(); ++i) {
+        const int mark = kMarks + i * kMarkSize;
+        const qint32 start = word(mark + 4);
+        const qint32 size = word(mark + 8);
+        if (word(mark) != kVersionTag || start < 0 || size <= 0 || start > package.size() - size)
+            continue;
+        const QByteArray version = package.mid(start, size).split('\0').first().trimmed();
+        if (version.isEmpty() || version.contains('"') || version.contains('<'))
+            return;
+        m_spec.fileSystemVersion = QString::fromLatin1(version);
+        QString answer = QString::fromUtf8(m_config.document(kSystemInfo));
+        answer.replace(QRegularExpression(QStringLiteral("FileSystemVersion=\"[^\"]*\"")),
+                       QStringLiteral("FileSystemVersion=\"%1\"").arg(m_spec.fileSystemVersion));
+        m_config.setDocument(kSystemInfo, answer.toUtf8());
+        return;
+    }
+}
+
 void DeviceConnection::sendUpgradeVerdict()
 {
     const Device::FileState &files = m_device->files();
@@ -136,6 +171,7 @@ void DeviceConnection::sendUpgradeVerdict()
     send(verdict, 0);
     if (files.verdict != 0)
         return;
+    m_device->installFirmware(files.status.lastFirmware);
     // Let the answer leave before the device restarts with its new firmware.
     QPointer<Device> device(m_device);
     const int downMs = files.rebootDownMs;

@@ -159,6 +159,26 @@ private slots:
         QCOMPARE(list[1][3], QStringLiteral("eth0"));
     }
 
+    void gatewaysFromTheRoutingTable()
+    {
+        // As the kernel writes it: addresses in the machine's byte order
+        // (little-endian here), a header line, columns separated by tabs.
+        const QByteArray table =
+            "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
+            "eth0\t00000000\t010200C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
+            "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n"
+            "eth0\t00000000\tFE0200C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n" // higher metric
+            "wlan0\t00000000\t0101A8C0\t0003\t0\t0\t600\t00000000\t0\t0\t0\n"
+            "down0\t00000000\t0101000A\t0002\t0\t0\t0\t00000000\t0\t0\t0\n"    // not up
+            "tun0\t0000000A\t0101000A\t0003\t0\t0\t0\t000000FF\t0\t0\t0\n"     // not a default route
+            "bad\tzz\n";
+        const QHash<QString, QString> gateways = NetAdapters::routeGateways(table);
+        QCOMPARE(gateways.size(), 2);
+        QCOMPARE(gateways.value("eth0"), QStringLiteral("192.0.2.1"));
+        QCOMPARE(gateways.value("wlan0"), QStringLiteral("192.168.1.1"));
+        QVERIFY(NetAdapters::routeGateways(QByteArray()).isEmpty());
+    }
+
     // --- ICMP ---
     void checksumMatchesTheKnownValue()
     {
