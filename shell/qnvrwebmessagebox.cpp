@@ -13,7 +13,7 @@ constexpr int FormWidth = 335;
 constexpr int FormHeight = 69;
 // What a window frame puts beside the title: icon, minimise, maximise and
 // close buttons and the margins between them.
-constexpr int TitleFrameRoom = 110;
+constexpr int TitleFrameRoom = 100;
 
 struct TestSeam
 {
@@ -117,19 +117,21 @@ void QNvrWebMessageBox::layoutFor(const QString &text)
 {
     const QFontMetrics metrics(font());
     const QSize screen = screenSize();
-    // A text wider than most of the screen wraps; lines given by the caller
-    // stay lines.
-    const int widest = qMax(200, screen.width() * 4 / 5 - 130);
+    // A text wider than the screen wraps; lines given by the caller stay
+    // lines.
+    const int sideRoom = m_cancelVisible ? 130 : 50;
+    const int widest = qMax(200, screen.width() - sideRoom - 40);
     int textWidth = metrics.horizontalAdvance(text);
     int extra = 0;
     if (textWidth > widest || text.contains(QLatin1Char('\n'))) {
         const QRect bounds =
             metrics.boundingRect(QRect(0, 0, widest, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
         textWidth = bounds.width();
-        extra = qMax(0, bounds.height() - metrics.height());
+        // More than one line: the label and the box grow by the lines added.
+        if (bounds.height() - metrics.height() >= metrics.lineSpacing() / 2)
+            extra = bounds.height() - metrics.height();
     }
     textWidth = qMax(100, textWidth);
-    const int sideRoom = m_cancelVisible ? 130 : 50;
     const int boxWidth = qMax(textWidth + sideRoom, titleRoom(m_title));
     const int labelWidth = boxWidth - 40;
     m_labelText->setWordWrap(extra > 0);

@@ -413,15 +413,15 @@ void TestMainWindow::interfaceLanguage()
 
         QStringList shown;
         QTimer::singleShot(0, &window, [&shown] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            if (!dialog)
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
                 return;
-            shown << dialog->windowTitle();
+            shown << modal->windowTitle();
             for (const char *name : {"label_4", "label", "label_2", "label_3"})
-                shown << dialog->findChild<QLabel *>(QLatin1String(name))->text();
+                shown << modal->findChild<QLabel *>(QLatin1String(name))->text();
             for (const char *name : {"btn_Sure", "btn_Cancle"})
-                shown << dialog->findChild<QPushButton *>(QLatin1String(name))->text();
-            qobject_cast<QDialog *>(dialog)->reject();
+                shown << modal->findChild<QPushButton *>(QLatin1String(name))->text();
+            qobject_cast<QDialog *>(modal)->reject();
         });
         window.runPasswordModify();
         QCOMPARE(shown, passwordTexts);

@@ -11,6 +11,7 @@
 #include "mainwindow.h"
 #include "passwordmodifydlg.h"
 #include "platformfont.h"
+#include "qlineeditpassword.h"
 #include "qnvrwebmessagebox.h"
 #include "toolpage.h"
 
@@ -38,13 +39,14 @@ QStringList cutTexts(const QWidget *widget)
             cut << QStringLiteral("%1: %2 (%3 > %4)").arg(w->objectName(), text).arg(need).arg(room);
     };
     for (const QLabel *label : widget->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || label->isHidden() || label->wordWrap() || label->textFormat() == Qt::RichText)
+        if (label->text().isEmpty() || !label->isVisibleTo(widget) || label->wordWrap()
+            || label->textFormat() == Qt::RichText)
             continue;
         const int need = label->fontMetrics().horizontalAdvance(label->text());
         check(label, label->text(), need, label->contentsRect().width());
     }
     for (const QAbstractButton *button : widget->findChildren<QAbstractButton *>()) {
-        if (button->text().isEmpty() || button->isHidden())
+        if (button->text().isEmpty() || !button->isVisibleTo(widget))
             continue;
         // A trailing blank may be cut: nobody sees it.
         const QString text = button->text();
@@ -57,12 +59,16 @@ QStringList cutTexts(const QWidget *widget)
             const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
             check(button, text, need, contents.width());
         } else {
-            // The style's own size for the text and its frame.
-            check(button, text, button->sizeHint().width(), button->width());
+            // The text, the style's margins and the frame.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const int frame = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+                                   + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+            check(button, text, need + frame, button->width());
         }
     }
     for (const QLineEdit *edit : widget->findChildren<QLineEdit *>()) {
-        if (edit->placeholderText().isEmpty() || !edit->isVisible())
+        if (edit->placeholderText().isEmpty() || !edit->isVisibleTo(widget))
             continue;
         // QLineEdit draws inside the style's contents rectangle, less its
         // text margins and two pixels on each side.
@@ -211,6 +217,7 @@ private slots:
             settings->show();
             for (int id : {CSystemConfig::kBasicId, CSystemConfig::kPathId, CSystemConfig::kTimeId}) {
                 settings->selectPage(id);
+                QCoreApplication::processEvents(); // the pages' layouts
                 cut += cutTexts(settings);
             }
         }
@@ -292,7 +299,9 @@ private slots:
             if (QFontMetrics(bold).horizontalAdvance(title) + kFrameButtons > box.width())
                 cut << QStringLiteral("title: %1 (box %2)").arg(title).arg(box.width());
             for (const QPushButton *button : box.findChildren<QPushButton *>()) {
-                if (button->isVisibleTo(&box) && !box.rect().contains(button->geometry()))
+                // The form's close button sits outside on purpose.
+                if (button->objectName() != QLatin1String("m_btnClose") && button->isVisibleTo(&box)
+                    && !box.rect().contains(button->geometry()))
                     cut << QStringLiteral("button outside: %1").arg(button->text());
             }
             box.close();
