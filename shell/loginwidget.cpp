@@ -343,6 +343,10 @@ void LoginWidget::fitFieldsToPlaceholders()
 {
     // The form's places: labels 80..199, fields 210..370, help button at 380.
     constexpr int labelX = 80, fieldX = 210, fieldWidth = 161, helpGap = 9, rightMargin = 10;
+    // Measured in the fonts the style sheets give, also before the first show.
+    for (QWidget *w : {static_cast<QWidget *>(m_UserNameCmbBox), static_cast<QWidget *>(m_UserNameCmbBox->lineEdit()),
+                       static_cast<QWidget *>(m_PasswordlineEdit)})
+        w->ensurePolished();
     auto extra = [](const QLineEdit *edit, int editWidth) {
         return qMax(0, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) - textRoom(edit, editWidth));
     };

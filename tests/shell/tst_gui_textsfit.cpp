@@ -206,6 +206,15 @@ private slots:
             cut += cutTexts(&dialog);
         }
         {
+            // Platform log-in chosen before the dialog is first shown, as
+            // for a remembered platform account.
+            LoginWidget dialog;
+            dialog.cloudTypeButton()->click();
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            cut += cutTexts(&dialog);
+        }
+        {
             MainWindow window;
             window.setAvailableSize(screen.width(), screen.height());
             window.init(0);
