@@ -347,8 +347,9 @@ void LoginWidget::fitFieldsToPlaceholders()
     for (QWidget *w : {static_cast<QWidget *>(m_UserNameCmbBox), static_cast<QWidget *>(m_UserNameCmbBox->lineEdit()),
                        static_cast<QWidget *>(m_PasswordlineEdit)})
         w->ensurePolished();
+    // A few pixels to spare: the edit elides a text that only just fits.
     auto extra = [](const QLineEdit *edit, int editWidth) {
-        return qMax(0, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) - textRoom(edit, editWidth));
+        return qMax(0, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 4 - textRoom(edit, editWidth));
     };
     QStyleOptionComboBox box;
     box.initFrom(m_UserNameCmbBox);

@@ -78,7 +78,13 @@ QStringList cutTexts(const QWidget *widget)
             edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() - 4;
-        check(edit, edit->placeholderText(), edit->fontMetrics().horizontalAdvance(edit->placeholderText()), room);
+        // The edit elides the placeholder as QFontMetrics::elidedText does.
+        const QString placeholder = edit->placeholderText();
+        if (edit->fontMetrics().elidedText(placeholder, Qt::ElideRight, room) != placeholder)
+            cut << QStringLiteral("%1: %2 (%3 > %4)")
+                       .arg(edit->objectName(), placeholder)
+                       .arg(edit->fontMetrics().horizontalAdvance(placeholder))
+                       .arg(room);
     }
     return cut;
 }
