@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>%1: a whole number above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：须为大于0的整数</translation>
     </message>
     <message>
         <source>Save successfully</source>
@@ -3511,11 +3511,11 @@ If you continue to enable all videos, conflicting devices in other policies will
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished"></translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished"></translation>
+        <translation>设备列表</translation>
     </message>
     <message>
         <source>Hint</source>
