@@ -120,6 +120,9 @@ void AddClientDevDlg::setupForm()
     m_lblTextInfo = new QLabel(this);
     m_lblTextInfo->setObjectName(QStringLiteral("m_lblTextInfo"));
     m_lblTextInfo->setWordWrap(true);
+    // Room for two lines from the start: a message that appears later does
+    // not resize the dialog, which some window managers answer by moving it.
+    m_lblTextInfo->setMinimumHeight(2 * m_lblTextInfo->fontMetrics().lineSpacing());
     outer->addWidget(m_lblTextInfo);
 
     auto *buttons = new QHBoxLayout;

@@ -144,7 +144,7 @@ void MainViewConsoleForm::retranslateUi()
     m_labPatrol->setText(tr("Patroling..."));
     // The caption's source text in the form is Chinese; English is its
     // translation.
-    lb_Preset->setText(tr("Preset:"));
+    lb_Preset->setText(tr("预置点："));
     m_BtnCall->setText(tr("call"));
 }
 

@@ -142,7 +142,9 @@ void CSysBasicConfig::OnSaveBtnClicked()
     const int patrol = m_edtPatrolInterval->text().toInt();
     m_messageBox->setTitle(tr("Hint"));
     if (patrol <= 0) {
-        m_messageBox->setText(tr("Save failure"));
+        // Say which value was refused and what it may be.
+        m_messageBox->setText(tr("Save failure") + QLatin1Char('\n')
+                              + tr("%1: a whole number above 0").arg(m_lbPatrolInterval->text()));
         m_messageBox->show();
         return;
     }

@@ -75,6 +75,7 @@ void LockScreenWidget::onOKBtnClicked()
     }
     ++m_failures;
     shakePassword();
+    m_lblHint->setText(tr("The password error"));
     m_remainingUnits = delayUnitsAfter(m_failures);
     if (m_remainingUnits > 0) {
         m_btnOk->setEnabled(false);
@@ -90,7 +91,7 @@ void LockScreenWidget::onDelayTick()
         return;
     }
     m_delayTimer->stop();
-    m_lblHint->clear();
+    m_lblHint->setText(tr("The password error"));
     m_btnOk->setEnabled(true);
 }
 

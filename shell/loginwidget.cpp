@@ -29,6 +29,9 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include <cstring>
 
@@ -336,6 +339,54 @@ void LoginWidget::selectType(int type)
     fillUserList();
 }
 
+void LoginWidget::fitFieldsToPlaceholders()
+{
+    // The form's places: labels 80..199, fields 210..370, help button at 380.
+    constexpr int labelX = 80, fieldX = 210, fieldWidth = 161, helpGap = 9, rightMargin = 10;
+    // Measured in the fonts the style sheets give, also before the first show.
+    for (QWidget *w : {static_cast<QWidget *>(m_UserNameCmbBox), static_cast<QWidget *>(m_UserNameCmbBox->lineEdit()),
+                       static_cast<QWidget *>(m_PasswordlineEdit)})
+        w->ensurePolished();
+    // A few pixels to spare: the edit elides a text that only just fits.
+    auto extra = [](const QLineEdit *edit, int editWidth) {
+        return qMax(0, edit->fontMetrics().horizontalAdvance(edit->placeholderText()) + 4 - textRoom(edit, editWidth));
+    };
+    QStyleOptionComboBox box;
+    box.initFrom(m_UserNameCmbBox);
+    box.editable = true;
+    box.frame = m_UserNameCmbBox->hasFrame();
+    box.rect = QRect(0, 0, fieldWidth, m_UserNameCmbBox->height());
+    const int boxEditWidth = m_UserNameCmbBox->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, m_UserNameCmbBox)
+                                 .width();
+    int width = fieldWidth
+                + qMax(extra(m_UserNameCmbBox->lineEdit(), boxEditWidth), extra(m_PasswordlineEdit, fieldWidth));
+    // A longer placeholder widens both fields to the right, up to the help
+    // button's room, then moves labels and fields to the left.
+    const int rightEdge = this->width() - rightMargin - m_btnViewHelp->width() - helpGap;
+    const int shift = qBound(0, fieldX + width - rightEdge, labelX - rightMargin);
+    width = qMin(width, rightEdge - (fieldX - shift));
+    for (QLabel *label : {m_lblUserName, m_lblPassword})
+        label->move(labelX - shift, label->y());
+    m_UserNameCmbBox->setGeometry(fieldX - shift, m_UserNameCmbBox->y(), width, m_UserNameCmbBox->height());
+    m_PasswordlineEdit->setGeometry(fieldX - shift, m_PasswordlineEdit->y(), width, m_PasswordlineEdit->height());
+    m_btnViewHelp->move(m_UserNameCmbBox->geometry().right() + 1 + helpGap, m_btnViewHelp->y());
+}
+
+int LoginWidget::textRoom(const QLineEdit *edit, int width)
+{
+    // What QLineEdit draws its text in: the style's contents rectangle
+    // (frame and style-sheet padding taken off), less the text margins and
+    // the edit's own two pixels on each side.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, width < 0 ? edit->width() : width, edit->height());
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+
 void LoginWidget::restyleTypeButtons()
 {
     m_LoginTypeLocalBtn->setStyleSheet(typeButtonSheet(m_selectedType == 0, true, m_language));
@@ -362,6 +413,7 @@ void LoginWidget::fillUserList()
         m_UserNameCmbBox->lineEdit()->setPlaceholderText(QString());
         m_PasswordlineEdit->setPlaceholderText(QString());
     }
+    fitFieldsToPlaceholders();
 
     const QByteArray last = lastUser();
     bool madeCurrent = false;

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QLineEditPassword;
 class QPushButton;
 
@@ -43,6 +44,9 @@ public:
     // The platform's message for a log-in result, with the code appended
     // for codes other than 0. The -228 text carries a link.
     static QString errorText(int code);
+    // The width in which `edit` draws its text and placeholder, at its own
+    // width or at `width`.
+    static int textRoom(const QLineEdit *edit, int width = -1);
 
     int selectedLoginType() const { return m_selectedType; }
     int language() const { return m_language; }
@@ -93,6 +97,7 @@ private:
     void loadLoginSettings();
     void selectLastUserType();
     void fillUserList();
+    void fitFieldsToPlaceholders();
     void selectType(int type);
     void restyleTypeButtons();
     void createSdkCore();

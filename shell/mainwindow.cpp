@@ -199,6 +199,10 @@ void MainWindow::loadTranslators(int language)
         files << appFolder + QStringLiteral("/pavolen_zh.qm") << appFolder + QStringLiteral("/translations/qt_zh_CN.qm");
     else if (l == 2)
         files << appFolder + QStringLiteral("/pavolen_turkey.qm");
+    else
+        // The forms whose source texts are Chinese read English from this
+        // file; every other text is English in the source.
+        files << appFolder + QStringLiteral("/pavolen_en.qm");
     for (const QString &file : qAsConst(files)) {
         auto *translator = new QTranslator;
         if (translator->load(file)) {

@@ -5,6 +5,7 @@
 #include "loginsession.h"
 #include "qnvrwebmessagebox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -43,6 +44,16 @@ PasswordModifyDlg::PasswordModifyDlg(QWidget *parent)
     le_NewPasswordSure = formEdit(this, "le_NewPasswordSure", QRect(150, 110, 121, 20), true);
     btn_Sure = formButton(this, "btn_Sure", tr("确认"), QRect(100, 150, 61, 21));
     btn_Cancle = formButton(this, "btn_Cancle", tr("取消"), QRect(200, 150, 61, 21));
+    // A translated caption longer than the form's room grows to the left,
+    // away from its field.
+    for (QLabel *caption : {label_4, label, label_2, label_3}) {
+        const QRect room = caption->geometry();
+        const int need = caption->fontMetrics().horizontalAdvance(caption->text());
+        if (need > room.width()) {
+            const int x = qMax(4, room.right() + 1 - need);
+            caption->setGeometry(x, room.y(), room.right() + 1 - x, room.height());
+        }
+    }
 
     const QByteArray user(loggedInUser, int(qstrnlen(loggedInUser, sizeof loggedInUser)));
     le_UseName->setText(QString::fromUtf8(user));

@@ -11,6 +11,9 @@ namespace {
 
 constexpr int FormWidth = 335;
 constexpr int FormHeight = 69;
+// What a window frame puts beside the title: icon, minimise, maximise and
+// close buttons and the margins between them.
+constexpr int TitleFrameRoom = 100;
 
 struct TestSeam
 {
@@ -77,7 +80,10 @@ QNvrWebMessageBox::~QNvrWebMessageBox() = default;
 
 void QNvrWebMessageBox::setTitle(const QString &title)
 {
+    m_title = title;
     setWindowTitle(title);
+    if (!m_labelText->text().isEmpty())
+        layoutFor(m_labelText->text());
 }
 
 void QNvrWebMessageBox::setCancelVisible(bool visible)
@@ -91,30 +97,58 @@ QString QNvrWebMessageBox::text() const
     return m_labelText->text();
 }
 
+int QNvrWebMessageBox::titleRoom(const QString &title) const
+{
+    if (title.isEmpty())
+        return 0;
+    // Frames draw titles in a bold face, often a little larger.
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + TitleFrameRoom;
+}
+
 void QNvrWebMessageBox::setText(const QString &text)
 {
+    layoutFor(text);
+    m_labelText->setText(text);
+}
+
+void QNvrWebMessageBox::layoutFor(const QString &text)
+{
     const QFontMetrics metrics(font());
-    const int textWidth = qMax(100, metrics.horizontalAdvance(text));
-    int boxWidth = 0;
+    const QSize screen = screenSize();
+    // A text wider than the screen wraps; lines given by the caller stay
+    // lines.
+    const int sideRoom = m_cancelVisible ? 130 : 50;
+    const int widest = qMax(200, screen.width() - sideRoom - 40);
+    int textWidth = metrics.horizontalAdvance(text);
+    int extra = 0;
+    if (textWidth > widest || text.contains(QLatin1Char('\n'))) {
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, widest, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
+        textWidth = bounds.width();
+        // More than one line: the label and the box grow by the lines added.
+        if (bounds.height() - metrics.height() >= metrics.lineSpacing() / 2)
+            extra = bounds.height() - metrics.height();
+    }
+    textWidth = qMax(100, textWidth);
+    const int boxWidth = qMax(textWidth + sideRoom, titleRoom(m_title));
+    const int labelWidth = boxWidth - 40;
+    m_labelText->setWordWrap(extra > 0);
+    m_labelText->setGeometry(20, 10, labelWidth, 20 + extra);
     if (m_cancelVisible) {
-        boxWidth = textWidth + 130;
-        m_labelText->setGeometry(20, 10, textWidth + 90, 20);
-        m_btnOK->setGeometry(boxWidth / 2 - 78, 35, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 78, 35 + extra, 75, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35 + extra, 75, 23);
     } else {
-        boxWidth = textWidth + 50;
-        m_labelText->setGeometry(20, 10, textWidth + 10, 20);
-        m_btnOK->setGeometry(boxWidth / 2 - 38, 35, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 38, 35 + extra, 75, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35 + extra, 75, 23);
     }
     m_btnCancel->setVisible(m_cancelVisible);
-    setMinimumSize(boxWidth, FormHeight);
-    setMaximumSize(boxWidth, FormHeight);
-    resize(boxWidth, FormHeight);
-
-    const QSize screen = screenSize();
+    const int boxHeight = FormHeight + extra;
+    setMinimumSize(boxWidth, boxHeight);
+    setMaximumSize(boxWidth, boxHeight);
+    resize(boxWidth, boxHeight);
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
-    m_labelText->setText(text);
 }
 
 int QNvrWebMessageBox::exec()

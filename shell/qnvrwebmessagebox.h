@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // The program-wide message box: a one-line text with OK and an optional
-// Cancel, sized to its text and centred on the screen. Pages own one each
+// Cancel, sized to its text and centred on the screen. It grows to show a
+// title longer than its text, and a text of several lines, whole. Pages own one each
 // and reuse it: show() for notices, exec() for questions (1 after OK, 0
 // after Cancel or a close by the window system).
 class QNvrWebMessageBox : public QDialog
@@ -46,16 +47,24 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
+public:
+    // The width the window frame needs to show `title` whole beside its
+    // buttons, at the box's font.
+    int titleRoom(const QString &title) const;
+
 private slots:
     void onbtnOkClicked();
     void onbtnCancleClicked();
 
 private:
+    void layoutFor(const QString &text);
+
     QLabel *m_labelText = nullptr;
     QPushButton *m_btnOK = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QPushButton *m_btnClose = nullptr;
     bool m_cancelVisible = false;
+    QString m_title; // as given to setTitle; the form's own title is not measured
 };
 
 #endif

@@ -281,6 +281,9 @@ void TestDevicePage::addDialogRefuses()
     m_session->addDevice("127.0.0.51", "HX1C20A0000051");
     CDeviceManagement page;
     AddClientDevDlg dialog(page.widget());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect shown = dialog.geometry();
     dialog.m_DevNamelineEdit->setText(name);
     dialog.m_IPlineEdit->setText(ip);
     dialog.m_VideoPortlineEdit->setText(port);
@@ -288,6 +291,9 @@ void TestDevicePage::addDialogRefuses()
     dialog.m_PassWdlineEdit->setText(password);
     dialog.m_OKBtn->click();
     QTEST(dialog.m_lblTextInfo->text(), "message");
+    // The message has its room: the dialog neither grows nor moves.
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.geometry(), shown);
     QCOMPARE(dialog.result(), 0);
     QCOMPARE(storedRows().size(), 1);
     QCOMPARE(page.widget()->addedModel()->rowCount(), 1);

@@ -118,8 +118,10 @@ void TestDialogs::lockScreenUnlocks()
     LockRun run;
     QCOMPARE(run.unlockWith(lock, typed), result);
     QVERIFY(!lock.findChild<QPushButton *>("m_btnClose")->isVisible());
-    if (result == -1)
+    if (result == -1) {
         QCOMPARE(lock.passwordEdit()->text(), typed.last()); // the typed text stays
+        QCOMPARE(lock.hintLabel()->text(), QStringLiteral("The password error"));
+    }
 }
 
 void TestDialogs::lockScreenDelaysAfterFailures()
@@ -144,7 +146,7 @@ void TestDialogs::lockScreenDelaysAfterFailures()
     QMetaObject::invokeMethod(&lock, "onOKBtnClicked");
     QVERIFY(lock.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(lock.okButton()->isEnabled(), 10000);
-    QVERIFY(lock.hintLabel()->text().isEmpty());
+    QCOMPARE(lock.hintLabel()->text(), QStringLiteral("The password error"));
     lock.okButton()->click();
     QCOMPARE(lock.result(), int(QDialog::Accepted));
 }

@@ -249,9 +249,11 @@ void TestLocalSettings::basicSaveValidates_data()
 {
     QTest::addColumn<QString>("patrol");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not a number") << "abc" << "Save failure";
-    QTest::newRow("zero") << "0" << "Save failure";
-    QTest::newRow("negative") << "-5" << "Save failure";
+    // A refused value is named with what it may be.
+    const QString refused = QStringLiteral("Save failure\nPatrol interval time(seconds): a whole number above 0");
+    QTest::newRow("not a number") << "abc" << refused;
+    QTest::newRow("zero") << "0" << refused;
+    QTest::newRow("negative") << "-5" << refused;
     QTest::newRow("valid") << "15" << "Save successfully";
 }
 

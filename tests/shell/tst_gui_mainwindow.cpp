@@ -2,6 +2,8 @@
 // dialog, header layout for several screens, page switching through the
 // tabs, factory mode at start-up, and the orderly stop of "Change user".
 #include "loginfixture.h"
+#include "csysbasicconfig.h"
+#include "csystemconfig.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
 #include "modetips.h"
@@ -11,7 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -44,6 +48,8 @@ private slots:
     void helpers();
     void textsOfTheXml_data();
     void textsOfTheXml();
+    void interfaceLanguage_data();
+    void interfaceLanguage();
 
 private:
     QTemporaryDir m_dir;
@@ -350,6 +356,81 @@ void TestMainWindow::textsOfTheXml()
     QCOMPARE(childElementText(nullptr, "DevId"), QString());
     QCOMPARE(childElementText(root, nullptr), QString());
     QCOMPARE(elementText(nullptr), QString());
+}
+
+
+void TestMainWindow::interfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("passwordTexts"); // title, captions, buttons
+    QTest::addColumn<QStringList>("consoleTexts");  // preset caption, patrol label, patrol tip
+    QTest::newRow("0: Simplified Chinese")
+        << 0
+        << QStringList{"修改密码", "用户名：", "旧密码：", "新密码：", "新密码确认：", "确认", "取消"}
+        << QStringList{"预置点：", "正在轮巡...", "开始轮巡"};
+    QTest::newRow("1: English")
+        << 1
+        << QStringList{"Change Password", "User name:", "Old password:", "New password:", "Confirm new password:",
+                       "OK", "Cancel"}
+        << QStringList{"Preset:", "Patroling...", "Start Patrol"};
+}
+
+// A fresh folder started as the installer leaves it, in each language: the
+// translations installed beside the program give the password dialog and
+// the console bar their texts, and the settings page shows the language in
+// use. The next start keeps the language.
+void TestMainWindow::interfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, passwordTexts);
+    QFETCH(QStringList, consoleTexts);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString built = QCoreApplication::applicationDirPath();
+    for (const QString &file : {QStringLiteral("pavolen_zh.qm"), QStringLiteral("pavolen_en.qm")})
+        QVERIFY2(QFile::copy(built + '/' + file, dir.filePath(file)), qPrintable(file));
+    QVERIFY(!QFile::exists(built + "/pavolen_turkey.qm"));
+    useFolder(dir, {{QStringLiteral("UI_CONFIG/Install"), true}, {QStringLiteral("UI_CONFIG/LanguageType"), language}});
+
+    {
+        MainWindow window;
+        window.initStartMode();
+        LoginWidget dialog; // first run: admin with the default password
+        QCOMPARE(dialog.login(), 1);
+        window.init(loginType);
+        window.show();
+
+        QWidget *console = window.page(0)->findChild<QWidget *>(QStringLiteral("MainViewConsoleForm"));
+        QVERIFY(console);
+        QCOMPARE(QStringList({console->findChild<QLabel *>(QStringLiteral("lb_Preset"))->text(),
+                              console->findChild<QLabel *>(QStringLiteral("m_labPatrol"))->text(),
+                              console->findChild<QPushButton *>(QStringLiteral("m_btnPatrol"))->toolTip()}),
+                 consoleTexts);
+
+        auto *settings = qobject_cast<CSystemConfig *>(window.page(5));
+        QVERIFY(settings);
+        QCOMPARE(settings->basicPage()->languageBox()->currentIndex(), language);
+
+        QStringList shown;
+        QTimer::singleShot(0, &window, [&shown] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            shown << modal->windowTitle();
+            for (const char *name : {"label_4", "label", "label_2", "label_3"})
+                shown << modal->findChild<QLabel *>(QLatin1String(name))->text();
+            for (const char *name : {"btn_Sure", "btn_Cancle"})
+                shown << modal->findChild<QPushButton *>(QLatin1String(name))->text();
+            qobject_cast<QDialog *>(modal)->reject();
+        });
+        window.runPasswordModify();
+        QCOMPARE(shown, passwordTexts);
+    }
+    QCOMPARE(loadSysConfig(dir.path()), 0); // as at the next start
+    int stored = -1;
+    QCOMPARE(getSysConfig(CfgLanguage, &stored), 0);
+    QCOMPARE(stored, language);
+    useFolder(m_dir);
 }
 
 QTEST_MAIN(TestMainWindow)

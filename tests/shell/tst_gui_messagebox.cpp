@@ -95,6 +95,44 @@ private slots:
         QCOMPARE(box.pos(), QPoint((800 - W) / 2, (600 - 69) / 2));
     }
 
+    // A title longer than the text widens the box so that the window frame
+    // shows it whole; a text of several lines, or wider than the screen,
+    // makes the box taller, buttons below the last line.
+    void titlesAndLinesFit()
+    {
+        QNvrWebMessageBox box;
+        box.setTitle(QStringLiteral("Stream Setting-Channel options"));
+        box.setText(QStringLiteral("OK"));
+        QFont bold = box.font();
+        bold.setBold(true);
+        QVERIFY(box.width() > QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 3 * 24);
+        QCOMPARE(box.height(), 69);
+        QCOMPARE(box.pos(), QPoint((800 - box.width()) / 2, (600 - 69) / 2));
+        const int titled = box.width();
+        box.setTitle(QStringLiteral("Hint")); // a short title gives the form's box again
+        QCOMPARE(box.width(), 150);
+        box.setTitle(QStringLiteral("Stream Setting-Channel options"));
+        QCOMPARE(box.width(), titled);
+
+        QLabel *label = box.findChild<QLabel *>(QStringLiteral("m_labelText"));
+        QPushButton *ok = button(box, "m_btnOK");
+        const int line = QFontMetrics(label->font()).lineSpacing();
+        box.setTitle(QStringLiteral("Hint"));
+        box.setText(QStringLiteral("first line\nsecond line\nthird line"));
+        QVERIFY(box.height() >= 69 + 2 * line - 4);
+        QVERIFY(label->height() >= 3 * line);
+        QVERIFY(ok->geometry().top() > label->geometry().bottom());
+        QVERIFY(box.rect().contains(ok->geometry()));
+
+        const QString wide = QStringLiteral("wide words ").repeated(40).trimmed();
+        box.setText(wide);
+        QVERIFY(box.width() <= 800);
+        QVERIFY(label->wordWrap());
+        QVERIFY(box.height() > 69);
+        QVERIFY(box.rect().contains(ok->geometry()));
+        box.close();
+    }
+
     void modalResults_data()
     {
         QTest::addColumn<QString>("how");
