@@ -118,6 +118,39 @@ private slots:
         QVERIFY(!page->isPreviewPlaying());
     }
 
+    // A camera with the square sizes: the box lists 1*1 to 32*32 and the size
+    // shown is the size sent, as the camera's own 22*22 and as the user's 8*8.
+    void motionSquareSizes()
+    {
+        const int64_t h = m_h->login(kSmart);
+        QVERIFY(h > 0);
+        deviceCapabilityMap()[h].MOTION_DETECT_MORE_BLOCK_SET = 1;
+        RemoteConfigSetting *d = m_h->open(h);
+        QVERIFY(m_h->waitShown(100));
+        QVERIFY(m_h->select(201));
+        QVERIFY(m_h->waitShown(201));
+        auto *page = qobject_cast<AL_MoveDetect_Widget *>(d->page(201));
+        QVERIFY(page);
+        QComboBox *blocks = page->findChildren<QComboBox *>()[1];
+        QCOMPARE(blocks->count(), 32);
+        QCOMPARE(blocks->itemText(7), QStringLiteral("8*8"));
+        QCOMPARE(blocks->currentText(), QStringLiteral("22*22"));
+        QCoreApplication::sendPostedEvents(page);
+        page->onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kSmart, 822));
+        QStringList lines = QString::fromUtf8(m_h->received(kSmart, 822).constLast().text).split('\n');
+        QCOMPARE(lines[1], QStringLiteral("BlockCount=\"1441814\""));
+        QCOMPARE(lines[2], QStringLiteral("BlockConfig=\"%1\"").arg(QString(22 * 22, '1')));
+
+        blocks->setCurrentIndex(7);
+        page->onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kSmart, 822, 2));
+        lines = QString::fromUtf8(m_h->received(kSmart, 822).constLast().text).split('\n');
+        QCOMPARE(lines[1], QStringLiteral("BlockCount=\"%1\"").arg(8 * 65536 + 8));
+        QCOMPARE(lines[2], QStringLiteral("BlockConfig=\"%1\"").arg(QString(64, '1')));
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+    }
+
 private:
     std::unique_ptr<harness::Harness> m_h;
 };
