@@ -164,21 +164,27 @@ void TestPrivacyMaskPage::clearAndClosedPreview()
     QVERIFY(page);
     MaskGridOverlay *masks = page->preview()->masks();
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 1, harness::kWaitMs);
+
+    // With the preview stopped the page holds no masks: a save sends
+    // nothing, says so, and the camera keeps its own.
+    page->stopPreview();
+    QVERIFY(!page->preview()->isPlaying());
     m_h->sim->clearReceived(kMedia);
+    page->onSaveBtnClicked();
+    QVERIFY(m_h->settle(m_handle, kMedia));
+    QCOMPARE(m_h->received(kMedia, 529).size(), 0);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("The preview is not open: the masks were not saved"));
+    QVERIFY(m_h->sim->document(kMedia, 500).contains("Area1PosX=\"100\""));
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
+
+    // Clear empties them, by the user's choice.
+    page->startPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(page->preview()->isOpen(), harness::kWaitMs);
     page->onClearBtnClicked();
     QVERIFY(m_h->waitReceived(kMedia, 529));
     QCOMPARE(areasOf(m_h->lastSet(529), "<MainStream"), Areas{});
     QVERIFY(m_h->waitReceived(kMedia, 500));
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 0, harness::kWaitMs);
-
-    // With the preview stopped a save sends thirty-two zeros.
-    page->stopPreview();
-    QVERIFY(!page->preview()->isPlaying());
-    m_h->sim->clearReceived(kMedia);
-    page->onSaveBtnClicked();
-    QVERIFY(m_h->waitReceived(kMedia, 529));
-    QCOMPARE(m_h->lastSet(529), MD_PrivacyHide_Widget::maskRequest({}));
-    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
 }
 
 void TestPrivacyMaskPage::hoverAndFullScreenEvents()
