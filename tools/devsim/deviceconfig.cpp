@@ -245,6 +245,9 @@ QMap<QString, QString> DeviceConfig::valuesFor(const DeviceSpec &spec)
     v.insert(QStringLiteral("IPC_TYPE"), QString::number(spec.ipcType));
     v.insert(QStringLiteral("DEV_M_TYPE"), QString::number(spec.devMType));
     v.insert(QStringLiteral("CHANNEL_COUNT"), QString::number(spec.streamChannelCount()));
+    // The account list names the log-in account with its own password, as a camera does.
+    v.insert(QStringLiteral("ACCOUNT_USER"), spec.accounts.value(0).user);
+    v.insert(QStringLiteral("ACCOUNT_PASSWORD"), spec.accounts.value(0).password);
     return v;
 }
 
