@@ -104,7 +104,7 @@ void TestE2eEthernetTime::ethernetShowsSavesAndRestarts()
     m_h->sim->holdAnswers(device, 1027, false);
     QVERIFY(m_h->waitShown(101));
     QCOMPARE(edit(page, "m_editIp")->text(), QStringLiteral("127.0.0.99"));
-    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
 }
 
 void TestE2eEthernetTime::ethernetAnswerAfterLeaving()
@@ -162,7 +162,7 @@ void TestE2eEthernetTime::ethernetChecks()
     m_h->sim->holdAnswers(kNetwork, 1027, true);
     click(page);
     if (message.isEmpty()) {
-        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
         QCOMPARE(texts(m_h.get(), kNetwork, 325).size(), 1);
     } else {
         QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{message});

@@ -60,6 +60,8 @@ private slots:
     void gb28181Saves();
     void gb28181Checks_data();
     void gb28181Checks();
+    void refusedSaveSaysSo_data();
+    void refusedSaveSaysSo();
 
 private:
     std::unique_ptr<Harness> m_h;
@@ -288,6 +290,7 @@ void TestE2eNetworkPages::cloudHostSaves()
         return;
     }
     QCOMPARE(texts(m_h.get(), kNetwork, 335), QList<QByteArray>{sent});
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
     QVERIFY(m_h->waitReceived(kNetwork, 1027));
     // The store takes the password typed (and the state the save chose).
     // (Without the password group the hidden field still holds the camera's.)
@@ -463,9 +466,41 @@ void TestE2eNetworkPages::gb28181Checks()
     m_h->sim->clearReceived(kNetwork);
     m_h->sim->holdAnswers(kNetwork, 1027, true);
     click(page);
-    QCOMPARE(QNvrWebMessageBox::testQuestions(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(QNvrWebMessageBox::testQuestions(),
+             QStringList{message.isEmpty() ? QStringLiteral("Configuration successe") : message});
     QVERIFY(m_h->settle(h, kNetwork));
     QCOMPARE(texts(m_h.get(), kNetwork, 336).size(), message.isEmpty() ? 1 : 0);
+}
+
+void TestE2eNetworkPages::refusedSaveSaysSo_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<int>("set");
+    QTest::newRow("Ethernet") << 101 << 325;
+    QTest::newRow("cloud host") << 105 << 335;
+    QTest::newRow("GB28181") << 111 << 336;
+}
+
+// The camera refuses a network save: the box says so, the page stays with
+// what was typed, and the network is not restarted.
+void TestE2eNetworkPages::refusedSaveSaysSo()
+{
+    QFETCH(int, pageId);
+    QFETCH(int, set);
+    int64_t h = 0;
+    RemoteCfg_Widget *page = openPage<RemoteCfg_Widget>(m_h.get(), kNetwork, pageId, &h);
+    QVERIFY(page);
+    if (pageId == 105)
+        combo(page, "m_comboLogin")->setCurrentIndex(0);   // no password check
+    m_h->sim->setAnswer(kNetwork, set, -1, QByteArray(), 1);
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(texts(m_h.get(), kNetwork, set).size(), 1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration failure"});
+    QVERIFY(m_h->waitAnswer(h, set));
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(m_h->received(kNetwork, 1027).size(), 0);
+    QVERIFY(m_h->waitShown(pageId));
 }
 
 QTEST_MAIN(TestE2eNetworkPages)
