@@ -32,6 +32,8 @@ private slots:
     void timeAnswers_data();
     void timeAnswers();
     void timeFollowsLocalClock();
+    void timeSaveFailures_data();
+    void timeSaveFailures();
 
 private:
     std::unique_ptr<Harness> m_h;
@@ -199,6 +201,7 @@ void TestE2eEthernetTime::timeShownAndSaved()
     combo(page, "m_comboOffset")->setCurrentIndex(3);
     m_h->sim->clearReceived(kNetwork);
     click(page);
+    QVERIFY(m_h->waitReceived(kNetwork, 222));
     QCOMPARE(texts(m_h.get(), kNetwork, 1005),
              QList<QByteArray>{"<REQUEST_PARAM\r\nTime=\"20260304 05:06:07\"\r\nTimeZone=\"1050\"\r\n/>"});
     QCOMPARE(texts(m_h.get(), kNetwork, 222),
@@ -223,6 +226,7 @@ void TestE2eEthernetTime::timeShownAndSaved()
     combo(page, "m_comboMode")->setCurrentIndex(2);
     m_h->sim->clearReceived(kNetwork);
     click(page);
+    QVERIFY(m_h->waitReceived(kNetwork, 222));
     QCOMPARE(texts(m_h.get(), kNetwork, 1005), QList<QByteArray>{"<REQUEST_PARAM\r\nTimeZone=\"1050\"\r\n/>"});
     QVERIFY(texts(m_h.get(), kNetwork, 222).value(0).contains("TimeMode=\"PAVOLEN\""));
 }
@@ -295,6 +299,7 @@ void TestE2eEthernetTime::timeAnswers()
     // A camera without DST support gets no DST element; no offset sends 30.
     m_h->sim->clearReceived(device);
     click(page);
+    QVERIFY(m_h->waitReceived(device, 222));
     const QByteArray sent = texts(m_h.get(), device, 222).value(0);
     if (device == kMedia)
         QVERIFY(sent.endsWith("/>\r\n\r\n</TimeConfig>"));
@@ -315,6 +320,51 @@ void TestE2eEthernetTime::timeFollowsLocalClock()
     const QDateTime later = QDateTime::currentDateTime().addSecs(2);
     QVERIFY(QTest::qWaitFor([&] { return QDateTime::currentDateTime() >= later; }, kWaitMs));
     QCOMPARE(clock->dateTime(), frozen);
+}
+
+void TestE2eEthernetTime::timeSaveFailures_data()
+{
+    QTest::addColumn<QString>("ntpServer");
+    QTest::addColumn<int>("clockResult");   // the camera's answer to 1005
+    QTest::addColumn<bool>("clockSent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("clock refused") << "127.0.0.1" << -1 << true
+                                   << "Configuration failure\nThe device did not set its clock";
+    QTest::newRow("octet above 255") << "999.1.1.1" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("three numbers") << "10.1.1" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("blank in a name") << "ntp server" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("empty") << "" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("host name") << "pool.ntp-1.example" << 0 << true << "Configuration successe";
+}
+
+// A save reaches the camera and says so, or says why not: a refused clock
+// set stops it before the time configuration; an NTP host the camera could
+// not reach is refused before anything goes out.
+void TestE2eEthernetTime::timeSaveFailures()
+{
+    QFETCH(QString, ntpServer);
+    QFETCH(int, clockResult);
+    QFETCH(bool, clockSent);
+    QFETCH(QString, message);
+    int64_t h = 0;
+    auto *page = openPage<SY_ClockTime_Widget>(m_h.get(), kNetwork, 501, &h);
+    QVERIFY(page);
+    QCOMPARE(combo(page, "m_comboMode")->currentIndex(), 1);
+    type(page, "m_editNtpServer", ntpServer);
+    if (clockResult < 0)
+        m_h->sim->setAnswer(kNetwork, 1005, clockResult, QByteArray(), 1);
+    m_h->sim->clearReceived(kNetwork);
+    const int answers = m_h->router.count(h, 1005);
+    click(page);
+    if (clockSent)
+        QVERIFY(m_h->waitAnswer(h, 1005, answers + 1));
+    QTRY_COMPARE_WITH_TIMEOUT(QNvrWebMessageBox::testQuestions(), QStringList{message}, kWaitMs);
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 1005).size(), clockSent ? 1 : 0);
+    const QList<QByteArray> sets = texts(m_h.get(), kNetwork, 222);
+    QCOMPARE(sets.size(), message == QLatin1String("Configuration successe") ? 1 : 0);
+    if (!sets.isEmpty())
+        QVERIFY(sets.first().contains("ServerIP=\"" + ntpServer.toLatin1() + '"'));
 }
 
 QTEST_MAIN(TestE2eEthernetTime)
