@@ -227,6 +227,8 @@ QMap<QString, QString> DeviceConfig::valuesFor(const DeviceSpec &spec)
     QMap<QString, QString> v;
     v.insert(QStringLiteral("SERIAL"), spec.serial);
     v.insert(QStringLiteral("CLOUD_ID"), spec.cloudId);
+    // Only a device with a cloud ID can be logged in to the cloud.
+    v.insert(QStringLiteral("CLOUD_LOGIN"), spec.cloudId.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     v.insert(QStringLiteral("MODEL"), spec.model);
     v.insert(QStringLiteral("KERNEL_VERSION"), spec.kernelVersion);
     v.insert(QStringLiteral("FS_VERSION"), spec.fileSystemVersion);

@@ -84,7 +84,9 @@ void TestE2eNetworkPages::statusShowsTheCamerasAnswer_data()
         << QStringList{"DHCP", "Offline", QString::fromLatin1(suffix), "", ""} << true;
     QTest::newRow("no cloud ID, wireless")
         << statusAnswer("IPType=\"0\"", "LoginStatus=\"\" ID=\"\"", "ESSID=\"lab\" SignalLevel=\"-40\" Noise=\"\"")
-        << QStringList{"0", "Offline", "", "-40 dB", " dB"} << false;
+        << QStringList{"Static IP", "Offline", "", "-40 dB", " dB"} << false;
+    QTest::newRow("DHCP switch on") << statusAnswer("IPType=\"1\"", "LoginStatus=\"0\" ID=\"HX4F2A\"")
+                                    << QStringList{"DHCP", "Offline", "HX4F2A", "", ""} << true;
 }
 
 void TestE2eNetworkPages::statusShowsTheCamerasAnswer()
