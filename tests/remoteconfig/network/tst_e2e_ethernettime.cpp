@@ -34,6 +34,7 @@ private slots:
     void timeFollowsLocalClock();
     void timeSaveFailures_data();
     void timeSaveFailures();
+    void typedAddressAbove255Refused();
 
 private:
     std::unique_ptr<Harness> m_h;
@@ -365,6 +366,22 @@ void TestE2eEthernetTime::timeSaveFailures()
     QCOMPARE(sets.size(), message == QLatin1String("Configuration successe") ? 1 : 0);
     if (!sets.isEmpty())
         QVERIFY(sets.first().contains("ServerIP=\"" + ntpServer.toLatin1() + '"'));
+}
+
+// 999.1.1.1 typed into DNS1 stays as typed and the save refuses it: never
+// "99.1.1.1", another valid address.
+void TestE2eEthernetTime::typedAddressAbove255Refused()
+{
+    int64_t h = 0;
+    auto *page = openPage<NW_Ethernet_Widget>(m_h.get(), kNetwork, 101, &h);
+    QVERIFY(page);
+    type(page, "m_editDns1", "999.1.1.1");
+    QCOMPARE(edit(page, "m_editDns1")->text(), QStringLiteral("999.1.1.1"));
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Illegal dns1"});
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 325).size(), 0);
 }
 
 QTEST_MAIN(TestE2eEthernetTime)

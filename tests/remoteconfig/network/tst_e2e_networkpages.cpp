@@ -60,6 +60,7 @@ private slots:
     void gb28181Saves();
     void gb28181Checks_data();
     void gb28181Checks();
+    void gb28181TypedServerAbove255();
     void refusedSaveSaysSo_data();
     void refusedSaveSaysSo();
 
@@ -472,6 +473,31 @@ void TestE2eNetworkPages::gb28181Checks()
              QStringList{message.isEmpty() ? QStringLiteral("Configuration successe") : message});
     QVERIFY(m_h->settle(h, kNetwork));
     QCOMPARE(texts(m_h.get(), kNetwork, 336).size(), message.isEmpty() ? 1 : 0);
+}
+
+// The server address typed as 999.1.1.1 stays so, and the save refuses it.
+void TestE2eNetworkPages::gb28181TypedServerAbove255()
+{
+    int64_t h = 0;
+    auto *page = openPage<NW_GB28181_Widget>(m_h.get(), kNetwork, 111, &h);
+    QVERIFY(page);
+    child<QCheckBox>(page, "m_checkEnable")->setChecked(true);
+    auto *server = child<QCtmIPAddressEdit>(page, "m_editServerIp");
+    // Each field emptied with Delete, then typed.
+    for (const QString &part : {QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(server, Qt::Key_Delete);
+        QTest::keyClicks(server, part);
+        if (part.size() < 3)
+            QTest::keyClick(server, Qt::Key_Period);   // three digits move on by themselves
+    }
+    QCOMPARE(server->text(), QStringLiteral("999.1.1.1"));
+    QVERIFY(!server->hasAcceptableInput());
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Please enter a valid:SIP Server IP Address"});
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 336).size(), 0);
 }
 
 void TestE2eNetworkPages::refusedSaveSaysSo_data()
