@@ -298,6 +298,8 @@ void TestE2eEthernetTime::timeAnswers()
     QCOMPARE(combo(page, "m_dstStartMonth")->isEnabled(), rulesEnabled);
 
     // A camera without DST support gets no DST element; no offset sends 30.
+    if (mode == 1)
+        type(page, "m_editNtpServer", "127.0.0.1");   // the answer named no server
     m_h->sim->clearReceived(device);
     click(page);
     QVERIFY(m_h->waitReceived(device, 222));

@@ -252,7 +252,7 @@ void TestE2eSystemPages::refusedChangeNotSentAgain()
     QVERIFY(m_h->settle(h, kNetwork));
     const QByteArray carl = "<Account\r\nUsername=\"carl\"\r\nPassword=\"c1\"\r\nGroup=\"Administrator\"\r\n"
                             "Status=\"Disable\"\r\n/>";
-    QCOMPARE(texts(m_h.get(), kNetwork, 223), QList<QByteArray>{userConfig({kAdminAccount, carl, kGuestAccount})});
+    QCOMPARE(texts(m_h.get(), kNetwork, 223), QList<QByteArray>{userConfig({kAdminAccount, kGuestAccount, carl})});
 
     // The camera's log-in still takes admin's own password.
     QVERIFY(m_h->login(kNetwork) > 0);
