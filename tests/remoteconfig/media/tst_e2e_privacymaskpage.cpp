@@ -160,13 +160,22 @@ void TestPrivacyMaskPage::drawnRectanglesAreSavedForBothStreams()
 
 void TestPrivacyMaskPage::clearAndClosedPreview()
 {
-    MD_PrivacyHide_Widget *page = openWith({100, 50, 200, 80});
+    const Areas stored = {100, 50, 200, 80};
+    MD_PrivacyHide_Widget *page = openWith(stored);
     QVERIFY(page);
     MaskGridOverlay *masks = page->preview()->masks();
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 1, harness::kWaitMs);
+    m_h->sim->clearReceived(kMedia);
+    page->onClearBtnClicked();
+    QVERIFY(m_h->waitReceived(kMedia, 529));
+    QCOMPARE(areasOf(m_h->lastSet(529), "<MainStream"), Areas{});
+    QVERIFY(m_h->waitReceived(kMedia, 500));
+    QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 0, harness::kWaitMs);
 
-    // With the preview stopped the page holds no masks: a save sends
-    // nothing, says so, and the camera keeps its own.
+    // With the preview stopped the page holds none of the camera's masks:
+    // a save sends nothing, says so, and the camera keeps its own.
+    const QByteArray text = MD_PrivacyHide_Widget::maskRequest(stored);
+    QVERIFY(RemoteConfigHelper::instance().setQXLocDVRConfig(m_handle, 529, text.constData(), -1) >= 0);
     page->stopPreview();
     QVERIFY(!page->preview()->isPlaying());
     m_h->sim->clearReceived(kMedia);
@@ -176,15 +185,6 @@ void TestPrivacyMaskPage::clearAndClosedPreview()
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("The preview is not open: the masks were not saved"));
     QVERIFY(m_h->sim->document(kMedia, 500).contains("Area1PosX=\"100\""));
     QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
-
-    // Clear empties them, by the user's choice.
-    page->startPreview();
-    QTRY_VERIFY_WITH_TIMEOUT(page->preview()->isOpen(), harness::kWaitMs);
-    page->onClearBtnClicked();
-    QVERIFY(m_h->waitReceived(kMedia, 529));
-    QCOMPARE(areasOf(m_h->lastSet(529), "<MainStream"), Areas{});
-    QVERIFY(m_h->waitReceived(kMedia, 500));
-    QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 0, harness::kWaitMs);
 }
 
 void TestPrivacyMaskPage::hoverAndFullScreenEvents()
