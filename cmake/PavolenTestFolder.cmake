@@ -15,3 +15,13 @@ function(pavolen_test_folder prefix)
     pavolen_test(${prefix}_${short} SOURCES ${src} LIBS ${ARGN} LABEL ${label})
   endforeach()
 endfunction()
+
+# Runs every test of the calling folder under a non-C locale (English texts,
+# German dates and times), so a value written in the locale's own format
+# instead of the device's fails a test. scripts/setup generates both locales.
+function(pavolen_tests_under_locale)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t IN LISTS tests)
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "LANG=en_US.UTF-8" "LC_TIME=de_DE.UTF-8")
+  endforeach()
+endfunction()

@@ -1,5 +1,7 @@
 #include "addclientdevdlg.h"
 
+#include "addressentryvalidator.h"
+
 #include "devicemanagewidget.h"
 #include "deviceregistry.h"
 #include "deviceseams.h"
@@ -162,10 +164,7 @@ void AddClientDevDlg::initFields()
     m_ChannelTypeCmbBox->addItems({tr("Single Channel"), tr("Dual channel")});
     m_ChannelTypeCmbBox->setCurrentIndex(0);
     loadGroups();
-    m_IPlineEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\."
-                                          "([01]?\\d\\d?|2[0-4]\\d|25[0-5])\\.([01]?\\d\\d?|2[0-4]\\d|25[0-5])$")),
-        m_IPlineEdit));
+    m_IPlineEdit->setValidator(new AddressEntryValidator(m_IPlineEdit));   // the save checks the numbers
     const QRegularExpression noCjk(QStringLiteral("^[^\\x{4E00}-\\x{9FA5}]{0,31}$"));
     m_UserNamelineEdit->setValidator(new QRegularExpressionValidator(noCjk, m_UserNamelineEdit));
     m_PassWdlineEdit->setValidator(new QRegularExpressionValidator(noCjk, m_PassWdlineEdit));

@@ -123,5 +123,7 @@ void LivePane::onMenuActRemote()
         PavolenEvent lensEvent(PE_LensIndex, reinterpret_cast<void *>(intptr_t(lens)), 0);
         QCoreApplication::sendEvent(receiver, &lensEvent);
     }
-    QX_Loc_GetDVRConfig(m_device->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens);
+    // The device's answer opens the dialog: a device that cannot be asked says so.
+    if (QX_Loc_GetDVRConfig(m_device->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens) < 0)
+        showHint(QCoreApplication::translate("VideoForm", "The device is offline"));
 }

@@ -532,7 +532,9 @@ void MainviewDeviceList::onMenuDevRemote()
     const int lens = channelIndex(r);
     // The main window keeps the lens for the dialog that the answer opens.
     deliverToMainWindow(PE_LensIndex, reinterpret_cast<void *>(intptr_t(lens)), 0);
-    QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens);
+    // The device's answer opens the dialog: a device that cannot be asked says so.
+    if (QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens) < 0)
+        showHint(tr("The device is offline"));
 }
 
 void MainviewDeviceList::onMenuDevVideoManage()

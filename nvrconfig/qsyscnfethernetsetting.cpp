@@ -1,5 +1,7 @@
 #include "qsyscnfethernetsetting.h"
 
+#include "addressentryvalidator.h"
+
 #include "cnvrconfig.h"
 #include "devinfo.h"
 #include "nvranswer.h"
@@ -88,7 +90,7 @@ QSysCnfEthernetSetting::QSysCnfEthernetSetting(int pageId, CNVRConfig *window)
     m_lineEditSecondDNS = NvrForm::lineEdit(this, "m_lineEditSecondDNS");
     for (QLineEdit *e : {m_lineEditIPAddress, m_lineEditSubnetMask, m_lineEditGateway, m_lineEditFirstDNS,
                          m_lineEditSecondDNS})
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kIpv4Pattern)), e));
+        e->setValidator(new AddressEntryValidator(e));   // the save checks the numbers
     m_labelMTUSet = NvrForm::rowLabel(this, "m_labelMTUSet", tr("MTU setting"));
     m_lineEditMTUSet = NvrForm::lineEdit(this, "m_lineEditMTUSet");
     m_lineEditMTUSet->setMaxLength(4);

@@ -5,6 +5,8 @@
 #include "remotecfg_widget.h"
 #include "skinpaths.h"
 
+#include <dravik.h>
+
 #include <QDebug>
 #include <QDomDocument>
 #include <QDomElement>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -220,7 +223,9 @@ void RemoteConfigSetting::stopPreviews(const QVector<int> &ids, const RemoteCfg_
 void RemoteConfigSetting::onTreeViewTreeClicked(QModelIndex index)
 {
     const PageItem *record = itemRecord(index);
-    if (!record || !record->page || record->page == m_currentPage)
+    // The page on show stays; a page still waiting (or given up on) is asked again.
+    if (!record || !record->page
+        || (record->page == m_currentPage && m_stackedWidget->currentWidget() == record->page))
         return;
     RemoteCfg_Widget *page = record->page;
     stopPreviews(kStopOnSelect, page);
@@ -231,10 +236,35 @@ void RemoteConfigSetting::onTreeViewTreeClicked(QModelIndex index)
     if (record->id == kMaintainPage) {
         m_stackedWidget->setCurrentWidget(page);
     } else {
-        m_waitPage->setText(tr("Get System Config Information..."));
-        m_stackedWidget->setCurrentWidget(m_waitPage);
+        showLoadWait();
     }
     m_currentPage = page;
+}
+
+void RemoteConfigSetting::showLoadWait()
+{
+    m_waitPage->setText(tr("Get System Config Information..."));
+    m_stackedWidget->setCurrentWidget(m_waitPage);
+    if (!m_loadTimer) {
+        m_loadTimer = new QTimer(this);
+        m_loadTimer->setSingleShot(true);
+        connect(m_loadTimer, &QTimer::timeout, this, &RemoteConfigSetting::onLoadTimedOut);
+        // Any page on show ends the wait.
+        connect(m_stackedWidget, &QStackedWidget::currentChanged, m_loadTimer, [this] {
+            if (m_stackedWidget->currentWidget() != m_waitPage)
+                m_loadTimer->stop();
+        });
+    }
+    // The device library gives up on a request after its time-out: so does the wait.
+    m_loadTimer->start(qMax(1, int(QX_GetRequestTimeout())));
+}
+
+void RemoteConfigSetting::onLoadTimedOut()
+{
+    if (m_stackedWidget->currentWidget() != m_waitPage)
+        return;
+    m_waitPage->setText(tr("Get System Config Information failed: the device did not answer.\n"
+                           "Choose the page again to load it."));
 }
 
 void RemoteConfigSetting::onTreeViewDoubleClicked(QModelIndex)

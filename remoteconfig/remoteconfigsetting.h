@@ -21,6 +21,7 @@ class PushButton;
 class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
+class QTimer;
 class QStandardItemModel;
 class QTreeView;
 class QVBoxLayout;
@@ -107,6 +108,10 @@ private:
 
     void createPages();
     void buildTree();
+    // The wait page while a page loads; it ends with a failure text once the
+    // device library's request time-out has passed without the answer.
+    void showLoadWait();
+    void onLoadTimedOut();
     void stopPreviews(const QVector<int> &ids, const RemoteCfg_Widget *except);
     const PageItem *itemRecord(const QModelIndex &index) const;
 
@@ -130,6 +135,7 @@ private:
     QTreeView *m_treeView = nullptr;
     QStandardItemModel *m_treeModel = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
+    QTimer *m_loadTimer = nullptr;
     QLabel *m_lblTitle = nullptr;
     PushButton *m_btnClose = nullptr;
     QIcon m_groupIcon;

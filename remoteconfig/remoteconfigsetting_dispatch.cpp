@@ -119,6 +119,11 @@ void RemoteConfigSetting::onConfigResponse(const char *answer, uint32_t code, in
         if (RemoteCfg_Widget *page = shownPage(504))
             callPage(page, "onRebootBtnClicked");
         break;
+    case 1005:
+        // The time page's clock set: its save goes on (or ends) with the answer.
+        if (RemoteCfg_Widget *page = m_pages.value(501))
+            callPage(page, "onClockSetAnswer", Q_ARG(int, result));
+        break;
     case 1012:
     case 1019: refreshTextAndShow(506, "onRefreshUI", text, command); break;
     case 1026: parse(text, command, loginHandle); refreshAndShow(100); break;

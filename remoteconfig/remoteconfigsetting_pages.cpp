@@ -70,5 +70,5 @@ void RemoteConfigSetting::createPages()
         status->getRemoteConfigCmd(m_loginHandle);
         m_currentPage = status;
     }
-    m_stackedWidget->setCurrentWidget(m_waitPage);
+    showLoadWait();
 }

@@ -12,6 +12,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 
 #include <array>
 #include <cstdlib>
@@ -32,19 +33,23 @@ int offsetOf(int position)
     return position % 4;
 }
 
-// A field's text must be empty or one to three decimal digits worth 0..255.
-// Only plain digits count, so signs, blanks or letters are refused.
-bool isValidFieldText(const QString &text)
+// What a field holds: empty or one to three decimal digits. Only plain
+// digits count, so signs, blanks or letters are refused.
+bool isFieldEntry(const QString &text)
 {
-    if (text.isEmpty())
-        return true;
     if (text.size() > FieldMaxLength)
         return false;
     for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     }
-    return text.toInt() <= 255;
+    return true;
+}
+
+// A field's number: an entry worth 0..255.
+bool isValidFieldText(const QString &text)
+{
+    return isFieldEntry(text) && text.toInt() <= 255;
 }
 
 } // namespace
@@ -143,12 +148,28 @@ void QCtmIPAddressEdit::layoutField(QTextLayout &layout)
 
 bool QCtmIPAddressEdit::setFieldText(int field, const QString &text)
 {
-    if (field < 0 || field >= FieldCount || !isValidFieldText(text))
+    // A number above 255 stays as typed, shown as wrong, so the address is
+    // never silently another one ("999" does not become "99").
+    if (field < 0 || field >= FieldCount || !isFieldEntry(text))
         return false;
     QTextLayout &layout = d->layouts[static_cast<size_t>(field)];
     layout.setText(text);
     layoutField(layout);
+    if (!isValidFieldText(text) && isVisible()) {
+        QToolTip::showText(mapToGlobal(fieldRect(field).bottomLeft()),
+                           tr("%1 is not a valid entry: each number is from 0 to 255").arg(text), this,
+                           fieldRect(field));
+    }
     emit editChanged();
+    return true;
+}
+
+bool QCtmIPAddressEdit::hasAcceptableInput() const
+{
+    for (int i = 0; i < FieldCount; ++i) {
+        if (!isValidFieldText(fieldText(i)))
+            return false;
+    }
     return true;
 }
 
@@ -534,8 +555,15 @@ void QCtmIPAddressEdit::paste()
     const QString clip = QApplication::clipboard()->text().trimmed();
     if (clip.isEmpty())
         return;
-    if (clip.split(QLatin1Char('.')).size() == FieldCount) {
-        setText(clip);
+    const QStringList parts = clip.split(QLatin1Char('.'));
+    if (parts.size() == FieldCount) {
+        // A whole address is taken as it reads, a number above 255 shown as wrong.
+        for (const QString &part : parts) {
+            if (part.isEmpty() || !isFieldEntry(part))
+                return;
+        }
+        for (int i = 0; i < FieldCount; ++i)
+            setFieldText(i, parts.at(i));
         update();
         return;
     }
@@ -609,6 +637,8 @@ void QCtmIPAddressEdit::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Text));
     for (int i = 0; i < FieldCount; ++i) {
         const QRect textRect = fieldTextRect(i);
+        if (!isValidFieldText(fieldText(i)))
+            painter.fillRect(fieldRect(i).adjusted(1, 1, -1, -1), QColor(255, 200, 200));
         painter.save();
         painter.setClipRect(textRect);
         d->layouts[static_cast<size_t>(i)].draw(&painter, textRect.topLeft(), d->selections[static_cast<size_t>(i)]);

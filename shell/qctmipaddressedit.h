@@ -21,6 +21,9 @@ public:
     QString text() const;
     // Accepted only as four parts of 1-3 digits, each at most 255.
     void setText(const QString &text);
+    // Every field holds a number from 0 to 255 (typing may leave a larger
+    // one in sight, marked as wrong; text() then reads it as typed).
+    bool hasAcceptableInput() const;
 
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;

@@ -307,6 +307,8 @@ int32_t QX_SetKeepAlive(int32_t intervalMs, int32_t timeoutMs);
 int32_t QX_SetReconnectInterval(int32_t intervalMs);
 /* Deadline of the blocking calls (connect, synchronous answers); default 5000. */
 int32_t QX_SetRequestTimeout(int32_t timeoutMs);
+/* The deadline in force, in milliseconds. */
+int32_t QX_GetRequestTimeout(void);
 /* Last error recorded for a log-in handle (e.g. QX_ERR_AUTH after event 31),
  * QX_OK while logged in, QX_ERR_INVALID_HANDLE for an unknown handle. */
 int32_t QX_Loc_GetLastError(int64_t loginHandle);

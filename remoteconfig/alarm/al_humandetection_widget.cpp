@@ -59,9 +59,9 @@ void AL_HumanDetection_Widget::refreshFromStore()
     item->lightDurationSlider->setValue(humanNumber(s.m_Lightduration_sc_hfd));
     item->lightArmingCombo->setCurrentIndex(humanNumber(s.m_LightScheduleMode_sc_hfd));
     item->audioAlarmCombo->setCurrentIndex(humanNumber(s.m_AudioAlarmEnable_sc_hfd));
-    // The audible slider takes its value before its range, as the device expects.
-    item->audioTimesSlider->setValue(humanNumber(s.m_AudioAlarmTimes_sc_hfd));
+    // The range first: a stored count above the slider's first maximum stays as stored.
     applyRange(item->audioTimesSlider, s.m_DefAudioAlarmTimesRange_sc_hfd);
+    item->audioTimesSlider->setValue(humanNumber(s.m_AudioAlarmTimes_sc_hfd));
     item->audioArmingCombo->setCurrentIndex(humanNumber(s.m_AudioScheduleMode_sc_hfd));
     const bool showCount = !s.m_ShowAlarmCount_sc_hfd.empty();
     item->showIdentifyBoxCheck->setVisible(showCount);

@@ -72,6 +72,8 @@ bool AL_HumanDetRegionCross_Widget::variantB(bool region) const
 
 void AL_HumanDetRegionCross_Widget::buildGroupContent(QHBoxLayout *box)
 {
+    if (!m_deviceCap)
+        return;
     const DeviceCapability &cap = *m_deviceCap;
     buildTabs(box, cap.RegionDet_V1 ? AL_ItemWidgetFactory::RegionB : AL_ItemWidgetFactory::RegionA,
               cap.CrossDet_V1 ? AL_ItemWidgetFactory::CrossB : AL_ItemWidgetFactory::CrossA,

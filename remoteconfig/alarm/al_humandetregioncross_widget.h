@@ -18,6 +18,9 @@ public:
 public slots:
     // tab: 0 region, 1 line crossing
     void onRefreshUI(int tab);
+    // The frame's refresh without a tab: builds only, and only with the
+    // page's capability copy (the tabs depend on it).
+    void onRefreshUI() { onRefreshUI(-1); }
 
 private slots:
     void onSaveBtnClicked() override;

@@ -88,6 +88,13 @@ std::string fittedCells(std::string cells, int count)
     return cells;
 }
 
+// Cell texts through the view: 495 characters, or a larger grid's own size
+// (the square sizes reach 32 * 32).
+int cellLimit(int cells)
+{
+    return qMax(int(AL_MoveDetect_Widget::kMaxCells), cells);
+}
+
 } // namespace
 
 AL_MoveDetect_Widget::AL_MoveDetect_Widget(QWidget *parent)
@@ -121,7 +128,9 @@ const DeviceCapability *AL_MoveDetect_Widget::mappedCapability() const
 {
     const QMap<int64_t, DeviceCapability> &map = deviceCapabilityMap();
     const auto it = map.constFind(m_loginHandle);
-    return it == map.constEnd() ? nullptr : &it.value();
+    // The page's own copy describes the same device: without it in the map
+    // the box would stay empty and a save would write a 1*1 grid.
+    return it == map.constEnd() ? m_deviceCap.get() : &it.value();
 }
 
 void AL_MoveDetect_Widget::fillBlockList(bool with22x18)
@@ -306,15 +315,17 @@ int AL_MoveDetect_Widget::selectBlockCount(int *columns, int *rows)
 
 int AL_MoveDetect_Widget::blockSizeOfEntry(int *columns, int *rows) const
 {
-    const bool with22x18 = m_deviceCap && m_deviceCap->MOTION_DETECT_22X18_BLOCK_ADD;
-    const BlockSize *list = with22x18 ? kBlocks22x18 : kBlocks;
-    const int count = with22x18 ? int(std::size(kBlocks22x18)) : int(std::size(kBlocks));
-    const int index = blockCountCombo ? blockCountCombo->currentIndex() : -1;
+    // The entry says the size ("columns*rows"), so every list the box may
+    // hold, the square sizes too, goes out as shown. No entry: 1 x 1.
     *columns = 1;
     *rows = 1;
-    if (index >= 0 && index < count) {
-        *columns = list[index].columns;
-        *rows = list[index].rows;
+    const QStringList parts = blockCountCombo ? blockCountCombo->currentText().split(QLatin1Char('*')) : QStringList();
+    bool columnsOk = false, rowsOk = false;
+    const int c = parts.size() == 2 ? parts[0].toInt(&columnsOk) : 0;
+    const int r = parts.size() == 2 ? parts[1].toInt(&rowsOk) : 0;
+    if (columnsOk && rowsOk && c > 0 && r > 0) {
+        *columns = c;
+        *rows = r;
     }
     return *columns * *rows;
 }
@@ -337,14 +348,10 @@ void AL_MoveDetect_Widget::customEvent(QEvent *event)
         return;
     MaskGridOverlay *grid = m_view->masks();
     grid->setMotionGridEnabled(1);
-    const DeviceCapability *mapped = mappedCapability();
-    const bool with22x18 = mapped && mapped->MOTION_DETECT_22X18_BLOCK_ADD;
-    const int index = blockCountCombo->currentIndex();
-    const BlockSize *list = with22x18 ? kBlocks22x18 : kBlocks;
-    const int count = with22x18 ? int(std::size(kBlocks22x18)) : int(std::size(kBlocks));
-    const BlockSize size = index >= 0 && index < count ? list[index] : BlockSize{1, 1};
-    const std::string cells = fittedCells(grid->motionGrid(), size.columns * size.rows);
-    grid->setMotionGrid(size.columns, size.rows, cells.c_str());
+    int columns = 1, rows = 1;
+    const int count = blockSizeOfEntry(&columns, &rows);
+    const std::string cells = fittedCells(grid->motionGrid(), count);
+    grid->setMotionGrid(columns, rows, cells.c_str());
 }
 
 void AL_MoveDetect_Widget::timerEvent(QTimerEvent *)
@@ -388,7 +395,7 @@ void AL_MoveDetect_Widget::onRefreshUI()
     int rows = int(blockCount & 0xFFFF);
     selectBlockCount(&columns, &rows);
     if (m_view) {
-        const std::string cells = s.m_BlockConfig_ac_mda.substr(0, kMaxCells);
+        const std::string cells = s.m_BlockConfig_ac_mda.substr(0, size_t(cellLimit(columns * rows)));
         m_view->masks()->setMotionGrid(columns, rows, cells.c_str());
         m_view->masks()->setMotionGridEnabled(on ? 1 : 0);
     }
@@ -579,7 +586,7 @@ void AL_MoveDetect_Widget::onSaveBtnClicked()
     const int count = blockSizeOfEntry(&columns, &rows);
     std::string cells;
     if (m_view && m_view->isPlaying() && on) {
-        cells = m_view->masks()->motionGrid().substr(0, kMaxCells);
+        cells = m_view->masks()->motionGrid().substr(0, size_t(cellLimit(count)));
     } else {
         const std::string &stored = RemoteConfigStore::instance().m_BlockConfig_ac_mda;
         cells = stored;

@@ -140,7 +140,8 @@ bool periodFits(const QString &day, const QString &start, const QString &end, co
             continue;
         const int s = periodTimeSeconds(fields[1]);
         const int e = periodTimeSeconds(fields[2]);
-        if ((s <= from && from <= e) || (s <= to && to <= e))
+        // An end inside the other period, or the new one enclosing it.
+        if ((s <= from && from <= e) || (s <= to && to <= e) || (from <= s && e <= to))
             return false;
     }
     return true;

@@ -338,11 +338,12 @@ void MD_FillLight_Widget::onSaveBtnClicked()
         return;
     int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, kSaveLight,
                                                                      lightText().constData(), m_channel);
-    if (deviceInfo() && deviceInfo()->iot_light_control) {
-        if (!m_switch)
-            return;
-        result = requestConfigEx(kSaveIotLight, iotText().constData());
+    if (deviceInfo() && deviceInfo()->iot_light_control && m_switch) {
+        // Both sets go out; the box reports a failure of either.
+        const int64_t iot = requestConfigEx(kSaveIotLight, iotText().constData());
         m_defaultsPending = false;
+        if (result >= 0)
+            result = iot;
     }
     showSaveResult(result);
 }

@@ -221,16 +221,20 @@ QByteArray MD_PrivacyHide_Widget::maskRequest(const std::array<int, 16> &values)
 
 void MD_PrivacyHide_Widget::onSaveBtnClicked()
 {
-    std::array<int, 16> values{};
-    if (previewUsable()) {
-        char text[kMaskTextBytes] = {};
-        if (m_view->masks()->getMaskAreas(text, sizeof text) < 0)
-            return;
-        const QStringList parts =
-            QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
-        for (int i = 0; i < parts.size() && i < 16; ++i)
-            values[size_t(i)] = parts[i].left(kMaxValueLength).toInt();
+    // The masks are drawn on the preview: without it the page holds none
+    // of the camera's, and zeros would erase them.
+    if (!previewUsable()) {
+        showNotice(this, tr("Error"), tr("The preview is not open: the masks were not saved"));
+        return;
     }
+    std::array<int, 16> values{};
+    char text[kMaskTextBytes] = {};
+    if (m_view->masks()->getMaskAreas(text, sizeof text) < 0)
+        return;
+    const QStringList parts =
+        QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
+    for (int i = 0; i < parts.size() && i < 16; ++i)
+        values[size_t(i)] = parts[i].left(kMaxValueLength).toInt();
     const QByteArray request = maskRequest(values);
     qDebug() << "qvd PrivacyHide loginId =" << m_loginHandle << " req = " << request;
     const int64_t result = RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, kSaveMask,
@@ -239,10 +243,8 @@ void MD_PrivacyHide_Widget::onSaveBtnClicked()
         showNotice(this, tr("Error"), tr("Configuration failure"));
         return;
     }
-    if (previewUsable()) {
-        m_view->masks()->clearMaskAreas();
-        getRemoteConfigCmd(m_loginHandle);
-    }
+    m_view->masks()->clearMaskAreas();
+    getRemoteConfigCmd(m_loginHandle);
 }
 
 void MD_PrivacyHide_Widget::onClearBtnClicked()

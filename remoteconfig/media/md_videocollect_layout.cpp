@@ -330,8 +330,10 @@ QGridLayout *MD_VideoCollect_Widget::showAdvanceConfigUI(const DeviceCapability 
     slider_strenthtarget = slider(100, tr("50"), true);
     time_drcstart = new QTimeEdit(QTime::currentTime(), this);
     time_drcend = new QTimeEdit(QTime::currentTime(), this);
-    time_drcstart->setFixedWidth(kCaptureComboWidth);
-    time_drcend->setFixedWidth(kCaptureComboWidth);
+    for (QTimeEdit *t : {time_drcstart, time_drcend}) {
+        t->setDisplayFormat(QStringLiteral("hh:mm:ss"));   // as the camera takes them
+        t->setFixedWidth(kCaptureComboWidth);
+    }
     cbbox_ldcenable = combo({item("Disable"), item("Enable")});
     slider_centorx = slider(100, tr("0"), true);
     slider_centory = slider(100, tr("0"), true);

@@ -57,9 +57,10 @@ QString n(int value)
     return QString::number(value);
 }
 
+// Times go to the camera as "hh:mm:ss" whatever the edit's locale shows.
 QString timeText(const QTimeEdit *edit)
 {
-    return edit->time().toString(edit->displayFormat());
+    return edit->time().toString(QStringLiteral("hh:mm:ss"));
 }
 
 const char *formPrefix(MD_VideoCollect_Widget::Form form)
@@ -275,7 +276,7 @@ void MD_VideoCollect_Widget::restoreDefaultCaptureConfig()
         cbbox_starlight->setCurrentIndex(0);
     if (cap.video_defog && cbbox_defogmode) {
         cbbox_defogmode->setCurrentIndex(0);
-        set(slider_defogintensity, 128);
+        set(slider_defogintensity, 0);   // the value the defaults send
     }
     if (cap.video_rotation && cbbox_rotation)
         cbbox_rotation->setCurrentIndex(0);

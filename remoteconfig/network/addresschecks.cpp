@@ -53,6 +53,30 @@ bool inSameSubnet(const QString &address, const QString &gateway, const QString 
     return (a & m) == (g & m);
 }
 
+bool isValidHost(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 253)
+        return false;
+    static const QRegularExpression numeric(QStringLiteral("^[0-9.]+$"));
+    if (numeric.match(text).hasMatch()) {
+        const QStringList parts = text.split(QLatin1Char('.'));
+        if (parts.size() != 4)
+            return false;
+        for (const QString &part : parts) {
+            bool ok = false;
+            if (part.isEmpty() || part.size() > 3 || part.toUInt(&ok, 10) > 255 || !ok)
+                return false;
+        }
+        return true;
+    }
+    static const QRegularExpression label(QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?$"));
+    for (const QString &part : text.split(QLatin1Char('.'))) {
+        if (!label.match(part).hasMatch())
+            return false;
+    }
+    return true;
+}
+
 bool matchesAddressPattern(const QString &text)
 {
     static const QRegularExpression re(QString::fromLatin1(kIpv4Pattern));

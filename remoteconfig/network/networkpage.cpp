@@ -23,6 +23,7 @@ int64_t NetworkPage::sendSet(int command, const QByteArray &text)
 
 int64_t NetworkPage::sendSetOn(int command, int channel, const QByteArray &text)
 {
-    return RemoteConfigHelper::instance().setQXLocDVRConfig(m_loginHandle, unsigned(command), text.constData(),
-                                                            channel);
+    // The call returns the camera's verdict: the box says it either way,
+    // and the dialog restarts the network only after an accepted set.
+    return saveConfigOn(command, channel, text);
 }

@@ -19,8 +19,8 @@ public slots:
     void restartNetwork();
 
 protected:
-    // Sends a set on the page's channel (or `channel`) without a result box:
-    // the camera's answer leads the dialog to the network restart.
+    // Sends a set on the page's channel (or `channel`) and shows its result
+    // box; the camera's answer leads the dialog to the network restart.
     int64_t sendSet(int command, const QByteArray &text);
     int64_t sendSetOn(int command, int channel, const QByteArray &text);
 };

@@ -1,5 +1,7 @@
 #include "nw_ethernet_widget.h"
 
+#include "addressentryvalidator.h"
+
 #include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
@@ -43,7 +45,6 @@ void NW_Ethernet_Widget::buildPage()
     QGroupBox *group = pagekit::makeRoomyGroup(tr("Ethernet Setup"), this, 550, 260);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(20, 0, 100, 0);
-    const QRegularExpression address(QString::fromLatin1(kIpv4Pattern));
     int row = 1;
     auto addRow = [&](const QString &label, QWidget *control) {
         grid->addWidget(new QLabel(label, group), row, 0);
@@ -56,7 +57,7 @@ void NW_Ethernet_Widget::buildPage()
         edit->setObjectName(QLatin1String(name));
         edit->setFixedWidth(200);
         if (validated)
-            edit->setValidator(new QRegularExpressionValidator(address, edit));
+            edit->setValidator(new AddressEntryValidator(edit));   // the save checks the numbers
         return edit;
     };
     const QStringList offOn = {tr("Disable"), tr("Enable")};

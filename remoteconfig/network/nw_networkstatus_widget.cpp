@@ -135,14 +135,23 @@ QGroupBox *NW_NetWorkStatus_Widget::initWirelessUI()
     return group;
 }
 
+QString NW_NetWorkStatus_Widget::ipTypeText(const QString &type)
+{
+    // Cameras write the type as a word or as the DHCP switch of their LAN settings.
+    if (type == QLatin1String("STATIC") || type == QLatin1String("0"))
+        return tr("Static IP");
+    if (type == QLatin1String("1"))
+        return tr("DHCP");
+    return type;
+}
+
 void NW_NetWorkStatus_Widget::onRefreshUI()
 {
     refreshPage([this] {
         runQrStep();
         const RemoteConfigStore &s = RemoteConfigStore::instance();
-        const QString ipType = storeText(s.m_DHCP_lanc);
         const QString wired[8] = {storeText(s.m_MacAddress_lanc),
-                                  ipType == QLatin1String("STATIC") ? tr("Static IP") : ipType,
+                                  ipTypeText(storeText(s.m_DHCP_lanc)),
                                   storeText(s.m_IPAddress_lanc),
                                   storeText(s.m_Gateway_lanc),
                                   storeText(s.m_Netmask_lanc),
@@ -157,8 +166,12 @@ void NW_NetWorkStatus_Widget::onRefreshUI()
         m_cloudId->setText(cloudqr::shortCloudId(cloudId, cloudqr::cloudDomainSuffix()));
         m_btnCopy->setVisible(!cloudId.isEmpty());
 
+        // "Enable" leads to the cloud host page: only where the tree lists it.
         RemoteConfigSetting *dialog = pagekit::owningDialog(this);
-        if ((s.m_Present_rp_cloud || online) && dialog && dialog->page(kCloudHostPageId))
+        const bool cloudPageListed = dialog && dialog->pageIndex(kCloudHostPageId).isValid();
+        if (!cloudPageListed)
+            m_btnEnable->hide();
+        else if (s.m_Present_rp_cloud || online)
             m_btnEnable->setVisible(answerdocument::decimal(storeText(s.m_Enable_p2pc)) == 0);
 
         if (s.m_Present_rp_wn) {
@@ -229,11 +242,9 @@ void NW_NetWorkStatus_Widget::onOpenCloudClicked()
     if (!cloudPage || !dialog->treeView() || !dialog->stackedWidget())
         return;
     QTreeView *tree = dialog->treeView();
-    const QModelIndex group = tree->model()->index(0, 0);
-    const int position = dialog->stackedWidget()->indexOf(cloudPage);
-    if (!group.isValid() || position < 0 || position >= tree->model()->rowCount(group))
+    const QModelIndex row = dialog->pageIndex(kCloudHostPageId);
+    if (!row.isValid())
         return;
-    const QModelIndex row = tree->model()->index(position, 0, group);
     tree->setCurrentIndex(row);
     emit tree->clicked(row);
     dialog->openCloudPending = true;

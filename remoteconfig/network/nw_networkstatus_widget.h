@@ -26,6 +26,8 @@ public:
     QString qrText() const { return m_qrText; }
     // Encodes the text and paints it into the QR label.
     void showQRCode(const QString &text);
+    // The "IP Type" row: the words for the camera's type, other texts as sent.
+    static QString ipTypeText(const QString &type);
 
 public slots:
     void onRefreshUI();

@@ -339,8 +339,18 @@ void SY_Account_Widget::modifyUser()
         return showError(tr("Can't modify user [User Group] and [User Status], please confirm!"));
     if (tooLong(password))
         return showError(tr("The user name or password is too long, please confirm!"));
-    (*it)->password = password;
-    (*it)->group = group;
-    (*it)->status = status;
-    sendAccounts(userConfigText());
+    // The list keeps what the device holds until it takes the change: a
+    // refused change must not go out again with the next one.
+    DeviceUserRecord &record = **it;
+    const DeviceUserRecord held = record;
+    record.password = password;
+    record.group = group;
+    record.status = status;
+    const QByteArray text = userConfigText();
+    record = held;
+    if (sendAccounts(text) >= 0) {
+        record.password = password;
+        record.group = group;
+        record.status = status;
+    }
 }

@@ -1,5 +1,6 @@
 #include "sy_clocktime_widget.h"
 
+#include "addresschecks.h"
 #include "answerdocument.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
@@ -18,7 +19,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStyle>
+#include <QTimer>
 #include <QTimerEvent>
+
+#include <dravik.h>
 
 namespace {
 constexpr int kTimeGet = 202;
@@ -347,10 +351,47 @@ QByteArray SY_ClockTime_Widget::timeConfigText() const
 
 void SY_ClockTime_Widget::onSaveBtnClicked()
 {
-    if (!m_uiBuilt)
+    if (!m_uiBuilt || m_clockSetPending)
         return;
-    requestSystemControl(kSetClock, setClockText().constData());
-    const QByteArray text = timeConfigText();
+    // The device takes a host to ask for the time: a number it cannot
+    // reach (999.1.1.1) is refused here, never sent.
+    if (m_comboMode->currentIndex() == kModeNtp && !addresschecks::isValidHost(m_editNtpServer->text())) {
+        showNotice(this, tr("Error"), tr("Illegal NTP server address"));
+        return;
+    }
+    if (requestSystemControl(kSetClock, setClockText().constData()) < 0) {
+        showSaveResult(-1);
+        return;
+    }
+    m_pendingTimeConfig = timeConfigText();
+    m_clockSetPending = true;
+    if (!m_clockSetTimer) {
+        m_clockSetTimer = new QTimer(this);
+        m_clockSetTimer->setSingleShot(true);
+        connect(m_clockSetTimer, &QTimer::timeout, this,
+                [this] { endClockSet(tr("The device did not answer the clock setting")); });
+    }
+    m_clockSetTimer->start(qMax(1, int(QX_GetRequestTimeout())));
+}
+
+void SY_ClockTime_Widget::onClockSetAnswer(int result)
+{
+    if (!m_clockSetPending)
+        return;
+    if (result < 0) {
+        endClockSet(tr("The device did not set its clock"));
+        return;
+    }
+    m_clockSetTimer->stop();
+    m_clockSetPending = false;
+    const QByteArray text = m_pendingTimeConfig;
     qDebug().noquote() << "wbn ClockTimeSet loginId =" << m_loginHandle << " req = " << QString::fromUtf8(text);
     saveConfig(kTimeSet, text);
+}
+
+void SY_ClockTime_Widget::endClockSet(const QString &failure)
+{
+    m_clockSetTimer->stop();
+    m_clockSetPending = false;
+    showNotice(this, tr("Error"), tr("Configuration failure") + QLatin1Char('\n') + failure);
 }

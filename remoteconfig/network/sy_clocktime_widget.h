@@ -9,6 +9,7 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QTimeEdit;
+class QTimer;
 
 // "Time Setup": the camera's time mode, time zone, NTP server, daylight-
 // saving rule and, in manual mode, its clock. Reads the answer 202 itself;
@@ -31,6 +32,9 @@ public:
 
 public slots:
     void onRefreshUI(const char *text, int command);
+    // The device's answer to the clock set (1005): the time configuration
+    // goes out only after the clock was set.
+    void onClockSetAnswer(int result);
 
 private slots:
     void onClickedComboBoxRefreshMode(int index);
@@ -58,8 +62,15 @@ private:
     static QString dstRuleText(const DstRule &rule);
     QString modeValue() const;
 
+    void endClockSet(const QString &failure);
+
     bool m_uiBuilt = false;
     int m_clockTimer = 0;
+    // The save waiting for the clock set's answer: its 222 text, and the
+    // timer that gives up after the device library's request time-out.
+    QByteArray m_pendingTimeConfig;
+    bool m_clockSetPending = false;
+    QTimer *m_clockSetTimer = nullptr;
     QComboBox *m_comboMode = nullptr;
     QComboBox *m_comboZone = nullptr;
     QLabel *m_ntpLabels[3] = {};

@@ -14,6 +14,8 @@
 #include "remoteconfighelper.h"
 #include "systempages.h"
 
+#include <dravik.h>
+
 #include <QDomDocument>
 #include <QFormLayout>
 #include <QLabel>
@@ -118,6 +120,7 @@ private slots:
     void factoryAndFirstRequests();
     void twoAlgorithmServicesAskTwice();
     void waitPageAndPagesOnShow();
+    void silentCameraEndsTheWait();
     void videoEncodeWaitsForItsSecondAnswer();
     void restartAfterNetworkSave_data();
     void restartAfterNetworkSave();
@@ -222,6 +225,34 @@ void TestE2eConfigDialog::twoAlgorithmServicesAskTwice()
                            "<RESPONSE_PARAM SystemConfigString=\"x,SupportAlgorithmService\"/>");
     QVERIFY(m_h->waitReceived(kNetwork, 1428, 2));
     QCOMPARE(m_h->received(kNetwork, 1428).first().channel, -1);
+}
+
+// A camera that does not answer: the wait ends with a failure text after the
+// device library's request time-out; choosing the page again asks again, and
+// the answer, when it comes, shows the page.
+void TestE2eConfigDialog::silentCameraEndsTheWait()
+{
+    const int64_t h = m_h->login(kNetwork);
+    QVERIFY(h > 0);
+    QX_SetRequestTimeout(300);
+    RemoteConfigSetting *d = m_h->open(h);
+    QVERIFY(m_h->waitShown(100));
+    m_h->sim->holdAnswers(kNetwork, 205, true);
+    m_h->sim->clearReceived(kNetwork);
+    QVERIFY(m_h->select(502));
+    QVERIFY(m_h->waitingShown());
+    const QString failed = QStringLiteral("Get System Config Information failed: the device did not answer.\n"
+                                          "Choose the page again to load it.");
+    QTRY_COMPARE_WITH_TIMEOUT(d->waitPage()->text(), failed, kWaitMs);
+    QVERIFY(m_h->waitingShown());
+    QCOMPARE(m_h->received(kNetwork, 205).size(), 1);
+
+    QVERIFY(m_h->select(502));
+    QVERIFY(m_h->waitReceived(kNetwork, 205, 2));
+    QCOMPARE(d->waitPage()->text(), QStringLiteral("Get System Config Information..."));
+    QX_SetRequestTimeout(5000);
+    m_h->sim->holdAnswers(kNetwork, 205, false);
+    QVERIFY(m_h->waitShown(502));
 }
 
 void TestE2eConfigDialog::waitPageAndPagesOnShow()

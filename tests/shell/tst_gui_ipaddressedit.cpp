@@ -1,6 +1,7 @@
 // The IPv4 address edit driven through real key, mouse, focus and clipboard
 // events on the offscreen platform.
 
+#include "addressentryvalidator.h"
 #include "qctmipaddressedit.h"
 
 #include <QApplication>
@@ -101,14 +102,16 @@ private slots:
 
         // Typing and dots.
         QTest::newRow("three digits move to next field") << "" << "1921" << "192.1.0.0" << 5 << "";
-        QTest::newRow("256 is refused") << "" << "256" << "25.0.0.0" << 2 << "";
-        QTest::newRow("refused digit then dot") << "" << "256.7" << "25.7.0.0" << 5 << "";
+        // A number above 255 stays as typed (marked wrong), never shortened.
+        QTest::newRow("256 stays") << "" << "256" << "256.0.0.0" << 4 << "";
+        QTest::newRow("256 then dot") << "" << "256.7" << "256.7.0.0" << 5 << "";
+        QTest::newRow("999.1.1.1 as typed") << "" << "999.1.1.1" << "999.1.1.1" << 13 << "";
         QTest::newRow("whole address with dots") << "" << "10.0.0.1" << "10.0.0.1" << 13 << "";
         QTest::newRow("dot on empty field stays") << "" << ".5" << "5.0.0.0" << 1 << "";
         QTest::newRow("dot in last field stays") << "" << "1.2.3.4." << "1.2.3.4" << 13 << "";
         QTest::newRow("full last field takes nothing") << "" << "1.2.3.2559" << "1.2.3.255" << 15 << "";
         QTest::newRow("insert inside text") << "" << "12{L}{L}1" << "112.0.0.0" << 1 << "";
-        QTest::newRow("insert refused above 255") << "" << "25{L}{L}9" << "25.0.0.0" << 0 << "";
+        QTest::newRow("insert above 255 stays") << "" << "25{L}{L}9" << "925.0.0.0" << 1 << "";
         // Deleting.
         QTest::newRow("backspace in field") << "" << "12{BS}" << "1.0.0.0" << 1 << "";
         QTest::newRow("backspace at field start joins previous")
@@ -133,11 +136,12 @@ private slots:
         // Paste.
         QTest::newRow("paste whole address") << "1.2.3.4" << "{PASTE:10.1.1.1}" << "10.1.1.1" << 0 << "";
         QTest::newRow("paste address with newline") << "" << "{PASTE:10.1.1.2\n}" << "10.1.1.2" << 0 << "";
-        QTest::newRow("paste invalid address") << "1.2.3.4" << "{PASTE:10.1.1.256}" << "1.2.3.4" << 0 << "";
+        QTest::newRow("paste address above 255") << "1.2.3.4" << "{PASTE:10.1.1.256}" << "10.1.1.256" << 0 << "";
+        QTest::newRow("paste invalid address") << "1.2.3.4" << "{PASTE:10.1.x.1}" << "1.2.3.4" << 0 << "";
         QTest::newRow("paste into field moves one") << "" << "{PASTE:12}" << "12.0.0.0" << 1 << "";
         QTest::newRow("paste not a number") << "" << "{PASTE:ab}" << "0.0.0.0" << 0 << "";
         QTest::newRow("paste too long") << "" << "12{PASTE:34}" << "12.0.0.0" << 2 << "";
-        QTest::newRow("paste above 255") << "" << "{PASTE:300}" << "0.0.0.0" << 0 << "";
+        QTest::newRow("paste above 255") << "" << "{PASTE:300}" << "300.0.0.0" << 1 << "";
         QTest::newRow("paste three parts") << "" << "{PASTE:1.2.3}" << "0.0.0.0" << 0 << "";
         QTest::newRow("paste over selection") << "" << "12{SL}{PASTE:9}" << "19.0.0.0" << 2 << "";
     }
@@ -153,6 +157,34 @@ private slots:
         QTEST(edit.text(), "text");
         QTEST(edit.cursorPosition(), "caret");
         QTEST(edit.selectedText(), "selection");
+        bool numbersInRange = true;
+        for (const QString &part : edit.text().split(QLatin1Char('.')))
+            numbersInRange = numbersInRange && part.toInt() <= 255;
+        QCOMPARE(edit.hasAcceptableInput(), numbersInRange);
+    }
+
+    // The address fields' typing rule: what is typed stays in sight, and
+    // only a whole address of numbers 0 to 255 is acceptable.
+    void entryValidator_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("address") << "10.0.0.1" << "10.0.0.1" << true;
+        QTest::newRow("999 kept") << "999.1.1.1" << "999.1.1.1" << false;
+        QTest::newRow("part of an address") << "10.0" << "10.0" << false;
+        QTest::newRow("four digits refused") << "1234" << "123" << false;
+        QTest::newRow("fifth part refused") << "1.2.3.4.5" << "1.2.3.45" << true;
+        QTest::newRow("letters refused") << "1a.2.3.4" << "1.2.3.4" << true;
+    }
+    void entryValidator()
+    {
+        QFETCH(QString, typed);
+        QLineEdit edit;
+        edit.setValidator(new AddressEntryValidator(&edit));
+        QTest::keyClicks(&edit, typed);
+        QTEST(edit.text(), "shown");
+        QTEST(edit.hasAcceptableInput(), "acceptable");
     }
 
     void emptyFieldReadsZero()

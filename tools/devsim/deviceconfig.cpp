@@ -227,6 +227,8 @@ QMap<QString, QString> DeviceConfig::valuesFor(const DeviceSpec &spec)
     QMap<QString, QString> v;
     v.insert(QStringLiteral("SERIAL"), spec.serial);
     v.insert(QStringLiteral("CLOUD_ID"), spec.cloudId);
+    // Only a device with a cloud ID can be logged in to the cloud.
+    v.insert(QStringLiteral("CLOUD_LOGIN"), spec.cloudId.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     v.insert(QStringLiteral("MODEL"), spec.model);
     v.insert(QStringLiteral("KERNEL_VERSION"), spec.kernelVersion);
     v.insert(QStringLiteral("FS_VERSION"), spec.fileSystemVersion);
@@ -245,6 +247,9 @@ QMap<QString, QString> DeviceConfig::valuesFor(const DeviceSpec &spec)
     v.insert(QStringLiteral("IPC_TYPE"), QString::number(spec.ipcType));
     v.insert(QStringLiteral("DEV_M_TYPE"), QString::number(spec.devMType));
     v.insert(QStringLiteral("CHANNEL_COUNT"), QString::number(spec.streamChannelCount()));
+    // The account list names the log-in account with its own password, as a camera does.
+    v.insert(QStringLiteral("ACCOUNT_USER"), spec.accounts.value(0).user);
+    v.insert(QStringLiteral("ACCOUNT_PASSWORD"), spec.accounts.value(0).password);
     return v;
 }
 

@@ -202,6 +202,11 @@ int32_t QX_SetRequestTimeout(int32_t timeoutMs)
     return QX_OK;
 }
 
+int32_t QX_GetRequestTimeout(void)
+{
+    return settings().requestTimeoutMs;
+}
+
 int32_t QX_Loc_GetLastError(int64_t loginHandle)
 {
     return onLogin(loginHandle, [](LoginSession &s) { return s.lastError(); });

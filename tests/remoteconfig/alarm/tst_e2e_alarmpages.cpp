@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <functional>
+
 namespace {
 
 const QString kSmart = QStringLiteral("cfg-smart");
@@ -34,13 +36,8 @@ private slots:
 
     void ioInputRoundTrip()
     {
-        const int64_t h = m_h->login(kSmart);
-        QVERIFY(h > 0);
-        RemoteConfigSetting *d = m_h->open(h);
-        QVERIFY(m_h->waitShown(100));
-        QVERIFY(m_h->select(200));
-        QVERIFY(m_h->waitShown(200));
-        auto *page = qobject_cast<AL_IOInput_Widget *>(d->page(200));
+        int64_t h = 0;
+        auto *page = openPage<AL_IOInput_Widget>(200, &h);
         QVERIFY(page);
         const QList<QComboBox *> combos = page->findChildren<QComboBox *>();
         QCOMPARE(combos[0]->currentIndex(), 1);   // the camera arms its input
@@ -78,13 +75,8 @@ private slots:
 
     void motionRoundTrip()
     {
-        const int64_t h = m_h->login(kSmart);
-        QVERIFY(h > 0);
-        RemoteConfigSetting *d = m_h->open(h);
-        QVERIFY(m_h->waitShown(100));
-        QVERIFY(m_h->select(201));
-        QVERIFY(m_h->waitShown(201));
-        auto *page = qobject_cast<AL_MoveDetect_Widget *>(d->page(201));
+        int64_t h = 0;
+        auto *page = openPage<AL_MoveDetect_Widget>(201, &h);
         QVERIFY(page);
         QVERIFY(page->isPreviewPlaying());
         const QList<QComboBox *> combos = page->findChildren<QComboBox *>();
@@ -118,7 +110,51 @@ private slots:
         QVERIFY(!page->isPreviewPlaying());
     }
 
+    // A camera with the square sizes: the box lists 1*1 to 32*32 and the size
+    // shown is the size sent, as the camera's own 22*22 and as the user's 8*8.
+    void motionSquareSizes()
+    {
+        int64_t h = 0;
+        auto *page = openPage<AL_MoveDetect_Widget>(
+            201, &h, [](DeviceCapability &c) { c.MOTION_DETECT_MORE_BLOCK_SET = 1; });
+        QVERIFY(page);
+        QComboBox *blocks = page->findChildren<QComboBox *>()[1];
+        QCOMPARE(blocks->count(), 32);
+        QCOMPARE(blocks->itemText(7), QStringLiteral("8*8"));
+        QCOMPARE(blocks->currentText(), QStringLiteral("22*22"));
+        QCoreApplication::sendPostedEvents(page);
+        page->onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kSmart, 822));
+        QStringList lines = QString::fromUtf8(m_h->received(kSmart, 822).constLast().text).split('\n');
+        QCOMPARE(lines[1], QStringLiteral("BlockCount=\"1441814\""));
+        QCOMPARE(lines[2], QStringLiteral("BlockConfig=\"%1\"").arg(QString(22 * 22, '1')));
+
+        blocks->setCurrentIndex(7);
+        page->onSaveBtnClicked();
+        QVERIFY(m_h->waitReceived(kSmart, 822, 2));
+        lines = QString::fromUtf8(m_h->received(kSmart, 822).constLast().text).split('\n');
+        QCOMPARE(lines[1], QStringLiteral("BlockCount=\"%1\"").arg(8 * 65536 + 8));
+        QCOMPARE(lines[2], QStringLiteral("BlockConfig=\"%1\"").arg(QString(64, '1')));
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+    }
+
 private:
+    // Logs in to the smart camera (its capability record adjusted), opens the
+    // dialog and shows the page; null on failure.
+    template <class Page>
+    Page *openPage(int id, int64_t *handle, const std::function<void(DeviceCapability &)> &adjust = {})
+    {
+        *handle = m_h->login(kSmart);
+        if (*handle <= 0)
+            return nullptr;
+        if (adjust)
+            adjust(deviceCapabilityMap()[*handle]);
+        RemoteConfigSetting *d = m_h->open(*handle);
+        if (!m_h->waitShown(100) || !m_h->select(id) || !m_h->waitShown(id))
+            return nullptr;
+        return qobject_cast<Page *>(d->page(id));
+    }
+
     std::unique_ptr<harness::Harness> m_h;
 };
 

@@ -208,6 +208,26 @@ private slots:
         QCOMPARE(store.m_DefLightdurationRange_sc_hfd, std::string("5,60"));   // the rest stays
     }
 
+    // A stored count above the slider's first maximum: the camera's range
+    // comes first, so 15 of "1,20" shows and goes back as 15.
+    void humanFormCountAboveFirstRange()
+    {
+        const int64_t h = m_h->loginMedia({}, kSmart);
+        QVERIFY(h > 0);
+        m_h->sim->setAnswer(kSmart, 1417, 0,
+                            "<SmartConfig><HumanFormDetection Enable=\"1\" DetectionSens=\"70\" AudioAlarmEnable=\"1\" "
+                            "AudioAlarmTimes=\"15\" DefAudioAlarmTimesRange=\"1,20\"/></SmartConfig>",
+                            1);
+        auto *page = m_h->openPage<AL_HumanDetection_Widget>(h, 255);
+        QVERIFY(page);
+        QCOMPARE(page->item->audioTimesSlider->maximum(), 20);
+        QCOMPARE(page->item->audioTimesEdit->text(), QStringLiteral("15"));
+        page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
+        QVERIFY(m_h->waitReceived(kSmart, 1416));
+        QVERIFY(m_h->received(kSmart, 1416).last().text.contains("AudioAlarmTimes=\"15\""));
+        QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+    }
+
     // An answer without the detection-box count widens the two period
     // columns; the next answer with it narrows them again, and the table
     // always shows all its columns.

@@ -1,5 +1,6 @@
 // The smart-analysis rule item, its time-slot editor and the frame's readers
 // of stored texts, on the offscreen platform.
+#include "al_humandetregioncross_widget.h"
 #include "al_itemwidgetfactory.h"
 #include "analysisoverlay.h"
 #include "devicecapability.h"
@@ -413,6 +414,17 @@ private slots:
             SmartPageFrame::normalizeTimeText(t);
             QCOMPARE(t, out[i]);
         }
+    }
+
+    // The region page's refresh without a tab, as the dialog may call it by
+    // name, before the page holds a capability copy: nothing is built.
+    void regionPageRefreshWithoutCopy()
+    {
+        AL_HumanDetRegionCross_Widget page;
+        QVERIFY(QMetaObject::invokeMethod(&page, "onRefreshUI"));
+        QVERIFY(!page.regionItem && !page.crossItem);
+        QVERIFY(QMetaObject::invokeMethod(&page, "onRefreshUI", Q_ARG(int, 0)));
+        QVERIFY(!page.regionItem);
     }
 };
 

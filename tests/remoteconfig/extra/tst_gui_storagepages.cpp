@@ -146,7 +146,8 @@ private slots:
         QTest::newRow("start touches end") << "1;12:00:00;13:00:00" << monday << false;
         QTest::newRow("other day") << "2;09:00:00;10:00:00" << monday << true;
         QTest::newRow("every day against monday") << "7;09:00:00;10:00:00" << monday << false;
-        QTest::newRow("enclosing") << "1;07:00:00;13:00:00" << monday << true;
+        QTest::newRow("enclosing") << "1;07:00:00;13:00:00" << monday << false;
+        QTest::newRow("enclosing every day") << "7;07:00:00;13:00:00" << monday << false;
         QTest::newRow("every day entry") << "4;09:00:00;10:00:00" << QStringList{"7;08:00:00;12:00:00"} << false;
         QTest::newRow("empty span") << "1;08:00:00;08:00:00" << QStringList() << false;
         QTest::newRow("backwards") << "1;10:00:00;09:00:00" << QStringList() << false;
@@ -428,7 +429,7 @@ private slots:
         QTest::addColumn<QString>("scheduled");
         QTest::addColumn<bool>("conflict");
         QTest::newRow("end inside") << "1;08:00;10:00" << "1;09:00:00;12:00:00" << true;
-        QTest::newRow("around") << "1;08:00;13:00" << "1;09:00:00;12:00:00" << false;
+        QTest::newRow("around") << "1;08:00;13:00" << "1;09:00:00;12:00:00" << true;
         QTest::newRow("other day") << "2;09:30;10:00" << "1;09:00:00;12:00:00" << false;
         QTest::newRow("every day scheduled") << "2;09:30;10:00" << "7;09:00:00;12:00:00" << true;
         QTest::newRow("every day armed") << "7;09:30;10:00" << "3;09:00:00;12:00:00" << true;

@@ -21,6 +21,8 @@ private slots:
     void boardRows_data();
     void boardRows();
     void iotLightSwitch();
+    void eitherRefusalReported_data();
+    void eitherRefusalReported();
 
 private:
     MD_FillLight_Widget *openLight(const std::function<void(DeviceCapability &)> &adjust = {})
@@ -120,6 +122,29 @@ void TestFillLightPage::iotLightSwitch()
     QVERIFY(!page->iotText().contains("IotLightOnSensitivity"));
     QVERIFY(m_h->reselect(306));
     QTRY_COMPARE_WITH_TIMEOUT(page->offTimeEdit()->time(), QTime(23, 59, 59), harness::kWaitMs);
+}
+
+void TestFillLightPage::eitherRefusalReported_data()
+{
+    QTest::addColumn<int>("refused");   // the set the camera refuses
+    QTest::newRow("light board") << 1301;
+    QTest::newRow("IoT light") << 1521;
+}
+
+// With IoT lights a save sends both sets; a refusal of either is the box's answer.
+void TestFillLightPage::eitherRefusalReported()
+{
+    QFETCH(int, refused);
+    MD_FillLight_Widget *page = openLight([](DeviceCapability &c) { c.iot_light_control = 1; });
+    QVERIFY(page);
+    QVERIFY(m_h->waitAnswer(m_handle, 1520));
+    QTRY_VERIFY_WITH_TIMEOUT(page->switchBox(), harness::kWaitMs);
+    m_h->sim->setAnswer(kMedia, refused, -1, QByteArray(), 1);
+    m_h->sim->clearReceived(kMedia);
+    QMetaObject::invokeMethod(page, "onSaveBtnClicked");
+    QVERIFY(m_h->waitReceived(kMedia, 1521));
+    QCOMPARE(m_h->received(kMedia, 1301).size(), 1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration failure"));
 }
 
 QTEST_MAIN(TestFillLightPage)

@@ -160,7 +160,8 @@ void TestPrivacyMaskPage::drawnRectanglesAreSavedForBothStreams()
 
 void TestPrivacyMaskPage::clearAndClosedPreview()
 {
-    MD_PrivacyHide_Widget *page = openWith({100, 50, 200, 80});
+    const Areas stored = {100, 50, 200, 80};
+    MD_PrivacyHide_Widget *page = openWith(stored);
     QVERIFY(page);
     MaskGridOverlay *masks = page->preview()->masks();
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 1, harness::kWaitMs);
@@ -171,13 +172,18 @@ void TestPrivacyMaskPage::clearAndClosedPreview()
     QVERIFY(m_h->waitReceived(kMedia, 500));
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 0, harness::kWaitMs);
 
-    // With the preview stopped a save sends thirty-two zeros.
+    // With the preview stopped the page holds none of the camera's masks:
+    // a save sends nothing, says so, and the camera keeps its own.
+    const QByteArray text = MD_PrivacyHide_Widget::maskRequest(stored);
+    QVERIFY(RemoteConfigHelper::instance().setQXLocDVRConfig(m_handle, 529, text.constData(), -1) >= 0);
     page->stopPreview();
     QVERIFY(!page->preview()->isPlaying());
     m_h->sim->clearReceived(kMedia);
     page->onSaveBtnClicked();
-    QVERIFY(m_h->waitReceived(kMedia, 529));
-    QCOMPARE(m_h->lastSet(529), MD_PrivacyHide_Widget::maskRequest({}));
+    QVERIFY(m_h->settle(m_handle, kMedia));
+    QCOMPARE(m_h->received(kMedia, 529).size(), 0);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("The preview is not open: the masks were not saved"));
+    QVERIFY(m_h->sim->document(kMedia, 500).contains("Area1PosX=\"100\""));
     QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
 }
 

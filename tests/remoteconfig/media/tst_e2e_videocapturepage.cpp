@@ -164,6 +164,8 @@ void TestVideoCapturePage::sliderReleaseSavesAndCameraKeepsIt()
     QVERIFY2(sent.endsWith("<StarlightConfig\nenable=\"1\" />\n<DefogConfig\nDefogMode=\"1\"\nDefogValue=\"33\" />\n"
                            "</AdvacedMediaConfig>\n</Video>"),
              sent.constData());
+    QVERIFY2(sent.contains("DRCStartTime=\"08:00:00\"\nDRCEndTime=\"20:00:00\""), sent.constData());
+    QCOMPARE(page->time_drcend->text(), QString("20:00:00"));
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration success"));
 
     QVERIFY(m_h->reselect(300));
@@ -281,10 +283,15 @@ void TestVideoCapturePage::defaultsAdvanced()
                            "</AdvacedMediaConfig>\n</Video>"),
              sent.constData());
     QVERIFY(sent.contains("<ExposureConfig\nExposureMode=\"0\"\nExposureTime=\"0\"\n"));
-    // The controls: day and night selected, 50 Hz shutter list, intensity 128.
+    // Midnight in the camera's form, whatever the locale writes.
+    QVERIFY2(sent.contains("DRCStartTime=\"00:00:00\"\nDRCEndTime=\"00:00:00\""), sent.constData());
+    // The controls show what went out: day and night selected, 50 Hz
+    // shutter list, intensity 0, the DRC times as sent.
     QCOMPARE(page->cbbox_workmode->currentIndex(), 1);
     QCOMPARE(page->cbbox_exposuretime->itemText(1), QString("1/25"));
-    QCOMPARE(page->slider_defogintensity->value(), 128);
+    QCOMPARE(page->slider_defogintensity->value(), 0);
+    QCOMPARE(page->valueBox(page->slider_defogintensity)->text(), QString("0"));
+    QCOMPARE(page->time_drcstart->text(), QString("00:00:00"));
     QCOMPARE(page->valueBox(page->slider_brightness)->text(), QString("128"));
 }
 

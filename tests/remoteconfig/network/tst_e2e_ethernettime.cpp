@@ -32,6 +32,9 @@ private slots:
     void timeAnswers_data();
     void timeAnswers();
     void timeFollowsLocalClock();
+    void timeSaveFailures_data();
+    void timeSaveFailures();
+    void typedAddressAbove255Refused();
 
 private:
     std::unique_ptr<Harness> m_h;
@@ -104,7 +107,7 @@ void TestE2eEthernetTime::ethernetShowsSavesAndRestarts()
     m_h->sim->holdAnswers(device, 1027, false);
     QVERIFY(m_h->waitShown(101));
     QCOMPARE(edit(page, "m_editIp")->text(), QStringLiteral("127.0.0.99"));
-    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
 }
 
 void TestE2eEthernetTime::ethernetAnswerAfterLeaving()
@@ -162,7 +165,7 @@ void TestE2eEthernetTime::ethernetChecks()
     m_h->sim->holdAnswers(kNetwork, 1027, true);
     click(page);
     if (message.isEmpty()) {
-        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList());
+        QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
         QCOMPARE(texts(m_h.get(), kNetwork, 325).size(), 1);
     } else {
         QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{message});
@@ -199,6 +202,7 @@ void TestE2eEthernetTime::timeShownAndSaved()
     combo(page, "m_comboOffset")->setCurrentIndex(3);
     m_h->sim->clearReceived(kNetwork);
     click(page);
+    QVERIFY(m_h->waitReceived(kNetwork, 222));
     QCOMPARE(texts(m_h.get(), kNetwork, 1005),
              QList<QByteArray>{"<REQUEST_PARAM\r\nTime=\"20260304 05:06:07\"\r\nTimeZone=\"1050\"\r\n/>"});
     QCOMPARE(texts(m_h.get(), kNetwork, 222),
@@ -223,6 +227,7 @@ void TestE2eEthernetTime::timeShownAndSaved()
     combo(page, "m_comboMode")->setCurrentIndex(2);
     m_h->sim->clearReceived(kNetwork);
     click(page);
+    QVERIFY(m_h->waitReceived(kNetwork, 222));
     QCOMPARE(texts(m_h.get(), kNetwork, 1005), QList<QByteArray>{"<REQUEST_PARAM\r\nTimeZone=\"1050\"\r\n/>"});
     QVERIFY(texts(m_h.get(), kNetwork, 222).value(0).contains("TimeMode=\"PAVOLEN\""));
 }
@@ -293,8 +298,11 @@ void TestE2eEthernetTime::timeAnswers()
     QCOMPARE(combo(page, "m_dstStartMonth")->isEnabled(), rulesEnabled);
 
     // A camera without DST support gets no DST element; no offset sends 30.
+    if (mode == 1)
+        type(page, "m_editNtpServer", "127.0.0.1");   // the answer named no server
     m_h->sim->clearReceived(device);
     click(page);
+    QVERIFY(m_h->waitReceived(device, 222));
     const QByteArray sent = texts(m_h.get(), device, 222).value(0);
     if (device == kMedia)
         QVERIFY(sent.endsWith("/>\r\n\r\n</TimeConfig>"));
@@ -315,6 +323,67 @@ void TestE2eEthernetTime::timeFollowsLocalClock()
     const QDateTime later = QDateTime::currentDateTime().addSecs(2);
     QVERIFY(QTest::qWaitFor([&] { return QDateTime::currentDateTime() >= later; }, kWaitMs));
     QCOMPARE(clock->dateTime(), frozen);
+}
+
+void TestE2eEthernetTime::timeSaveFailures_data()
+{
+    QTest::addColumn<QString>("ntpServer");
+    QTest::addColumn<int>("clockResult");   // the camera's answer to 1005
+    QTest::addColumn<bool>("clockSent");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("clock refused") << "127.0.0.1" << -1 << true
+                                   << "Configuration failure\nThe device did not set its clock";
+    QTest::newRow("octet above 255") << "999.1.1.1" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("three numbers") << "10.1.1" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("blank in a name") << "ntp server" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("empty") << "" << 0 << false << "Illegal NTP server address";
+    QTest::newRow("host name") << "pool.ntp-1.example" << 0 << true << "Configuration successe";
+}
+
+// A save reaches the camera and says so, or says why not: a refused clock
+// set stops it before the time configuration; an NTP host the camera could
+// not reach is refused before anything goes out.
+void TestE2eEthernetTime::timeSaveFailures()
+{
+    QFETCH(QString, ntpServer);
+    QFETCH(int, clockResult);
+    QFETCH(bool, clockSent);
+    QFETCH(QString, message);
+    int64_t h = 0;
+    auto *page = openPage<SY_ClockTime_Widget>(m_h.get(), kNetwork, 501, &h);
+    QVERIFY(page);
+    QCOMPARE(combo(page, "m_comboMode")->currentIndex(), 1);
+    type(page, "m_editNtpServer", ntpServer);
+    if (clockResult < 0)
+        m_h->sim->setAnswer(kNetwork, 1005, clockResult, QByteArray(), 1);
+    m_h->sim->clearReceived(kNetwork);
+    const int answers = m_h->router.count(h, 1005);
+    click(page);
+    if (clockSent)
+        QVERIFY(m_h->waitAnswer(h, 1005, answers + 1));
+    QTRY_COMPARE_WITH_TIMEOUT(QNvrWebMessageBox::testQuestions(), QStringList{message}, kWaitMs);
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 1005).size(), clockSent ? 1 : 0);
+    const QList<QByteArray> sets = texts(m_h.get(), kNetwork, 222);
+    QCOMPARE(sets.size(), message == QLatin1String("Configuration successe") ? 1 : 0);
+    if (!sets.isEmpty())
+        QVERIFY(sets.first().contains("ServerIP=\"" + ntpServer.toLatin1() + '"'));
+}
+
+// 999.1.1.1 typed into DNS1 stays as typed and the save refuses it: never
+// "99.1.1.1", another valid address.
+void TestE2eEthernetTime::typedAddressAbove255Refused()
+{
+    int64_t h = 0;
+    auto *page = openPage<NW_Ethernet_Widget>(m_h.get(), kNetwork, 101, &h);
+    QVERIFY(page);
+    type(page, "m_editDns1", "999.1.1.1");
+    QCOMPARE(edit(page, "m_editDns1")->text(), QStringLiteral("999.1.1.1"));
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Illegal dns1"});
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 325).size(), 0);
 }
 
 QTEST_MAIN(TestE2eEthernetTime)

@@ -60,6 +60,9 @@ private slots:
     void gb28181Saves();
     void gb28181Checks_data();
     void gb28181Checks();
+    void gb28181TypedServerAbove255();
+    void refusedSaveSaysSo_data();
+    void refusedSaveSaysSo();
 
 private:
     std::unique_ptr<Harness> m_h;
@@ -82,7 +85,9 @@ void TestE2eNetworkPages::statusShowsTheCamerasAnswer_data()
         << QStringList{"DHCP", "Offline", QString::fromLatin1(suffix), "", ""} << true;
     QTest::newRow("no cloud ID, wireless")
         << statusAnswer("IPType=\"0\"", "LoginStatus=\"\" ID=\"\"", "ESSID=\"lab\" SignalLevel=\"-40\" Noise=\"\"")
-        << QStringList{"0", "Offline", "", "-40 dB", " dB"} << false;
+        << QStringList{"Static IP", "Offline", "", "-40 dB", " dB"} << false;
+    QTest::newRow("DHCP switch on") << statusAnswer("IPType=\"1\"", "LoginStatus=\"0\" ID=\"HX4F2A\"")
+                                    << QStringList{"DHCP", "Offline", "HX4F2A", "", ""} << true;
 }
 
 void TestE2eNetworkPages::statusShowsTheCamerasAnswer()
@@ -288,6 +293,7 @@ void TestE2eNetworkPages::cloudHostSaves()
         return;
     }
     QCOMPARE(texts(m_h.get(), kNetwork, 335), QList<QByteArray>{sent});
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration successe"});
     QVERIFY(m_h->waitReceived(kNetwork, 1027));
     // The store takes the password typed (and the state the save chose).
     // (Without the password group the hidden field still holds the camera's.)
@@ -463,9 +469,66 @@ void TestE2eNetworkPages::gb28181Checks()
     m_h->sim->clearReceived(kNetwork);
     m_h->sim->holdAnswers(kNetwork, 1027, true);
     click(page);
-    QCOMPARE(QNvrWebMessageBox::testQuestions(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(QNvrWebMessageBox::testQuestions(),
+             QStringList{message.isEmpty() ? QStringLiteral("Configuration successe") : message});
     QVERIFY(m_h->settle(h, kNetwork));
     QCOMPARE(texts(m_h.get(), kNetwork, 336).size(), message.isEmpty() ? 1 : 0);
+}
+
+// The server address typed as 999.1.1.1 stays so, and the save refuses it.
+void TestE2eNetworkPages::gb28181TypedServerAbove255()
+{
+    int64_t h = 0;
+    auto *page = openPage<NW_GB28181_Widget>(m_h.get(), kNetwork, 111, &h);
+    QVERIFY(page);
+    child<QCheckBox>(page, "m_checkEnable")->setChecked(true);
+    auto *server = child<QCtmIPAddressEdit>(page, "m_editServerIp");
+    // Each field emptied with Delete, then typed.
+    for (const QString &part : {QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(server, Qt::Key_Delete);
+        QTest::keyClicks(server, part);
+        if (part.size() < 3)
+            QTest::keyClick(server, Qt::Key_Period);   // three digits move on by themselves
+    }
+    QCOMPARE(server->text(), QStringLiteral("999.1.1.1"));
+    QVERIFY(!server->hasAcceptableInput());
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Please enter a valid:SIP Server IP Address"});
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 336).size(), 0);
+}
+
+void TestE2eNetworkPages::refusedSaveSaysSo_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<int>("set");
+    QTest::newRow("Ethernet") << 101 << 325;
+    QTest::newRow("cloud host") << 105 << 335;
+    QTest::newRow("GB28181") << 111 << 336;
+}
+
+// The camera refuses a network save: the box says so, the page stays with
+// what was typed, and the network is not restarted.
+void TestE2eNetworkPages::refusedSaveSaysSo()
+{
+    QFETCH(int, pageId);
+    QFETCH(int, set);
+    int64_t h = 0;
+    RemoteCfg_Widget *page = openPage<RemoteCfg_Widget>(m_h.get(), kNetwork, pageId, &h);
+    QVERIFY(page);
+    if (pageId == 105)
+        combo(page, "m_comboLogin")->setCurrentIndex(0);   // no password check
+    m_h->sim->setAnswer(kNetwork, set, -1, QByteArray(), 1);
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(texts(m_h.get(), kNetwork, set).size(), 1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration failure"});
+    QVERIFY(m_h->waitAnswer(h, set));
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(m_h->received(kNetwork, 1027).size(), 0);
+    QVERIFY(m_h->waitShown(pageId));
 }
 
 QTEST_MAIN(TestE2eNetworkPages)

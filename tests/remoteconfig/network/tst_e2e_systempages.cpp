@@ -26,7 +26,7 @@ using namespace pagetest;
 namespace {
 
 const QByteArray kAdminAccount =
-    "<Account\r\nUsername=\"admin\"\r\nPassword=\"dummy-account-secret\"\r\nGroup=\"Administrator\"\r\nStatus=\"Enable\"\r\n/>";
+    "<Account\r\nUsername=\"admin\"\r\nPassword=\"724063\"\r\nGroup=\"Administrator\"\r\nStatus=\"Enable\"\r\n/>";
 const QByteArray kGuestAccount =
     "<Account\r\nUsername=\"guest\"\r\nPassword=\"dummy-account-secret\"\r\nGroup=\"Viewer\"\r\nStatus=\"Disable\"\r\n/>";
 
@@ -58,6 +58,7 @@ private slots:
     void accountsShownInTheCamerasOrder();
     void accountChanges_data();
     void accountChanges();
+    void refusedChangeNotSentAgain();
     void regularMaintenance_data();
     void regularMaintenance();
     void language_data();
@@ -217,6 +218,44 @@ void TestE2eSystemPages::accountChanges()
     // The camera keeps the list; the dialog reads it again.
     QCOMPARE(m_h->sim->document(kNetwork, 203), sent);
     QTRY_COMPARE_WITH_TIMEOUT(table->model()->rowCount(), int(sent.count("<Account")), kWaitMs);
+}
+
+// A change the camera refuses stays out of the list: the next change sends
+// the accounts as the camera holds them, and the camera still lets the
+// client log in with its own password afterwards.
+void TestE2eSystemPages::refusedChangeNotSentAgain()
+{
+    int64_t h = 0;
+    auto *page = openPage<SY_Account_Widget>(m_h.get(), kNetwork, 500, &h);
+    QVERIFY(page);
+    child<QRadioButton>(page, "m_radioMode2")->click();
+    auto *table = child<QTableView>(page, "m_table");
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+    edit(page, "m_editPassword")->setText("Guest1234");
+    edit(page, "m_editConfirm")->setText("Guest1234");
+    m_h->sim->setAnswer(kNetwork, 223, -1, QByteArray(), 1);
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration failure"));
+    QVERIFY(m_h->settle(h, kNetwork));
+    QCOMPARE(texts(m_h.get(), kNetwork, 223).size(), 1);
+    QCOMPARE(page->findUser("guest")->password, QStringLiteral("dummy-account-secret"));
+
+    // The next change: only what the user changed differs from the camera's list.
+    child<QRadioButton>(page, "m_radioMode0")->click();
+    type(page, "m_editUser", "carl");
+    type(page, "m_editPassword", "c1");
+    type(page, "m_editConfirm", "c1");
+    m_h->sim->clearReceived(kNetwork);
+    click(page);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Configuration successe"));
+    QVERIFY(m_h->settle(h, kNetwork));
+    const QByteArray carl = "<Account\r\nUsername=\"carl\"\r\nPassword=\"c1\"\r\nGroup=\"Administrator\"\r\n"
+                            "Status=\"Disable\"\r\n/>";
+    QCOMPARE(texts(m_h.get(), kNetwork, 223), QList<QByteArray>{userConfig({kAdminAccount, kGuestAccount, carl})});
+
+    // The camera's log-in still takes admin's own password.
+    QVERIFY(m_h->login(kNetwork) > 0);
 }
 
 void TestE2eSystemPages::regularMaintenance_data()
