@@ -3,6 +3,7 @@
 #include "channelfixture.h"
 
 #include "cnvrconfig.h"
+#include "nvrconfigpage.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
