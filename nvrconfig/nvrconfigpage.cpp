@@ -75,6 +75,8 @@ void NvrConfigPage::showHint(const QString &text) const
     box->setTitle(tr("Hint"));
     box->setText(text);
     box->show();
+    // Above the window, also when the box was open already.
+    box->raise();
 }
 
 void NvrConfigPage::showResult(int64_t result) const

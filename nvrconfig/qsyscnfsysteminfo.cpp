@@ -102,7 +102,8 @@ void QSysCnfSystemInfo::layoutUi()
     styleSeparator(m_SplitLine2);
     m_labelQRcodeTip->setGeometry(60, 398, 240, 50);
     m_labelQRcodeTip->setText(tr("Scan QR code Download APP,\nget the device ID"));
-    m_labelQrCode->setGeometry(m_labelQRcodeTip->geometry().right() + 10, m_SplitLine2->geometry().bottom() + 10,
+    // Close under the separator: the code keeps clear of the window's frame.
+    m_labelQrCode->setGeometry(m_labelQRcodeTip->geometry().right() + 10, m_SplitLine2->geometry().bottom() + 6,
                                kQrSize, kQrSize);
     connect(m_btnCloudIdCopy, &QPushButton::clicked, this, &QSysCnfSystemInfo::onbtnCloudIdCopyClicked,
             Qt::UniqueConnection);

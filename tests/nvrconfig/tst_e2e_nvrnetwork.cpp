@@ -340,7 +340,7 @@ void TestE2eNvrNetwork::systemInformation()
     QVERIFY(child<QLabel>(info, "m_labelQRcodeTip")->isVisible());
     QCOMPARE(qr->pixmap(Qt::ReturnByValue).size(), QSize(120, 120));
     // Inside the window's frame, whole.
-    QVERIFY(qr->mapTo(h->window.get(), qr->rect().bottomRight()).y() < CNVRConfig::kHeight - 21);
+    QVERIFY(qr->mapTo(h->window.get(), qr->rect().bottomRight()).y() < CNVRConfig::kHeight - 21 - 5);
     child<QPushButton>(info, "m_btnSnCopy")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("HXN8A0000000015"));
 
