@@ -106,11 +106,7 @@ public:
     // NVR reports. False on failure.
     bool login()
     {
-        nvr.reset();
-        nvr.kind = DeviceKindNvr;
-        devsimlogin::setEndpoint(&nvr, *sim, kNvr);
-        nvr.channelCount = 8;
-        nvr.online = 1;
+        setUp(&nvr, kNvr, 8);
         nvr.gb28181Nvr = 1;
         nvr.multipleIp = 1;
         nvr.dateFormatV2 = 1;
@@ -120,12 +116,18 @@ public:
     // Logs in to the second NVR (a harness built with addSecondNvr).
     bool loginSecond()
     {
-        nvr2.reset();
-        nvr2.kind = DeviceKindNvr;
-        devsimlogin::setEndpoint(&nvr2, *sim, kNvr2);
-        nvr2.channelCount = 4;
-        nvr2.online = 1;
+        setUp(&nvr2, kNvr2, 4);
         return devsimlogin::login(*core, &nvr2, router, kWaitMs);
+    }
+
+    // A fresh online NVR record of the simulator's device `id`.
+    void setUp(DRV_DEV_INFO *record, const QString &id, int channels)
+    {
+        record->reset();
+        record->kind = DeviceKindNvr;
+        devsimlogin::setEndpoint(record, *sim, id);
+        record->channelCount = channels;
+        record->online = 1;
     }
 
     // Binds, selects the tab and shows the window as its openers do.
