@@ -195,6 +195,15 @@ void CNVRConfig::customEvent(QEvent *event)
     }
 }
 
+void CNVRConfig::showEvent(QShowEvent *event)
+{
+    DropShadowWidget::showEvent(event);
+    // Opened from NVR channel management, which stays open (and modal)
+    // under it: the window that now takes the input comes up on top.
+    raise();
+    activateWindow();
+}
+
 void CNVRConfig::paintEvent(QPaintEvent *event)
 {
     DropShadowWidget::paintEvent(event);

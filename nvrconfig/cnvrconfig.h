@@ -98,6 +98,7 @@ public:
 
 protected:
     void customEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:

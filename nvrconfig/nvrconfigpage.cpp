@@ -57,10 +57,10 @@ DRV_DEV_INFO *NvrConfigPage::loggedInDevice() const
     return nullptr;
 }
 
-DRV_DEV_INFO *NvrConfigPage::deviceToSave() const
+DRV_DEV_INFO *NvrConfigPage::deviceToSave(const DRV_DEV_INFO *pageDevice) const
 {
     DRV_DEV_INFO *d = loggedInDevice();
-    if (d && !m_answered) {
+    if (d && (!m_answered || (pageDevice && pageDevice != d))) {
         showHint(tr("The settings have not been read from the device yet"));
         return nullptr;
     }
@@ -75,6 +75,8 @@ void NvrConfigPage::showHint(const QString &text) const
     box->setTitle(tr("Hint"));
     box->setText(text);
     box->show();
+    // Above the window, also when the box was open already.
+    box->raise();
 }
 
 void NvrConfigPage::showResult(int64_t result) const

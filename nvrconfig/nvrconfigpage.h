@@ -51,9 +51,10 @@ protected:
     // shows "Please Login Device First!" and returns null.
     DRV_DEV_INFO *loggedInDevice() const;
     // loggedInDevice(), and only once the page shows that device's own
-    // settings (an answer arrived since it was bound); otherwise a hint and
+    // settings (an answer arrived since it was bound, and a page that keeps
+    // its own binding, `pageDevice`, is bound to it); otherwise a hint and
     // null, so a save never writes another NVR's values.
-    DRV_DEV_INFO *deviceToSave() const;
+    DRV_DEV_INFO *deviceToSave(const DRV_DEV_INFO *pageDevice = nullptr) const;
     void markAnswered() { m_answered = true; }
     // The window's message box, title "Hint", not modal.
     void showHint(const QString &text) const;

@@ -2,9 +2,11 @@
 #define PAVOLEN_NVRCONFIG_NVRUSERRECORD_H
 
 // One NVR account as the user page and its dialogs hold it, each field
-// named after the attribute that carries it (at most 31 bytes each). The
-// NVR's report of an account's password is never kept: Password only
-// carries a new password on its way to the NVR.
+// named after the attribute that carries it (at most 31 bytes each).
+// Password is the account's password as the NVR reported it (or as this
+// client last set it): every modify text carries it back, since the NVR
+// takes the text as the whole account. It lives in memory only and is
+// never logged or put into a field.
 
 #include <QByteArray>
 #include <QString>

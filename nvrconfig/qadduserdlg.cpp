@@ -159,7 +159,8 @@ void QAddUserDlg::showMessage(const QString &text)
 void QAddUserDlg::onOKBtnClicked()
 {
     const bool add = m_mode == ModeAdd;
-    if (add && m_page->users().size() >= m_maxUserNum) {
+    // The NVR keeps one hidden default account within its limit.
+    if (add && m_page->users().size() >= m_maxUserNum - 1) {
         showMessage(tr("Failed to create a new user, has been to the maximum number of users!"));
         return;
     }
@@ -208,16 +209,17 @@ void QAddUserDlg::onOKBtnClicked()
     }
     NvrUserRecord record;
     record.Username = name;
-    record.Password = keepPassword ? QString() : confirm;
+    // The NVR takes the text as the whole account: an unchanged password
+    // goes back as the NVR reported it.
+    record.Password = keepPassword ? listed->Password : confirm;
     record.Status = m_cbxUsable->currentIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1");
     record.Email = email;
+    record.LoginStat = QStringLiteral("2");
     if (add) {
-        record.LoginStat = QStringLiteral("2");
         record.LocalAuthority = QString(NvrUserRecord::kLocalRights, QLatin1Char('0'));
         record.RemoteAuthority = QString(NvrUserRecord::kRemoteRights, QLatin1Char('0'));
     } else {
-        // An edit changes neither the account's rights nor its state.
-        record.LoginStat = listed->LoginStat;
+        // An edit of the password, e-mail or state keeps the account's rights.
         record.LocalAuthority = listed->LocalAuthority;
         record.RemoteAuthority = listed->RemoteAuthority;
     }

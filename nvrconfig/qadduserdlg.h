@@ -5,7 +5,7 @@
 // after checking the input and the password rule; on the NVR's acceptance
 // the user page's list follows. In edit mode the name is fixed, empty
 // password fields keep the account's password, and the account's rights
-// and state go back unchanged.
+// go back unchanged.
 
 #include "dropshadowwidget.h"
 #include "nvruserrecord.h"

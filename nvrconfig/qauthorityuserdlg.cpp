@@ -140,9 +140,8 @@ void QAuthorityUserDlg::onOKBtnClicked()
     const NvrUserRecord *listed = m_page->findUser(m_userName);
     if (!listed)
         return;
+    // The whole account as the page holds it, its password included.
     NvrUserRecord record = *listed;
-    // The password stays the account's own (an empty one is not changed).
-    record.Password.clear();
     record.LocalAuthority = localAuthority();
     record.RemoteAuthority = remoteAuthority();
     if (sendAuthority(record)) {

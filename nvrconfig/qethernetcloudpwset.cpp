@@ -69,8 +69,12 @@ void QEthernetCloudPwSet::parseCloudConfig(const char *text)
     const QByteArray password = NvrAnswer::value(cloud.attributes, how == 0 ? "Passwd" : "CloudPasswd");
     if (password.isNull())
         return;
-    // Kept for the window only; never put into a field or a log.
-    window->setCloudPassword(QString::fromUtf8(password));
+    // Both fields (password echo) and the window's copy for the system
+    // information page; never logged. A hidden dialog stays hidden.
+    const QString value = QString::fromUtf8(password);
+    m_lineEditPassword->setText(value);
+    m_lineEditPasswordComfirm->setText(value);
+    window->setCloudPassword(value);
 }
 
 bool QEthernetCloudPwSet::isLettersAndDigits(const QString &text)

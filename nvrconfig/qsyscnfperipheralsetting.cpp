@@ -260,11 +260,14 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
 {
     if (isFormatting())
         return;
-    if (m_TableWidget->rowCount() == 0) {
+    // Nothing to format asks nothing: the question is only for a chosen disk.
+    if (m_TableWidget->rowCount() == 0 || tickedRows().isEmpty()) {
         showHint(tr("Please select a device"));
         return;
     }
-    QNvrWebMessageBox confirm;
+    // Parented to the window, which runs modally: a box of its own would
+    // let the window's owner come up over it.
+    QNvrWebMessageBox confirm(window());
     confirm.setTitle(tr("Hint"));
     confirm.setCancelVisible(true);
     confirm.setText(tr("Formating will Erase All Data in Selected Partition,Sure to Format?"));
@@ -274,10 +277,7 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
     if (!nvr)
         return;
     QList<QByteArray> texts;
-    for (int row = 0; row < m_TableWidget->rowCount(); ++row) {
-        const QTableWidgetItem *item = m_TableWidget->item(row, 0);
-        if (!item || item->checkState() != Qt::Checked || !m_diskRecords.contains(row))
-            continue;
+    for (int row : tickedRows()) {
         const NvrDiskRecord &d = m_diskRecords[row];
         const QByteArray text = "<FORMAT_PARAM\r\nDevIndex=\"" + QByteArray::number(d.devIndex) + "\"\r\nVerifyMark=\""
                                 + QByteArray::number(d.verifyMark) + "\"\r\n/>";
@@ -295,6 +295,17 @@ void QSysCnfPeripheralSetting::onFormatBtnClicked()
     m_formatFailed = false;
     m_btnFormat->setEnabled(false);
     sendNextFormat();
+}
+
+QList<int> QSysCnfPeripheralSetting::tickedRows() const
+{
+    QList<int> rows;
+    for (int row = 0; row < m_TableWidget->rowCount(); ++row) {
+        const QTableWidgetItem *item = m_TableWidget->item(row, 0);
+        if (item && item->checkState() == Qt::Checked && m_diskRecords.contains(row))
+            rows.append(row);
+    }
+    return rows;
 }
 
 void QSysCnfPeripheralSetting::sendNextFormat()

@@ -73,6 +73,8 @@ private:
     // The window still shows `nvr` under the log-in `handle`.
     bool stillLoggedIn(const DRV_DEV_INFO *nvr, int64_t handle) const;
     void finishFormat(bool failed);
+    // The rows whose disk is ticked, top to bottom.
+    QList<int> tickedRows() const;
 
     bool m_updatingPolicy = false;
     QTimer *m_statusTimer = nullptr;

@@ -168,8 +168,12 @@ void QSysCnfPreviewSetting::onAnswer(int, const char *text)
 
 void QSysCnfPreviewSetting::setDeviceChannel(DRV_DEV_INFO *device, int channel)
 {
-    if (!device || channel < 1)
+    if (!device)
         return;
+    // Opened for the NVR itself (its network button binds channel 0): the
+    // first channel, never the NVR bound before.
+    if (channel < 1 || channel > device->channelCount)
+        channel = 1;
     devInfo = device;
     copyInProgress = false;
     m_cbxIPChannel->clear();
@@ -256,7 +260,10 @@ void QSysCnfPreviewSetting::parseOverlay(const char *xml)
         record->transparency = number(overlay, "Transparency");
         record->filled = 1;
         markAnswered();
-        if (!copyInProgress) {
+        // Only the selected channel's answer reaches the form; another
+        // channel's (a copy target, a late answer) fills its record only.
+        const bool shown = !copyInProgress && record->channelId == m_cbxIPChannel->currentIndex();
+        if (shown) {
             m_cbxOsdDisplay->setCurrentIndex(record->enable);
             m_cbxOverlyingInfo->setCurrentIndex(record->transparency);
             setOsdControlsEnabled(record->enable != 0);
@@ -268,7 +275,7 @@ void QSysCnfPreviewSetting::parseOverlay(const char *xml)
                 record->weekDisplayEn = number(e, "WeekDisplayEn");
                 nvrpage::copyField(record->timeFormat, sizeof(record->timeFormat),
                                    e.attribute(QStringLiteral("Format")).toUtf8());
-                if (!copyInProgress) {
+                if (shown) {
                     const int format = m_cbxTimeFormat->findText(QString::fromUtf8(record->timeFormat));
                     if (format >= 0)
                         m_cbxTimeFormat->setCurrentIndex(format);
@@ -282,8 +289,8 @@ void QSysCnfPreviewSetting::parseOverlay(const char *xml)
                                    e.attribute(QStringLiteral("OsdTitle")).toLatin1());
                 nvrpage::copyField(record->defaultOsdTitle, sizeof(record->defaultOsdTitle),
                                    e.attribute(QStringLiteral("DefaultOsdTitle")).toUtf8());
-                defaultTitle = QString::fromUtf8(record->defaultOsdTitle);
-                if (!copyInProgress) {
+                if (shown) {
+                    defaultTitle = QString::fromUtf8(record->defaultOsdTitle);
                     m_lineEditChannelName->setText(decodeTitle(record->osdTitle));
                     selectPosition(m_cbxTitlePosition, record->titlePosX, record->titlePosY);
                 }
@@ -304,7 +311,7 @@ void QSysCnfPreviewSetting::onbtnDefaultClicked()
 
 void QSysCnfPreviewSetting::openCopyDialog(int type)
 {
-    if (!channelSelDlg || !devInfo)
+    if (!channelSelDlg || !deviceToSave(devInfo))
         return;
     channelSelDlg->setChannelCount(devInfo->channelCount, m_cbxIPChannel->currentIndex());
     channelSelDlg->setCopyType(type);
@@ -326,7 +333,7 @@ void QSysCnfPreviewSetting::onbtnChannelAllCopyClicked()
 
 void QSysCnfPreviewSetting::onbtnSaveClicked()
 {
-    if (!loggedInDevice() || !devInfo)
+    if (!deviceToSave(devInfo))
         return;
     const int time = m_cbxTimePosition->currentIndex();
     const int title = m_cbxTitlePosition->currentIndex();

@@ -169,8 +169,12 @@ void QSysCnfStreamSetting::onAnswer(int command, const char *text)
 
 void QSysCnfStreamSetting::setDeviceChannel(DRV_DEV_INFO *device, int channel)
 {
-    if (!device || channel < 1)
+    if (!device)
         return;
+    // Opened for the NVR itself (its network button binds channel 0): the
+    // first channel, never the NVR bound before.
+    if (channel < 1 || channel > device->channelCount)
+        channel = 1;
     devInfo = device;
     copyInProgress = false;
     m_cbxIPChannel->clear();
@@ -260,7 +264,10 @@ void QSysCnfStreamSetting::parseEncodeConfig(const char *xml)
         record->lockPara = nvrpage::leadingInt(e.attribute(QStringLiteral("LockPara")));
         record->filled = 1;
         markAnswered();
-        if (!copyInProgress)
+        // Only the selected channel's answer reaches the form; another
+        // channel's (a copy target, a late answer) fills its record only.
+        const bool shown = !copyInProgress && record->channel == m_cbxIPChannel->currentIndex();
+        if (shown)
             m_cbxLockedConfig->setCurrentIndex(record->lockPara);
         for (QDomElement s = e.firstChildElement(QStringLiteral("EncodeConfig")); !s.isNull();
              s = s.nextSiblingElement(QStringLiteral("EncodeConfig"))) {
@@ -276,7 +283,7 @@ void QSysCnfStreamSetting::parseEncodeConfig(const char *xml)
             (main ? record->mainInitquant : record->subInitquant) = number("Initquant");
             (main ? record->mainBitRate : record->subBitRate) = number("BitRate");
             (main ? record->mainFrameRate : record->subFrameRate) = number("FrameRate");
-            if (copyInProgress)
+            if (!shown)
                 continue;
             if (main)
                 showStream(0, record->mainResolution, record->mainEncodeFormat, record->mainBitRateControl,
@@ -447,7 +454,7 @@ void QSysCnfStreamSetting::onbtnLockDefaultClicked()
 
 void QSysCnfStreamSetting::openCopyDialog(int type)
 {
-    if (!channelSelDlg || !devInfo)
+    if (!channelSelDlg || !deviceToSave(devInfo))
         return;
     channelSelDlg->setChannelCount(devInfo->channelCount, m_cbxIPChannel->currentIndex());
     channelSelDlg->setCopyType(type);
@@ -475,7 +482,7 @@ StreamFormValues QSysCnfStreamSetting::formValues(int stream) const
 
 void QSysCnfStreamSetting::onbtnSaveClicked()
 {
-    if (!loggedInDevice() || !devInfo)
+    if (!deviceToSave(devInfo))
         return;
     const StreamFormValues main = formValues(0);
     const StreamFormValues sub = formValues(1);

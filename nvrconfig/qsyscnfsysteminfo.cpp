@@ -4,6 +4,7 @@
 #include "devinfo.h"
 #include "nvranswer.h"
 #include "nvrform.h"
+#include "nvrqrcredential.h"
 #include "sdkcore.h"
 
 #include <dravik.h>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QUrl>
 
 #include <cstring>
 
@@ -102,7 +102,8 @@ void QSysCnfSystemInfo::layoutUi()
     styleSeparator(m_SplitLine2);
     m_labelQRcodeTip->setGeometry(60, 398, 240, 50);
     m_labelQRcodeTip->setText(tr("Scan QR code Download APP,\nget the device ID"));
-    m_labelQrCode->setGeometry(m_labelQRcodeTip->geometry().right() + 10, m_SplitLine2->geometry().bottom() + 10,
+    // Close under the separator: the code keeps clear of the window's frame.
+    m_labelQrCode->setGeometry(m_labelQRcodeTip->geometry().right() + 10, m_SplitLine2->geometry().bottom() + 6,
                                kQrSize, kQrSize);
     connect(m_btnCloudIdCopy, &QPushButton::clicked, this, &QSysCnfSystemInfo::onbtnCloudIdCopyClicked,
             Qt::UniqueConnection);
@@ -159,7 +160,18 @@ void QSysCnfSystemInfo::applyAttributes(const char *text, bool platform)
             m_lineEditProductModel->setText(value);
         } else if (a.name == "CloudID") {
             m_lineEditCloudIDNum->setText(value);
-            showQrCode(value.left(kMaxCloudId));
+            // The cloud password the window read just before, else the
+            // password this client logs in to the NVR with; without either
+            // there is no code.
+            QString password = window()->cloudPassword();
+            if (password.isEmpty())
+                password = QString::fromUtf8(fieldText(device()->password));
+            if (password.isEmpty()) {
+                m_qrText.clear();
+                setQrVisible(false);
+            } else {
+                showQrCode(value.left(kMaxCloudId), password);
+            }
         } else if (a.name == "SerialNumber") {
             m_lineEditProductSerialNum->setText(value);
         } else if (a.name == "SoftwareVersion" || (platform && a.name == "DeviceIdentify")) {
@@ -173,10 +185,14 @@ void QSysCnfSystemInfo::applyAttributes(const char *text, bool platform)
     markAnswered();
 }
 
-QString QSysCnfSystemInfo::qrText(const QString &cloudId)
+QString QSysCnfSystemInfo::qrText(const QString &cloudId, const QString &password)
 {
-    return (QLatin1String(kAppDownloadAddress) + QString::fromLatin1(QUrl::toPercentEncoding(cloudId)))
-        .left(kMaxQrText);
+    const QByteArray scrambled =
+        NvrQrCredential::scramble(NvrQrCredential::credential(password.toUtf8(), cloudId.toLatin1()));
+    const QByteArray text = kAppDownloadAddress + scrambled;
+    if (scrambled.isEmpty() || text.size() > kMaxQrText)
+        return QString();
+    return QString::fromLatin1(text);
 }
 
 void QSysCnfSystemInfo::setQrVisible(bool visible)
@@ -185,14 +201,16 @@ void QSysCnfSystemInfo::setQrVisible(bool visible)
     m_labelQrCode->setVisible(visible);
 }
 
-void QSysCnfSystemInfo::showQrCode(const QString &cloudId)
+void QSysCnfSystemInfo::showQrCode(const QString &cloudId, const QString &password)
 {
-    if (cloudId.isEmpty()) {
+    const QString text = cloudId.isEmpty() || password.isEmpty() ? QString() : qrText(cloudId, password);
+    // A code that cannot be built or encoded is not shown, nor its tip.
+    if (text.isEmpty() || !drawQrCode(text)) {
         m_qrText.clear();
         setQrVisible(false);
         return;
     }
-    setQrVisible(drawQrCode(qrText(cloudId)));
+    setQrVisible(true);
 }
 
 bool QSysCnfSystemInfo::drawQrCode(const QString &text)

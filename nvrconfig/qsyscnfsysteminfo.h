@@ -4,8 +4,10 @@
 // The Information page: the NVR's model, cloud ID, serial number, versions
 // and telnet port (system control 3000 on the LAN, the platform's 1012
 // answer, dispatched as 3030, under a cloud log-in), copy buttons, and a QR
-// code of the phone app's download address that carries the NVR's cloud
-// ID. The code never carries a password.
+// code for the phone app: its download address carrying the NVR's cloud ID
+// and a password to log in with (the NVR's cloud password, else this
+// client's log-in password), scrambled (NvrQrCredential). The code, and its
+// tip, show only while there is a password to put in it.
 
 #include "nvrconfigpage.h"
 
@@ -35,10 +37,11 @@ public:
 
     void parseSystemInfo(const char *text);
     void parsePlatformSystemInfo(const char *text);
-    // The QR text for a cloud ID: the app's download address with the ID
-    // as its last query parameter "s".
-    static QString qrText(const QString &cloudId);
-    void showQrCode(const QString &cloudId);
+    // The QR text: the app's download address whose last query parameter
+    // "s" is the scrambled "admin:<password>@<cloud ID>"; empty when it
+    // would be too long.
+    static QString qrText(const QString &cloudId, const QString &password);
+    void showQrCode(const QString &cloudId, const QString &password);
     // Encodes and draws the text; false when it cannot be encoded.
     bool drawQrCode(const QString &text);
     QString shownQrText() const { return m_qrText; }

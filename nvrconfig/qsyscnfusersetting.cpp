@@ -67,6 +67,16 @@ void QSysCnfUserSetting::onAnswer(int, const char *text)
     parseUserConfig(text);
 }
 
+void QSysCnfUserSetting::forgetAnswers()
+{
+    NvrConfigPage::forgetAnswers();
+    m_users.clear();
+    m_maxUserNum = kDefaultMaxUsers;
+    refreshTable();
+    m_addUserDlg->onCancelBtnClicked();
+    m_authorityDlg->hide();
+}
+
 void QSysCnfUserSetting::setButtonsEnabled(bool enabled)
 {
     for (QPushButton *b : {m_btnAddUser, m_btnDeleteUser, m_btnEditUser, m_btnSetAuthority})
@@ -115,6 +125,8 @@ void QSysCnfUserSetting::parseUserConfig(const char *text)
                     r.Username = v;
                 else if (a.name == "LoginStat")
                     r.LoginStat = v;
+                else if (a.name == "Password")
+                    r.Password = v;
                 else if (a.name == "Status")
                     r.Status = v;
                 else if (a.name == "Email")
@@ -123,7 +135,6 @@ void QSysCnfUserSetting::parseUserConfig(const char *text)
                     r.LocalAuthority = v;
                 else if (a.name == "RemoteAuthority")
                     r.RemoteAuthority = v;
-                // The password the NVR reports is not kept.
             }
             if (!hidden)
                 m_users.append(r);
@@ -158,9 +169,7 @@ const NvrUserRecord *QSysCnfUserSetting::findUser(const QString &name) const
 
 void QSysCnfUserSetting::addUser(const NvrUserRecord &record)
 {
-    NvrUserRecord kept = record;
-    kept.Password.clear();
-    m_users.append(kept);
+    m_users.append(record);
     refreshTable();
 }
 
@@ -169,7 +178,6 @@ void QSysCnfUserSetting::updateUser(const NvrUserRecord &record)
     for (NvrUserRecord &r : m_users) {
         if (r.Username == record.Username) {
             r = record;
-            r.Password.clear();
             break;
         }
     }

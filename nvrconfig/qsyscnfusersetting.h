@@ -32,6 +32,8 @@ public:
     void pageShown(DRV_DEV_INFO *device, int channel) override;
     QVector<int> answerCommands() const override { return {kGet}; }
     void onAnswer(int command, const char *text) override;
+    // Another NVR is bound: this one's accounts are not offered for it.
+    void forgetAnswers() override;
 
     void setButtonsEnabled(bool enabled);
     void parseUserConfig(const char *text);

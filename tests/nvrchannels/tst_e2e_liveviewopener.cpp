@@ -3,11 +3,13 @@
 #include "channelfixture.h"
 
 #include "cnvrconfig.h"
+#include "nvrconfigpage.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
 #include "rendermode.h"
 
+#include <QComboBox>
 #include <QTimer>
 #include <QTreeView>
 
@@ -120,6 +122,7 @@ void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
     CNVRConfig *window = grid->nvrConfig();
     QVERIFY(window);
     int tab = -1;
+    int channels = -1;
     DRV_DEV_INFO *bound = nullptr;
     bool flagAfter = false;
     // Both windows run modally: the watcher presses NVR Network Set once
@@ -130,6 +133,9 @@ void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         if (window->isVisible()) {
             tab = window->currentTab();
+            // Its Channel tab loads the NVR's channels as from the tree.
+            window->switchTab(NvrTabChannel);
+            channels = window->page(NvrPageStream)->findChild<QComboBox *>(QStringLiteral("m_cbxIPChannel"))->count();
             bound = window->device();
             window->reject();
         } else if (dialog->isVisible() && !pressed) {
@@ -150,6 +156,8 @@ void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
     QVERIFY(m_f.waitFor([&] { return bound && !dialog->isVisible(); }));
     QCOMPARE(bound, m_f.nvr);
     QCOMPARE(tab, 7);
+    QCOMPARE(channels, 8);
+    QVERIFY(m_f.waitSent(2561, 1));
     // The manager stays open under it with the flag still set.
     QVERIFY(flagAfter);
     QVERIFY(!grid->isDialogOpen());

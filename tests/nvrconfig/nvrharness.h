@@ -18,6 +18,25 @@ namespace nvrtest {
 
 constexpr int kWaitMs = devsimlogin::kWaitMs;
 const QString kNvr = QStringLiteral("nvr-1");
+const QString kNvr2 = QStringLiteral("nvr-2");
+
+// The default scenario with a second NVR beside nvr-1: four channels, its
+// own address, serial and cloud ID, the same fixtures.
+inline void addSecondNvr(devsim::Scenario &scenario)
+{
+    const devsim::DeviceSpec *first = scenario.device(kNvr);
+    if (!first)
+        return;
+    devsim::DeviceSpec second = *first;
+    second.id = kNvr2;
+    second.address = QStringLiteral("127.0.0.16");
+    second.serial = QStringLiteral("HXN8A0000000016");
+    second.cloudId = QStringLiteral("100200300016");
+    second.mac = QStringLiteral("00:1A:2B:00:00:16");
+    second.name = QStringLiteral("Annex");
+    second.channels = second.channels.mid(0, 4);
+    scenario.devices.append(second);
+}
 
 class AnswerRouter : public devsimlogin::LoginWatcher
 {
@@ -54,10 +73,10 @@ protected:
 class Harness
 {
 public:
-    Harness()
+    explicit Harness(const devsimlogin::ScenarioEdit &edit = {})
     {
         QString error;
-        sim = devsimlogin::startSimulator(&error);
+        sim = devsimlogin::startSimulator(&error, QString(), edit);
         if (!sim)
             qFatal("%s", qPrintable(error));
         SdkCore::setEventReceiver(&router);
@@ -75,6 +94,8 @@ public:
         window.reset();
         if (nvr.loginHandle > 0)
             core->logout(&nvr);
+        if (nvr2.loginHandle > 0)
+            core->logout(&nvr2);
         core->uninit();
         core.reset();
         SdkCore::setEventReceiver(nullptr);
@@ -85,15 +106,28 @@ public:
     // NVR reports. False on failure.
     bool login()
     {
-        nvr.reset();
-        nvr.kind = DeviceKindNvr;
-        devsimlogin::setEndpoint(&nvr, *sim, kNvr);
-        nvr.channelCount = 8;
-        nvr.online = 1;
+        setUp(&nvr, kNvr, 8);
         nvr.gb28181Nvr = 1;
         nvr.multipleIp = 1;
         nvr.dateFormatV2 = 1;
         return devsimlogin::login(*core, &nvr, router, kWaitMs);
+    }
+
+    // Logs in to the second NVR (a harness built with addSecondNvr).
+    bool loginSecond()
+    {
+        setUp(&nvr2, kNvr2, 4);
+        return devsimlogin::login(*core, &nvr2, router, kWaitMs);
+    }
+
+    // A fresh online NVR record of the simulator's device `id`.
+    void setUp(DRV_DEV_INFO *record, const QString &id, int channels)
+    {
+        record->reset();
+        record->kind = DeviceKindNvr;
+        devsimlogin::setEndpoint(record, *sim, id);
+        record->channelCount = channels;
+        record->online = 1;
     }
 
     // Binds, selects the tab and shows the window as its openers do.
@@ -114,10 +148,10 @@ public:
         return QTest::qWaitFor([&] { return router.count(command) > before; }, kWaitMs);
     }
 
-    QList<devsim::ReceivedText> received(int code) const
+    QList<devsim::ReceivedText> received(int code, const QString &id = kNvr) const
     {
         QList<devsim::ReceivedText> out;
-        for (const devsim::ReceivedText &r : sim->received(kNvr)) {
+        for (const devsim::ReceivedText &r : sim->received(id)) {
             if (r.code == code)
                 out.append(r);
         }
@@ -148,6 +182,7 @@ public:
     std::unique_ptr<SdkCore> core;
     std::unique_ptr<CNVRConfig> window;
     DRV_DEV_INFO nvr;
+    DRV_DEV_INFO nvr2;
     int confirmAnswer = 1;
 };
 

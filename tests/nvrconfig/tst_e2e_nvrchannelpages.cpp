@@ -72,6 +72,9 @@ private slots:
     void streamSaves();
     void streamRefusedChannels();
     void streamCopiesToChosenChannels();
+    void networkButtonWindowWritesItsOwnNvr();
+    void unboundPagesRefuse();
+    void otherChannelsAnswerLeavesForm();
     void previewRoundTrip();
     void previewCopiesTitle();
     void gb28181RoundTrip();
@@ -93,7 +96,7 @@ private:
 
 void TestE2eNvrChannelPages::init()
 {
-    h = std::make_unique<Harness>();
+    h = std::make_unique<Harness>(addSecondNvr);
     NvrChannelSeams::setRegistry(h->core->registry());
     QVERIFY(h->login());
     h->nvr.gb28181AlarmInput = 1;
@@ -310,6 +313,112 @@ void TestE2eNvrChannelPages::streamCopiesToChosenChannels()
     QCOMPARE(stream(two, 1).attribute("BitRate"), QString("4096"));
 }
 
+void TestE2eNvrChannelPages::networkButtonWindowWritesItsOwnNvr()
+{
+    // First the window configures nvr-1's channel 2.
+    openStream(2);
+    h->window->hide();
+    h->sim->clearReceived(kNvr);
+    // Then NVR channel management's network button opens it for nvr-2,
+    // bound with the NVR's own record (channel 0), on the Network tab.
+    QVERIFY(h->loginSecond());
+    h->open(NvrTabNetwork, &h->nvr2, h->nvr2.channel);
+    const int answered = h->router.count(2560);
+    h->window->switchTab(NvrTabChannel);
+    auto *streamPage = h->page<QSysCnfStreamSetting>(NvrPageStream);
+    auto *channel = child<QComboBox>(streamPage, "m_cbxIPChannel");
+    QCOMPARE(channel->count(), 4);
+    QCOMPARE(channel->currentText(), QString("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(h->router.count(2560) > answered, kWaitMs);
+    QVERIFY(h->received(2561, kNvr2).value(0).text.contains("ChannelId=\"0\""));
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(streamPage, "m_lineEditMainBitRate")->text(), QString("4096"), kWaitMs);
+    child<QLineEdit>(streamPage, "m_lineEditMainBitRate")->setText("2000");
+    child<QPushButton>(streamPage, "m_btnSave")->click();
+    QCOMPARE(Harness::lastNotice(), QString("Config Success"));
+    QCOMPARE(h->received(2565, kNvr2).size(), 1);
+    QCOMPARE(stream(channelElement(h->sim->document(kNvr2, 2560), "Encode", 0), 1).attribute("BitRate"),
+             QString("2000"));
+
+    // The preview page follows the same binding.
+    QVERIFY(h->showAndWait(NvrPagePreview, 2550));
+    auto *preview = h->page<QSysCnfPreviewSetting>(NvrPagePreview);
+    QCOMPARE(child<QComboBox>(preview, "m_cbxIPChannel")->count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(child<QLineEdit>(preview, "m_lineEditChannelName")->text(), QString("Camera 1"),
+                              kWaitMs);
+    child<QPushButton>(preview, "m_btnSave")->click();
+    QCOMPARE(Harness::lastNotice(), QString("Config Success"));
+    QCOMPARE(h->received(2555, kNvr2).size(), 1);
+    // Nothing of it reached nvr-1.
+    const QList<int> first = h->receivedCodes();
+    QVERIFY(!first.contains(2565) && !first.contains(2555) && !first.contains(2561));
+}
+
+void TestE2eNvrChannelPages::unboundPagesRefuse()
+{
+    // Never shown with a device: Apply and Copy say why and send nothing.
+    auto *stream = h->page<QSysCnfStreamSetting>(NvrPageStream);
+    auto *preview = h->page<QSysCnfPreviewSetting>(NvrPagePreview);
+    for (QWidget *page : std::initializer_list<QWidget *>{stream, preview}) {
+        for (const char *button : {"m_btnSave", "m_btnChannelAllCopy"}) {
+            QNvrWebMessageBox::clearTestRecords();
+            child<QPushButton>(page, button)->click();
+            QCOMPARE(Harness::lastNotice(), QString("Please Login Device First!"));
+        }
+    }
+    QVERIFY(!stream->findChild<QSysCnfChannelSel *>()->isVisible());
+
+    // Bound to nvr-1 but another NVR bound to the window since: refused.
+    openStream();
+    QVERIFY(h->loginSecond());
+    h->window->setDevice(&h->nvr2, 1);
+    QNvrWebMessageBox::clearTestRecords();
+    child<QPushButton>(stream, "m_btnSave")->click();
+    QCOMPARE(Harness::lastNotice(), QString("The settings have not been read from the device yet"));
+    QVERIFY(h->received(2565).isEmpty());
+    QVERIFY(h->received(2565, kNvr2).isEmpty());
+}
+
+void TestE2eNvrChannelPages::otherChannelsAnswerLeavesForm()
+{
+    // Channel 3 gets its own bit rate and lock.
+    openStream(3);
+    auto *page = h->page<QSysCnfStreamSetting>(NvrPageStream);
+    auto *bitRate = child<QLineEdit>(page, "m_lineEditMainBitRate");
+    auto *lock = child<QComboBox>(page, "m_cbxLockedConfig");
+    bitRate->setText("3000");
+    lock->setCurrentIndex(1);
+    child<QPushButton>(page, "m_btnSave")->click();
+    QCOMPARE(Harness::lastNotice(), QString("Config Success"));
+    // Channel 1 shown; channel 3's answer comes late.
+    child<QComboBox>(page, "m_cbxIPChannel")->setCurrentIndex(0);
+    QTRY_COMPARE_WITH_TIMEOUT(lock->currentIndex(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bitRate->text(), QString("4096"), kWaitMs);
+    const int before = h->router.count(2560);
+    page->GetMediaCodeEncode(2);
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(2560), before + 1, kWaitMs);
+    QCOMPARE(bitRate->text(), QString("4096"));
+    QCOMPARE(lock->currentIndex(), 0);
+    child<QPushButton>(page, "m_btnSave")->click();
+    const QByteArray text = h->received(2565).last().text;
+    QVERIFY2(text.startsWith("ChannelCount=1\r\n<Encode\r\nChannelId=\"0\"\r\nLockPara=\"0\""), text.constData());
+    QVERIFY(text.contains("BitRate=\"4096\""));
+    const QByteArray document = h->sim->document(kNvr, 2560);
+    QCOMPARE(stream(channelElement(document, "Encode", 0), 1).attribute("BitRate"), QString("4096"));
+    QCOMPARE(stream(channelElement(document, "Encode", 2), 1).attribute("BitRate"), QString("3000"));
+
+    // The preview page alike: channel 3's overlay leaves channel 1's form.
+    QVERIFY(h->showAndWait(NvrPagePreview, 2550));
+    auto *preview = h->page<QSysCnfPreviewSetting>(NvrPagePreview);
+    auto *title = child<QLineEdit>(preview, "m_lineEditChannelName");
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QString("Camera 3"), kWaitMs);
+    child<QComboBox>(preview, "m_cbxIPChannel")->setCurrentIndex(0);
+    QTRY_COMPARE_WITH_TIMEOUT(title->text(), QString("Camera 1"), kWaitMs);
+    const int overlays = h->router.count(2550);
+    preview->GetOneChannlOsdInfo(2);
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(2550), overlays + 1, kWaitMs);
+    QCOMPARE(title->text(), QString("Camera 1"));
+}
+
 void TestE2eNvrChannelPages::previewRoundTrip()
 {
     h->open(NvrTabChannel);
@@ -498,10 +607,12 @@ void TestE2eNvrChannelPages::diskListFormatAndPolicy()
     QCOMPARE(Harness::lastNotice(), QString("Config Success"));
     QVERIFY(h->sim->document(kNvr, 3502).contains("StoragePolicy=\"1\""));
 
-    // Nothing ticked: "Config Fail" and nothing sent; a cancelled question sends nothing either.
+    // Nothing ticked: the page says so, asks nothing and sends nothing; a
+    // cancelled question sends nothing either.
     auto *format = child<QPushButton>(page, "m_btnFormat");
     format->click();
-    QCOMPARE(Harness::lastNotice(), QString("Config Fail"));
+    QCOMPARE(Harness::lastNotice(), QString("Please select a device"));
+    QVERIFY(QNvrWebMessageBox::testQuestions().isEmpty());
     table->item(1, 0)->setCheckState(Qt::Checked);
     h->confirmAnswer = 0;
     QNvrWebMessageBox::clearTestRecords();

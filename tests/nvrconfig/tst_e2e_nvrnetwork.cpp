@@ -4,6 +4,7 @@
 // the system information with its QR code.
 #include "nvrharness.h"
 
+#include "nvrqrcredential.h"
 #include "qethernetcloudpwset.h"
 #include "qsyscnfethernetsetting.h"
 #include "qsyscnfsysteminfo.h"
@@ -15,8 +16,56 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
+
+#include <zbar.h>
 
 using namespace nvrtest;
+
+namespace {
+
+const QString kAppAddress = QStringLiteral("https://app.pavolen.example/download?s=");
+
+// What a phone's scanner reads from the page as drawn: the QR label with
+// the page around it (its quiet zone), decoded by zbar. Empty when no code
+// is found.
+QString scanQrCode(QWidget *page, QWidget *label)
+{
+    const QRect area = label->geometry().adjusted(-16, -16, 16, 16);
+    const QImage grey = page->grab(area).toImage().convertToFormat(QImage::Format_Grayscale8);
+    using namespace zbar; // the C interface, which the header puts in a namespace for C++
+    QByteArray pixels;
+    for (int y = 0; y < grey.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(grey.constScanLine(y)), grey.width());
+    zbar_image_scanner_t *scanner = zbar_image_scanner_create();
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 0);
+    zbar_image_scanner_set_config(scanner, ZBAR_QRCODE, ZBAR_CFG_ENABLE, 1);
+    zbar_image_t *image = zbar_image_create();
+    zbar_image_set_format(image, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(image, unsigned(grey.width()), unsigned(grey.height()));
+    zbar_image_set_data(image, pixels.constData(), unsigned(pixels.size()), nullptr);
+    QString text;
+    if (zbar_scan_image(scanner, image) > 0) {
+        const zbar_symbol_t *symbol = zbar_image_first_symbol(image);
+        text = QString::fromUtf8(zbar_symbol_get_data(symbol), int(zbar_symbol_get_data_length(symbol)));
+    }
+    zbar_image_destroy(image);
+    zbar_image_scanner_destroy(scanner);
+    return text;
+}
+
+// The log-in the phone app reads from a QR text; empty when it is not one.
+QByteArray appLogin(const QString &qrText)
+{
+    if (!qrText.startsWith(kAppAddress))
+        return QByteArray();
+    const QByteArray scrambled = qrText.mid(kAppAddress.size()).toLatin1();
+    bool ok = false;
+    const QByteArray plain = NvrQrCredential::unscramble(scrambled, &ok);
+    return ok && scrambled.size() == 6 + 2 * plain.size() ? plain : QByteArray();
+}
+
+} // namespace
 
 class TestE2eNvrNetwork : public QObject
 {
@@ -35,6 +84,9 @@ private slots:
     void cloudPasswordRule_data();
     void cloudPasswordRule();
     void systemInformation();
+    void qrCodeCarriesLogin();
+    void qrScrambler_data();
+    void qrScrambler();
     void platformInformation();
 
 private:
@@ -199,8 +251,16 @@ void TestE2eNvrNetwork::cloudPasswordKeptForWindow()
     QCOMPARE(h->window->cloudPassword(), QStringLiteral("cloudsecret1"));
     QEthernetCloudPwSet *dlg = page()->cloudPwDialog();
     QVERIFY(!dlg->isVisible());
-    for (const QLineEdit *e : h->window->findChildren<QLineEdit *>())
-        QVERIFY2(!e->text().contains(QLatin1String("secret")), qPrintable(e->objectName()));
+    // The answer fills the hidden dialog's two (password-echo) fields, and
+    // nothing else.
+    for (const char *name : {"m_lineEditPassword", "m_lineEditPasswordComfirm"}) {
+        QCOMPARE(child<QLineEdit>(dlg, name)->text(), QStringLiteral("cloudsecret1"));
+        QCOMPARE(child<QLineEdit>(dlg, name)->echoMode(), QLineEdit::Password);
+    }
+    for (const QLineEdit *e : h->window->findChildren<QLineEdit *>()) {
+        if (e->parent() != dlg)
+            QVERIFY2(!e->text().contains(QLatin1String("secret")), qPrintable(e->objectName()));
+    }
 
     // Setting a new one through the dialog (its button is not shown).
     QVERIFY(QMetaObject::invokeMethod(page(), "onCloudPwSetBtnClicked"));
@@ -230,9 +290,14 @@ void TestE2eNvrNetwork::cloudPasswordKeptForWindow()
     // The answer's encodings.
     h->window->onConfigResponse("<CloudConfig PasswdEncode=\"1\" Passwd=\"a1\" CloudPasswd=\"b2\"/>", 2515);
     QCOMPARE(h->window->cloudPassword(), QStringLiteral("b2"));
+    QCOMPARE(child<QLineEdit>(dlg, "m_lineEditPasswordComfirm")->text(), QStringLiteral("b2"));
     h->window->onConfigResponse("<CloudConfig PasswdEncode=\"2\" Passwd=\"c3\"/>", 2515);
     h->window->onConfigResponse("<CloudConfig PasswdEncode=\"0\"/>", 2515);
     QCOMPARE(h->window->cloudPassword(), QStringLiteral("b2"));
+    QCOMPARE(child<QLineEdit>(dlg, "m_lineEditPassword")->text(), QStringLiteral("b2"));
+    // Cancel empties both.
+    child<QPushButton>(dlg, "m_btnCancel")->click();
+    QVERIFY(child<QLineEdit>(dlg, "m_lineEditPassword")->text().isEmpty());
 }
 
 void TestE2eNvrNetwork::cloudPasswordRule_data()
@@ -270,14 +335,12 @@ void TestE2eNvrNetwork::systemInformation()
     QCOMPARE(child<QLineEdit>(info, "m_lineEditSoftVersion")->text(), QStringLiteral("V5.2.0"));
     QCOMPARE(child<QLineEdit>(info, "m_lineEditHardVersion")->text(), QStringLiteral("HW-N8"));
     QCOMPARE(child<QLineEdit>(info, "m_lineEditTelnetPort")->text(), QStringLiteral("23"));
-    // The code carries the cloud ID and nothing secret.
-    QCOMPARE(info->shownQrText(), QStringLiteral("https://app.pavolen.example/download?s=100200300015"));
     QLabel *qr = child<QLabel>(info, "label");
     QVERIFY(qr->isVisible());
-    const QImage image = qr->pixmap(Qt::ReturnByValue).toImage();
-    QCOMPARE(image.size(), QSize(120, 120));
-    QCOMPARE(image.pixelColor(2, 2), QColor(Qt::black)); // the finder pattern's corner
-    QCOMPARE(image.pixelColor(119, 119), QColor(Qt::white));
+    QVERIFY(child<QLabel>(info, "m_labelQRcodeTip")->isVisible());
+    QCOMPARE(qr->pixmap(Qt::ReturnByValue).size(), QSize(120, 120));
+    // Inside the window's frame, whole.
+    QVERIFY(qr->mapTo(h->window.get(), qr->rect().bottomRight()).y() < CNVRConfig::kHeight - 21 - 5);
     child<QPushButton>(info, "m_btnSnCopy")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("HXN8A0000000015"));
 
@@ -286,6 +349,68 @@ void TestE2eNvrNetwork::systemInformation()
     h->window->onConfigResponse("<SystemInfo CloudID=\"\"/>", QSysCnfSystemInfo::kSystemInfo);
     QCOMPARE(child<QLineEdit>(info, "m_lineEditProductModel")->text(), QStringLiteral("N8"));
     QVERIFY(!qr->isVisible());
+}
+
+void TestE2eNvrNetwork::qrCodeCarriesLogin()
+{
+    QVERIFY(h->login());
+    auto *info = h->page<QSysCnfSystemInfo>(NvrPageSystemInfo);
+    QLabel *qr = child<QLabel>(info, "label");
+    QLabel *tip = child<QLabel>(info, "m_labelQRcodeTip");
+    // The cloud password, read just before the system information.
+    h->open(NvrTabSystem);
+    QTRY_COMPARE_WITH_TIMEOUT(h->router.count(QSysCnfSystemInfo::kSystemInfo), 1, kWaitMs);
+    QCOMPARE(scanQrCode(info, qr), info->shownQrText());
+    QCOMPARE(appLogin(scanQrCode(info, qr)), QByteArray("admin:cloudsecret1@100200300015"));
+    QCOMPARE(tip->text(), QStringLiteral("Scan QR code Download APP,\nget the device ID"));
+    QVERIFY(tip->isVisible());
+
+    // No cloud password: the one this client logs in with.
+    h->sim->setAnswer(kNvr, QSysCnfSystemInfo::kCloudGet, -23, QByteArray(), 1);
+    QVERIFY(h->showAndWait(NvrPageSystemInfo, QSysCnfSystemInfo::kSystemInfo));
+    QCOMPARE(appLogin(scanQrCode(info, qr)), QByteArray("admin:724063@100200300015"));
+
+    // Neither: no code and no tip.
+    setFieldText(h->nvr.password, "");
+    h->sim->setAnswer(kNvr, QSysCnfSystemInfo::kCloudGet, -23, QByteArray(), 1);
+    QVERIFY(h->showAndWait(NvrPageSystemInfo, QSysCnfSystemInfo::kSystemInfo));
+    QVERIFY(!qr->isVisible());
+    QVERIFY(!tip->isVisible());
+    QVERIFY(info->shownQrText().isEmpty());
+}
+
+void TestE2eNvrNetwork::qrScrambler_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::newRow("login") << QByteArray("admin:cloudsecret1@100200300015");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("utf-8 and symbols") << QByteArray("admin:p\xc3\xa4ss \"&<@ID");
+    QTest::newRow("longest") << QByteArray(508, 'z');
+}
+
+void TestE2eNvrNetwork::qrScrambler()
+{
+    QFETCH(QByteArray, plain);
+    const QByteArray scrambled = NvrQrCredential::scramble(plain);
+    QCOMPARE(scrambled.size(), 6 + 2 * plain.size());
+    // URL-safe as it stands, and not the plain text.
+    QCOMPARE(QUrl::toPercentEncoding(QString::fromLatin1(scrambled)), scrambled);
+    if (plain.size() > 4)
+        QVERIFY(!scrambled.contains(plain.mid(0, 4)));
+    bool ok = false;
+    QCOMPARE(NvrQrCredential::unscramble(scrambled, &ok), plain);
+    QVERIFY(ok);
+    // A changed symbol or a cut text is not read as a log-in.
+    if (!plain.isEmpty()) {
+        QByteArray changed = scrambled;
+        changed[changed.size() - 1] = changed.at(changed.size() - 1) == 'Q' ? '7' : 'Q';
+        NvrQrCredential::unscramble(changed, &ok);
+        QVERIFY(!ok);
+        NvrQrCredential::unscramble(scrambled.left(scrambled.size() - 2), &ok);
+        QVERIFY(!ok);
+    }
+    // Past 1023 symbols there is no scrambled text.
+    QVERIFY(NvrQrCredential::scramble(QByteArray(509, 'z')).isEmpty());
 }
 
 void TestE2eNvrNetwork::platformInformation()
@@ -297,7 +422,10 @@ void TestE2eNvrNetwork::platformInformation()
     h->window->onConfigResponse("<X/><RESPONSE_PARAM SoftwareVersion=\"V1\" DeviceIdentify=\"D2\" CloudID=\"C9\"/>",
                                 QSysCnfSystemInfo::kPlatformSystemInfo);
     QCOMPARE(child<QLineEdit>(info, "m_lineEditSoftVersion")->text(), QStringLiteral("D2"));
-    QCOMPARE(info->shownQrText(), QStringLiteral("https://app.pavolen.example/download?s=C9"));
+    QVERIFY(info->shownQrText().isEmpty()); // no password: no code
+    setFieldText(nvr.password, "pw1");
+    h->window->onConfigResponse("<RESPONSE_PARAM CloudID=\"C9\"/>", QSysCnfSystemInfo::kPlatformSystemInfo);
+    QCOMPARE(appLogin(info->shownQrText()), QByteArray("admin:pw1@C9"));
     h->window->onConfigResponse("<RESPONSE_PARAM DeviceIdentify=\"D3\" SoftwareVersion=\"V4\"/>",
                                 QSysCnfSystemInfo::kPlatformSystemInfo);
     QCOMPARE(child<QLineEdit>(info, "m_lineEditSoftVersion")->text(), QStringLiteral("V4"));

@@ -6,6 +6,7 @@
 #include "qadduserdlg.h"
 #include "qauthorityuserdlg.h"
 #include "qsyscnfusersetting.h"
+#include "remoteconfighelper.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,12 +25,14 @@ private slots:
     void init();
     void cleanup();
 
-    void listsAccountsWithoutPasswords();
+    void listsAccountsWithoutShowingPasswords();
     void addsAccount();
     void addRefusals_data();
     void addRefusals();
     void addRefusedAtLimitAndByNvr();
-    void editKeepsRightsAndPassword();
+    void addLimitKeepsRoomForHiddenAccount();
+    void editSendsWholeAccount();
+    void anotherNvrShowsNoAccountsOfTheFirst();
     void deleteRules();
     void rightsDialog();
     void passwordRule_data();
@@ -50,7 +53,7 @@ private:
 
 void TestE2eNvrUsers::init()
 {
-    h = std::make_unique<Harness>();
+    h = std::make_unique<Harness>(addSecondNvr);
     QVERIFY(h->login());
 }
 
@@ -90,7 +93,7 @@ void TestE2eNvrUsers::fillDialog(const QString &name, const QString &password, c
     child<QLineEdit>(dlg, "m_lineEditEmail")->setText(email);
 }
 
-void TestE2eNvrUsers::listsAccountsWithoutPasswords()
+void TestE2eNvrUsers::listsAccountsWithoutShowingPasswords()
 {
     showUsers();
     QCOMPARE(column(0), QStringList({"1", "2", "3"}));
@@ -99,8 +102,8 @@ void TestE2eNvrUsers::listsAccountsWithoutPasswords()
     QCOMPARE(column(2), QStringList({"Locate", "", "NVR Locate"}));
     QCOMPARE(column(3), QStringList({"Enable", "Enable", "Enable"}));
     QCOMPARE(page()->maxUserNum(), 8);
-    for (const NvrUserRecord &r : page()->users())
-        QVERIFY(r.Password.isEmpty());
+    // Kept for the modify texts, shown nowhere.
+    QCOMPARE(page()->findUser(QStringLiteral("operator"))->Password, QStringLiteral("nvr-secret-op1"));
     page()->findChild<QPushButton *>(QStringLiteral("m_btnEditUser"))->click();
     QCOMPARE(Harness::lastNotice(), QStringLiteral("Please select a user first!"));
     // The first row cannot be deleted; another row can.
@@ -132,7 +135,7 @@ void TestE2eNvrUsers::addsAccount()
                         "Password=\"abcd1234\"\r\nStatus=\"1\"\r\nLoginStat=\"2\"\r\nEmail=\"a@b.c\"\r\n"
                         "LocalAuthority=\"000000000\"\r\nRemoteAuthority=\"0000000000\"\r\n/>\r\n</UserConfig>"));
     QCOMPARE(column(1).last(), QStringLiteral("op<2>"));
-    QVERIFY(page()->findUser(QStringLiteral("op<2>"))->Password.isEmpty());
+    QCOMPARE(page()->findUser(QStringLiteral("op<2>"))->Password, QStringLiteral("abcd1234"));
     // The NVR lists it from now on.
     QVERIFY(h->showAndWait(NvrPageUser, QSysCnfUserSetting::kGet));
     QCOMPARE(column(1), QStringList({"admin", "operator", "local", "op<2>"}));
@@ -186,8 +189,9 @@ void TestE2eNvrUsers::addRefusals()
 
 void TestE2eNvrUsers::addRefusedAtLimitAndByNvr()
 {
+    // The NVR keeps a hidden default account: three listed of four is full.
     h->sim->setAnswer(kNvr, 2510, 0,
-                      "<UserConfig MaxUserNum=\"3\"><Account Username=\"a\"/><Account Username=\"b\"/>"
+                      "<UserConfig MaxUserNum=\"4\"><Account Username=\"a\"/><Account Username=\"b\"/>"
                       "<Account Username=\"c\"/></UserConfig>",
                       1);
     showUsers();
@@ -210,7 +214,27 @@ void TestE2eNvrUsers::addRefusedAtLimitAndByNvr()
     QCOMPARE(table()->rowCount(), 3);
 }
 
-void TestE2eNvrUsers::editKeepsRightsAndPassword()
+void TestE2eNvrUsers::addLimitKeepsRoomForHiddenAccount()
+{
+    // devsim's NVR: three listed accounts and the hidden default one, of 8.
+    showUsers();
+    QAddUserDlg *dlg = page()->addUserDialog();
+    for (int i = 0; i < 4; ++i) {
+        child<QPushButton>(page(), "m_btnAddUser")->click();
+        fillDialog(QStringLiteral("op%1").arg(i), QStringLiteral("abcd1234"), QStringLiteral("abcd1234"), QString());
+        child<QPushButton>(dlg, "m_btnOK")->click();
+        QVERIFY2(!dlg->isVisible(), qPrintable(Harness::lastNotice()));
+    }
+    QCOMPARE(table()->rowCount(), 7);
+    child<QPushButton>(page(), "m_btnAddUser")->click();
+    fillDialog(QStringLiteral("op9"), QStringLiteral("abcd1234"), QStringLiteral("abcd1234"), QString());
+    child<QPushButton>(dlg, "m_btnOK")->click();
+    QCOMPARE(Harness::lastNotice(),
+             QStringLiteral("Failed to create a new user, has been to the maximum number of users!"));
+    QCOMPARE(h->received(2530).size(), 4);
+}
+
+void TestE2eNvrUsers::editSendsWholeAccount()
 {
     showUsers();
     selectRow(1);
@@ -218,16 +242,46 @@ void TestE2eNvrUsers::editKeepsRightsAndPassword()
     QAddUserDlg *dlg = page()->addUserDialog();
     QVERIFY(!child<QLineEdit>(dlg, "m_lineEditUserName")->isEnabled());
     QVERIFY(child<QComboBox>(dlg, "m_cbxUsable")->isEnabled());
+    QVERIFY(child<QLineEdit>(dlg, "m_lineEditPassword")->text().isEmpty());
+    // Without a new password the text carries the account's own; the
+    // account keeps its rights.
     child<QLineEdit>(dlg, "m_lineEditEmail")->setText(QStringLiteral("new@pavolen.test"));
     child<QPushButton>(dlg, "m_btnOK")->click();
-    QVERIFY(!dlg->isVisible());
+    QVERIFY2(!dlg->isVisible(), qPrintable(Harness::lastNotice()));
     QCOMPARE(h->received(2530).value(0).text,
              QByteArray("<UserConfig>\r\n<Account\r\nOperationType=\"3\"\r\nUsername=\"operator\"\r\n"
-                        "Password=\"\"\r\nStatus=\"1\"\r\nLoginStat=\"0\"\r\nEmail=\"new@pavolen.test\"\r\n"
+                        "Password=\"nvr-secret-op1\"\r\nStatus=\"1\"\r\nLoginStat=\"2\"\r\nEmail=\"new@pavolen.test\"\r\n"
                         "LocalAuthority=\"111100000\"\r\nRemoteAuthority=\"0000011100\"\r\n/>\r\n</UserConfig>"));
-    const QByteArray doc = h->sim->document(kNvr, 2510);
-    QVERIFY(doc.contains("Username=\"operator\" Password=\"nvr-secret-op1\""));
-    QVERIFY(doc.contains("Email=\"new@pavolen.test\" LocalAuthority=\"111100000\""));
+    QVERIFY(h->sim->document(kNvr, 2510).contains(
+        "Username=\"operator\" Password=\"nvr-secret-op1\" LoginStat=\"0\" Status=\"1\" Email=\"new@pavolen.test\" "
+        "LocalAuthority=\"111100000\""));
+
+    // A new password is sent, kept, and carried by the next edit.
+    selectRow(1);
+    child<QPushButton>(page(), "m_btnEditUser")->click();
+    child<QLineEdit>(dlg, "m_lineEditPassword")->setText(QStringLiteral("Fresh1234"));
+    child<QLineEdit>(dlg, "m_lineEditPswConfim")->setText(QStringLiteral("Fresh1234"));
+    child<QComboBox>(dlg, "m_cbxUsable")->setCurrentIndex(0);
+    child<QPushButton>(dlg, "m_btnOK")->click();
+    QVERIFY(h->received(2530).value(1).text.contains("Password=\"Fresh1234\"\r\nStatus=\"0\""));
+    QCOMPARE(column(3).at(1), QStringLiteral("Disable"));
+    selectRow(1);
+    child<QPushButton>(page(), "m_btnEditUser")->click();
+    child<QPushButton>(dlg, "m_btnOK")->click();
+    QVERIFY(h->received(2530).value(2).text.contains("Password=\"Fresh1234\""));
+    QVERIFY(h->sim->document(kNvr, 2510).contains("Username=\"operator\" Password=\"Fresh1234\""));
+    // No widget of the window shows it.
+    for (const QLineEdit *e : h->window->findChildren<QLineEdit *>())
+        QVERIFY2(!e->text().contains(QLatin1String("Fresh1234")), qPrintable(e->objectName()));
+
+    // An empty password is a password to the NVR: refused as weak.
+    const QByteArray empty = "<UserConfig>\r\n<Account\r\nOperationType=\"3\"\r\nUsername=\"operator\"\r\n"
+                             "Password=\"\"\r\nStatus=\"1\"\r\nLoginStat=\"2\"\r\nEmail=\"\"\r\n"
+                             "LocalAuthority=\"111100000\"\r\nRemoteAuthority=\"0000011100\"\r\n/>\r\n</UserConfig>";
+    QVERIFY(RemoteConfigHelper::instance().setQXLocDVRConfig(h->nvr.loginHandle, QSysCnfUserSetting::kSet,
+                                                              empty.constData(), -1)
+            < 0);
+    QVERIFY(h->sim->document(kNvr, 2510).contains("Username=\"operator\" Password=\"Fresh1234\""));
 
     // The account this client uses cannot be disabled.
     selectRow(0);
@@ -236,6 +290,36 @@ void TestE2eNvrUsers::editKeepsRightsAndPassword()
     child<QPushButton>(dlg, "m_btnCancel")->click();
     QVERIFY(!dlg->isVisible());
     QVERIFY(child<QLineEdit>(dlg, "m_lineEditUserName")->text().isEmpty());
+}
+
+void TestE2eNvrUsers::anotherNvrShowsNoAccountsOfTheFirst()
+{
+    showUsers();
+    QCOMPARE(table()->rowCount(), 3);
+    selectRow(1);
+    child<QPushButton>(page(), "m_btnEditUser")->click();
+    QVERIFY(page()->addUserDialog()->isVisible());
+    // The second NVR's list answer fails: nothing of the first is offered.
+    QVERIFY(h->loginSecond());
+    h->sim->setAnswer(kNvr2, 2510, -23, QByteArray(), 1);
+    h->open(NvrTabGeneral, &h->nvr2);
+    QVERIFY(h->showAndWait(NvrPageUser, QSysCnfUserSetting::kGet));
+    QCOMPARE(h->received(2510, kNvr2).size(), 1);
+    QCOMPARE(table()->rowCount(), 0);
+    QVERIFY(page()->users().isEmpty());
+    QCOMPARE(page()->maxUserNum(), int(QSysCnfUserSetting::kDefaultMaxUsers));
+    QVERIFY(!page()->addUserDialog()->isVisible());
+    QNvrWebMessageBox::clearTestRecords();
+    for (const char *button : {"m_btnEditUser", "m_btnDeleteUser"}) {
+        child<QPushButton>(page(), button)->click();
+        QCOMPARE(Harness::lastNotice(), QStringLiteral("Please select a user first!"));
+    }
+    QVERIFY(h->received(2530, kNvr).isEmpty());
+    QVERIFY(h->received(2530, kNvr2).isEmpty());
+    // Its own answer then lists its accounts.
+    QVERIFY(h->showAndWait(NvrPageUser, QSysCnfUserSetting::kGet));
+    QCOMPARE(column(1), QStringList({"admin", "operator", "local"}));
+    QCOMPARE(page()->boundDevice(), &h->nvr2);
 }
 
 void TestE2eNvrUsers::deleteRules()
@@ -287,7 +371,7 @@ void TestE2eNvrUsers::rightsDialog()
     QVERIFY(!dlg->isVisible());
     QCOMPARE(h->received(2530).value(1).text,
              QByteArray("<UserConfig>\r\n<Account\r\nOperationType=\"3\"\r\nUsername=\"operator\"\r\n"
-                        "Password=\"\"\r\nStatus=\"1\"\r\nLoginStat=\"0\"\r\nEmail=\"op@pavolen.test\"\r\n"
+                        "Password=\"nvr-secret-op1\"\r\nStatus=\"1\"\r\nLoginStat=\"0\"\r\nEmail=\"op@pavolen.test\"\r\n"
                         "LocalAuthority=\"011100000\"\r\nRemoteAuthority=\"0000011101\"\r\n/>\r\n</UserConfig>"));
     QCOMPARE(page()->findUser(QStringLiteral("operator"))->LocalAuthority, QStringLiteral("011100000"));
     QVERIFY(h->sim->document(kNvr, 2510).contains("RemoteAuthority=\"0000011101\""));

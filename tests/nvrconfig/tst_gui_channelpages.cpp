@@ -170,6 +170,8 @@ void TestGuiChannelPages::overlayAnswerFillsForm()
     nvr.channelCount = 4;
     page->setDeviceChannel(&nvr, 2);
     // "大门" in GBK; a format and a position pair outside the lists keep the form's.
+    // Channel 1's overlay fills its record only: channel 2 is shown.
+    const QString format = child<QComboBox>(page, "m_cbxTimeFormat")->currentText();
     page->parseOverlay("<Overlay ChannelId=\"0\" Enable=\"0\" Transparency=\"1\"><TimeOverlay PosX=\"1\" PosY=\"1\" "
                        "Format=\"hh:mm:ss dd/mm/yyyy\" WeekDisplayEn=\"0\"/><TitleOverlay PosX=\"0\" PosY=\"0\" "
                        "OsdTitle=\"\" DefaultOsdTitle=\"CH1\"/></Overlay>"
@@ -179,8 +181,8 @@ void TestGuiChannelPages::overlayAnswerFillsForm()
                        "<Overlay ChannelId=\"9\" Enable=\"0\"/>");
     QCOMPARE(child<QComboBox>(page, "m_cbxOsdDisplay")->currentIndex(), 1);
     QCOMPARE(child<QComboBox>(page, "m_cbxOverlyingInfo")->currentIndex(), 3);
-    QCOMPARE(child<QComboBox>(page, "m_cbxTimePosition")->currentIndex(), 3);
-    QCOMPARE(child<QComboBox>(page, "m_cbxTimeFormat")->currentText(), QString("hh:mm:ss dd/mm/yyyy"));
+    QCOMPARE(child<QComboBox>(page, "m_cbxTimePosition")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>(page, "m_cbxTimeFormat")->currentText(), format);
     QVERIFY(child<QCheckBox>(page, "m_ShowWeekChkBox")->isChecked());
     QCOMPARE(child<QLineEdit>(page, "m_lineEditChannelName")->text(), QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8"));
     QCOMPARE(child<QComboBox>(page, "m_cbxTitlePosition")->currentIndex(), 1);
@@ -188,6 +190,7 @@ void TestGuiChannelPages::overlayAnswerFillsForm()
     QMap<int, PreviewOsdInfo *> records;
     page->getChannelMap(records);
     QCOMPARE(records.value(1)->timePosX, 2);
+    QCOMPARE(records.value(0)->timePosX, 1);
     QCOMPARE(QByteArray(records.value(1)->osdTitle), QByteArray("b4f3c3c5"));
     // Default: title bottom right, time top left, the default title; the week box stays.
     child<QPushButton>(page, "m_btnDefault")->click();

@@ -293,14 +293,16 @@ bool DeviceConfig::handleNvrSetting(CommandKind kind, int code, const QByteArray
         } else if (op == 3) {
             if (existing.isNull())
                 return refuse(kNoSuchAccount);
-            // An empty password keeps the account's own.
-            if ((!password.isEmpty() && !isStrongPassword(password)) || !isBits(local, 9) || !isBits(remote, 10))
+            // The text is the whole account: the password it carries is the
+            // account's from now on, so an empty one is a (refused) weak
+            // password, as on a real NVR; the account's own password sent
+            // back unchanged passes whatever its form.
+            const bool samePassword = password == existing.attribute(QStringLiteral("Password"));
+            if ((!samePassword && !isStrongPassword(password)) || !isBits(local, 9) || !isBits(remote, 10))
                 return refuse(kRefusedValue);
-            QStringList changed = {QStringLiteral("Status"), QStringLiteral("Email"),
-                                   QStringLiteral("LocalAuthority"), QStringLiteral("RemoteAuthority")};
-            if (!password.isEmpty())
-                changed.append(QStringLiteral("Password"));
-            setAttributes(&doc, span, account, changed);
+            setAttributes(&doc, span, account,
+                          {QStringLiteral("Password"), QStringLiteral("Status"), QStringLiteral("Email"),
+                           QStringLiteral("LocalAuthority"), QStringLiteral("RemoteAuthority")});
         } else {
             return refuse(kRefusedValue);
         }
