@@ -297,7 +297,11 @@ int DeviceManageWidget::moveDeviceToLocalSubnet(LanSearchEntry &entry, int index
         }
     }
     const QString currentIp = QString::fromLatin1(fieldText(entry.result.net.ip));
-    if (!fromPool && (!subnetAddressFor(local, currentIp, &target) || isAddressListed(target.address))) {
+    // The fallback keeps the host part: for a device that must leave its
+    // address (a clash) that is no new address at all.
+    if (!fromPool
+        && (!subnetAddressFor(local, currentIp, &target) || target.address == currentIp
+            || isAddressListed(target.address))) {
         writeLog(1, "moveDeviceToLocalSubnet: no usable local address for %s",
                  fieldText(entry.result.deviceId).constData());
         return -1;
