@@ -453,7 +453,7 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel()
     if (device == kSmart)
         QVERIFY(m_h->waitAnswer(h, 1428));
     constexpr int kChannel = 1;
-    RemoteConfigSetting *d = m_h->open(h, kChannel);
+    m_h->open(h, kChannel);
     QVERIFY(m_h->waitShown(100));
     m_h->sim->clearReceived(device);
     QVERIFY(m_h->select(page));
