@@ -92,6 +92,8 @@ private:
     void sendEdit(const QString &key, const std::function<void(DRV_DEV_INFO &)> &change);
     // Whether a pane shows the record or its stream still runs for a pane.
     bool isShown(const DRV_DEV_INFO *record) const;
+    // Renames the item of `key` in the tree's editor, as the operator does.
+    void renameInTree(const QString &key, const QString &name);
     DeviceManageWidget *devicePage() const { return m_window->findChild<CDeviceManagement *>()->widget(); }
 
     QTemporaryDir m_dir;
@@ -487,6 +489,21 @@ void TestE2eDeviceTree::editedAndDeletedDevicesLeaveThePanes()
     QCOMPARE(cms_db_saveDevices("admin", deleted.data(), int32_t(deleted.size()), 0), 0);
 }
 
+void TestE2eDeviceTree::renameInTree(const QString &key, const QString &name)
+{
+    tree()->treeView()->setCurrentIndex(indexOf(key));
+    tree()->treeView()->setFocus();
+    tree()->onMenuDevRename();
+    auto *edit = qobject_cast<QLineEdit *>(tree()->treeView()->indexWidget(indexOf(key)));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kWait);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!tree()->treeView()->indexWidget(indexOf(key)), kWait);
+}
+
 void TestE2eDeviceTree::treeRenameReachesTheDevicePage()
 {
     // The seeded camera's row in the device page, and its tree item.
@@ -504,33 +521,15 @@ void TestE2eDeviceTree::treeRenameReachesTheDevicePage()
     m_window->show();
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    tree()->treeView()->setCurrentIndex(indexOf(cam));
-    tree()->treeView()->setFocus();
-    tree()->onMenuDevRename();
-    auto *edit = qobject_cast<QLineEdit *>(tree()->treeView()->indexWidget(indexOf(cam)));
-    QVERIFY(edit);
-    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kWait);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    edit->insert(QStringLiteral("Lobby"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!tree()->treeView()->indexWidget(indexOf(cam)), kWait);
+    renameInTree(cam, QStringLiteral("Lobby"));
 
     QCOMPARE(QByteArray(record(cam)->name), QByteArray("Lobby"));
     QCOMPARE(tree()->deviceItem(cam)->text(), QStringLiteral("Lobby"));
     QCOMPARE(pageName(), QStringLiteral("Lobby"));
 
     // Back as the next case expects it.
-    tree()->treeView()->setCurrentIndex(indexOf(cam));
-    tree()->onMenuDevRename();
-    edit = qobject_cast<QLineEdit *>(tree()->treeView()->indexWidget(indexOf(cam)));
-    QVERIFY(edit);
-    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kWait);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    edit->insert(QStringLiteral("Hall"));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(pageName(), QStringLiteral("Hall"), kWait);
+    renameInTree(cam, QStringLiteral("Hall"));
+    QCOMPARE(pageName(), QStringLiteral("Hall"));
 }
 
 QTEST_MAIN(TestE2eDeviceTree)
