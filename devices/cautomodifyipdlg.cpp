@@ -1,17 +1,20 @@
 #include "cautomodifyipdlg.h"
 
+#include "deviceregistry.h"
 #include "deviceseams.h"
 #include "devinfo.h"
 #include "dialogform.h"
 #include "lansearchtexts.h"
 #include "logger.h"
 #include "netutils.h"
+#include "sdkcore.h"
 #include "titlestrip.h"
 
 #include <dravik.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +38,9 @@ struct CAutoModifyIPDlg::State
     QList<LanSearchEntry> entries;
     QVector<int> recordOf; // position of each entry's record, -1 none
     std::vector<NetAdapterInfo> local;
+    // Addresses of the client's own devices: one that is switched off
+    // answers no probe, yet its address is not free.
+    QSet<QString> listed;
     int waitMs = 2500;
 
     std::atomic<int> finished{0};
@@ -123,6 +129,13 @@ void CAutoModifyIPDlg::setDevices(const QList<LanSearchEntry> &entries, DRV_DEV_
         m_state->recordOf << found;
     }
     DeviceSeams::readLocalNets(m_state->local);
+    if (DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr) {
+        DeviceRegistry::DeviceMap devices;
+        registry->getDevices(devices);
+        for (const DRV_DEV_INFO *record : qAsConst(devices))
+            if (record)
+                m_state->listed.insert(QString::fromUtf8(fieldText(record->devId)));
+    }
     m_state->waitMs = DeviceSeams::waitMs(2500);
     m_worker = std::thread(&CAutoModifyIPDlg::modifyWorker, m_state);
 }
@@ -138,7 +151,10 @@ void CAutoModifyIPDlg::modifyWorker(std::shared_ptr<State> state)
     if (n == 0)
         return;
     std::vector<NetAdapterInfo> free;
-    findFreeIpPerInterface(std::min(n, 253), free, state->local, &state->stopProbe);
+    findFreeIpPerInterface(std::min(n + state->listed.size(), 253), free, state->local, &state->stopProbe);
+    free.erase(std::remove_if(free.begin(), free.end(),
+                              [&state](const NetAdapterInfo &a) { return state->listed.contains(a.address); }),
+               free.end());
     const int f = int(free.size());
     for (int i = 0; i < f && i < n; ++i) {
         {

@@ -439,7 +439,7 @@ int DeviceManageWidget::setDeviceId(const char *newId, const char *address)
     return 0;
 }
 
-void DeviceManageWidget::updateDeviceName(const DRV_DEV_INFO *record)
+void DeviceManageWidget::updateDeviceAddress(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
@@ -461,14 +461,27 @@ bool DeviceManageWidget::isAddressInDeviceTable(const QString &address) const
     return false;
 }
 
+bool DeviceManageWidget::isAddressListed(const QString &address) const
+{
+    if (isAddressInDeviceTable(address))
+        return true;
+    DeviceRegistry *devices = registry();
+    DRV_DEV_INFO *stored = nullptr;
+    return devices && devices->findDevice(address, &stored) == 0 && stored;
+}
+
 void DeviceManageWidget::updateDeviceStatus(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
     const QString state = stateText(record->online);
     QList<int> rows;
-    const int row = findAddedRow(QString::fromUtf8(fieldText(record->devId)),
-                                 QString::fromLatin1(fieldText(record->serialId)), rows);
+    int row = findAddedRow(QString::fromUtf8(fieldText(record->devId)),
+                           QString::fromLatin1(fieldText(record->serialId)), rows);
+    // A row with this address whose stored id is not a real serial (a
+    // device added by hand) is the device's row too.
+    if (row < 0 && !rows.isEmpty())
+        row = rows.first();
     if (row < 0)
         return;
     m_addedModel->item(row, 4)->setText(state);

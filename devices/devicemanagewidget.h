@@ -49,8 +49,12 @@ public:
     int updateDeviceVersion(const DRV_DEV_INFO *record);
     // -1 for a null text or an id that does not fit the 31-byte field.
     int setDeviceId(const char *newId, const char *address);
-    void updateDeviceName(const DRV_DEV_INFO *record);
+    // The name column of the device's row (found by its address), after a
+    // rename; channel records have no row.
+    void updateDeviceAddress(const DRV_DEV_INFO *record);
     bool isAddressInDeviceTable(const QString &address) const;
+    // The address of a device of the client's list (table or registry).
+    bool isAddressListed(const QString &address) const;
     int findAddedRow(const QString &address, const QString &id, QList<int> &rows) const;
     void updateDeviceStatus(const DRV_DEV_INFO *record);
     int onConfigResponse(const DeviceResponseMsg *response);

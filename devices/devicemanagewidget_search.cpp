@@ -288,14 +288,20 @@ int DeviceManageWidget::moveDeviceToLocalSubnet(LanSearchEntry &entry, int index
     NetAdapterInfo target;
     bool fromPool = false;
     {
+        // An address that answers no probe may still belong to a listed
+        // device that is switched off: such an address is never free.
         QMutexLocker lock(&m_freePool->mutex);
-        if (!m_freePool->addresses.isEmpty()) {
+        while (!fromPool && !m_freePool->addresses.isEmpty()) {
             target = m_freePool->addresses.takeFirst();
-            fromPool = true;
+            fromPool = !isAddressListed(target.address);
         }
     }
     const QString currentIp = QString::fromLatin1(fieldText(entry.result.net.ip));
-    if (!fromPool && !subnetAddressFor(local, currentIp, &target)) {
+    // The fallback keeps the host part: for a device that must leave its
+    // address (a clash) that is no new address at all.
+    if (!fromPool
+        && (!subnetAddressFor(local, currentIp, &target) || target.address == currentIp
+            || isAddressListed(target.address))) {
         writeLog(1, "moveDeviceToLocalSubnet: no usable local address for %s",
                  fieldText(entry.result.deviceId).constData());
         return -1;

@@ -409,6 +409,7 @@ int MainviewDeviceList::updateDeviceItem(DRV_DEV_INFO *record)
 {
     if (!record)
         return -1;
+    emit deviceStateChanged(record);
     const bool dual = isDualChannelCamera(record);
     QString key;
     if (isCameraKind(record) && !dual)

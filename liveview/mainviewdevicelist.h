@@ -103,6 +103,12 @@ public:
     // The file name of the icon an item shows (tests and the look of it).
     static QString iconName(const QStandardItem *item);
 
+signals:
+    // A device's state was refreshed (a preview or manual recording started
+    // or stopped, it came online or went offline): the playback pages show
+    // the same state in their trees.
+    void deviceStateChanged(DRV_DEV_INFO *record);
+
 public slots:
     void SearchEditFilter();
     void on_m_treeDevlist_clicked(const QModelIndex &index);

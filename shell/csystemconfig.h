@@ -1,8 +1,6 @@
 #ifndef PAVOLEN_SHELL_CSYSTEMCONFIG_H
 #define PAVOLEN_SHELL_CSYSTEMCONFIG_H
 
-#include "unavailablepage.h"
-
 #include <QWidget>
 
 #include <array>

@@ -9,6 +9,7 @@
 #include "mainviewdevicelist.h"
 #include "mainviewvideowidget.h"
 #include "mainviewptzwidget.h"
+#include "playbackpages.h"
 #include "sdkcore.h"
 
 #include <QXmlStreamReader>
@@ -16,6 +17,17 @@
 void LiveViewBridge::setPage(MainView *page)
 {
     m_page = page;
+    MainviewDeviceList *tree = deviceTree();
+    if (!tree || m_stateSource == tree)
+        return;
+    m_stateSource = tree;
+    // Previews and manual recordings start and stop in the panes; the
+    // playback pages' trees show them too.
+    QObject::connect(tree, &MainviewDeviceList::deviceStateChanged, tree,
+                     [](DRV_DEV_INFO *record) {
+                         CDeviceVideoPlayback::updateDeviceState(record);
+                         CLocalVideoPlayback::updateDeviceState(record);
+                     });
 }
 
 MainView *LiveViewBridge::page() const
@@ -29,14 +41,21 @@ void LiveViewBridge::updateDeviceItem(DRV_DEV_INFO *record)
         m_page->updateDeviceItem(record);
 }
 
-void LiveViewBridge::updatePaneByDeviceId(const char *)
+void LiveViewBridge::updatePaneByDeviceId(const char *devId)
 {
+    if (m_page && devId)
+        m_page->updatePaneByDeviceId(devId);
 }
 
 void LiveViewBridge::setDeviceComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType)
 {
     if (!record)
         return;
+    if (m_page) {
+        // The page stores the values and repaints the panes that show them.
+        m_page->setDeviceComboInfo(record, tstcard, remind, comboType);
+        return;
+    }
     record->tstcard = tstcard;
     record->remind = remind;
     record->comboType = comboType;
@@ -46,6 +65,10 @@ void LiveViewBridge::setNetWorkMode(DRV_DEV_INFO *record, int32_t mode)
 {
     if (!record)
         return;
+    if (m_page) {
+        m_page->setNetWorkMode(record, mode);
+        return;
+    }
     record->netWorkMode = mode;
     if (!isDualChannelCamera(record) || !g_sdkCore || !g_sdkCore->registry())
         return;
@@ -176,8 +199,10 @@ bool LiveViewBridge::showHint(const QString &text)
     return true;
 }
 
-void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *)
+void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *record)
 {
+    if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)
+        grid->stopDevicePreview(record);
 }
 
 void LiveViewBridge::onTalkbackStatus(DRV_DEV_INFO *record, DeviceEventMsg *message)

@@ -6,9 +6,9 @@
 // window that the grid holds. Every call checks that the page exists.
 //
 // The device tree calls reach the page's tree, the console calls its
-// console bar, the patrol calls its grid. The grid calls not in this build
-// do nothing; the calls whose effect is on the device records (data plan,
-// network mode) make it here.
+// console bar, the patrol and pane calls its grid. Without a page the calls
+// whose effect is on the device records (data plan, network mode) still
+// make it here.
 
 #include <QList>
 #include <QPointer>
@@ -93,6 +93,7 @@ private:
     MainviewDeviceList *deviceTree() const;
 
     QPointer<MainView> m_page;
+    QPointer<MainviewDeviceList> m_stateSource; // the tree whose state changes reach the playback pages
     bool m_treeEnabled = true;
     bool m_patrolRunning = false;
     bool m_consolePatrolFlag = false;

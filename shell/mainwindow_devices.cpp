@@ -11,6 +11,7 @@
 #include "global.h"
 
 #include "cdevicemanagement.h"
+#include "devicemanagewidget.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -95,6 +96,12 @@ int MainWindow::handleDevicesAdded(DRV_DEV_INFO *records, int count)
         return -1;
     const TimeSyncConfig sync = timeSyncSettings();
     for (int i = 0; i < count; ++i) {
+        // A row the database refused is not in the list: registering it
+        // would show a device that is gone at the next start.
+        if (records[i].storeResult != 0) {
+            writeLog(1, "handleDevicesAdded: entry %d was not stored, left out", i);
+            continue;
+        }
         DRV_DEV_INFO *record = nullptr;
         const int added = registry->addOrUpdateDevice(&records[i], &record);
         if (added != 0) {
@@ -211,6 +218,8 @@ int MainWindow::handleDevicesEdited(const DRV_DEV_INFO *records, int count)
         if (fieldText(edited.name) != fieldText(record->name)) {
             copyField(record->name, edited.name);
             m_live.updateDeviceItemName(record);
+            if (m_deviceManagement && m_deviceManagement->widget())
+                m_deviceManagement->widget()->updateDeviceAddress(record);
             Global::instance()->updateDevice(record);
         }
         if (fieldText(edited.groupName) != fieldText(record->groupName)) {

@@ -5,6 +5,8 @@
 
 #include "global.h"
 
+#include "cdevicemanagement.h"
+#include "devicemanagewidget.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "lanimport.h"
@@ -33,6 +35,25 @@ MainWindow::LocalNetProvider &localNetHook()
 {
     static MainWindow::LocalNetProvider provider;
     return provider;
+}
+
+// A found device that the client already holds under its address keeps
+// what the operator gave it: name, group, log-in, layout and database row.
+// A different device that now answers at that address (another real
+// serial id) is not the stored one.
+void keepKnownDevice(DRV_DEV_INFO *found, const DRV_DEV_INFO &stored)
+{
+    const QByteArray storedSerial = fieldText(stored.serialId);
+    if (isRealSerialId(storedSerial.constData()) && storedSerial != fieldText(found->serialId))
+        return;
+    copyField(found->name, stored.name);
+    copyField(found->groupName, stored.groupName);
+    copyField(found->userName, stored.userName);
+    copyField(found->password, stored.password);
+    copyField(found->recentPlayText, stored.recentPlayText);
+    found->recentPlayCode = stored.recentPlayCode;
+    found->videoPort = stored.videoPort;
+    found->dbId = stored.dbId;
 }
 
 int channelNumberOf(const QByteArray &key)
@@ -75,15 +96,31 @@ int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)
     std::vector<NetAdapterInfo> interfaces;
     readLocalNetInfo(interfaces);
     LanImport import;
+    DeviceManageWidget *page = m_deviceManagement ? m_deviceManagement->widget() : nullptr;
+    LanExistingDevice existing;
+    if (page) {
+        existing = [page](const LanSearchEntry &entry, QByteArray *name, QByteArray *group) {
+            page->addSearchEntry(entry);
+            QString storedName, storedGroup;
+            page->takeExistingDevice(entry.result, &storedName, &storedGroup);
+            *name = storedName.toUtf8();
+            *group = storedGroup.toUtf8();
+        };
+    }
     const int result = importLanResults(
         QX_GetSearchDeviceCount(),
         [](int index, QX_LanSearchResult *out) {
             std::memset(out, 0, sizeof *out);
             return QX_GetSearchDeviceInfo(index, out);
         },
-        interfaces, SystemConfigStore::instance().defaultDevicePassword().toUtf8(), nullptr, &import);
+        interfaces, SystemConfigStore::instance().defaultDevicePassword().toUtf8(), existing, &import);
     if (result != 1)
         return result;
+    for (int i = 0; i < import.count; ++i) {
+        DRV_DEV_INFO *found = &import.records[size_t(i)];
+        if (const DRV_DEV_INFO *stored = registryRecord(QString::fromUtf8(fieldText(found->devId))))
+            keepKnownDevice(found, *stored);
+    }
     for (int index : qAsConst(import.skipped))
         writeLog(2, "LAN search result %d skipped", index);
     m_otherSegment = import.otherSegment;
@@ -138,6 +175,10 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
         stored->online = record->online;
         stored->nvrOnline = record->nvrOnline;
     }
+    // The player-device layer takes the device with the list's online
+    // state, so that remote playback accepts it at once.
+    if (stored)
+        Global::instance()->addDevice(stored);
     if (stored && stored->kind == DeviceKindPlatformNvr) {
         addChannelRecords(stored);
         updateChannelStates(stored);

@@ -116,8 +116,9 @@ bool MainWindow::repairLanAddresses(int *count)
         runReaddress(this, tr("modify conflict ip devices"), work, records.get(), found);
     }
 
-    handleDevicesAdded(records.get(), found);
+    // Stored first: only the devices the database took are registered.
     saveDevicesToDb(records.get(), found);
+    handleDevicesAdded(records.get(), found);
     if (m_deviceManagement) {
         m_deviceManagement->reloadDeviceTable();
         m_deviceManagement->updateSearchEntries(records.get(), found);

@@ -209,7 +209,7 @@ void TestDevicePage::statusAndVersionFollowTheDevice()
     page.updateDeviceVersion(record);
     QCOMPARE(model->item(0, 5)->text(), QStringLiteral("V2.6.1.20260310"));
     setFieldText(record->name, "Gate");
-    page.widget()->updateDeviceName(record);
+    page.widget()->updateDeviceAddress(record);
     QCOMPARE(model->item(0, 0)->text(), QStringLiteral("Gate"));
 }
 

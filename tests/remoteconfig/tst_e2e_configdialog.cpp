@@ -140,7 +140,6 @@ private:
 void TestE2eConfigDialog::init()
 {
     m_h = std::make_unique<Harness>();
-    UnbuiltPage::previewLog().clear();
     // The built pages' previews draw on the software surface here.
     renderMode = RenderModeD3D9;
 }
@@ -208,9 +207,7 @@ void TestE2eConfigDialog::factoryAndFirstRequests()
     QCOMPARE(pageOf<MD_VideoCollect_Widget>(d, 300)->ipcType(), smart ? 102 : 101);
     QCOMPARE(pageOf<NW_NetWorkStatus_Widget>(d, 100)->devMType(), smart ? 3 : 0);
     for (const int id : {252, 253, 254, 255, 256, 257, 258}) {
-        if (auto *page = pageOf<SmartUnbuiltPage>(d, id))
-            QCOMPARE(page->devMType(), smart ? 3 : 0);
-        else if (auto *built = pageOf<SmartPageFrame>(d, id))
+        if (auto *built = pageOf<SmartPageFrame>(d, id))
             QCOMPARE(built->devMType(), smart ? 3 : 0);
     }
 }
@@ -294,7 +291,6 @@ void TestE2eConfigDialog::waitPageAndPagesOnShow()
     auto *encode = pageOf<MD_VideoCode_Widget>(d, 302);
     QVERIFY(encode->subPreview()->isPlaying());
     m_h->sim->clearReceived(kNetwork);
-    UnbuiltPage::previewLog().clear();
     QVERIFY(m_h->select(201));
     QVERIFY(!encode->subPreview()->isPlaying());
     QVERIFY(m_h->waitShown(201));
@@ -488,7 +484,7 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel()
     if (device == kSmart)
         QVERIFY(m_h->waitAnswer(h, 1428));
     constexpr int kChannel = 1;
-    RemoteConfigSetting *d = m_h->open(h, kChannel);
+    m_h->open(h, kChannel);
     QVERIFY(m_h->waitShown(100));
     m_h->sim->clearReceived(device);
     QVERIFY(m_h->select(page));
@@ -502,8 +498,6 @@ void TestE2eConfigDialog::everyPageAsksOnTheDialogsChannel()
     }
     // And the answer shows the page (the maintenance page showed at once).
     QVERIFY(m_h->waitShown(page));
-    if (auto *unbuilt = qobject_cast<UnbuiltPage *>(d->page(page)))
-        QTRY_VERIFY_WITH_TIMEOUT(unbuilt->refreshCount() >= 1, kWaitMs);
 }
 
 void TestE2eConfigDialog::pageThroughHarness_data()

@@ -7,7 +7,7 @@
 #include "mediapages.h"
 #include "networkpages.h"
 #include "pagetable.h"
-#include "unbuiltpage.h"
+#include "nw_networkstatus_widget.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "remotecfg_widget.h"
@@ -31,19 +31,23 @@ QByteArray capabilityAnswer(const QByteArray &config)
 // Handles no simulator knows: every request of these tests fails at once.
 constexpr int64_t kHandle = 9001;
 
-// Stands in the network status page's row and counts the answers it is given.
-class CountingStatusPage : public UnbuiltPage
+// The network status page, counting the answers it is given.
+class CountingStatusPage : public NW_NetWorkStatus_Widget
 {
     Q_OBJECT
 public:
-    explicit CountingStatusPage(QWidget *parent)
-        : UnbuiltPage(parent, {{SystemControl, 1026}})
-    {
-    }
+    using NW_NetWorkStatus_Widget::NW_NetWorkStatus_Widget;
     static RemoteCfg_Widget *create(QWidget *parent, DeviceCapability *) { return new CountingStatusPage(parent); }
+    int refreshCount() const { return m_refreshes; }
 public slots:
-    void onRefreshUI() { countRefresh(); }
-    void onShowUI(int) {}
+    void onRefreshUI()
+    {
+        ++m_refreshes;
+        NW_NetWorkStatus_Widget::onRefreshUI();
+    }
+
+private:
+    int m_refreshes = 0;
 };
 
 } // namespace
@@ -412,7 +416,7 @@ void TestGuiRemoteConfigSetting::badInput()
     const PageRow::Creator previous = PageTable::replaceCreator(100, &CountingStatusPage::create);
     const auto restore = qScopeGuard([&] { PageTable::replaceCreator(100, previous); });
     RemoteConfigSetting *d = open("audio_support,gpio_input");
-    auto *status = qobject_cast<UnbuiltPage *>(d->page(100));
+    auto *status = qobject_cast<CountingStatusPage *>(d->page(100));
     QVERIFY(status);
     // Absent, empty and malformed texts, unknown codes and a result byte of
     // 0x80: the page on show follows the table, nothing breaks.

@@ -1,9 +1,14 @@
 // The live view's device tree and PTZ panel after a local log-in to the
 // simulator's default scenario: the tree that the log-in builds, opening
 // devices from it, the selection both ways, the default group, and PTZ
-// commands and replies between the panel and the simulated devices.
+// commands and replies between the panel and the simulated devices. Devices
+// deleted or edited while a pane shows them leave the pane, and a rename in
+// the tree reaches the device page.
+#include "cdevicemanagement.h"
 #include "clientsession.h"
+#include "devicemanagewidget.h"
 #include "devicetreenode.h"
+#include "global.h"
 #include "livepane.h"
 #include "mainviewconsoleform.h"
 #include "mainviewdevicelist.h"
@@ -18,10 +23,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTreeView>
+
+#include <cstring>
+#include <functional>
 
 using namespace clientsession;
 using namespace loginfixture;
@@ -68,6 +77,8 @@ private slots:
     void viewStateComesBackOnTheConsole();
     void ptzListsAndReplies();
     void ptzSteering();
+    void editedAndDeletedDevicesLeaveThePanes();
+    void treeRenameReachesTheDevicePage();
 
 private:
     MainviewPTZWidget *ptz() const { return tree()->ptzWidget(); }
@@ -76,6 +87,14 @@ private:
     QList<QByteArray> ptzTexts(const char *id) const;
     // Opens a record in the grid from the tree and selects its pane.
     int openAndSelect(const QString &key);
+    // Hands the record's edited copy to the main window, as the device page
+    // does after its edit dialog.
+    void sendEdit(const QString &key, const std::function<void(DRV_DEV_INFO &)> &change);
+    // Whether a pane shows the record or its stream still runs for a pane.
+    bool isShown(const DRV_DEV_INFO *record) const;
+    // Renames the item of `key` in the tree's editor, as the operator does.
+    void renameInTree(const QString &key, const QString &name);
+    DeviceManageWidget *devicePage() const { return m_window->findChild<CDeviceManagement *>()->widget(); }
 
     QTemporaryDir m_dir;
 };
@@ -369,6 +388,148 @@ void TestE2eDeviceTree::ptzSteering()
     QCOMPARE(ptzController()->ptzControlEx(gun, PtzCommands::stop().constData()), -2);
     QCOMPARE(ptzController()->ptzControlEx(ball, PtzCommands::stop().constData()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-3"), QList<QByteArray>{PtzCommands::stop()}, kWait);
+}
+
+void TestE2eDeviceTree::sendEdit(const QString &key, const std::function<void(DRV_DEV_INFO &)> &change)
+{
+    DRV_DEV_INFO edited;
+    edited.reset();
+    edited.copyFieldsFrom(*record(key));
+    change(edited);
+    PavolenEvent e(PE_DevicesEdited, &edited, 1);
+    QCoreApplication::sendEvent(m_window.get(), &e);
+}
+
+bool TestE2eDeviceTree::isShown(const DRV_DEV_INFO *record) const
+{
+    for (int i = 0; i < MainviewVideoWidget::kPaneSlots; ++i)
+        if (grid()->pane(i)->isPlaying() && grid()->pane(i)->device() == record)
+            return true;
+    for (const DevStreamSlot &slot : record->streams)
+        if (slot.previewing || slot.playPort != 0 || !slot.viewerSnapshot().isEmpty())
+            return true;
+    return false;
+}
+
+void TestE2eDeviceTree::editedAndDeletedDevicesLeaveThePanes()
+{
+    grid()->setSplitCount(4);
+    const QString cam = address("cam-1");
+    const QString nvr = address("nvr-1");
+    const QString channel = nvr + QStringLiteral("-CH-1");
+    QVERIFY(openAndSelect(cam) >= 0);
+    QVERIFY(openAndSelect(channel) >= 0);
+    DRV_DEV_INFO *camRecord = record(cam);
+    DRV_DEV_INFO *channelRecord = record(channel);
+    QTRY_VERIFY_WITH_TIMEOUT(camRecord->streams[0].playPort != 0 || camRecord->streams[1].playPort != 0, kWait);
+    // The playback pages' trees show the live preview too.
+    QTRY_VERIFY_WITH_TIMEOUT(isRealSerialId(camRecord->serialId), kWait);
+    const QString serial = QString::fromLatin1(fieldText(camRecord->serialId));
+    QTRY_VERIFY_WITH_TIMEOUT(Global::instance()->findDevice(serial), kWait);
+    const PlayerDevicePtr player = Global::instance()->findDevice(serial);
+    QCOMPARE(int(player->previewFlag), 1);
+
+    // A new password: the camera's pane stops and gives its player port
+    // back; with the right password again it opens as before.
+    sendEdit(cam, [](DRV_DEV_INFO &e) { setFieldText(e.password, "wrong-one"); });
+    QVERIFY(!isShown(camRecord));
+    QCOMPARE(int(player->previewFlag), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(camRecord->online, 2, kWait);
+    sendEdit(cam, [](DRV_DEV_INFO &e) { setFieldText(e.password, "724063"); });
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(cam), kWait);
+    QVERIFY(openAndSelect(cam) >= 0);
+
+    // A new port of the NVR: its channel's pane stops; the channel comes
+    // back with the NVR's next log-in and opens again.
+    const int port = record(nvr)->videoPort;
+    sendEdit(nvr, [port](DRV_DEV_INFO &e) { e.videoPort = port + 1; });
+    QVERIFY(!isShown(channelRecord));
+    sendEdit(nvr, [port](DRV_DEV_INFO &e) { e.videoPort = port; });
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(channel), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(tree()->deviceItem(channel), kWait);
+    QVERIFY(openAndSelect(channel) >= 0);
+    channelRecord = record(channel);
+    camRecord = record(cam);
+
+    // Deleted on the device page: both panes stop, and the saved layout
+    // names neither device.
+    std::vector<DeviceDbRow> rows(16);
+    int32_t count = 16;
+    QCOMPARE(cms_db_getDevices("admin", rows.data(), &count, 0), 0);
+    std::vector<DeviceDbRow> deleted;
+    for (int i = 0; i < count; ++i)
+        if (fieldText(rows[size_t(i)].devId) == cam.toLatin1() || fieldText(rows[size_t(i)].devId) == nvr.toLatin1())
+            deleted.push_back(rows[size_t(i)]);
+    QCOMPARE(int(deleted.size()), 2);
+    QStandardItemModel *added = devicePage()->addedModel();
+    for (int r = 0; r < added->rowCount(); ++r) {
+        const QString shown = added->item(r, 1)->text();
+        added->item(r, 0)->setCheckState(shown == cam || shown == nvr ? Qt::Checked : Qt::Unchecked);
+    }
+    devicePage()->m_DelDevBtn->click();
+    QVERIFY(!record(cam) && !record(nvr) && !record(channel));
+    QVERIFY(!isShown(camRecord));
+    QVERIFY(!isShown(channelRecord));
+    grid()->SaveRecentlyPlayStatus();
+    count = 16;
+    QCOMPARE(cms_db_getDevices("admin", rows.data(), &count, 0), 0);
+    for (int i = 0; i < count; ++i) {
+        const QString stored = QString::fromLatin1(fieldText(rows[size_t(i)].devId));
+        QVERIFY2(stored != cam && stored != nvr, qPrintable(stored));
+    }
+    // The panes take other devices again.
+    QVERIFY(openAndSelect(address("cam-2")) >= 0);
+
+    // Back as the next case expects them.
+    for (DeviceDbRow &row : deleted) {
+        row.id = 0;
+        row.recentPlayCode = 0;
+        std::memset(row.recentPlayText, 0, sizeof row.recentPlayText);
+    }
+    QCOMPARE(cms_db_saveDevices("admin", deleted.data(), int32_t(deleted.size()), 0), 0);
+}
+
+void TestE2eDeviceTree::renameInTree(const QString &key, const QString &name)
+{
+    tree()->treeView()->setCurrentIndex(indexOf(key));
+    tree()->treeView()->setFocus();
+    tree()->onMenuDevRename();
+    auto *edit = qobject_cast<QLineEdit *>(tree()->treeView()->indexWidget(indexOf(key)));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->hasFocus(), kWait);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->insert(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!tree()->treeView()->indexWidget(indexOf(key)), kWait);
+}
+
+void TestE2eDeviceTree::treeRenameReachesTheDevicePage()
+{
+    // The seeded camera's row in the device page, and its tree item.
+    const QString cam = address("cam-4");
+    QStandardItemModel *added = devicePage()->addedModel();
+    auto pageName = [added, cam] {
+        for (int r = 0; r < added->rowCount(); ++r)
+            if (added->item(r, 1)->text() == cam)
+                return added->item(r, 0)->text();
+        return QString();
+    };
+    QCOMPARE(pageName(), QStringLiteral("Hall"));
+    QCOMPARE(tree()->deviceItem(cam)->text(), QStringLiteral("Hall"));
+
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    renameInTree(cam, QStringLiteral("Lobby"));
+
+    QCOMPARE(QByteArray(record(cam)->name), QByteArray("Lobby"));
+    QCOMPARE(tree()->deviceItem(cam)->text(), QStringLiteral("Lobby"));
+    QCOMPARE(pageName(), QStringLiteral("Lobby"));
+
+    // Back as the next case expects it.
+    renameInTree(cam, QStringLiteral("Hall"));
+    QCOMPARE(pageName(), QStringLiteral("Hall"));
 }
 
 QTEST_MAIN(TestE2eDeviceTree)

@@ -2,10 +2,22 @@
 // local interfaces behind the count-down, the devices found are imported
 // with the configured device password, devices in another segment and
 // devices sharing an address are offered for re-addressing as the user
-// answers, and the devices are added, stored and logged in.
+// answers, and the devices are added, stored and logged in. Devices the
+// client already holds keep what the operator gave them, and no found device
+// is moved onto the address of a listed device that is switched off.
+#include "cdevicemanagement.h"
 #include "clientsession.h"
+#include "devicemanagewidget.h"
+#include "deviceseams.h"
+#include "netutils.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
+#include "recentplaycodec.h"
+
+#include <fakeicmpprober.h>
+
+#include <QPushButton>
+#include <QStandardItemModel>
 
 using namespace clientsession;
 using namespace loginfixture;
@@ -13,6 +25,7 @@ using namespace loginfixture;
 namespace {
 
 const char kPassword[] = "lan-secret";
+const char kOperatorPassword[] = "op-secret";
 const char kDiscovery[] = "127.0.63.1";
 constexpr quint16 kDiscoveryPort = 18193;
 
@@ -34,11 +47,57 @@ devsim::Scenario scenario()
         for (devsim::Account &a : d.accounts)
             if (a.user == QLatin1String("admin"))
                 a.password = QString::fromLatin1(kPassword);
+        if (d.id == QLatin1String("cam-4"))
+            d.accounts << devsim::Account{QStringLiteral("operator"), QString::fromLatin1(kOperatorPassword)};
     }
     s.platform.enabled = false;
     s.discovery.address = QString::fromLatin1(kDiscovery);
     s.discovery.port = kDiscoveryPort;
     return s;
+}
+
+// A stored device row as the client keeps it: no serial id until the device
+// told it.
+DeviceDbRow storedRow(int kind, const char *address, const char *name, const char *user, const char *password,
+                      int playCode, const QByteArray &playText)
+{
+    DeviceDbRow row{};
+    row.kind = kind;
+    setFieldText(row.devId, address);
+    setFieldText(row.name, name);
+    setFieldText(row.groupName, "Yard");
+    setFieldText(row.userName, user);
+    setFieldText(row.password, password);
+    row.recentPlayCode = playCode;
+    setFieldText(row.recentPlayText, playText);
+    row.devicePort = kind == DeviceKindNvr ? 555 : 8091;
+    row.videoPort = 554;
+    row.channelType = kind == DeviceKindNvr ? 0 : 1;
+    return row;
+}
+
+// The stored row of `address` as the database file holds it now.
+std::unique_ptr<DRV_DEV_INFO> storedDevice(const char *address)
+{
+    DeviceRegistry registry;
+    registry.setSession("admin", 0);
+    registry.loadDevices();
+    DRV_DEV_INFO *r = nullptr;
+    registry.findDevice(QString::fromLatin1(address), &r);
+    auto copy = std::make_unique<DRV_DEV_INFO>();
+    if (r)
+        copy->copyFieldsFrom(*r);
+    return copy;
+}
+
+// The added-device table's name of `address`; empty when it has no row.
+QString tableName(MainWindow *window, const QString &address)
+{
+    const QStandardItemModel *added = window->findChild<CDeviceManagement *>()->widget()->addedModel();
+    for (int r = 0; r < added->rowCount(); ++r)
+        if (added->item(r, 1)->text() == address)
+            return added->item(r, 0)->text();
+    return QString();
 }
 
 struct Offer
@@ -62,6 +121,8 @@ private slots:
     void oneClickAdd_data();
     void oneClickAdd();
     void closingTheCountDownImportsNothing();
+    void oneClickAddKeepsKnownDevices();
+    void addingNeverTakesAListedAddress();
 
 private:
     QTemporaryDir m_dir;
@@ -96,6 +157,8 @@ void TestE2eLanRepair::cleanupTestCase()
     MainWindow::setLocalNetProvider({});
     MainWindow::setReaddressRunner({});
     MainWindow::setCountDownRunner({});
+    DeviceSeams::setLocalNetProvider({});
+    DeviceSeams::setPacePercent(100);
     QNvrWebMessageBox::clearTestResponder();
     m_sim.reset();
 }
@@ -183,6 +246,107 @@ void TestE2eLanRepair::closingTheCountDownImportsNothing()
     QCOMPARE(g_sdkCore->registry()->deviceCount(), 0);
     QVERIFY(m_offers.isEmpty());
     QVERIFY(m_window->liveView().treeEnabled());
+}
+
+void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
+{
+    // The camera in the other segment and the NVR are in the list already,
+    // with their own name, group, log-in and recently played layout.
+    stopClient();
+    deleteStoredDevices();
+    const QByteArray nvrLayout = RecentPlayCodec::appendChannelEntry(QByteArray(), 1, 1, 0);
+    DeviceDbRow rows[] = {
+        storedRow(DeviceKindIpc, "127.0.64.14", "Hall", "operator", kOperatorPassword,
+                  RecentPlayCodec::singleCode(0, 0), "4"),
+        storedRow(DeviceKindNvr, "127.0.63.15", "Recorder", "admin", kPassword, 4, nvrLayout),
+    };
+    QCOMPARE(cms_db_saveDevices("admin", rows, 2, 0), 0);
+    startLocalClient(true);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.64.14") && isOnline("127.0.63.15"), kWait);
+    const int camRow = record("127.0.64.14")->dbId;
+
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
+    MainWindow::setCountDownRunner([](QWidget *) {
+        if (!QTest::qWaitFor([] { return QX_GetSearchDeviceCount() >= 4; }, kWait))
+            qWarning("the search heard fewer than 4 devices");
+        return 1;
+    });
+    QCoreApplication::sendEvent(m_window.get(), std::make_unique<PavolenEvent>(PE_LanAddressRepair, nullptr).get());
+    QVERIFY(record("127.0.63.11")); // the device not known before is added
+
+    // In memory, in the database file and on the device page alike.
+    const std::unique_ptr<DRV_DEV_INFO> storedCam = storedDevice("127.0.64.14");
+    for (const DRV_DEV_INFO *cam : {record("127.0.64.14"), storedCam.get()}) {
+        QCOMPARE(QByteArray(cam->name), QByteArray("Hall"));
+        QCOMPARE(QByteArray(cam->groupName), QByteArray("Yard"));
+        QCOMPARE(QByteArray(cam->userName), QByteArray("operator"));
+        QCOMPARE(QByteArray(cam->password), QByteArray(kOperatorPassword));
+        QCOMPARE(cam->recentPlayCode, RecentPlayCodec::singleCode(0, 0));
+        QCOMPARE(QByteArray(cam->recentPlayText), QByteArray("4"));
+        QCOMPARE(cam->dbId, camRow);
+    }
+    const std::unique_ptr<DRV_DEV_INFO> storedNvr = storedDevice("127.0.63.15");
+    for (const DRV_DEV_INFO *nvr : {record("127.0.63.15"), storedNvr.get()}) {
+        QCOMPARE(QByteArray(nvr->name), QByteArray("Recorder"));
+        QCOMPARE(QByteArray(nvr->groupName), QByteArray("Yard"));
+        QCOMPARE(nvr->recentPlayCode, 4);
+        QCOMPARE(QByteArray(nvr->recentPlayText), nvrLayout);
+    }
+    QCOMPARE(tableName(m_window.get(), "127.0.64.14"), QStringLiteral("Hall"));
+    QCOMPARE(tableName(m_window.get(), "127.0.63.15"), QStringLiteral("Recorder"));
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.64.14"), kWait); // still logged in as the operator
+    deleteStoredDevices();
+}
+
+void TestE2eLanRepair::addingNeverTakesAListedAddress()
+{
+    // A listed camera that is switched off holds 127.0.63.254, the one
+    // address no probe answers.
+    stopClient();
+    deleteStoredDevices();
+    DeviceDbRow row = storedRow(DeviceKindIpc, "127.0.63.254", "Storeroom", "admin", kPassword, 0, QByteArray());
+    setFieldText(row.serialId, "HX1C20A0000099");
+    QCOMPARE(cms_db_saveDevices("admin", &row, 1, 0), 0);
+    FakeIcmpProber prober(0);
+    prober.setResult(0x7F003FFE, 1);
+    setIcmpProber(&prober);
+    DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
+        list = {NetAdapterInfo{"127.0.63.1", "255.255.255.0", QString(), "test0"}};
+    });
+    DeviceSeams::setPacePercent(5);
+    startLocalClient(true);
+
+    // The device page's search finds the two cameras that share
+    // 127.0.63.11; the free-address collector has found 127.0.63.254.
+    m_window->switchPage(1);
+    DeviceManageWidget *page = m_window->findChild<CDeviceManagement *>()->widget();
+    page->m_SearchDevBtn->click();
+    QStandardItemModel *search = page->searchModel();
+    auto rowsAt = [search](const QString &address) {
+        QList<int> rows;
+        for (int r = 0; r < search->rowCount(); ++r)
+            if (search->item(r, 0)->text() == address)
+                rows << r;
+        return rows;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(rowsAt(QStringLiteral("127.0.63.11")).size(), 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!page->freeAddressPool().isEmpty(), kWait);
+    page->addSearchedDevices(rowsAt(QStringLiteral("127.0.63.11")));
+    page->m_SearchDevBtn->click();
+    QThreadPool::globalInstance()->waitForDone();
+    setIcmpProber(nullptr);
+
+    // The camera that would have to move stays where it is and is not added;
+    // the listed camera keeps its address, its row and its name.
+    for (const devsim::ModifyRequest &asked : m_sim->modifyRequests())
+        QVERIFY2(asked.ip != QLatin1String("127.0.63.254"), qPrintable(asked.deviceId));
+    const std::unique_ptr<DRV_DEV_INFO> stored = storedDevice("127.0.63.254");
+    QCOMPARE(QByteArray(stored->name), QByteArray("Storeroom"));
+    QCOMPARE(QByteArray(stored->serialId), QByteArray("HX1C20A0000099"));
+    QCOMPARE(QByteArray(record("127.0.63.254")->serialId), QByteArray("HX1C20A0000099"));
+    QCOMPARE(tableName(m_window.get(), "127.0.63.254"), QStringLiteral("Storeroom"));
+    QVERIFY(record("127.0.63.11"));
+    deleteStoredDevices();
 }
 
 QTEST_MAIN(TestE2eLanRepair)

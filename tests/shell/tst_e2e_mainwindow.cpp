@@ -100,6 +100,7 @@ private slots:
     void closeLogsOutAndDropsLateEvents();
     void channelChangeAsksForTheListAgain();
     void savingDevicesReportsTheDatabase();
+    void refusedRowsAreNotRegistered();
 
 private:
     // Adds the camera and the NVR by event 1007 and waits until both are online.
@@ -429,6 +430,21 @@ void TestE2eMainWindow::savingDevicesReportsTheDatabase()
     QCOMPARE(QNvrWebMessageBox::testNotices().size(), 1);
     QVERIFY(QNvrWebMessageBox::testNotices().first().startsWith("The device list could not be saved"));
     QCOMPARE(m_window->saveDevicesToDb(nullptr, 1), -1);
+}
+
+void TestE2eMainWindow::refusedRowsAreNotRegistered()
+{
+    // The device page hands over every device it tried to store; the row the
+    // database refused is marked and must not become a device of the list.
+    auto *added = new DRV_DEV_INFO[2];
+    fillRecord(added[0], DeviceKindIpc, kCamAddress, "Gate");
+    fillRecord(added[1], DeviceKindIpc, kCam2Address, "Yard");
+    added[1].storeResult = -1;
+    QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QVERIFY(!record(kCam2Address));
+    QVERIFY(!tree()->deviceItem(kCam2Address));
+    QCOMPARE(m_sim->status(kCam2).logins, 0);
 }
 
 QTEST_MAIN(TestE2eMainWindow)

@@ -62,6 +62,8 @@ private slots:
     void cleanup();
 
     void deviceListBuildsRecords();
+    void listOnlineReachesPlayback_data();
+    void listOnlineReachesPlayback();
     void permissionsAndDataPlan();
     void onlineOfflineAndNetworkMode();
     void listBeforeThePagesIsLoadedOnce();
@@ -85,7 +87,10 @@ void TestE2eMainWindowPlatform::initTestCase()
 
 void TestE2eMainWindowPlatform::init()
 {
-    QVERIFY(startSimulator(scenario()));
+    devsim::Scenario s = scenario();
+    for (devsim::PlatformAccount &account : s.platform.accounts)
+        account.shareNotice = QLatin1String(QTest::currentDataTag()) != QLatin1String("no share notice");
+    QVERIFY(startSimulator(s));
     m_sim->setComboInfo(QStringLiteral("cam-1"),
                         "<ComboInfo><flow><tstcard>2</tstcard><remind>4</remind><comboType>1</comboType></flow>"
                         "</ComboInfo>");
@@ -135,6 +140,30 @@ void TestE2eMainWindowPlatform::deviceListBuildsRecords()
     // Both are stored for this account, with the ids the database gave.
     QVERIFY(cam->dbId > 0);
     QVERIFY(nvr->dbId > 0);
+}
+
+void TestE2eMainWindowPlatform::listOnlineReachesPlayback_data()
+{
+    QTest::addColumn<bool>("shareNotice");
+    QTest::newRow("share notice") << true;
+    QTest::newRow("no share notice") << false;
+}
+
+void TestE2eMainWindowPlatform::listOnlineReachesPlayback()
+{
+    QFETCH(bool, shareNotice);
+    loadList();
+    if (shareNotice)
+        QTRY_VERIFY_WITH_TIMEOUT(record(kCamId)->sharePermissions[0] != '\0', kWait);
+    // The remote playback registry holds the devices online as the list
+    // says, whether or not a notice follows it.
+    for (const QString &id : {kCamId, kNvrId}) {
+        const DRV_DEV_INFO *r = record(id);
+        QCOMPARE(r->online, 1);
+        const PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(fieldText(r->serialId)));
+        QVERIFY2(player, qPrintable(id));
+        QCOMPARE(int(player->online.load()), 1);
+    }
 }
 
 void TestE2eMainWindowPlatform::permissionsAndDataPlan()

@@ -164,7 +164,8 @@ void PlatformConnection::handleRequest(uint32_t seq, const wire::PlatformRequest
     case wire::PlatformOp::DeviceList:
         send(reply, seq);
         sendMessage(kMsgDeviceList, m_server->deviceList(*m_account));
-        sendMessage(kMsgSharePermissions, m_server->sharePermissions(*m_account));
+        if (m_account->shareNotice)
+            sendMessage(kMsgSharePermissions, m_server->sharePermissions(*m_account));
         return;
     case wire::PlatformOp::AddWatch:
         send(reply, seq);

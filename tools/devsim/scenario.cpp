@@ -364,7 +364,7 @@ bool readPlatform(const QJsonValue &value, PlatformSpec *p, QString *error)
         }
         a.checkKeys({QStringLiteral("user"), QStringLiteral("password"), QStringLiteral("owns"),
                      QStringLiteral("shared"), QStringLiteral("sharePermissions"),
-                     QStringLiteral("permissions"), QStringLiteral("loginResult")});
+                     QStringLiteral("permissions"), QStringLiteral("loginResult"), QStringLiteral("shareNotice")});
         PlatformAccount account;
         a.text("user", &account.user, true);
         a.text("password", &account.password, true);
@@ -383,6 +383,7 @@ bool readPlatform(const QJsonValue &value, PlatformSpec *p, QString *error)
             account.devicePermissions.insert(it.key(), it.value().toString());
         }
         a.number("loginResult", &account.loginResult, -255, 0);
+        a.flag("shareNotice", &account.shareNotice);
         p->accounts.append(account);
     }
     return r.ok();

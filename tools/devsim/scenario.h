@@ -94,6 +94,9 @@ struct PlatformAccount
     // share that may neither preview ("001") nor steer ("005").
     QHash<QString, QString> devicePermissions;
     int loginResult = 0;        // forced platform log-in result (0 = check password)
+    // Whether the device list is followed by the share-permission notice
+    // (8261), as the platform does; false leaves it out.
+    bool shareNotice = true;
 };
 
 struct PlatformSpec
