@@ -19,6 +19,9 @@
 
 #include <testvideo.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <atomic>
 #include <vector>
 
@@ -93,6 +96,7 @@ private slots:
     void nvrChannelSharesOneDecoder();
     void decoderFailureReopensPanes();
     void droppedDeviceWaitsAndRecovers();
+    void heldStreamNeverBlocksTheWindow();
     void presetOnEveryCamera();
 
 private:
@@ -552,8 +556,8 @@ void TestE2eLiveView::decoderFailureReopensPanes()
 }
 
 // A camera that drops out: its pane shows the spinner and reports the render
-// time-out once; when the camera is back and logged in again the pane's
-// retry shows its pictures again.
+// time-out once; when the camera is back and logged in again the pane shows
+// its pictures again by itself.
 void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
 {
     renderclock::setNowFunction(&shiftedClock);
@@ -572,13 +576,55 @@ void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
     QCOMPARE(timeouts.first().first().toInt(), 0);
     QVERIFY(grid()->pane(0)->isPlaying()); // the pane keeps its device
 
+    // Back: the device library logs in again by itself and the stream opens
+    // again without any action on the pane.
     m_sim->bringUp(QStringLiteral("cam-1"));
-    m_core->logout(cam);
-    QVERIFY(login(cam));
-    grid()->pane(0)->retryPreview();
     QVERIFY(showsPictures(0));
     QTRY_VERIFY_WITH_TIMEOUT(glPane(0)->isWaitingHidden(), kWaitMs);
     QCOMPARE(timeouts.count(), 1);
+}
+
+// A camera that holds its answer to the stream request back while sixteen
+// panes show it: the window goes on painting and answering, its event loop
+// never stops for long; once the answer comes every pane plays.
+void TestE2eLiveView::heldStreamNeverBlocksTheWindow()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam2 = onlineDevice(QStringLiteral("cam-2"));
+    QVERIFY(cam && cam2);
+    QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 16));
+    QTRY_COMPARE(grid()->getPaneCount(), 16);
+    drop(cam2, 15);
+    QVERIFY(showsPictures(15));
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), true);
+    m_sim->clearStreamRequests(QStringLiteral("cam-1"));
+
+    // The longest pause between two turns of the event loop while the panes
+    // open the camera, its request waits and the other camera's pane paints.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.elapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    tick.start(5);
+    for (int slot = 0; slot < 15; ++slot) {
+        drop(cam, slot);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty(), kWaitMs);
+    QVERIFY(showsPictures(15, 25)); // a second of the other camera's pictures
+    tick.stop();
+    QVERIFY2(longest <= 100, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest)));
+    QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).size(), 1); // one open for all panes
+
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
+    for (int slot = 0; slot < 15; ++slot)
+        QVERIFY(showsPictures(slot));
 }
 
 // Event 1022: "call preset n" goes to every camera, and only to cameras.
