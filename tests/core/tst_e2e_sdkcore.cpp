@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -217,8 +219,11 @@ void TestE2eSdkCore::cameraMainAndSubStream()
     QCOMPARE(subPane.height.load(), 180);
     QVERIFY(mainPane.zoomSeen);
     // What the camera was asked for: its own address with the stream index.
-    const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("cam-1"));
+    // The two opens run at once: in stream order here.
+    QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("cam-1"));
     QCOMPARE(requests.size(), 2);
+    std::sort(requests.begin(), requests.end(),
+              [](const devsim::StreamRequest &a, const devsim::StreamRequest &b) { return a.streamCode < b.streamCode; });
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(requests[i].target, QStringLiteral("hrx://127.0.0.11"));
         QCOMPARE(requests[i].streamCode, i);
