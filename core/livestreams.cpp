@@ -2,8 +2,11 @@
 // the callbacks that carry a stream from the device library into the player
 // library and on to the panes.
 //
-// A slot is idle (no handle, no port), streaming (handle set, waiting for
-// the header) or playing (port opened). The port is opened by the first
+// A slot is idle (no handle, no port), opening (the device library's open
+// call runs on a StreamOpener thread), streaming (handle set, waiting for
+// the header) or playing (port opened). A slot that still has viewers when
+// its stream could not be opened or was lost is marked lost, and the
+// opener's pass opens it again. The port is opened by the first
 // header of a LAN stream or by the platform's stream answer 8196, and again
 // from the stored header when a pane joins a running stream.
 //
@@ -26,6 +29,7 @@
 #include "logger.h"
 #include "playeroptions.h"
 #include "sdkcore_p.h"
+#include "streamopener.h"
 #include "systemconfigstore.h"
 
 #include <QByteArray>
@@ -33,6 +37,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace sdkcore_detail;
 
@@ -300,6 +305,15 @@ int SdkCore::logout(DRV_DEV_INFO *record)
         return 0;
     if (!record)
         return -1;
+    // No open under way or reopen later touches the record: it may be freed.
+    for (int n = 0; n < 2; ++n) {
+        StreamContext *context = streamContext(record, n);
+        QMutexLocker control(&context->control);
+        context->retired = true;
+        context->lost = false;
+        context->pending = false;
+        context->streamHandle.store(0);
+    }
     if (record->loginHandle > 0) {
         QX_Loc_Logout(record->loginHandle);
         record->loginHandle = 0;
@@ -333,7 +347,6 @@ SdkCore::StreamContext *SdkCore::streamContext(DRV_DEV_INFO *record, int n)
 
 void SdkCore::openLanStream(DRV_DEV_INFO *record, int n)
 {
-    DevStreamSlot &slot = record->streams[n];
     const QByteArray devId = fieldText(record->devId);
     QByteArray target;
     int32_t code = n;
@@ -350,29 +363,156 @@ void SdkCore::openLanStream(DRV_DEV_INFO *record, int n)
     }
 
     StreamContext *context = streamContext(record, n);
+    QMutexLocker control(&context->control);
+    if (context->pending)
+        return; // the open under way serves the new viewer too
+    context->pending = true;
+    context->lost = false;
+    const uint32_t generation = ++context->generation;
     QX_StreamParam param{};
     param.mediaPort = record->videoPort;
     param.one = 1;
     param.streamCode = code;
     param.user = context;
     param.channel = channelIndex;
-
+    const int64_t loginHandle = record->loginHandle;
     const QByteArray user = fieldText(record->userName);
+    const QByteArray password = fieldText(record->password);
+    context->headerDropped.store(false);
     context->opening.store(true);
-    const int64_t handle = QX_Loc_RealPlayEx(record->loginHandle, target.constData(), user.constData(),
-                                             fieldText(record->password).constData(), &SdkCore::funRealDataCallBack,
-                                             &param, "");
-    storeHandle(slot, handle);
+    if (!m_opener) {
+        control.unlock();
+        finishLanOpen(context, generation,
+                      QX_Loc_RealPlayEx(loginHandle, target.constData(), user.constData(), password.constData(),
+                                        &SdkCore::funRealDataCallBack, &param, ""),
+                      target, code);
+        return;
+    }
+    m_opener->run([this, context, generation, loginHandle, target, user, password, param, code] {
+        const int64_t handle = QX_Loc_RealPlayEx(loginHandle, target.constData(), user.constData(),
+                                                 password.constData(), &SdkCore::funRealDataCallBack, &param, "");
+        finishLanOpen(context, generation, handle, target, code);
+    });
+}
+
+void SdkCore::finishLanOpen(StreamContext *context, uint32_t generation, int64_t handle, const QByteArray &target,
+                            int32_t code)
+{
+    QMutexLocker control(&context->control);
+    const bool current = context->generation == generation && !context->retired;
+    if (current)
+        context->pending = false;
+    DRV_DEV_INFO *record = current ? context->record : nullptr;
+    DevStreamSlot *slot = record ? &record->streams[context->index] : nullptr;
+    // Nobody waits for it any more (stopped meanwhile, or the record left).
+    if (!slot || slot->viewerCount() == 0) {
+        if (current)
+            context->opening.store(false);
+        if (handle > 0)
+            QX_Loc_StopRealPlay(handle);
+        return;
+    }
+    storeHandle(*slot, handle > 0 ? handle : 0);
+    context->streamHandle.store(handle > 0 ? handle : 0);
     context->opening.store(false);
     // The registry keeps the handle under the device's key too, so stream
     // events (24, 76) find the device by it. A channel record's handle stays
     // in its own slot: writing it into the device's slot would make the
     // device's own stream look running.
     if (record->channel == 0 && m_registry)
-        m_registry->setStreamHandle(deviceKey(record), record, n, handle);
+        m_registry->setStreamHandle(deviceKey(record), record, context->index, handle > 0 ? handle : 0);
     writeLog(3, "QX_Loc_RealPlayEx, loginHandle=%lld, target=%s, user=%s, stream=%d, code=0x%x, ret=%lld",
-             static_cast<long long>(record->loginHandle), target.constData(), user.constData(), n,
-             unsigned(code), static_cast<long long>(handle));
+             static_cast<long long>(record->loginHandle), target.constData(), fieldText(record->userName).constData(),
+             context->index, unsigned(code), static_cast<long long>(handle));
+    if (handle <= 0) {
+        context->lost = true; // the reopen pass tries again
+        return;
+    }
+    // A header that came while the slot had no viewer was kept, not used.
+    if (context->headerDropped.exchange(false)) {
+        unsigned char header[kStreamHeaderSize];
+        {
+            QMutexLocker lock(&slot->mutex);
+            if (slot->opened || slot->playPort < 1 || recorderIsOnlyViewer(record, *slot))
+                return;
+            std::memcpy(header, slot->header, sizeof header);
+        }
+        openPortFromHeader(record, *slot, header, m_loginType);
+    }
+}
+
+void SdkCore::streamLost(int64_t handle)
+{
+    if (handle <= 0 || !m_opener)
+        return;
+    StreamContext *lost = nullptr;
+    {
+        QMutexLocker lock(&m_contextMutex);
+        for (auto &entry : m_contexts) {
+            for (const std::unique_ptr<StreamContext> &context : entry.second) {
+                if (context && context->streamHandle.load() == handle)
+                    lost = context.get();
+            }
+        }
+    }
+    if (lost)
+        m_opener->run([this, lost, handle] { dropLostStream(lost, handle); });
+}
+
+void SdkCore::dropLostStream(StreamContext *context, int64_t handle)
+{
+    QMutexLocker control(&context->control);
+    if (context->retired || context->streamHandle.load() != handle)
+        return; // stopped or reopened meanwhile
+    DRV_DEV_INFO *record = context->record;
+    DevStreamSlot &slot = record->streams[context->index];
+    writeLog(1, "stream %lld of %s lost; opened again when the device answers", static_cast<long long>(handle),
+             fieldText(record->devId).constData());
+    storeHandle(slot, 0);
+    context->streamHandle.store(0);
+    if (record->channel == 0 && m_registry)
+        m_registry->setStreamHandle(deviceKey(record), record, context->index, 0);
+    QX_Loc_StopRealPlay(handle);
+    // The next stream brings its own header: a fresh port takes it.
+    closePort(slot);
+    context->lost = true;
+}
+
+void SdkCore::reopenLostStreams()
+{
+    if (activeCore() != this)
+        return;
+    std::vector<StreamContext *> contexts;
+    {
+        QMutexLocker lock(&m_contextMutex);
+        for (auto &entry : m_contexts) {
+            for (const std::unique_ptr<StreamContext> &context : entry.second) {
+                if (context)
+                    contexts.push_back(context.get());
+            }
+        }
+    }
+    for (StreamContext *context : contexts) {
+        QMutexLocker control(&context->control);
+        if (!context->lost || context->pending || context->retired)
+            continue;
+        DRV_DEV_INFO *record = context->record;
+        DevStreamSlot &slot = record->streams[context->index];
+        if (loadHandle(slot) > 0 || slot.viewerCount() == 0) {
+            context->lost = false;
+            continue;
+        }
+        if (record->loginHandle <= 0)
+            continue; // not logged in: its log-in brings it back
+        {
+            QMutexLocker lock(&slot.mutex);
+            if (slot.playPort < 1) {
+                const int port = LM_GetPort();
+                slot.playPort = port > 0 ? port : 0;
+            }
+        }
+        openLanStream(record, context->index);
+    }
 }
 
 void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
@@ -402,6 +542,9 @@ void SdkCore::endStream(DRV_DEV_INFO *record, int n)
     DevStreamSlot &slot = record->streams[n];
     const int64_t handle = loadHandle(slot);
     storeHandle(slot, 0);
+    StreamContext *context = streamContext(record, n);
+    context->streamHandle.store(0);
+    context->lost = false;
     if (handle <= 0)
         return;
     // A manual recording ends with its stream.
@@ -418,7 +561,9 @@ int SdkCore::startRealPlay(DRV_DEV_INFO *record, void *viewer, int n)
 {
     if (!record || !viewer || !validStream(n))
         return -1;
-    QMutexLocker control(&streamContext(record, n)->control);
+    StreamContext *context = streamContext(record, n);
+    QMutexLocker control(&context->control);
+    context->retired = false;
     DevStreamSlot &slot = record->streams[n];
     {
         QMutexLocker lock(&slot.mutex);
@@ -622,7 +767,7 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
     SdkCore *core = activeCore();
     if (!core)
         return -1;
-    const auto *context = static_cast<const StreamContext *>(info->user);
+    auto *context = static_cast<StreamContext *>(info->user);
     DRV_DEV_INFO *record = context->record;
     if (!record)
         return -1;
@@ -648,8 +793,15 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
         bool open;
         {
             QMutexLocker lock(&slot->mutex);
-            if (slot->viewers.isEmpty())
+            if (slot->viewers.isEmpty()) {
+                // Between a stop and a new start while the open runs: the
+                // open's end uses the header if a viewer came back.
+                if (context->opening.load()) {
+                    std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+                    context->headerDropped.store(true);
+                }
                 return -3;
+            }
             std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
             open = !recorderIsOnlyViewer(record, *slot);
         }

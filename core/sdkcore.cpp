@@ -5,6 +5,7 @@
 #include "pavolenevent.h"
 #include "playeroptions.h"
 #include "sdkcore_p.h"
+#include "streamopener.h"
 #include "systemconfigstore.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,9 @@ void dropLibraryLog(int32_t, const char *)
 // A platform payload larger than this is refused (no real message is near).
 constexpr uint32_t kMaxPlatformPayload = 64u * 1024u * 1024u;
 
+// How often the streams that are watched but have no stream are opened again.
+constexpr int kReopenIntervalMs = 3000;
+
 } // namespace
 
 PlayerLayerHooks currentPlayerLayerHooks()
@@ -168,6 +172,8 @@ int SdkCore::init(int loginType)
     QX_Init();
     // Devices beyond this machine are reached only when the operator allows it.
     QX_SetAllowLanDevices(SystemConfigStore::instance().allowLanDevices() ? 1 : 0);
+    if (!m_opener)
+        m_opener = new StreamOpener([this] { reopenLostStreams(); }, kReopenIntervalMs);
     if (loginType == 0) {
         QX_SetWorkMode(6);
         QX_Loc_SetStatusCallBack(&SdkCore::onDeviceEvent, m_owner);
@@ -210,8 +216,13 @@ void SdkCore::uninit()
     QX_Loc_SetMessageCallBack(nullptr, m_owner);
     QX_SetMessageCallBack(nullptr);
     QX_SetRealDataCallBack(nullptr);
+    // Opens in flight end before the library goes.
+    if (m_opener)
+        m_opener->waitForDone();
     QX_Cleanup();
     LM_Cleanup();
+    delete m_opener;
+    m_opener = nullptr;
     m_initialised = false;
 
     releaseSessionObjects();
@@ -240,8 +251,15 @@ void SdkCore::setPlayerLayerHooks(const PlayerLayerHooks &h)
 
 int SdkCore::onDeviceEvent(int64_t handle, int32_t type, const char *data, void *user)
 {
-    if (!activeCore())
+    SdkCore *core = activeCore();
+    if (!core)
         return 0;
+    // A stream that ends names its own handle; a log-in that comes back
+    // brings its lost streams back.
+    if (type == QX_EV_DISCONNECTED || type == QX_EV_PROTOCOL_ERROR)
+        core->streamLost(handle);
+    else if (type == QX_EV_LOGGED_IN && core->m_opener)
+        core->m_opener->soon();
     if (auto hook = hooks().deviceEvent)
         hook(handle, type, data, user);
     auto message = std::make_unique<DeviceEventMsg>();

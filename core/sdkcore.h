@@ -39,6 +39,7 @@
 #include <lumeno.h>
 
 class DeviceRegistry;
+class StreamOpener;
 
 // The live view's audio output and the lock that guards its use.
 struct AudioPlayerHolder
@@ -114,6 +115,10 @@ public:
 
     // ---- Live streams; stream n: 0 main, 1 sub. GUI thread. ----
     // viewer: viewerKey(FrameSink*), or the record itself for recording.
+    // A LAN stream opens on the core's own threads: startRealPlay returns at
+    // once, the pictures follow. A stream that could not be opened or that
+    // the device library lost is opened again while it has viewers: every
+    // few seconds, and at once when its device's log-in comes back.
     int startRealPlay(DRV_DEV_INFO *record, void *viewer, int n);
     int stopRealPlay(DRV_DEV_INFO *record, void *viewer, int n);
     int switchStream(DRV_DEV_INFO *record, void *viewer, int n);
@@ -153,6 +158,15 @@ public:
 private:
     StreamContext *streamContext(DRV_DEV_INFO *record, int n);
     void openLanStream(DRV_DEV_INFO *record, int n);
+    // The end of an open started by openLanStream (an opener thread).
+    void finishLanOpen(StreamContext *context, uint32_t generation, int64_t handle, const QByteArray &target,
+                       int32_t code);
+    // A stream the device library reports lost (any thread).
+    void streamLost(int64_t handle);
+    // Drops a lost stream's handle and port and marks it for the reopen pass.
+    void dropLostStream(StreamContext *context, int64_t handle);
+    // The reopen pass (the opener's thread).
+    void reopenLostStreams();
     void openPlatformStream(DRV_DEV_INFO *record, int n);
     void endStream(DRV_DEV_INFO *record, int n);
     // Frees the audio holder and PTZ object and hands the registry to its
@@ -170,6 +184,7 @@ private:
     bool m_initialised = false;
     QMutex m_contextMutex;
     std::map<DRV_DEV_INFO *, std::array<std::unique_ptr<StreamContext>, 2>> m_contexts;
+    StreamOpener *m_opener = nullptr; // from init() to uninit()
 };
 
 // The one SDK core of the program (null before log-in and after shut-down).

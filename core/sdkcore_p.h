@@ -20,6 +20,17 @@ struct SdkCore::StreamContext
     // the GUI thread, local recording on its recording threads, and two
     // callers must not both find no stream and open one each.
     QRecursiveMutex control;
+    // Guarded by control:
+    bool pending = false;  // an open runs on the opener's threads
+    bool lost = false;     // watched but without a stream: the reopen pass opens it
+    bool retired = false;  // the record logged out: no late open touches it
+    uint32_t generation = 0; // of the last open started
+    // The LAN stream handle of the slot, readable without the record (the
+    // device library's events name the stream by it).
+    std::atomic<int64_t> streamHandle{0};
+    // A header came while the slot had no viewer (between a stop and a new
+    // start during an open): the open's end opens the port from it.
+    std::atomic<bool> headerDropped{false};
 };
 
 namespace sdkcore_detail {

@@ -324,6 +324,11 @@ void LivePane::retryPreview()
     startPreview(record, stream);
 }
 
+void LivePane::retryPreviewSoon()
+{
+    m_retryTimer->start(0);
+}
+
 // ---- Swapping ----
 
 int LivePane::handOverStream(LivePane *other)

@@ -65,6 +65,9 @@ public:
     void resumeDisplay();
     // The retry timer: stop, then open the same record and stream again.
     void retryPreview();
+    // Runs retryPreview from the retry timer once control is back in the
+    // event loop (painting never opens a stream itself).
+    void retryPreviewSoon();
 
     // ---- Swapping panes (the page moves a stream between panes).
     // Gives this pane's place in the stream's viewer list to other: the

@@ -127,9 +127,10 @@ void VideoForm::updateIdleDisplay()
         hideLogo();
         if (!m_messageLabel->isHidden()) {
             m_messageLabel->hide();
-            // The refusal is over: open the stream afresh.
+            // The refusal is over: open the stream afresh, from the retry
+            // timer and not from inside painting.
             if (m_playing && m_device)
-                retryPreview();
+                retryPreviewSoon();
         }
     } else if (!display.message.isEmpty()) {
         hideLogo();

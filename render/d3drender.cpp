@@ -136,7 +136,8 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     const bool threePlanes = yuvStyle != 0;
     // Rows shorter than the picture would leave the planes: nothing to draw.
     const int *ls = frame->lineSize;
-    if (ls[0] < w || (threePlanes ? (!frame->data[2] || ls[1] < (w + 1) / 2 || ls[2] < (w + 1) / 2) : ls[1] < w))
+    if (ls[0] < w
+        || (threePlanes ? (!frame->data[2] || ls[1] < (w + 1) / 2 || ls[2] < (w + 1) / 2) : ls[1] < 2 * ((w + 1) / 2)))
         return NoSurface;
 
     m_firstFrameShown = true;

@@ -42,18 +42,26 @@ const char kFragmentShader[] = "#ifdef GL_ES\n"
                                "uniform sampler2D vTexture;\n"
                                "uniform int iYuvStyle;\n"
                                "uniform float fLumaOffset;\n"
+                               "uniform int iFullRange;\n"
                                "void main()\n"
                                "{\n"
                                "    vec3 yuv;\n"
                                "    yuv.x = texture2D(yTexture, tc).r;\n"
                                "    if (iYuvStyle == 0) {\n"
-                               "        yuv.x -= fLumaOffset;\n"
                                "        yuv.y = texture2D(uTexture, tc).r - 0.5;\n"
                                "        yuv.z = texture2D(uTexture, tc).a - 0.5;\n"
                                "    } else {\n"
                                "        yuv.y = texture2D(uTexture, tc).r - 0.5;\n"
                                "        yuv.z = texture2D(vTexture, tc).r - 0.5;\n"
                                "    }\n"
+                               // Video range (Y 16..235, chroma 16..240) is
+                               // stretched to 0..255 as the software renderer does.
+                               "    if (iFullRange == 0) {\n"
+                               "        yuv.x = (yuv.x - 0.0627451) * 1.1643836;\n"
+                               "        yuv.yz *= 1.1383929;\n"
+                               "    }\n"
+                               "    if (iYuvStyle == 0)\n"
+                               "        yuv.x -= fLumaOffset;\n"
                                "    vec3 rgb = mat3(1.0, 1.0, 1.0,\n"
                                "                    -0.001, -0.3441, 1.772,\n"
                                "                    1.402, -0.7141, 0.001) * yuv;\n"
@@ -147,6 +155,7 @@ void OpenglRender::pushYuvFrame(const YuvFrame *frame, int yuvStyle)
     const std::shared_ptr<FrameBuffer> target = freeFrameBuffer();
     target->data.swap(m_staging.data);
     target->yuvStyle = m_staging.yuvStyle;
+    target->fullRange = m_staging.fullRange;
     target->width = m_staging.width;
     target->height = m_staging.height;
     std::copy(std::begin(m_staging.lineSize), std::end(m_staging.lineSize), std::begin(target->lineSize));
@@ -282,6 +291,7 @@ bool OpenglRender::setupGraphics(int w, int h)
     checkGlError("glGetAttribLocation");
     m_styleLocation = glGetUniformLocation(m_program, "iYuvStyle");
     m_lumaOffsetLocation = glGetUniformLocation(m_program, "fLumaOffset");
+    m_fullRangeLocation = glGetUniformLocation(m_program, "iFullRange");
     m_yLocation = glGetUniformLocation(m_program, "yTexture");
     m_uLocation = glGetUniformLocation(m_program, "uTexture");
     m_vLocation = glGetUniformLocation(m_program, "vTexture");
@@ -306,6 +316,9 @@ bool OpenglRender::setupGraphics(int w, int h)
 
 GLuint OpenglRender::createProgram(const char *vertexSource, const char *fragmentSource)
 {
+    // A failed set-up is tried again at the next paint: the shaders made so
+    // far go, so the retry does not leave them behind.
+    deleteShaders();
     m_vertexShader = loadShader(GL_VERTEX_SHADER, vertexSource);
     if (!m_vertexShader) {
         writeLog(3, "createProgram:loadShader m_vertexShader GL_VERTEX_SHADER failed");
@@ -314,11 +327,13 @@ GLuint OpenglRender::createProgram(const char *vertexSource, const char *fragmen
     m_pixelShader = loadShader(GL_FRAGMENT_SHADER, fragmentSource);
     if (!m_pixelShader) {
         writeLog(3, "createProgram:loadShader m_pixelShader GL_FRAGMENT_SHADER failed");
+        deleteShaders();
         return 0;
     }
     GLuint program = glCreateProgram();
     if (!program) {
         writeLog(3, "createProgram:glCreateProgram program failed");
+        deleteShaders();
         return 0;
     }
     glAttachShader(program, m_vertexShader);
@@ -331,8 +346,18 @@ GLuint OpenglRender::createProgram(const char *vertexSource, const char *fragmen
     if (linked != GL_TRUE) {
         glDeleteProgram(program);
         program = 0;
+        deleteShaders();
     }
     return program;
+}
+
+void OpenglRender::deleteShaders()
+{
+    for (GLuint *name : {&m_vertexShader, &m_pixelShader}) {
+        if (*name)
+            glDeleteShader(*name);
+        *name = 0;
+    }
 }
 
 GLuint OpenglRender::loadShader(GLenum type, const char *source)
@@ -375,11 +400,7 @@ void OpenglRender::cleanup()
     glDeleteTextures(kTextureSets * 3, m_textures);
     std::fill(std::begin(m_textures), std::end(m_textures), 0u);
     m_glReady = false;
-    for (GLuint *name : {&m_vertexShader, &m_pixelShader}) {
-        if (*name)
-            glDeleteShader(*name);
-        *name = 0;
-    }
+    deleteShaders();
     if (m_program)
         glDeleteProgram(m_program);
     m_program = 0;
@@ -480,6 +501,7 @@ bool OpenglRender::renderFrame(FrameBuffer &buffer)
     if (!m_glReady)
         return saved;
     m_yuvStyle = buffer.yuvStyle;
+    m_fullRange = buffer.fullRange;
     m_frameWidth = buffer.width;
     m_frameHeight = buffer.height;
     burnMotionGrid(buffer);
@@ -487,12 +509,16 @@ bool OpenglRender::renderFrame(FrameBuffer &buffer)
     const uint8_t *data = buffer.data.data();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     m_textureSet = (m_textureSet + 1) % kTextureSets;
+    // The planes where packYuvFrame put them: Y, then the U,V pairs, or V
+    // and then U (halves rounded up).
+    const int halfW = chromaWidth(w), halfH = chromaHeight(h);
+    const size_t ySize = size_t(w) * size_t(h);
     uploadPlane(0, GL_LUMINANCE, w, h, data);
     if (m_yuvStyle == 0) {
-        uploadPlane(1, GL_LUMINANCE_ALPHA, w / 2, h / 2, data + size_t(w) * h);
+        uploadPlane(1, GL_LUMINANCE_ALPHA, halfW, halfH, data + ySize);
     } else if (m_yuvStyle == 1 || m_yuvStyle == 2) {
-        uploadPlane(1, GL_LUMINANCE, w / 2, h / 2, data + size_t(w) * h * 5 / 4);
-        uploadPlane(2, GL_LUMINANCE, w / 2, h / 2, data + size_t(w) * h);
+        uploadPlane(1, GL_LUMINANCE, halfW, halfH, data + ySize + size_t(halfW) * size_t(halfH));
+        uploadPlane(2, GL_LUMINANCE, halfW, halfH, data + ySize);
     }
     m_hasPicture = true;
     drawQuad();
@@ -529,6 +555,7 @@ void OpenglRender::drawQuad()
     glEnableVertexAttribArray(GLuint(m_texCoordLocation));
     glUniform1i(m_styleLocation, m_yuvStyle);
     glUniform1f(m_lumaOffsetLocation, m_style0LumaOffset);
+    glUniform1i(m_fullRangeLocation, m_fullRange);
     for (int unit = 0; unit < 3; ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, m_textures[m_textureSet * 3 + unit]);
@@ -579,9 +606,8 @@ bool OpenglRender::saveSnapshot(const FrameBuffer &buffer)
         return false;
     }
     const int w = buffer.width, h = buffer.height;
-    // The packed halves are rounded down; the conversion reads rounded-up
-    // chroma planes, which an odd size does not have.
-    if ((w | h) & 1)
+    // The two-plane conversion reads rows of the picture's width only.
+    if (buffer.yuvStyle == 0 && ((w | h) & 1))
         return false;
     std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
     int rc;

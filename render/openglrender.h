@@ -173,6 +173,8 @@ private:
     void paintOverlays();
     bool setupGraphics(int w, int h);
     GLuint createProgram(const char *vertexSource, const char *fragmentSource);
+    // Deletes the vertex and pixel shaders made so far.
+    void deleteShaders();
     GLuint loadShader(GLenum type, const char *source);
     void checkGlError(const char *name);
     // The buffer a new picture goes to; call with m_frameMutex held.
@@ -195,6 +197,7 @@ private:
     int m_setupWidth = 0;
     int m_setupHeight = 0;
     int m_yuvStyle = 1;
+    int m_fullRange = 0; // the picture's levels span 0..255 (else 16..235)
     GLuint m_program = 0;
     GLuint m_vertexShader = 0;
     GLuint m_pixelShader = 0;
@@ -202,6 +205,7 @@ private:
     GLint m_texCoordLocation = -1;
     GLint m_styleLocation = -1;
     GLint m_lumaOffsetLocation = -1;
+    GLint m_fullRangeLocation = -1;
     GLint m_yLocation = -1;
     GLint m_uLocation = -1;
     GLint m_vLocation = -1;

@@ -90,6 +90,7 @@ bool OpenglRender2::saveSnapshot(const FrameBuffer &buffer)
     if (buffer.free)
         return false;
     m_snapshot.yuvStyle = buffer.yuvStyle;
+    m_snapshot.fullRange = buffer.fullRange;
     m_snapshot.width = buffer.width;
     m_snapshot.height = buffer.height;
     std::copy(std::begin(buffer.lineSize), std::end(buffer.lineSize), std::begin(m_snapshot.lineSize));

@@ -36,16 +36,17 @@ void OpenglRender::burnMotionGrid(FrameBuffer &buffer) const
     planes.lineSize = w;
     planes.y = buffer.data.data();
     uint8_t *chroma = planes.y + size_t(w) * size_t(h);
+    const int halfW = chromaWidth(w);
     if (buffer.yuvStyle == 0) {
         planes.u = chroma;
         planes.v = chroma + 1;
-        planes.chromaLineSize = w;
+        planes.chromaLineSize = 2 * halfW;
         planes.chromaStep = 2;
     } else {
-        // Packed V then U, each w/2 x h/2.
+        // Packed V then U, each halfW x halfH.
         planes.v = chroma;
-        planes.u = chroma + size_t(w / 2) * size_t(h / 2);
-        planes.chromaLineSize = w / 2;
+        planes.u = chroma + size_t(halfW) * size_t(chromaHeight(h));
+        planes.chromaLineSize = halfW;
     }
     drawMotionGridInFrame(planes);
 }

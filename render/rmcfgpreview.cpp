@@ -149,8 +149,10 @@ int RmCfgPreview::startVideo(DeviceCapability *record, int index)
         param.user = record;
         param.channel = request.channel;
         {
+            // A slot whose earlier open failed keeps its port: the retry
+            // uses it rather than taking another and losing that one.
             QMutexLocker lock(&m_portMutex);
-            m_ownPort = LM_GetPort();
+            m_ownPort = slot.playerPort > 0 ? slot.playerPort : LM_GetPort();
         }
         const int port = m_ownPort > 0 ? m_ownPort : 0;
         // The slot knows its port and its view before the first data can

@@ -559,6 +559,7 @@ void Session::deliverPicture(Decoders& d, AVFrame* frame)
     out.keyFrame = frame->key_frame ? 1 : 0;
     out.frameNumber = d.frameNumber++;
     out.kind = LM_FRAME_YUV420;
+    out.fullRange = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P ? 1 : 0;
 
     if (d.width != out.width || d.height != out.height) {
         const bool first = d.width == 0;

@@ -134,7 +134,7 @@ typedef struct YuvFrame {
     int32_t kind;              // 20: LM_FRAME_YUV420 or LM_FRAME_PCM
     int32_t lineSize[4];       // 24: bytes from one row to the next, per plane
     int32_t pcmLength;         // 40: bytes of PCM (0 for pictures)
-    int32_t reserved;          // 44
+    int32_t fullRange;         // 44: 1 when the levels span 0..255 (JPEG range), 0 for 16..235 (video range)
     uint8_t* data[4];          // 48: plane pointers (PCM at data[0])
 } YuvFrame;                    // 80
 

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -202,8 +204,8 @@ void TestE2eSdkCore::cameraMainAndSubStream()
     TestRenderer mainPane, subPane;
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&mainPane), kMainStream), 0);
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&subPane), kSubStream), 0);
-    QVERIFY(cam->streams[0].handle > 0);
-    QVERIFY(cam->streams[1].handle > 0);
+    // The streams open on the core's own threads.
+    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[0].handle > 0 && cam->streams[1].handle > 0, kWaitMs);
     QVERIFY(cam->streams[0].previewing);
     // Ports start at 1; each stream has its own.
     QVERIFY(cam->streams[0].playPort >= 1);
@@ -217,8 +219,11 @@ void TestE2eSdkCore::cameraMainAndSubStream()
     QCOMPARE(subPane.height.load(), 180);
     QVERIFY(mainPane.zoomSeen);
     // What the camera was asked for: its own address with the stream index.
-    const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("cam-1"));
+    // The two opens run at once: in stream order here.
+    QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("cam-1"));
     QCOMPARE(requests.size(), 2);
+    std::sort(requests.begin(), requests.end(),
+              [](const devsim::StreamRequest &a, const devsim::StreamRequest &b) { return a.streamCode < b.streamCode; });
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(requests[i].target, QStringLiteral("hrx://127.0.0.11"));
         QCOMPARE(requests[i].streamCode, i);
@@ -302,7 +307,7 @@ void TestE2eSdkCore::secondPaneAndLastPaneLeaving()
     QCOMPARE(m_core->switchStream(cam, viewerKey(&third), kSubStream), 0);
     QCOMPARE(cam->streams[0].handle, int64_t(0));
     QCOMPARE(cam->streams[0].playPort, 0);
-    QVERIFY(cam->streams[1].handle > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[1].handle > 0, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(third.width == 320, kWaitMs);
     QCOMPARE(second.frames.load(), secondShown);
 
@@ -402,7 +407,7 @@ void TestE2eSdkCore::nvrChannelFiveSubStream()
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
     TestRenderer pane;
     QCOMPARE(m_core->startRealPlay(ch5, viewerKey(&pane), kSubStream), 0);
-    QVERIFY(ch5->streams[1].handle > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ch5->streams[1].handle > 0, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
     QCOMPARE(pane.width.load(), 320);
     const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("nvr-1"));
@@ -482,8 +487,15 @@ void TestE2eSdkCore::droppedConnectionMidStream()
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&pane), kMainStream), 0);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
 
+    const int64_t lostHandle = cam->streams[0].handle;
     m_sim->dropConnections(QStringLiteral("cam-1"));
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver->hasEvent(cam->loginHandle, QX_EV_DISCONNECTED), kWaitMs);
+    // The device answers again: the stream opens anew by itself and the
+    // pane gets pictures again, through a new port.
+    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[0].handle > 0 && cam->streams[0].handle != lostHandle, kWaitMs);
+    const int before = pane.frames;
+    QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= before + 3, kWaitMs);
+    QVERIFY(cam->streams[0].playPort >= 1);
     // The pane can still leave, and everything is handed back.
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
     QCOMPARE(cam->streams[0].handle, int64_t(0));

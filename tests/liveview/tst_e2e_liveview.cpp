@@ -19,6 +19,9 @@
 
 #include <testvideo.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <atomic>
 #include <vector>
 
@@ -93,6 +96,7 @@ private slots:
     void nvrChannelSharesOneDecoder();
     void decoderFailureReopensPanes();
     void droppedDeviceWaitsAndRecovers();
+    void heldStreamNeverBlocksTheWindow();
     void presetOnEveryCamera();
 
 private:
@@ -187,6 +191,8 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QCOMPARE(pane->stream(), int(kSubStream)); // nine panes: sub stream
     QCOMPARE(grid()->getSelectedIndex(), 3);
     QVERIFY(cam->streams[kSubStream].previewing);
+    // The stream opens on the core's own threads.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty(), kWaitMs);
     QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).last().streamCode, int(kSubStream));
 
     // No picture yet: the spinner turns once the pane has painted (under
@@ -262,6 +268,7 @@ void TestE2eLiveView::dropsThatDoNothing()
     QVERIFY(cam);
     drop(cam, 0);
     QVERIFY(grid()->pane(0)->isPlaying());
+    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(0)->slot()->handle > 0, kWaitMs); // opened on the core's threads
     const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
 
     // The same device again: already shown, nothing opens.
@@ -339,6 +346,7 @@ void TestE2eLiveView::fullScreenKeepsStreams()
     QCoreApplication::sendPostedEvents(m_page.get());
     QCOMPARE(grid()->openDevice(cam), 0);
     grid()->pane(0)->selectStream(kSubStream); // chosen from the pane's menu
+    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[kSubStream].handle > 0, kWaitMs); // opened on the core's threads
     const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
 
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_FullScreen, 1));
@@ -552,8 +560,8 @@ void TestE2eLiveView::decoderFailureReopensPanes()
 }
 
 // A camera that drops out: its pane shows the spinner and reports the render
-// time-out once; when the camera is back and logged in again the pane's
-// retry shows its pictures again.
+// time-out once; when the camera is back and logged in again the pane shows
+// its pictures again by itself.
 void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
 {
     renderclock::setNowFunction(&shiftedClock);
@@ -572,13 +580,59 @@ void TestE2eLiveView::droppedDeviceWaitsAndRecovers()
     QCOMPARE(timeouts.first().first().toInt(), 0);
     QVERIFY(grid()->pane(0)->isPlaying()); // the pane keeps its device
 
+    // Back: the device library logs in again by itself and the stream opens
+    // again without any action on the pane.
     m_sim->bringUp(QStringLiteral("cam-1"));
-    m_core->logout(cam);
-    QVERIFY(login(cam));
-    grid()->pane(0)->retryPreview();
     QVERIFY(showsPictures(0));
     QTRY_VERIFY_WITH_TIMEOUT(glPane(0)->isWaitingHidden(), kWaitMs);
     QCOMPARE(timeouts.count(), 1);
+}
+
+// A camera that holds its answer to the stream request back while a grid of
+// sixteen panes paints: opening its pane waits for nothing, the window goes
+// on painting the other camera's pane; once the answer comes the pane plays.
+void TestE2eLiveView::heldStreamNeverBlocksTheWindow()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *cam2 = onlineDevice(QStringLiteral("cam-2"));
+    QVERIFY(cam && cam2);
+    QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_GridLayout, 16));
+    QTRY_COMPARE(grid()->getPaneCount(), 16);
+    drop(cam2, 15);
+    QVERIFY(showsPictures(15));
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), true);
+    m_sim->clearStreamRequests(QStringLiteral("cam-1"));
+
+    // The longest pause between two turns of the event loop while the panes
+    // open the camera, its request waits and the other camera's pane paints.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.elapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    tick.start(5);
+    // Opening the panes waits for no answer: far below the 5 s the device
+    // library gives the device for it.
+    drop(cam, 0);
+    QCoreApplication::processEvents();
+    QVERIFY2(longest < 1000, qPrintable(QStringLiteral("opening a pane took %1 ms").arg(longest)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty(), kWaitMs);
+    last = clock.elapsed();
+    longest = 0;
+    QVERIFY(showsPictures(15, 25)); // a second of the other camera's pictures
+    tick.stop();
+    // Painting sixteen panes on a software rasteriser under the sanitizers
+    // takes its time; what must never show is the wait for the device.
+    QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest)));
+    QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).size(), 1);
+
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
+    QVERIFY(showsPictures(0));
 }
 
 // Event 1022: "call preset n" goes to every camera, and only to cameras.

@@ -141,6 +141,64 @@ struct TestPicture {
     }
 };
 
+// A picture of two colours, left half and right half, at any size (odd
+// ones too): chroma planes of half the size rounded up, as the decoder makes
+// them; rows padded by `pad` bytes of 0xEE; two planes (U,V pairs) or three.
+struct SplitPicture {
+    std::vector<uint8_t> y, u, v;
+    YuvFrame frame{};
+    SplitPicture(int w, int h, bool twoPlanes, const uint8_t left[3], const uint8_t right[3], int pad = 0)
+    {
+        const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+        const int ly = w + pad;
+        const int lc = (twoPlanes ? 2 * cw : cw) + pad;
+        y.assign(size_t(ly) * h, 0xEE);
+        u.assign(size_t(lc) * ch, 0xEE);
+        v.assign(twoPlanes ? 0 : u.size(), 0xEE);
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                y[size_t(r) * ly + c] = (c < w / 2 ? left : right)[0];
+        for (int r = 0; r < ch; ++r) {
+            for (int c = 0; c < cw; ++c) {
+                const uint8_t *colour = 2 * c < w / 2 ? left : right;
+                if (twoPlanes) {
+                    u[size_t(r) * lc + 2 * c] = colour[1];
+                    u[size_t(r) * lc + 2 * c + 1] = colour[2];
+                } else {
+                    u[size_t(r) * lc + c] = colour[1];
+                    v[size_t(r) * lc + c] = colour[2];
+                }
+            }
+        }
+        frame.width = w;
+        frame.height = h;
+        frame.kind = LM_FRAME_YUV420;
+        frame.lineSize[0] = ly;
+        frame.lineSize[1] = lc;
+        frame.lineSize[2] = twoPlanes ? 0 : lc;
+        frame.data[0] = y.data();
+        frame.data[1] = u.data();
+        frame.data[2] = twoPlanes ? nullptr : v.data();
+    }
+};
+
+// Video-range colours (Y, U, V) of the split pictures.
+constexpr uint8_t kYuvRed[3] = {81, 90, 240};
+constexpr uint8_t kYuvBlue[3] = {41, 240, 110};
+constexpr uint8_t kYuvBlack[3] = {16, 128, 128};
+constexpr uint8_t kYuvWhite[3] = {235, 128, 128};
+
+// Whether a shown colour is the given video-range colour, as a renderer
+// that stretches video range to 0..255 shows it.
+inline bool looksLike(const QColor &c, const uint8_t yuv[3])
+{
+    const double y = 1.164 * (yuv[0] - 16), u = yuv[1] - 128.0, v = yuv[2] - 128.0;
+    const int r = qBound(0, int(y + 1.596 * v), 255);
+    const int g = qBound(0, int(y - 0.392 * u - 0.813 * v), 255);
+    const int b = qBound(0, int(y + 2.017 * u), 255);
+    return qAbs(c.red() - r) <= 24 && qAbs(c.green() - g) <= 24 && qAbs(c.blue() - b) <= 24;
+}
+
 // The test video's marker colour as the renderers show it.
 inline bool isMarkerRed(const QColor &c)
 {

@@ -81,6 +81,8 @@ private slots:
     void zoomPresentsOnlyTheZoomRectangle();
     void spinnerAfterSixSilentSeconds();
     void stopWhileDecodeThreadDraws();
+    void oddSizesKeepTheirColours_data();
+    void oddSizesKeepTheirColours();
 
 private:
     std::unique_ptr<D3DRender> m_render;
@@ -327,6 +329,46 @@ void TestD3DRender::stopWhileDecodeThreadDraws()
     feeder.join();
     QVERIFY(!m_render->isPaintOnScreen());
     QVERIFY(m_render->presentedImage().isNull());
+}
+
+void TestD3DRender::oddSizesKeepTheirColours_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("twoPlanes");
+    QTest::addColumn<bool>("levels"); // black and white instead of red and blue
+    for (const QSize size : {QSize(641, 361), QSize(642, 362)}) {
+        for (const bool two : {false, true}) {
+            const QByteArray name = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height())
+                + (two ? " two planes" : " three planes");
+            QTest::newRow(name.constData()) << size.width() << size.height() << two << false;
+        }
+    }
+    QTest::newRow("video range") << 641 << 361 << false << true;
+}
+
+// The same pictures as the OpenGL renderers get: the same colours.
+void TestD3DRender::oddSizesKeepTheirColours()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, twoPlanes);
+    QFETCH(bool, levels);
+    m_render->setStop(false);
+    const uint8_t *left = levels ? kYuvBlack : kYuvRed;
+    const uint8_t *right = levels ? kYuvWhite : kYuvBlue;
+    SplitPicture picture(width, height, twoPlanes, left, right, 5);
+    QCOMPARE(m_render->DisplayYuvBuffer(&picture.frame, twoPlanes ? 0 : 1, nullptr), 0);
+    const QImage image = m_render->presentedImage();
+    QVERIFY(!image.isNull());
+    for (const double fy : {0.05, 0.5, 0.95}) {
+        for (const double fx : {0.05, 0.2, 0.4, 0.6, 0.8, 0.95}) {
+            const QPoint at(int(fx * image.width()), int(fy * (image.height() - 1)));
+            const QColor c = image.pixelColor(at);
+            QVERIFY2(looksLike(c, fx < 0.5 ? left : right),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
+        }
+    }
 }
 
 QTEST_MAIN(TestD3DRender)

@@ -5,6 +5,7 @@
 #include "glsurface.h"
 #include "gltestsupport.h"
 #include "openglrender.h"
+#include "openglrender2.h"
 #include "renderclock.h"
 
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void selectionBorder();
     void newTopLevelWindowRebuildsGl();
     void sharedSurfaceDrawsEachInItsRectangle();
+    void oddSizesKeepTheirColours_data();
+    void oddSizesKeepTheirColours();
 
 private:
     std::unique_ptr<OpenglRender> m_render;
@@ -376,6 +379,67 @@ void TestOpenglRender::sharedSurfaceDrawsEachInItsRectangle()
     delete panes[0];
     panes[1]->pushYuvFrame(&left.frame, 1);
     QVERIFY(isMarkerRed(pictureColor(panes[1]->grabFramebuffer(), marker.centreX(), marker.centreY())));
+}
+
+void TestOpenglRender::oddSizesKeepTheirColours_data()
+{
+    QTest::addColumn<bool>("playback");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("twoPlanes");
+    QTest::addColumn<int>("pad");
+    QTest::addColumn<bool>("levels"); // black and white instead of red and blue
+    for (const bool playback : {false, true}) {
+        const char *who = playback ? "playback" : "live";
+        for (const QSize size : {QSize(641, 361), QSize(642, 362)}) {
+            for (const bool two : {false, true}) {
+                const QByteArray name = QByteArray(who) + " " + QByteArray::number(size.width()) + "x"
+                    + QByteArray::number(size.height()) + (two ? " two planes" : " three planes");
+                QTest::newRow(name.constData()) << playback << size.width() << size.height() << two << 0 << false;
+                QTest::newRow((name + " padded").constData())
+                    << playback << size.width() << size.height() << two << 13 << false;
+            }
+        }
+        QTest::newRow((QByteArray(who) + " video range").constData()) << playback << 641 << 361 << false << 0 << true;
+    }
+}
+
+// Odd-sized pictures (the chroma planes half the size rounded up), packed
+// rows or padded ones, two planes or three: every part of the picture keeps
+// its colour; video-range black and white are shown as black and white.
+void TestOpenglRender::oddSizesKeepTheirColours()
+{
+    QFETCH(bool, playback);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, twoPlanes);
+    QFETCH(int, pad);
+    QFETCH(bool, levels);
+    std::unique_ptr<OpenglRender> render;
+    if (playback)
+        render = std::make_unique<OpenglRender2>();
+    else
+        render = std::make_unique<OpenglRender>();
+    render->resize(kWidth + 1, kHeight + 1);
+    render->show();
+    QVERIFY(QTest::qWaitForWindowExposed(render.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(render->isGlReady(), 20000);
+    render->setStop(false);
+    const uint8_t *left = levels ? kYuvBlack : kYuvRed;
+    const uint8_t *right = levels ? kYuvWhite : kYuvBlue;
+    SplitPicture picture(width, height, twoPlanes, left, right, pad);
+    render->pushYuvFrame(&picture.frame, twoPlanes ? 0 : 1);
+    const QImage image = render->grabFramebuffer();
+    QCOMPARE(render->frameWidth(), width);
+    // The playback renderer lowers two-plane luma a little: a margin covers it.
+    for (const double fy : {0.05, 0.5, 0.95}) {
+        for (const double fx : {0.05, 0.2, 0.4, 0.6, 0.8, 0.95}) {
+            const QPoint at(int(fx * kWidth), 1 + int(fy * (kHeight - 1)));
+            const QColor c = image.pixelColor(at);
+            QVERIFY2(looksLike(c, fx < 0.5 ? left : right),
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
+        }
+    }
 }
 
 int main(int argc, char **argv)

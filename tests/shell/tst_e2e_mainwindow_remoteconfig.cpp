@@ -6,11 +6,16 @@
 #include "clientsession.h"
 #include "cnvrconfig.h"
 #include "devicecapability.h"
+#include "hrx_videoview_rmcfg.h"
+#include "hrx_wait_widge.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
+#include "remotecfg_widget.h"
 #include "remoteconfigsetting.h"
+#include "rendermode.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -48,6 +53,21 @@ public:
     void stopAllSchedules() override {}
 };
 
+// True when a row across the middle of the picture crosses the test video's
+// red marker square (on its dark band).
+bool showsMarker(const QImage &picture)
+{
+    if (picture.isNull())
+        return false;
+    const int y = picture.height() / 2;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c.red() > 150 && c.green() < 90 && c.blue() < 120)
+            return true;
+    }
+    return false;
+}
+
 // Runs steps from a timer, so they run inside whichever modal loop is on.
 class Steps : public QObject
 {
@@ -84,6 +104,7 @@ private slots:
     void answer300OpensAndASecondReplaces();
     void noDialogWithoutALogIn();
     void gridRunsNvrWindowWithAnswers();
+    void previewPagesShowTheCamera();
 
 private:
     DRV_DEV_INFO *addCamera(const char *address, const char *name, const char *group);
@@ -298,6 +319,80 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim->received(kNvr).isEmpty(), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(late.count(nvr->loginHandle), 1, kWait);
     QCOMPARE(devId->text(), QStringLiteral("HXN8A0000000015"));
+}
+
+// The configuration pages that preview the camera, in the dialog the main
+// window opens: each preview decodes the camera's own stream and shows it.
+void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera()
+{
+    // The software surface: the shell tests run without GL (PAVOLEN_TEST_GL
+    // set: the OpenGL views, on an X server with GL).
+    const int savedMode = renderMode;
+    renderMode = qEnvironmentVariableIsSet("PAVOLEN_TEST_GL") ? RenderModeOpenGL : RenderModeD3D9;
+    DRV_DEV_INFO *cam = addCamera(kCamAddress, "Gate", "Default");
+    QVERIFY(cam);
+    const int64_t h = cam->loginHandle;
+    QTRY_VERIFY_WITH_TIMEOUT(deviceCapabilityMap().contains(h), kWait);
+
+    const QList<int> pages = {302, 300, 201}; // Video Encode, Video Capture, Motion Alarm
+    QMap<int, int> shown;                      // page -> previews that showed the marker
+    QMap<int, int> views;                      // page -> previews on the page
+    int current = 0;
+    QElapsedTimer pageClock;
+    Steps steps;
+    steps.step = [&] {
+        RemoteConfigSetting *d = m_window->remoteConfigDialog();
+        if (!d || !d->isVisible())
+            return false;
+        if (current >= pages.size()) {
+            d->onCloseBtnClick();
+            return true;
+        }
+        const int id = pages[current];
+        QWidget *page = d->page(id);
+        if (!page || d->shownWidget() != page) {
+            const QModelIndex index = d->pageIndex(id);
+            if (!index.isValid()) {
+                ++current; // the page does not exist for this camera: counted as failed below
+                return false;
+            }
+            if (!page)
+                d->onTreeViewTreeClicked(index);
+            else if (d->shownWidget() != d->waitPage())
+                d->onTreeViewTreeClicked(index);
+            pageClock.start();
+            return false;
+        }
+        // The previews the page plays (the encode page plays its main
+        // stream only while "Main Stream" is ticked).
+        int playing = 0;
+        int withMarker = 0;
+        for (HRX_VideoView_RmCfg_D3D *view : page->findChildren<HRX_VideoView_RmCfg_D3D *>()) {
+            playing += view->isPlaying() ? 1 : 0;
+            withMarker += view->isPlaying() && showsMarker(view->presentedImage()) ? 1 : 0;
+        }
+        for (HRX_VideoView_RmCfg *view : page->findChildren<HRX_VideoView_RmCfg *>()) {
+            playing += view->isPlaying() ? 1 : 0;
+            withMarker += view->isPlaying() && showsMarker(view->grabFramebuffer()) ? 1 : 0;
+        }
+        views[id] = playing;
+        shown[id] = withMarker;
+        if ((withMarker == playing && withMarker > 0) || pageClock.elapsed() > kWait)
+            ++current;
+        return false;
+    };
+    steps.start();
+    QX_Loc_GetDVRConfig(h, 300, 0, nullptr, 0, nullptr, -1);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done, 4 * kWait);
+    renderMode = savedMode;
+    for (const int id : pages) {
+        QVERIFY2(views.value(id) > 0, qPrintable(QStringLiteral("page %1 plays no preview").arg(id)));
+        QVERIFY2(shown.value(id) == views.value(id),
+                 qPrintable(QStringLiteral("page %1: %2 of %3 previews show the camera")
+                                .arg(id)
+                                .arg(shown.value(id))
+                                .arg(views.value(id))));
+    }
 }
 
 QTEST_MAIN(TestE2eMainWindowRemoteConfig)

@@ -35,6 +35,17 @@ int completeMasks(const MaskGridOverlay &masks)
     return n;
 }
 
+// Player ports nobody holds: every free one taken, counted and handed back.
+int freePorts()
+{
+    QVector<int> taken;
+    for (int port = LM_GetPort(); port > 0; port = LM_GetPort())
+        taken.append(port);
+    for (const int port : qAsConst(taken))
+        LM_FreePort(port);
+    return taken.size();
+}
+
 void drag(QWidget *view, QPoint from, QPoint to)
 {
     QTest::mousePress(view, Qt::LeftButton, {}, from);
@@ -59,6 +70,7 @@ private slots:
     void streamRequest_data();
     void streamRequest();
     void viewsOfASlotShareOneStream();
+    void failedOpenRetriedOnItsOwnPort();
     void nullRecord();
     void maskMessagesNeedAPlayingView();
     void fullScreenAndHover_data();
@@ -158,6 +170,30 @@ void TestPreviewViews::viewsOfASlotShareOneStream()
     QCOMPARE(second->startVideo(&m_record, 1), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->streamRequests(kMedia).size(), 2, harness::kWaitMs);
     second->stopVideo(&m_record, 1);
+}
+
+// A slot whose open failed is retried by the next view on the port the
+// slot already holds; stopping both hands every port back.
+void TestPreviewViews::failedOpenRetriedOnItsOwnPort()
+{
+    QVERIFY(makeRecord());
+    const int64_t loginHandle = m_record.loginHandle;
+    m_record.loginHandle = 0; // no log-in: the device library refuses the stream
+    const int before = freePorts();
+    HRX_VideoView_RmCfg_D3D *first = makeView();
+    HRX_VideoView_RmCfg_D3D *second = makeView();
+    QCOMPARE(first->startVideo(&m_record, 0), 0);
+    QVERIFY(first->isPlaying() && !first->hasStream());
+    const int port = m_record.streamSlots[0].playerPort;
+    QVERIFY(port > 0);
+    m_record.loginHandle = loginHandle;
+    QCOMPARE(second->startVideo(&m_record, 0), 0);
+    QVERIFY(second->hasStream());
+    QCOMPARE(m_record.streamSlots[0].playerPort, port);
+    QTRY_VERIFY_WITH_TIMEOUT(first->framesDrawn() > 2 && second->framesDrawn() > 2, harness::kWaitMs);
+    QCOMPARE(second->stopVideo(&m_record, 0), 0);
+    QCOMPARE(first->stopVideo(&m_record, 0), 0);
+    QCOMPARE(freePorts(), before);
 }
 
 void TestPreviewViews::nullRecord()
