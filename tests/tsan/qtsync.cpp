@@ -9,10 +9,11 @@
 // (found with dlvsym) and tell ThreadSanitizer the order they create:
 // release before a lock is let go, an event posted or a signal emitted;
 // acquire after a lock is taken, a wait returns or an event is delivered.
-// Queued signals are ordered through one shared address, since the event
-// Qt makes for them is never seen here: a delivered queued call is ordered
-// after every signal emitted before it (more order than Qt promises, so a
-// race across a queued signal can be missed, never invented).
+// Hand-overs through Qt's event queues are ordered through one shared
+// address, since the events Qt makes for queued calls are never seen here:
+// a delivered event is ordered after every post, signal and queued call
+// made before it (more order than Qt promises, so a race across the event
+// queue can be missed, never invented).
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -20,6 +21,8 @@
 #include <QObject>
 #include <QReadWriteLock>
 #include <QSemaphore>
+#include <QThread>
+#include <QVariant>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -45,7 +48,7 @@ F qtEntry(const char *symbol)
 
 #define QT_ENTRY(type, symbol) static const auto real = qtEntry<type>(symbol)
 
-char queuedCalls; // the address queued signals are ordered through
+char handover; // the address hand-overs through the event queues are ordered by
 
 } // namespace
 
@@ -247,28 +250,97 @@ void QSemaphore::release(int n)
     real(this, n);
 }
 
-// ---- Events and signals ----
+// ---- Threads: what a thread did is ordered before wait() returns ----
+
+void QThread::start(Priority priority)
+{
+    QT_ENTRY(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
+    // finished() is emitted on the thread itself, just before wait() returns.
+    if (!property("_tsanFinished").toBool()) {
+        setProperty("_tsanFinished", true);
+        QObject::connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    }
+    __tsan_release(&handover);
+    real(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    QT_ENTRY(bool (*)(QThread *, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finished = real(this, deadline);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    QT_ENTRY(bool (*)(QThread *, unsigned long), "_ZN7QThread4waitEm");
+    const bool finished = real(this, time);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
+}
+
+// ---- Events, signals and queued calls ----
+//
+// Every event Qt delivers passes the event-notify callback: it orders the
+// delivery after every post, signal and queued call made before, and what
+// the receiver did before whatever follows the delivery (a blocking queued
+// call's return among it).
+
+namespace {
+
+thread_local QEvent *forwarding = nullptr;
+
+bool onNotify(void **data)
+{
+    auto *receiver = static_cast<QObject *>(data[0]);
+    auto *event = static_cast<QEvent *>(data[1]);
+    if (event == forwarding)
+        return false; // the call below: Qt delivers it
+    using Notify = bool (*)(QObject *, QEvent *);
+    static const auto notify = reinterpret_cast<Notify>(
+        dlvsym(RTLD_DEFAULT, "_ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent", "Qt_5"));
+    QEvent *outer = forwarding;
+    forwarding = event;
+    __tsan_acquire(&handover);
+    *static_cast<bool *>(data[2]) = notify(receiver, event);
+    __tsan_release(&handover);
+    forwarding = outer;
+    return true;
+}
+
+[[maybe_unused]] const bool installed = QInternal::registerCallback(QInternal::EventNotifyCallback, onNotify);
+
+} // namespace
 
 void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
 {
     QT_ENTRY(void (*)(QObject *, QEvent *, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
-    __tsan_release(event);
+    __tsan_release(&handover);
     real(receiver, event, priority);
-}
-
-bool QObject::event(QEvent *e)
-{
-    QT_ENTRY(bool (*)(QObject *, QEvent *), "_ZN7QObject5eventEP6QEvent");
-    __tsan_acquire(e);
-    if (e->type() == QEvent::MetaCall)
-        __tsan_acquire(&queuedCalls);
-    return real(this, e);
 }
 
 void QMetaObject::activate(QObject *sender, const QMetaObject *m, int localSignalIndex, void **argv)
 {
-    QT_ENTRY(void (*)(QObject *, const QMetaObject *, int, void **),
-             "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
-    __tsan_release(&queuedCalls);
+    QT_ENTRY(void (*)(QObject *, const QMetaObject *, int, void **), "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    __tsan_release(&handover);
     real(sender, m, localSignalIndex, argv);
+    __tsan_acquire(&handover); // a blocking queued slot has run
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    QT_ENTRY(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *),
+             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    // Qt frees the call after a blocking one returned: it is kept until the
+    // return is ordered after the slot.
+    slot->ref();
+    __tsan_release(&handover);
+    const bool ok = real(object, slot, type, ret);
+    __tsan_acquire(&handover);
+    slot->destroyIfLastRef();
+    return ok;
 }
