@@ -10,12 +10,37 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
 
-set(PAVOLEN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+set(PAVOLEN_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
     -Wcast-align -Woverloaded-virtual -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND PAVOLEN_WARNINGS -Wshadow-uncaptured-local)
+else()
+  list(APPEND PAVOLEN_WARNINGS -Wshadow=local)
+endif()
 
+if(PAVOLEN_TSAN AND (PAVOLEN_SANITIZE OR PAVOLEN_FUZZ))
+  message(FATAL_ERROR "PAVOLEN_TSAN cannot be combined with PAVOLEN_SANITIZE or PAVOLEN_FUZZ")
+endif()
+if(PAVOLEN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PAVOLEN_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  # The fuzzers run with AddressSanitizer and UndefinedBehaviorSanitizer.
+  set(PAVOLEN_SANITIZE ON)
+  # Every library records coverage for libFuzzer, so that the search is
+  # guided by the parsers' own branches, not only by the fuzz harness's.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(PAVOLEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(PAVOLEN_TSAN)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "PAVOLEN_TSAN needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Applies the project's warnings to one target.

@@ -402,12 +402,14 @@ int DeviceRegistry::findFirst(DRV_DEV_INFO **out, bool skipChannels,
 }
 
 namespace {
+// Runs on the SDK threads while log-ins and streams set the handles.
 bool matchesHandle(const DRV_DEV_INFO *record, int64_t handle)
 {
-    if (record->loginHandle == handle)
+    if (__atomic_load_n(&record->loginHandle, __ATOMIC_ACQUIRE) == handle)
         return true;
     for (const DevStreamSlot &slot : record->streams) {
-        if (slot.handle >= 1 && slot.handle == handle)
+        const int64_t streamHandle = __atomic_load_n(&slot.handle, __ATOMIC_ACQUIRE);
+        if (streamHandle >= 1 && streamHandle == handle)
             return true;
     }
     return false;
@@ -499,7 +501,8 @@ int DeviceRegistry::setStreamHandle(const QString &key, DRV_DEV_INFO *record, in
     DRV_DEV_INFO *stored = m_devices.value(key, nullptr);
     if (!stored)
         return -2;
-    stored->streams[streamIndex].handle = handle;
+    // The SDK threads read the handle with an atomic load, without this lock.
+    __atomic_store_n(&stored->streams[streamIndex].handle, handle, __ATOMIC_RELEASE);
     return 0;
 }
 

@@ -175,10 +175,12 @@ void openPortFromHeader(DRV_DEV_INFO *record, DevStreamSlot &slot, const unsigne
     const bool hasVideo = readInt16(header, 32) != 0;
     const bool hasAudio = readInt16(header, 34) != 0;
     if (hasAudio) {
-        record->sampleRate = readInt32(header, 828);
-        record->sampleBits = readInt32(header, 832);
-        record->audioChannels = readInt32(header, 836);
-        record->audioSupport = 1;
+        // Both streams of a device may bring their header at once, each on
+        // its connection's thread.
+        __atomic_store_n(&record->sampleRate, readInt32(header, 828), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->sampleBits, readInt32(header, 832), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->audioChannels, readInt32(header, 836), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->audioSupport, decltype(record->audioSupport)(1), __ATOMIC_RELAXED);
     }
     int port;
     {
@@ -255,7 +257,7 @@ int feedPacket(SdkCore *core, DRV_DEV_INFO *record, DevStreamSlot &slot, int32_t
                 writeLog(0, "funRealDataCallBack() LM_InputVideoData return error code=%d\xEF\xBC\x8ClPlayPort=%d,",
                          rc, port);
         }
-    } else if (dataType == QX_DATA_AUDIO && slot.audioOn) {
+    } else if (dataType == QX_DATA_AUDIO && __atomic_load_n(&slot.audioOn, __ATOMIC_RELAXED)) {
         const int rc = LM_InputAudioData(port, buffer, int(length), playerTimeStamp(info.timeStamp));
         if (rc != 0) {
             if (platform)
@@ -290,9 +292,11 @@ int SdkCore::login(DRV_DEV_INFO *record)
         return 0;
     if (!record)
         return -1;
-    record->loginHandle = QX_Loc_Login(fieldText(record->devId).constData(), record->devicePort,
-                                       fieldText(record->userName).constData(),
-                                       fieldText(record->password).constData(), 0, "", -1);
+    const int64_t handle = QX_Loc_Login(fieldText(record->devId).constData(), record->devicePort,
+                                        fieldText(record->userName).constData(),
+                                        fieldText(record->password).constData(), 0, "", -1);
+    // The SDK threads look records up by their handles (DeviceRegistry::findByAnyHandle).
+    __atomic_store_n(&record->loginHandle, handle, __ATOMIC_RELEASE);
     writeLog(3, "QX_Loc_Login, devID=%s, port=%d, user=%s, handle=%lld", fieldText(record->devId).constData(),
              record->devicePort, fieldText(record->userName).constData(),
              static_cast<long long>(record->loginHandle));
@@ -316,7 +320,7 @@ int SdkCore::logout(DRV_DEV_INFO *record)
     }
     if (record->loginHandle > 0) {
         QX_Loc_Logout(record->loginHandle);
-        record->loginHandle = 0;
+        __atomic_store_n(&record->loginHandle, int64_t(0), __ATOMIC_RELEASE);
     }
     return 0;
 }
@@ -870,8 +874,9 @@ int SdkCore::openPlatformDecoder(const char *payload, uint32_t length)
     }
     const int32_t result = readInt32(payload, kAnswerResultOffset);
     if (result != 0) {
-        record->streams[0].streamError = result;
-        record->streams[1].streamError = result;
+        // The panes read it on the GUI thread.
+        __atomic_store_n(&record->streams[0].streamError, result, __ATOMIC_RELAXED);
+        __atomic_store_n(&record->streams[1].streamError, result, __ATOMIC_RELAXED);
         writeLog(1, "openPlatformDecoder, devID=%s, result=%d", id.constData(), result);
         return result;
     }
@@ -886,7 +891,7 @@ int SdkCore::openPlatformDecoder(const char *payload, uint32_t length)
         return -1;
     }
     DevStreamSlot &slot = record->streams[index];
-    slot.streamError = 0;
+    __atomic_store_n(&slot.streamError, int32_t(0), __ATOMIC_RELAXED);
     int port;
     {
         QMutexLocker lock(&slot.mutex);

@@ -111,7 +111,7 @@ int LivePane::startPreview(DRV_DEV_INFO *record, int stream)
         slot()->previewing = 1;
         result = -1;
     } else {
-        slot()->streamError = 0;
+        __atomic_store_n(&slot()->streamError, int32_t(0), __ATOMIC_RELAXED);
         result = g_sdkCore ? g_sdkCore->startRealPlay(record, viewer(), stream) : -1;
     }
     // The answer tells the PTZ panel whether 3D positioning is on.
@@ -138,7 +138,7 @@ int LivePane::stopPreview()
     endActivities();
     resetZoom();
     setIdleImage(QStringLiteral("video_logo.png"));
-    slot()->streamError = 0;
+    __atomic_store_n(&slot()->streamError, int32_t(0), __ATOMIC_RELAXED);
     m_retryTimer->stop();
     if (g_sdkCore)
         g_sdkCore->stopRealPlay(m_device, viewer(), m_stream);
@@ -224,7 +224,7 @@ bool LivePane::checkDataPlan()
         }
         return true;
     }
-    if (slot()->streamError == 0 && m_playing && renderStopped()) {
+    if (__atomic_load_n(&slot()->streamError, __ATOMIC_RELAXED) == 0 && m_playing && renderStopped()) {
         renderStop(false);
         if (g_sdkCore)
             g_sdkCore->startRealPlay(m_device, viewer(), m_stream);
@@ -240,7 +240,7 @@ void LivePane::suspend(bool detach)
     if (m_console)
         m_console->hide();
     if (detach) {
-        slot()->streamError = 0;
+        __atomic_store_n(&slot()->streamError, int32_t(0), __ATOMIC_RELAXED);
         m_retryTimer->stop();
         if (g_sdkCore)
             g_sdkCore->stopRealPlay(m_device, viewer(), m_stream);
@@ -253,7 +253,7 @@ int LivePane::checkStreamStatus()
         m_retryTimer->stop();
         return 0;
     }
-    const int status = slot()->streamError;
+    const int status = __atomic_load_n(&slot()->streamError, __ATOMIC_RELAXED); // set on the SDK threads too
     if (status == 0) {
         m_retryTimer->stop();
         if (renderStopped())
@@ -277,7 +277,7 @@ int LivePane::checkStreamStatus()
 void LivePane::setStreamStatus(int code)
 {
     if (m_device)
-        slot()->streamError = code;
+        __atomic_store_n(&slot()->streamError, int32_t(code), __ATOMIC_RELAXED);
     if (code == -12) {
         renderStop(true);
         setIdleImage(QStringLiteral("No_Authority.png"));

@@ -165,8 +165,9 @@ int LivePane::stopTalk()
         return -1;
     if (m_grid && m_grid->m_audioInput)
         m_grid->m_audioInput->stopAudio();
-    m_device->streams[m_stream].audioOn = 0;
-    target->streams[m_stream].audioOn = 0;
+    // The SDK threads read the flag for every audio packet.
+    __atomic_store_n(&m_device->streams[m_stream].audioOn, uint8_t(0), __ATOMIC_RELAXED);
+    __atomic_store_n(&target->streams[m_stream].audioOn, uint8_t(0), __ATOMIC_RELAXED);
     if (g_sdkCore)
         g_sdkCore->stopAudio();
     const int rc = speak(target, false);
@@ -234,7 +235,7 @@ int LivePane::startSound()
     if (s->audioOn)
         return 0;
     m_soundOn = true;
-    s->audioOn = 1;
+    __atomic_store_n(&s->audioOn, uint8_t(1), __ATOMIC_RELAXED); // read by the SDK threads
     restartAudioOutput(m_device);
     m_grid->m_soundPlaying = true;
     setStatusIcon(kStatusSound, true);
@@ -249,7 +250,7 @@ int LivePane::stopSound()
     if (!m_device->audioSupport || !slot()->audioOn)
         return 0;
     m_soundOn = false;
-    slot()->audioOn = 0;
+    __atomic_store_n(&slot()->audioOn, uint8_t(0), __ATOMIC_RELAXED);
     if (g_sdkCore)
         g_sdkCore->stopAudio();
     setStatusIcon(kStatusSound, false);

@@ -9,8 +9,7 @@
 #include "livepane.h"
 #include "logger.h"
 #include "pavolenevent.h"
-
-#include <QXmlStreamReader>
+#include "talkformat.h"
 
 namespace {
 
@@ -26,30 +25,6 @@ bool sharesStream(const DRV_DEV_INFO *shown, const DRV_DEV_INFO *device, bool no
             return true;
     }
     return false;
-}
-
-// The first MESSAGE_HEADER child of the document element. False when the
-// text is not well-formed XML or has no such element; *hasFlag tells
-// whether it carries Msg_flag, *flagText its value.
-bool readMessageHeader(const QByteArray &text, bool *hasFlag, QString *flagText)
-{
-    QXmlStreamReader xml(text);
-    bool found = false;
-    int depth = 0;
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            ++depth;
-            if (depth == 2 && !found && xml.name() == QLatin1String("MESSAGE_HEADER")) {
-                found = true;
-                *hasFlag = xml.attributes().hasAttribute(QLatin1String("Msg_flag"));
-                *flagText = xml.attributes().value(QLatin1String("Msg_flag")).toString();
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return !xml.hasError() && found;
 }
 
 } // namespace
@@ -76,7 +51,7 @@ bool MainviewVideoWidget::onStreamEvent(DRV_DEV_INFO *device, DeviceEventMsg *ms
     const char *text = msg->text();
     bool hasFlag = false;
     QString flagText;
-    if (!text || !readMessageHeader(QByteArray(text), &hasFlag, &flagText)) {
+    if (!text || !readStreamStatus(QByteArray(text), &hasFlag, &flagText)) {
         writeLog(0, "stream status of handle %lld: not a readable status text", static_cast<long long>(msg->handle));
         return true;
     }

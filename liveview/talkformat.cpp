@@ -1,5 +1,6 @@
 #include "talkformat.h"
 
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <cstring>
@@ -55,4 +56,25 @@ bool parseTalkAnswer(const QByteArray &payload, TalkAnswer *out)
     out->format.bits = int32At(payload, 96);
     out->format.channels = int32At(payload, 100);
     return true;
+}
+
+bool readStreamStatus(const QByteArray &text, bool *hasFlag, QString *flagText)
+{
+    QXmlStreamReader xml(text);
+    bool found = false;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2 && !found && xml.name() == QLatin1String("MESSAGE_HEADER")) {
+                found = true;
+                *hasFlag = xml.attributes().hasAttribute(QLatin1String("Msg_flag"));
+                *flagText = xml.attributes().value(QLatin1String("Msg_flag")).toString();
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return !xml.hasError() && found;
 }

@@ -1,9 +1,11 @@
 #ifndef PAVOLEN_LIVEVIEW_TALKFORMAT_H
 #define PAVOLEN_LIVEVIEW_TALKFORMAT_H
 
-// The two forms in which a device announces the audio of an opened talk.
+// The two forms in which a device announces the audio of an opened talk,
+// and the stream-status text of device event 76.
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 
@@ -34,5 +36,12 @@ struct TalkAnswer
 constexpr int kTalkAnswerSize = 104;
 // False for a payload shorter than 104 bytes.
 bool parseTalkAnswer(const QByteArray &payload, TalkAnswer *out);
+
+// The stream-status text of event 76, e.g.
+//   <X><MESSAGE_HEADER Msg_flag="-8"/></X>
+// reads the first MESSAGE_HEADER child of the document element. False when
+// the text is not well-formed XML or has no such element; *hasFlag tells
+// whether it carries Msg_flag, *flagText its value.
+bool readStreamStatus(const QByteArray &text, bool *hasFlag, QString *flagText);
 
 #endif // PAVOLEN_LIVEVIEW_TALKFORMAT_H

@@ -3,7 +3,11 @@
 #include "answerdocument.h"
 #include "configtextbuilder.h"
 
+#include <QTextCodec>
+
 #include <tinyxml.h>
+
+#include <cstring>
 
 namespace {
 
@@ -21,11 +25,21 @@ NvrElement elementOf(const TiXmlElement *e, bool withChildren)
     return out;
 }
 
+// The XML library steps over UTF-8 sequences by their first byte and can
+// run past the end of a text whose sequences are broken: such a text is
+// read byte by byte (every byte its own character) instead.
+bool validUtf8(const char *text)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(text, int(std::strlen(text)), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
 bool parse(const char *text, TiXmlDocument *doc)
 {
     if (!text)
         return false;
-    doc->Parse(text, nullptr, TIXML_ENCODING_UTF8);
+    doc->Parse(text, nullptr, validUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
     return !doc->Error();
 }
 

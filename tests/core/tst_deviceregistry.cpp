@@ -646,7 +646,7 @@ void TestDeviceRegistry::lookupsFromAnotherThreadDuringRemoval()
         auto source = newRecord("10.0.0.1", DeviceKindNvr, 2);
         DRV_DEV_INFO *r = nullptr;
         QCOMPARE(registry.addOrUpdateDevice(source.get(), &r), 0);
-        r->loginHandle = 31;
+        __atomic_store_n(&r->loginHandle, int64_t(31), __ATOMIC_RELEASE); // as a log-in does
         QCOMPARE(registry.addNvrChannels(r), 0);
         registry.removeChannel("10.0.0.1-CH-1");
         registry.removeChannel("10.0.0.1-CH-2");

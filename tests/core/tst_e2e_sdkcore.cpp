@@ -88,6 +88,7 @@ public:
 bool headerHasVideo(const DevStreamSlot &slot)
 {
     int16_t hasVideo;
+    QMutexLocker lock(&slot.mutex); // the stream's thread writes the header under it
     std::memcpy(&hasVideo, slot.header + 32, 2);
     return hasVideo != 0;
 }
@@ -523,7 +524,7 @@ void TestE2eSdkCore::platformStreamAndRefusedAnswer()
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver->lastPlatform(QX_PMSG_STREAM_ANSWER) != nullptr, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
     QVERIFY(cam->streams[0].opened);
-    QCOMPARE(cam->streams[0].streamError, 0);
+    QCOMPARE(__atomic_load_n(&cam->streams[0].streamError, __ATOMIC_RELAXED), 0);
 
     // The platform refuses the stream: both slots carry the result.
     QByteArray refused(448, '\0');
@@ -531,8 +532,8 @@ void TestE2eSdkCore::platformStreamAndRefusedAnswer()
     const int32_t result = -12;
     std::memcpy(refused.data() + 32, &result, 4);
     m_sim->injectPlatformMessage(QX_PMSG_STREAM_ANSWER, refused);
-    QTRY_COMPARE_WITH_TIMEOUT(cam->streams[1].streamError, -12, kWaitMs);
-    QCOMPARE(cam->streams[0].streamError, -12);
+    QTRY_COMPARE_WITH_TIMEOUT(__atomic_load_n(&cam->streams[1].streamError, __ATOMIC_RELAXED), -12, kWaitMs);
+    QCOMPARE(__atomic_load_n(&cam->streams[0].streamError, __ATOMIC_RELAXED), -12);
     int32_t posted = 0;
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver->lastPlatform(QX_PMSG_STREAM_ANSWER)->readInt32(32, &posted) && posted == -12,
                              kWaitMs);

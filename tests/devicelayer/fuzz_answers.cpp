@@ -4,6 +4,7 @@
 // abilities); the rest is its text or payload.
 #include "dravikimpl.h"
 #include "draviktask.h"
+#include "fuzzsupport.h"
 #include "global.h"
 
 #include <QByteArray>
@@ -38,6 +39,7 @@ void setUp()
     if (done)
         return;
     done = true;
+    fuzzsupport::quiet();
     add("cam", 0, kCamera, 0);
     add("nvr", 1, kNvr, 8);
     add("cloud", 3, 0, 4);

@@ -1,0 +1,346 @@
+// Qt's locks, wait conditions and event hand-overs as ThreadSanitizer sees
+// them, for the PAVOLEN_TSAN build: Qt's libraries are not built with
+// ThreadSanitizer, so a QMutex taken in our code (QMutexLocker calls the
+// library's QMutex::lock) or an event posted to another thread orders
+// nothing in its eyes, and every access they guard would read as a race.
+//
+// Each test program defines the entry points below; its calls, and the calls
+// between Qt's libraries, reach these definitions first. They call Qt's own
+// (found with dlvsym) and tell ThreadSanitizer the order they create:
+// release before a lock is let go, an event posted or a signal emitted;
+// acquire after a lock is taken, a wait returns or an event is delivered.
+// Hand-overs through Qt's event queues are ordered through one shared
+// address, since the events Qt makes for queued calls are never seen here:
+// a delivered event is ordered after every post, signal and queued call
+// made before it (more order than Qt promises, so a race across the event
+// queue can be missed, never invented).
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
+#include <QMutex>
+#include <QObject>
+#include <QReadWriteLock>
+#include <QSemaphore>
+#include <QThread>
+#include <QVariant>
+#include <QWaitCondition>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+
+namespace {
+
+template <class F>
+F qtEntry(const char *symbol)
+{
+    void *f = dlvsym(RTLD_NEXT, symbol, "Qt_5");
+    if (!f) {
+        std::fprintf(stderr, "qtsync: %s not found in Qt\n", symbol);
+        std::abort();
+    }
+    return reinterpret_cast<F>(f);
+}
+
+#define QT_ENTRY(type, symbol) static const auto real = qtEntry<type>(symbol)
+
+char handover; // the address hand-overs through the event queues are ordered by
+
+} // namespace
+
+// ---- QMutex and QBasicMutex ----
+
+void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_ENTRY(void (*)(QMutex *), "_ZN6QMutex4lockEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QMutex::tryLock(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_ENTRY(bool (*)(QMutex *, int), "_ZN6QMutex7tryLockEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QMutex::unlock() noexcept
+{
+    QT_ENTRY(void (*)(QMutex *), "_ZN6QMutex6unlockEv");
+    __tsan_release(this);
+    real(this);
+}
+
+void QBasicMutex::lockInternal() QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_ENTRY(void (*)(QBasicMutex *), "_ZN11QBasicMutex12lockInternalEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QBasicMutex::lockInternal(int timeout) QT_MUTEX_LOCK_NOEXCEPT
+{
+    QT_ENTRY(bool (*)(QBasicMutex *, int), "_ZN11QBasicMutex12lockInternalEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QBasicMutex::unlockInternal() noexcept
+{
+    QT_ENTRY(void (*)(QBasicMutex *), "_ZN11QBasicMutex14unlockInternalEv");
+    __tsan_release(this);
+    real(this);
+}
+
+// ---- QReadWriteLock ----
+
+void QReadWriteLock::lockForRead()
+{
+    QT_ENTRY(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock11lockForReadEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+void QReadWriteLock::lockForWrite()
+{
+    QT_ENTRY(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock12lockForWriteEv");
+    real(this);
+    __tsan_acquire(this);
+}
+
+bool QReadWriteLock::tryLockForRead()
+{
+    QT_ENTRY(bool (*)(QReadWriteLock *), "_ZN14QReadWriteLock14tryLockForReadEv");
+    const bool locked = real(this);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForRead(int timeout)
+{
+    QT_ENTRY(bool (*)(QReadWriteLock *, int), "_ZN14QReadWriteLock14tryLockForReadEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite()
+{
+    QT_ENTRY(bool (*)(QReadWriteLock *), "_ZN14QReadWriteLock15tryLockForWriteEv");
+    const bool locked = real(this);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+bool QReadWriteLock::tryLockForWrite(int timeout)
+{
+    QT_ENTRY(bool (*)(QReadWriteLock *, int), "_ZN14QReadWriteLock15tryLockForWriteEi");
+    const bool locked = real(this, timeout);
+    if (locked)
+        __tsan_acquire(this);
+    return locked;
+}
+
+void QReadWriteLock::unlock()
+{
+    QT_ENTRY(void (*)(QReadWriteLock *), "_ZN14QReadWriteLock6unlockEv");
+    __tsan_release(this);
+    real(this);
+}
+
+// ---- QWaitCondition: the lock is let go while waiting, taken again after ----
+
+bool QWaitCondition::wait(QMutex *lockedMutex, QDeadlineTimer deadline)
+{
+    QT_ENTRY(bool (*)(QWaitCondition *, QMutex *, QDeadlineTimer), "_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, deadline);
+    __tsan_acquire(lockedMutex);
+    __tsan_acquire(this);
+    return woken;
+}
+
+bool QWaitCondition::wait(QMutex *lockedMutex, unsigned long time)
+{
+    QT_ENTRY(bool (*)(QWaitCondition *, QMutex *, unsigned long), "_ZN14QWaitCondition4waitEP6QMutexm");
+    __tsan_release(lockedMutex);
+    const bool woken = real(this, lockedMutex, time);
+    __tsan_acquire(lockedMutex);
+    __tsan_acquire(this);
+    return woken;
+}
+
+bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, QDeadlineTimer deadline)
+{
+    QT_ENTRY(bool (*)(QWaitCondition *, QReadWriteLock *, QDeadlineTimer),
+             "_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer");
+    __tsan_release(lockedReadWriteLock);
+    const bool woken = real(this, lockedReadWriteLock, deadline);
+    __tsan_acquire(lockedReadWriteLock);
+    __tsan_acquire(this);
+    return woken;
+}
+
+bool QWaitCondition::wait(QReadWriteLock *lockedReadWriteLock, unsigned long time)
+{
+    QT_ENTRY(bool (*)(QWaitCondition *, QReadWriteLock *, unsigned long), "_ZN14QWaitCondition4waitEP14QReadWriteLockm");
+    __tsan_release(lockedReadWriteLock);
+    const bool woken = real(this, lockedReadWriteLock, time);
+    __tsan_acquire(lockedReadWriteLock);
+    __tsan_acquire(this);
+    return woken;
+}
+
+void QWaitCondition::wakeOne()
+{
+    QT_ENTRY(void (*)(QWaitCondition *), "_ZN14QWaitCondition7wakeOneEv");
+    __tsan_release(this);
+    real(this);
+}
+
+void QWaitCondition::wakeAll()
+{
+    QT_ENTRY(void (*)(QWaitCondition *), "_ZN14QWaitCondition7wakeAllEv");
+    __tsan_release(this);
+    real(this);
+}
+
+// ---- QSemaphore ----
+
+void QSemaphore::acquire(int n)
+{
+    QT_ENTRY(void (*)(QSemaphore *, int), "_ZN10QSemaphore7acquireEi");
+    real(this, n);
+    __tsan_acquire(this);
+}
+
+bool QSemaphore::tryAcquire(int n)
+{
+    QT_ENTRY(bool (*)(QSemaphore *, int), "_ZN10QSemaphore10tryAcquireEi");
+    const bool got = real(this, n);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+bool QSemaphore::tryAcquire(int n, int timeout)
+{
+    QT_ENTRY(bool (*)(QSemaphore *, int, int), "_ZN10QSemaphore10tryAcquireEii");
+    const bool got = real(this, n, timeout);
+    if (got)
+        __tsan_acquire(this);
+    return got;
+}
+
+void QSemaphore::release(int n)
+{
+    QT_ENTRY(void (*)(QSemaphore *, int), "_ZN10QSemaphore7releaseEi");
+    __tsan_release(this);
+    real(this, n);
+}
+
+// ---- Threads: what a thread did is ordered before wait() returns ----
+
+void QThread::start(Priority priority)
+{
+    QT_ENTRY(void (*)(QThread *, Priority), "_ZN7QThread5startENS_8PriorityE");
+    // finished() is emitted on the thread itself, just before wait() returns.
+    if (!property("_tsanFinished").toBool()) {
+        setProperty("_tsanFinished", true);
+        QObject::connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+    }
+    __tsan_release(&handover);
+    real(this, priority);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    QT_ENTRY(bool (*)(QThread *, QDeadlineTimer), "_ZN7QThread4waitE14QDeadlineTimer");
+    const bool finished = real(this, deadline);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    QT_ENTRY(bool (*)(QThread *, unsigned long), "_ZN7QThread4waitEm");
+    const bool finished = real(this, time);
+    if (finished)
+        __tsan_acquire(this);
+    return finished;
+}
+
+// ---- Events, signals and queued calls ----
+//
+// Every event Qt delivers passes the event-notify callback: it orders the
+// delivery after every post, signal and queued call made before, and what
+// the receiver did before whatever follows the delivery (a blocking queued
+// call's return among it).
+
+namespace {
+
+thread_local QEvent *forwarding = nullptr;
+
+bool onNotify(void **data)
+{
+    auto *receiver = static_cast<QObject *>(data[0]);
+    auto *event = static_cast<QEvent *>(data[1]);
+    if (event == forwarding)
+        return false; // the call below: Qt delivers it
+    using Notify = bool (*)(QObject *, QEvent *);
+    static const auto notify = reinterpret_cast<Notify>(
+        dlvsym(RTLD_DEFAULT, "_ZN16QCoreApplication15notifyInternal2EP7QObjectP6QEvent", "Qt_5"));
+    QEvent *outer = forwarding;
+    forwarding = event;
+    __tsan_acquire(&handover);
+    *static_cast<bool *>(data[2]) = notify(receiver, event);
+    __tsan_release(&handover);
+    forwarding = outer;
+    return true;
+}
+
+[[maybe_unused]] const bool installed = QInternal::registerCallback(QInternal::EventNotifyCallback, onNotify);
+
+} // namespace
+
+void QCoreApplication::postEvent(QObject *receiver, QEvent *event, int priority)
+{
+    QT_ENTRY(void (*)(QObject *, QEvent *, int), "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    __tsan_release(&handover);
+    real(receiver, event, priority);
+}
+
+void QMetaObject::activate(QObject *sender, const QMetaObject *m, int localSignalIndex, void **argv)
+{
+    QT_ENTRY(void (*)(QObject *, const QMetaObject *, int, void **), "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    __tsan_release(&handover);
+    real(sender, m, localSignalIndex, argv);
+    __tsan_acquire(&handover); // a blocking queued slot has run
+}
+
+bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
+                                   void *ret)
+{
+    QT_ENTRY(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *),
+             "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    // Qt frees the call after a blocking one returned: it is kept until the
+    // return is ordered after the slot.
+    slot->ref();
+    __tsan_release(&handover);
+    const bool ok = real(object, slot, type, ret);
+    __tsan_acquire(&handover);
+    slot->destroyIfLastRef();
+    return ok;
+}
