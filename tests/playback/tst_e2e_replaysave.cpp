@@ -21,6 +21,7 @@
 #include <devsim.h>
 #include <tessaro.h>
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,8 @@ protected:
     void customEvent(QEvent *event) override
     {
         auto *e = static_cast<QDravikEvent *>(event);
+        if (!m_download) // answers that come after the test ended
+            return;
         if (e->type() == QEvent::Type(QDravikEvent::DeviceEvent))
             m_download->onDeviceEvent(e->handle, int(e->code), QString::fromLatin1(e->value.toByteArray()));
         if (e->type() != QEvent::Type(QDravikEvent::AuxResponse))
@@ -64,7 +67,7 @@ public:
     QList<int> answers; // commands of the device answers, in order
 
 private:
-    RecordDownload *m_download;
+    QPointer<RecordDownload> m_download;
 };
 
 QDateTime todayAt(int h, int m)
