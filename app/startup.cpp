@@ -5,6 +5,7 @@
 #include "netutils.h"
 #include "systemconfigstore.h"
 #include "tessaro.h"
+#include "volumetable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,14 @@ int loadStartupSettings(const QString &folder, const std::function<void(const QS
     }
     if (result != 0)
         writeLog(0, "loadSysConfig %s: %d, defaults are used", qPrintable(folder), result);
+    // The drive letters of the save paths; recording and local playback
+    // find nothing without them.
+    VolumeTable::load(QDir(folder).filePath(QStringLiteral("pavolen.ini")), folder);
+    const VolumeTable &volumes = VolumeTable::instance();
+    for (const QChar letter : volumes.letters()) {
+        writeLog(0, "volume %c: %s%s", letter.toLatin1(), qPrintable(volumes.folder(letter)),
+                 volumes.exists(letter) ? "" : " (missing)");
+    }
     setAllowLanDevices(store.allowLanDevices());
     setClientDownloadHost(store.clientDownloadHost());
     return 0;

@@ -13,8 +13,10 @@ enum StartupExitCode {
     kExitUnusableDatabase = 3,
 };
 
-// Loads the local settings from the program's folder and hands the settings
-// that the lower layers need (AllowLanDevices) to them. Returns 0, or
+// Loads the local settings from the program's folder, hands the settings
+// that the lower layers need (AllowLanDevices) to them and loads the drive
+// letters of pavolen.ini's [Volumes] (default: D in the program's folder,
+// created when missing). Returns 0, or
 // kExitUnusableDatabase after telling why: the text (naming the file and the
 // reason) goes to standard error, to the log and to tellUser when given.
 int loadStartupSettings(const QString &folder, const std::function<void(const QString &)> &tellUser = {});

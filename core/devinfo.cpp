@@ -272,6 +272,18 @@ QString deviceKey(const DRV_DEV_INFO *record)
     return record ? QString::fromUtf8(fieldText(record->devId)) : QString();
 }
 
+QString safeFolderName(const QString &text)
+{
+    QString name = text;
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("_");
+    return name;
+}
+
 QString channelKey(const DRV_DEV_INFO *device, int channel)
 {
     return channelKey(deviceKey(device), channel);

@@ -198,6 +198,11 @@ QString channelKey(const QString &deviceKey, int channel);
 QString channelKey(const DRV_DEV_INFO *device, int channel);
 // A record's devId as a key text.
 QString deviceKey(const DRV_DEV_INFO *record);
+// One folder name made of a key or name: separators, drive colons and
+// control characters become '_', and "." or ".." (or nothing) becomes "_".
+// The recorder names a device's folder under "record/" with it and the local
+// playback scan looks for that same name.
+QString safeFolderName(const QString &text);
 
 // ---- Fixed-width texts ----
 

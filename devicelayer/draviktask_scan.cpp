@@ -3,6 +3,7 @@
 
 #include "draviktask.h"
 
+#include "devinfo.h"
 #include "dravikimpl.h"
 #include "global.h"
 
@@ -49,7 +50,8 @@ QString dayFolder(QChar letter, const QString &deviceKey, const QString &dayKey)
     const QString root = VolumeTable::instance().folder(letter);
     if (root.isEmpty())
         return QString();
-    const QString device = findEntry(root + QStringLiteral("/record"), deviceKey);
+    // The recorder's folder name of the key (devinfo.h).
+    const QString device = findEntry(root + QStringLiteral("/record"), safeFolderName(deviceKey));
     return device.isEmpty() ? QString() : findEntry(device, dayKey);
 }
 

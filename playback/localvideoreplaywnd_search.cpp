@@ -4,6 +4,7 @@
 
 #include "localvideoreplaywnd.h"
 
+#include "devicetree.h"
 #include "global.h"
 #include "mycalendar.h"
 #include "qnvrwebmessagebox.h"
@@ -47,10 +48,17 @@ void LocalVideoReplayWnd::queryRecords()
     d->queryDate = day.toString(kDayFormat);
     d->mediaTypeIndex = m_cbxMediaType->currentIndex();
     d->queryStreamIndex = m_cbxStream->currentIndex();
-    // LAN cameras (their lenses too) and LAN NVR channels; the window never
-    // sees other kinds.
-    if (d->type != 0 && d->type != 1)
+    // LAN cameras (their lenses too) and LAN NVR channels. Other kinds (DVS,
+    // decoders) record nothing here: their day is empty at once, as a scan
+    // without records would leave it, and the tree takes clicks again.
+    if (d->type != 0 && d->type != 1) {
+        m_deviceTree->setEnabled(true);
+        m_calendar->setEnabled(true);
+        clearPane(d->audioId);
+        if (d->audioId == m_selectedPane)
+            m_timeLine->clear();
         return;
+    }
     d->mediaTypeIndex = 10;
     d->queryStreamIndex = 0;
     d->queryLocalDayRecords();

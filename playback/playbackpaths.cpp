@@ -44,18 +44,6 @@ QString addressOf(const PlayerDevice &device)
 
 } // namespace
 
-QString safeFolderName(const QString &text)
-{
-    QString name = text;
-    for (QChar &c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    }
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("_");
-    return name;
-}
-
 int captureFormatSetting()
 {
     PathConfig paths{};

@@ -5,14 +5,11 @@
 // folders of a manually recorded replay. Device addresses, ids and names
 // become folder names here, so each is made one safe folder name first.
 
+#include "devinfo.h" // safeFolderName
 #include "playerdevice.h"
 
 #include <QDateTime>
 #include <QString>
-
-// One folder name: separators, drive colons and control characters become
-// '_', and "." or ".." (or nothing) becomes "_".
-QString safeFolderName(const QString &text);
 
 // The capture format of the path settings: 0 JPEG, 1 BMP, 2 raw YUV.
 int captureFormatSetting();

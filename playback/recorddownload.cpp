@@ -429,7 +429,10 @@ void RecordDownload::restartAfterStall()
     const int64_t lastEnd = m_hooks.lastRecordEnd ? m_hooks.lastRecordEnd() : 0;
     if (restartText != m_marker || m_progress < lastEnd - 60000) {
         m_marker = restartText;
-        requestLan(restartText);
+        // A refused restart ends the download: nothing would answer for it,
+        // and a download left running refuses every replay.
+        if (requestLan(restartText) != 0)
+            failStart();
         return;
     }
     dropDevice();

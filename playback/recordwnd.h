@@ -101,6 +101,7 @@ public:
     void startRecordSearch(const QString &id);
     void queryMonthMarks(const PlayerDevicePtr &dev, int year, int month);
     QString takePendingDiskCheck(const QString &serialId);
+    // True when the NVR of the channel `dev` announces "Engineer_V1".
     static bool hasEngineerAbility(const PlayerDevicePtr &dev);
 
     // ---- Download, capture and manual recording of a replay ----

@@ -22,8 +22,8 @@ void RecordWnd::onRecordTypeClicked(int flag, bool checked)
     resetPlayState(dev);
     onUpdatePlayButtons();
     storeQueryParams();
-    const PlayerDevicePtr nvr = dev->parentDevice();
-    if (dev->isNvrChannel() && (loginType == 0 || hasEngineerAbility(nvr)))
+    // hasEngineerAbility reads the channel's NVR.
+    if (dev->isNvrChannel() && (loginType == 0 || hasEngineerAbility(dev)))
         startDiskCheck();
     else
         startRecordSearch(m_selectedId);

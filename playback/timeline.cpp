@@ -304,8 +304,12 @@ void TimeLine::paintEvent(QPaintEvent *)
     }
 
     double cursor = 0;
-    if (cursorPosition(&cursor))
+    if (cursorPosition(&cursor)) {
+        // A line of the background on each side keeps the cursor visible on
+        // a bar of its own colour (alarm recordings are red, as it is).
+        painter.fillRect(QRect(int(cursor) - 1, 0, 5, m_height), rgbColor(m_backgroundColor));
         painter.fillRect(QRect(int(cursor), 0, 3, m_height), rgbColor(m_cursorColor));
+    }
 
     const QFontMetrics metrics(font());
     for (const TimeLineTick &tick : scaleTicks()) {

@@ -45,15 +45,7 @@ QString RecordManager::deviceFolderName(const DRV_DEV_INFO *record)
     QString key = QString::fromUtf8(fieldText(record->devId));
     if (isNvrDevice(record) || isDualChannelCamera(record))
         key += QStringLiteral("-CH-%1").arg(record->channel);
-    // One folder name: no separators, drive colons or control characters,
-    // and never "." or "..".
-    for (QChar &c : key) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    }
-    if (key.isEmpty() || key == QLatin1String(".") || key == QLatin1String(".."))
-        key = QStringLiteral("_");
-    return key;
+    return safeFolderName(key);
 }
 
 QString RecordManager::deviceFolder(const QString &savePath, const DRV_DEV_INFO *record)

@@ -26,6 +26,7 @@ std::atomic<RecordManager *> s_instance{nullptr};
 QMutex s_hookMutex;
 RecordManager::FreeSpaceQuery s_freeSpaceQuery;
 RecordManager::StopNotifier s_stopNotifier;
+RecordManager::DeviceStopHook s_deviceStopHook;
 
 // Local time without a time-zone lookup per call (each one stats the zone
 // file): the offset from UTC is taken again once a minute, so a change of
@@ -158,6 +159,23 @@ void RecordManager::setStopNotifier(StopNotifier notifier)
 {
     QMutexLocker lock(&s_hookMutex);
     s_stopNotifier = std::move(notifier);
+}
+
+void RecordManager::setDeviceStopHook(DeviceStopHook hook)
+{
+    QMutexLocker lock(&s_hookMutex);
+    s_deviceStopHook = std::move(hook);
+}
+
+void RecordManager::runDeviceStopHook(DRV_DEV_INFO *record)
+{
+    DeviceStopHook hook;
+    {
+        QMutexLocker lock(&s_hookMutex);
+        hook = s_deviceStopHook;
+    }
+    if (hook)
+        hook(record);
 }
 
 void RecordManager::notifyStop(const QByteArray &name, int reason)

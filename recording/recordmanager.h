@@ -69,6 +69,11 @@ public:
     // and the scheme stops by policy. The main window re-emits it.
     using StopNotifier = std::function<void(const QString &schName, int reason)>;
     static void setStopNotifier(StopNotifier notifier);
+    // Called on the stopping thread by every stop of a device channel once
+    // it has taken the channel's job and before it waits for the channel's
+    // thread (tests hold a stop there).
+    using DeviceStopHook = std::function<void(DRV_DEV_INFO *record)>;
+    static void setDeviceStopHook(DeviceStopHook hook);
 
     // ---- Scheme list ----
     // Replaces the list with the user's stored schemes (at most 256); with
@@ -155,6 +160,10 @@ private:
     BufferPtr buffer(DRV_DEV_INFO *record) const;
     // Stops one device channel; stream type -1 takes the buffer's own.
     void stopOneDevice(DRV_DEV_INFO *record, int streamType, bool skipStopping, bool refreshAlways);
+    // The part of a stop after the job was taken: the channel's thread, its
+    // stream, writer and buffer.
+    void finishDeviceStop(DRV_DEV_INFO *record, const std::shared_ptr<DeviceRecordJob> &job, int streamType,
+                          bool skipStopping, bool refreshAlways);
     bool inSchedule(const RecordScheme &scheme, const QDateTime &now) const;
     void startDevices(const RecordScheme &scheme, const QByteArray &name, RecordJob &job);
     // false: leave the schedule loop (after emitting a stop when asked).
@@ -164,6 +173,7 @@ private:
     void wait(RecordJob &job, int ms);
     DRV_DEV_INFO *findRecord(const RecordSchemeDevice &entry) const;
     void notifyStop(const QByteArray &name, int reason);
+    static void runDeviceStopHook(DRV_DEV_INFO *record);
 
     mutable QMutex m_mutex; // the scheme list
     QList<RecordScheme *> m_schemes; // owned
@@ -176,6 +186,11 @@ private:
     std::map<DRV_DEV_INFO *, BufferPtr> m_buffers;
     mutable QMutex m_devJobMutex;
     std::map<DRV_DEV_INFO *, std::shared_ptr<DeviceRecordJob>> m_devJobs;
+    // Channels whose stop has not finished (count of stops under way), under
+    // the device-job lock: a schedule pass starts none of them, or the
+    // ending stop would close the stream of the new recording.
+    std::map<DRV_DEV_INFO *, int> m_stoppingDevices;
+    std::atomic<bool> m_restartWaiting{false}; // a pass passed over a stopping channel
 
     mutable QMutex m_clockMutex;
     Clock m_clock;

@@ -167,7 +167,38 @@ void RecordManager::stopOneDevice(DRV_DEV_INFO *record, int streamType, bool ski
             job = it->second;
             m_devJobs.erase(it);
         }
+        ++m_stoppingDevices[record];
     }
+    runDeviceStopHook(record);
+    finishDeviceStop(record, job, streamType, skipStopping, refreshAlways);
+    bool last = false;
+    {
+        QMutexLocker lock(&m_devJobMutex);
+        const auto it = m_stoppingDevices.find(record);
+        if (it != m_stoppingDevices.end() && --it->second <= 0) {
+            m_stoppingDevices.erase(it);
+            last = true;
+        }
+    }
+    // A schedule that passed over the channel meanwhile starts it again now
+    // rather than after its wait.
+    if (last && m_restartWaiting.exchange(false)) {
+        std::vector<std::shared_ptr<RecordJob>> jobs;
+        {
+            QMutexLocker lock(&m_jobMutex);
+            for (const auto &entry : m_jobs)
+                jobs.push_back(entry.second);
+        }
+        for (const std::shared_ptr<RecordJob> &scheduled : jobs) {
+            QMutexLocker lock(&scheduled->wakeMutex);
+            scheduled->wake.wakeAll();
+        }
+    }
+}
+
+void RecordManager::finishDeviceStop(DRV_DEV_INFO *record, const std::shared_ptr<DeviceRecordJob> &job,
+                                     int streamType, bool skipStopping, bool refreshAlways)
+{
     if (job) {
         if (RecordDevThread *thread = job->thread.exchange(nullptr)) {
             if (const BufferPtr waiting = this->buffer(record)) {
@@ -262,10 +293,11 @@ bool RecordManager::inSchedule(const RecordScheme &scheme, const QDateTime &now)
         return false;
     const RecordSchemeDay &day = scheme.days[dayIndex];
     const int minute = now.time().msecsSinceStartOfDay() / 60000;
-    // end is the first minute after the range: (480, 1080) is 08:00:00 to
-    // 17:59:59, (0, 1440) the whole day.
+    // Both ends belong to the range: the page stores 08:00:00 to 17:59:59
+    // as (480, 1080), which records through minute 1080 (18:00:59); (0,
+    // 1440) is the whole day.
     for (int i = 0; i < day.iCount && i < 8; ++i) {
-        if (day.ranges[i].start <= minute && minute < day.ranges[i].end)
+        if (day.ranges[i].start <= minute && minute <= day.ranges[i].end)
             return true;
     }
     return false;
@@ -333,7 +365,10 @@ void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &n
             continue;
         }
         QMutexLocker lock(&m_devJobMutex);
-        if (!m_devJobs.count(record)) {
+        if (m_stoppingDevices.count(record)) {
+            // Started again once that stop has closed the old stream.
+            m_restartWaiting = true;
+        } else if (!m_devJobs.count(record)) {
             auto deviceJob = std::make_shared<DeviceRecordJob>();
             deviceJob->owner = name;
             deviceJob->streamType = entry.streamType == 1 ? 1 : 0;

@@ -6,12 +6,38 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 VolumeTable &table()
 {
     static VolumeTable t;
     return t;
+}
+
+bool hasVolumeKeys(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("Volumes"));
+    const bool any = !settings.childKeys().isEmpty();
+    settings.endGroup();
+    return any;
+}
+
+// The first root whose "D" folder exists (made when missing) and takes a
+// file; empty when none does.
+QString writableDefaultRoot(const QStringList &roots)
+{
+    for (const QString &root : roots) {
+        if (root.isEmpty())
+            continue;
+        const QString folder = QDir(root).filePath(QStringLiteral("D"));
+        if (!QDir().mkpath(folder))
+            continue;
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-test-XXXXXX")));
+        if (probe.open())
+            return root;
+    }
+    return QString();
 }
 } // namespace
 
@@ -52,10 +78,17 @@ VolumeTable &VolumeTable::instance()
     return table();
 }
 
-void VolumeTable::load(const QString &iniPath)
+void VolumeTable::load(const QString &iniPath, const QString &programFolder)
 {
     QSettings settings(iniPath, QSettings::IniFormat);
-    table() = fromSettings(settings);
+    QString root;
+    if (!hasVolumeKeys(settings)) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        root = writableDefaultRoot({programFolder, data});
+        if (root.isEmpty()) // mapped all the same: the letter shows as missing
+            root = programFolder.isEmpty() ? data : programFolder;
+    }
+    table() = fromSettings(settings, root);
 }
 
 void VolumeTable::setVolume(QChar letter, const QString &folder, bool fixed)

@@ -7,8 +7,9 @@
 //     E=/media/usb0
 //     E_Type=removable        ; "fixed" (default) or "removable"
 //
-// Without a [Volumes] section, D maps to "D" under the application's data
-// folder. Free space comes from statvfs.
+// Without a [Volumes] section, D maps to "D" in the program's folder, or in
+// the user's data folder when the program's folder cannot be written; the
+// client creates that folder at start-up. Free space comes from statvfs.
 #pragma once
 
 #include <QChar>
@@ -31,9 +32,11 @@ public:
     // The table of a settings file (pavolen.ini).
     static VolumeTable fromSettings(QSettings &settings, const QString &defaultRoot = QString());
     // The process-wide table; load() replaces it (the client calls it at
-    // start-up with its pavolen.ini).
+    // start-up with its pavolen.ini and its own folder). Without a [Volumes]
+    // section D maps to "D" in programFolder when that can be created and
+    // written, else to "D" in the user's data folder (created as well).
     static VolumeTable &instance();
-    static void load(const QString &iniPath);
+    static void load(const QString &iniPath, const QString &programFolder = QString());
 
     void setVolume(QChar letter, const QString &folder, bool fixed = true);
     // Mapped letters, A to Z.

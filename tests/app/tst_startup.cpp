@@ -1,5 +1,8 @@
+#include <tessaro.h>
+
 #include <QDir>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,6 +249,49 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(line("primary", other->processId())), 20000);
         end(other);
         end(holder);
+    }
+
+    // A fresh install without [Volumes] in pavolen.ini: the client maps D to
+    // a folder beside itself, creates it, and the first log-in's "Default
+    // Strategy" saves there.
+    void clientMapsTheDefaultDriveLetter()
+    {
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Pavolen"))
+            QSKIP("the client is not built in this tree");
+        const QString exe = m_dir->filePath("Pavolen");
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Pavolen", exe));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("D")));
+
+        // The screenshot run logs in with the first start's account, saves
+        // the main window and ends.
+        QProcess client;
+        QProcessEnvironment env = environment();
+        env.insert("PAVOLEN_SCREENSHOT", m_dir->filePath("main.png"));
+        client.setProcessEnvironment(env);
+        client.setProcessChannelMode(QProcess::ForwardedChannels);
+        client.start(exe, QStringList());
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        QVERIFY(QFileInfo(m_dir->filePath("main.png")).size() > 0);
+
+        QVERIFY(QFileInfo(m_dir->filePath("D")).isDir());
+        QFile probe(m_dir->filePath("D/probe"));
+        QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write("x") == 1);
+        probe.close();
+
+        QCOMPARE(cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0), 0);
+        QVector<RecordScheme> rows(8);
+        int32_t count = rows.size();
+        QCOMPARE(cms_db_getRecordScheme("admin", rows.data(), &count), 0);
+        tessaro_close();
+        QCOMPARE(count, 1);
+        QCOMPARE(QByteArray(rows[0].schName), QByteArray("Default Strategy"));
+        // A default save path needs 5 GiB free on its disk.
+        if (QStorageInfo(m_dir->path()).bytesAvailable() >= (qint64(6) << 30)) {
+            QCOMPARE(rows[0].iStoragePathCount, 1);
+            QCOMPARE(QByteArray(rows[0].storagePath[0]), QByteArray("D:/"));
+        }
     }
 
     void clientRefusesADatabaseThatIsNotOurs()

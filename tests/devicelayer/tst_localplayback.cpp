@@ -121,6 +121,8 @@ void TestLocalPlayback::initTestCase()
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     place('D', "20260105", "093000-av-0.mp4", "CAM-A");
+    // The recorder's folder of the id "cam:7/b".
+    place('E', "20260105", "110000-av-0.mp4", "cam_7_b");
     // A leap February: recordings on the 3rd and the 29th.
     place('D', "20280203", "080000-av-0.mp4");
     place('E', "20280229", "080000-av-0.mp4");
@@ -221,6 +223,13 @@ void TestLocalPlayback::namesAreLiteral()
     const PlayerDevicePtr lower = localDevice("cam-a");
     QCOMPARE(Global::instance()->taskB->scanLocalDay(lower->serialId, "20260105"), 0);
     QCOMPARE(lower->dayRecords("20260105").size(), 1);
+    // An id with a colon and a slash is found under the folder name the
+    // recorder gives it.
+    const PlayerDevicePtr odd = localDevice("cam:7/b");
+    QCOMPARE(Global::instance()->taskB->scanLocalDay(odd->serialId, "20260105"), 0);
+    QCOMPARE(describe(odd->dayRecords("20260105")), QStringList{"11:00+" + QString::number(m_seconds) + ":3"});
+    QCOMPARE(Global::instance()->taskB->scanLocalMonth(odd->serialId, "20260101"), 0);
+    QCOMPARE(odd->configValue("202601"), "0000100000000000000000000000000");
 }
 
 void TestLocalPlayback::rescanSeesChanges()

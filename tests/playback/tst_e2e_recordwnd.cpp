@@ -772,6 +772,13 @@ void TestE2eRecordWnd::platformDevicesReplay()
         QCOMPARE(m_wnd->pendingDiskChecks(), QStringList{played->serialId});
         QVERIFY(m_wnd->timeLine()->records().isEmpty());
         QVERIFY(!played->replayPlaying);
+        // A record-type toggle asks the NVR for its disks again first.
+        m_sim->setDiskCount(simId, 0);
+        QNvrWebMessageBox::clearTestRecords();
+        button("btn_move")->click();
+        QVERIFY(waitFor([&] { return noticeShown("The device is not connected to a hard disk"); }));
+        QVERIFY(m_wnd->timeLine()->records().isEmpty());
+        m_sim->setDiskCount(simId, 1);
         return;
     }
     // The day's records come as platform messages and fill the time line;

@@ -21,6 +21,7 @@
 #include <devsim.h>
 #include <tessaro.h>
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,6 +52,8 @@ protected:
     void customEvent(QEvent *event) override
     {
         auto *e = static_cast<QDravikEvent *>(event);
+        if (!m_download) // answers that come after the test ended
+            return;
         if (e->type() == QEvent::Type(QDravikEvent::DeviceEvent))
             m_download->onDeviceEvent(e->handle, int(e->code), QString::fromLatin1(e->value.toByteArray()));
         if (e->type() != QEvent::Type(QDravikEvent::AuxResponse))
@@ -64,7 +67,7 @@ public:
     QList<int> answers; // commands of the device answers, in order
 
 private:
-    RecordDownload *m_download;
+    QPointer<RecordDownload> m_download;
 };
 
 QDateTime todayAt(int h, int m)
@@ -90,6 +93,7 @@ private slots:
     void downloadStoppedMidway();
     void downloadOfAnEmptySpan();
     void stalledDownloadRestartsInANewFile();
+    void refusedRestartEndsTheDownload();
     void downloadPausesLeaveTheWindowFree_data();
     void downloadPausesLeaveTheWindowFree();
     void manualRecordingOfAReplay();
@@ -351,6 +355,32 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     const int seconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(second).constData());
     const int64_t expected = (todayAt(8, 30).toMSecsSinceEpoch() - (reached - 10000)) / 1000;
     QVERIFY2(qAbs(seconds - expected) <= 3, qPrintable(QStringLiteral("%1 vs %2").arg(seconds).arg(expected)));
+}
+
+// The library refuses the restart of a stalled download (its log-in is gone):
+// the download ends with a message and no longer holds the device.
+void TestE2eReplaySave::refusedRestartEndsTheDownload()
+{
+    const PlayerDevicePtr d = addAndLogin(QStringLiteral("cam-3"));
+    QVERIFY(d);
+    d->playState = 7;
+    RecordDownload::Hooks hooks;
+    hooks.showHint = [this](const QString &title, const QString &text) { m_hints << title + "/" + text; };
+    hooks.pauseMs = [](int) { return 0; };
+    hooks.lastRecordEnd = [] { return todayAt(23, 0).toMSecsSinceEpoch(); };
+    m_download->setHooks(hooks);
+    m_sim->setRecordingDay("cam-3", 0, -1, kToday, QByteArray(1440, 'A'));
+    m_sim->setDownloadsStalled("cam-3", true);
+    QVERIFY2(m_download->start(d, todayAt(8, 0), todayAt(8, 30)), qPrintable(m_hints.join(";")));
+    QVERIFY(waitFor([&] { return m_sim->replaysRunning("cam-3", true) == 1; }));
+    QVERIFY(m_download->isWatching());
+    QCOMPARE(QX_Loc_Logout(m_download->downloadingDevice()->loginHandle), 0);
+    m_download->onWatchdog(); // no progress since the start
+    QVERIFY(waitFor([&] { return !m_download->isDownloading(); }));
+    QCOMPARE(m_hints, QStringList{"prompt/Download failed, please download again!"});
+    QVERIFY(!m_download->downloadingDevice());
+    QVERIFY(!m_download->isWatching());
+    m_sim->setDownloadsStalled("cam-3", false);
 }
 
 void TestE2eReplaySave::downloadPausesLeaveTheWindowFree_data()

@@ -79,6 +79,8 @@ private slots:
     void groupMenu();
     void dayFoundListedAndPlayed();
     void emptyDayFreesThePane();
+    void kindsWithoutRecordingsKeepTheTree_data();
+    void kindsWithoutRecordingsKeepTheTree();
     void paneSelection();
     void fifthDeviceTakesTheSelectedPane();
     void captureWritesAPicture();
@@ -231,6 +233,33 @@ void TestLocalReplay::groupMenu()
         entries << a->text();
     QCOMPARE(entries, (QStringList{"Ascending sort", "Descending sort"}));
     m_window->groupMenu()->hide();
+}
+
+void TestLocalReplay::kindsWithoutRecordingsKeepTheTree_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("DVS") << 5;
+    QTest::newRow("decoder") << 6;
+    QTest::newRow("multi-decoder") << 7;
+}
+
+// A row the scan has nothing for leaves the tree usable: the next device
+// opens and plays.
+void TestLocalReplay::kindsWithoutRecordingsKeepTheTree()
+{
+    QFETCH(int, kind);
+    const PlayerDevicePtr other = addDevice("BOX-1", "127.0.0.30");
+    other->type = kind;
+    const PlayerDevicePtr cam = addDevice("CAM-A", "127.0.0.21");
+    open("BOX-1");
+    QVERIFY(m_window->deviceTree()->isEnabled());
+    QVERIFY(m_window->calendar()->isEnabled());
+    QVERIFY(!m_window->paneDevice(0));
+    QVERIFY(m_window->timeLine()->records().isEmpty());
+    open("CAM-A");
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->timeLine()->records().size(), 2, kWaitMs);
+    QVERIFY(m_window->deviceTree()->isEnabled());
+    QVERIFY(cam->replayPlaying);
 }
 
 void TestLocalReplay::dayFoundListedAndPlayed()

@@ -85,6 +85,8 @@ private slots:
     void wheelZoomKeepsTimeUnderMouse();
     void zoomLimits();
     void cursorOnlyInsideDay();
+    void cursorSeenOnEveryBar_data();
+    void cursorSeenOnEveryBar();
 
 private:
     TimeLine *m_line = nullptr;
@@ -346,6 +348,33 @@ void TestTimeLine::cursorOnlyInsideDay()
     QCOMPARE(m_line->cursorX(), cursor);
     for (int x = 0; x < image.width(); ++x)
         QVERIFY(image.pixelColor(x, 38) != QColor(0xFF, 0, 0));
+}
+
+void TestTimeLine::cursorSeenOnEveryBar_data()
+{
+    QTest::addColumn<quint32>("colour");
+    QTest::newRow("alarm, red as the cursor") << quint32(0xFF0000);
+    QTest::newRow("motion") << quint32(0x00FF00);
+    QTest::newRow("ordinary") << quint32(0x0000FF);
+}
+
+// The cursor stands out from the bar under it, also from a bar of its own
+// colour: the background shows on both sides of it.
+void TestTimeLine::cursorSeenOnEveryBar()
+{
+    QFETCH(quint32, colour);
+    m_line->setRecords({makeRecord(at(9), 3 * kHour, true, colour)});
+    m_line->setCurrentTime(at(10, 30));
+    const QImage image = m_line->grab().toImage();
+    const int x = m_line->cursorX();
+    QCOMPARE(x, int(m_line->xOfTime(at(10, 30))));
+    const QColor background(0xF0, 0xF0, 0xF0);
+    QCOMPARE(image.pixelColor(x - 1, 38), background);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(image.pixelColor(x + i, 38), QColor(0xFF, 0, 0));
+    QCOMPARE(image.pixelColor(x + 3, 38), background);
+    QCOMPARE(image.pixelColor(x - 2, 38), QColor(QRgb(colour | 0xFF000000u)));
+    QCOMPARE(image.pixelColor(x + 4, 38), QColor(QRgb(colour | 0xFF000000u)));
 }
 
 QTEST_MAIN(TestTimeLine)

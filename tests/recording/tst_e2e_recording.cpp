@@ -137,6 +137,8 @@ private slots:
     void pathsByFreeSpaceAndFullPolicy();
     void exceptionStopsDevices();
     void stopDuringWaitReturnsAtOnce();
+    void passDuringStopWaitsForIt();
+    void idWithSeparatorsGetsOneFolder();
 
 private:
     // A scheme of one device entry, recording the given Monday range (every
@@ -254,6 +256,7 @@ void TestE2eRecording::cleanup()
     m_log.reset();
     RecordManager::setFreeSpaceQuery(nullptr);
     RecordManager::setStopNotifier(nullptr);
+    RecordManager::setDeviceStopHook(nullptr);
     VolumeTable::instance() = VolumeTable();
     m_volumes.reset();
 }
@@ -486,13 +489,15 @@ void TestE2eRecording::scheduleRange_data()
     QTest::newRow("work day, before") << 480 << 1080 << QTime(7, 59, 59) << false;
     QTest::newRow("work day, first minute") << 480 << 1080 << QTime(8, 0, 0) << true;
     QTest::newRow("work day, last second") << 480 << 1080 << QTime(17, 59, 59) << true;
-    QTest::newRow("work day, 18:00") << 480 << 1080 << QTime(18, 0, 0) << false;
+    QTest::newRow("work day, 18:00") << 480 << 1080 << QTime(18, 0, 0) << true;
+    QTest::newRow("work day, 18:00:59") << 480 << 1080 << QTime(18, 0, 59) << true;
+    QTest::newRow("work day, 18:01") << 480 << 1080 << QTime(18, 1, 0) << false;
     QTest::newRow("whole day, midnight") << 0 << 1440 << QTime(0, 0, 0) << true;
     QTest::newRow("whole day, last second") << 0 << 1440 << QTime(23, 59, 59) << true;
     QTest::newRow("no range") << 0 << 0 << QTime(12, 0, 0) << false;
 }
 
-// The first pass decides by the Monday row: start <= minute < end.
+// The first pass decides by the Monday row: start <= minute <= end.
 void TestE2eRecording::scheduleRange()
 {
     QFETCH(int, start);
@@ -513,7 +518,7 @@ void TestE2eRecording::scheduleRange()
     }
 }
 
-// A work-day range starts at 08:00 and ends at 18:00; a device offline at
+// A work-day range starts at 08:00 and ends at 18:01; a device offline at
 // the start has its stream asked for once it comes online.
 void TestE2eRecording::scheduleFollowsClockAndDevice()
 {
@@ -536,7 +541,15 @@ void TestE2eRecording::scheduleFollowsClockAndDevice()
     QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
     QCOMPARE(m_log->count(QStringLiteral("dev is online, status=1, schName=Work, dev=127.0.0.22-0")), 1);
 
-    m_clock.set(QDateTime(kMonday, QTime(18, 0, 0)));
+    m_clock.set(QDateTime(kMonday, QTime(18, 0, 30)));
+    m_manager->applyRecordSchedule(scheme);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("recordSchedule, dev count=1, schName=Work")) > 0, kWaitMs);
+    const int passes = m_log->count(QStringLiteral("recordSchedule, dev count=1, schName=Work"));
+    m_manager->applyRecordSchedule(scheme);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count(QStringLiteral("recordSchedule, dev count=1, schName=Work")) > passes,
+                             kWaitMs);
+    QVERIFY(m_manager->isDeviceRecording(record)); // minute 1080 still records
+    m_clock.set(QDateTime(kMonday, QTime(18, 1, 0)));
     m_manager->applyRecordSchedule(scheme);
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
     // The device's thread clears the stream's flag as it winds down.
@@ -811,6 +824,71 @@ void TestE2eRecording::stopDuringWaitReturnsAtOnce()
     QVERIFY(!m_manager->isDeviceRecording(record));
     QVERIFY(!m_manager->isScheduleRunning(scheme));
     QCOMPARE(m_log->count(QStringLiteral("recordSchedule, begin, schName=Wait")), 1);
+}
+
+// A schedule pass that comes while a stop of one of its channels is under
+// way leaves the channel alone (the ending stop closes the stream and the
+// writer of whatever records the channel then); once the stop has finished
+// the channel records again on a stream of its own.
+void TestE2eRecording::passDuringStopWaitsForIt()
+{
+    DRV_DEV_INFO *cam = addCamera(QStringLiteral("cam-1"));
+    QVERIFY(cam);
+    const RecordScheme scheme = addScheme("Again", cam);
+    QCOMPARE(m_manager->startRecordSchedule("Again"), 0);
+    const QString folder = dayFolder('D', QString::fromLatin1(fieldText(cam->devId)), kMonday);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100000-av-0.mp4")).size() > 8192, kWaitMs);
+
+    // The stop is held after it took the channel's job, before it waits for
+    // the channel's thread, while two passes of the schedule run.
+    const QString pass = QStringLiteral("recordSchedule, dev count=1, schName=Again");
+    bool held = false;
+    bool startedMeanwhile = true;
+    RecordManager::setDeviceStopHook([&](DRV_DEV_INFO *record) {
+        if (record != cam || held)
+            return;
+        held = true;
+        for (int i = 0; i < 2; ++i) {
+            const int before = m_log->count(pass);
+            m_manager->applyRecordSchedule(scheme);
+            QTest::qWaitFor([&] { return m_log->count(pass) > before; }, kWaitMs);
+        }
+        startedMeanwhile = m_manager->isDeviceRecording(cam);
+        m_clock.advance(60); // the next recording writes a file of its own
+    });
+    QVERIFY(m_manager->stopDeviceRecord(cam));
+    RecordManager::setDeviceStopHook(nullptr);
+    QVERIFY(held);
+    QVERIFY(!startedMeanwhile);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(cam), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100100-av-0.mp4")).size() > 8192, kWaitMs);
+    QVERIFY(cam->streams[0].scheduleRecording);
+    QCOMPARE(m_manager->stopRecordSchedule("Again"), 0);
+    const rectest::ReadResult read = rectest::readAll(folder + QStringLiteral("100100-av-0.mp4"), m_video->frameCount());
+    QVERIFY(read.firstIsKey);
+    QVERIFY(read.decoded > 0);
+    m_core->logout(cam);
+}
+
+// A device id holding ':' and '/' records into one folder of its own, the
+// name the local playback scan looks for ("cam_7_b").
+void TestE2eRecording::idWithSeparatorsGetsOneFolder()
+{
+    DRV_DEV_INFO *record = addFedRecord("cam:7/b");
+    QVERIFY(record);
+    QCOMPARE(RecordManager::deviceFolderName(record), QStringLiteral("cam_7_b"));
+    setHeader(record, false);
+    addScheme("Odd", record);
+    QCOMPARE(m_manager->startRecordSchedule("Odd"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
+    const QString folder = dayFolder('D', QStringLiteral("cam_7_b"), kMonday);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 50) > 0 && recordFiles(folder).size() == 1
+                                 && QFileInfo(folder + recordFiles(folder).constFirst()).size() > 8192,
+                             kWaitMs);
+    QCOMPARE(m_manager->stopRecordSchedule("Odd"), 0);
+    QCOMPARE(QDir(m_volumes->filePath(QStringLiteral("D/record"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("cam_7_b")});
 }
 
 QTEST_MAIN(TestE2eRecording)

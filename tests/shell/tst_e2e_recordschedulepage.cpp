@@ -1,7 +1,15 @@
 // The record schedule page in the whole client logged in to the simulator's
 // cameras, dual-lens camera, NVR and decoder: the devices it offers for a
-// strategy, and group recording that records the group to a volume.
+// strategy, group recording that records the group, and a strategy's
+// recording found and played in Local Video Playback. The drive letter D is
+// the one the client maps by itself when pavolen.ini names none.
 #include "clientsession.h"
+#include "devicetree.h"
+#include "global.h"
+#include "localvideoreplaywnd.h"
+#include "mycalendar.h"
+#include "playbackpages.h"
+#include "timeline.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordadddevicesdlg.h"
@@ -12,6 +20,7 @@
 
 #include <QComboBox>
 #include <QDirIterator>
+#include <QPushButton>
 
 #include <cstring>
 
@@ -59,6 +68,7 @@ private slots:
     void cleanup();
     void offersDevicesInNoStrategy();
     void groupRecordingRecordsTheGroup();
+    void strategyRecordingPlaysLocally();
 
 private:
     RecordScheme scheme(const QString &name) const
@@ -71,22 +81,23 @@ private:
     RecordSchedule *page() const { return qobject_cast<RecordSchedule *>(m_window->page(4)); }
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_volume;
+    QString m_volume; // the folder of D
     RecordManager *m_manager = nullptr;
 };
 
 void TestE2eRecordSchedulePage::initTestCase()
 {
-    QVERIFY(m_dir.isValid() && m_volume.isValid());
+    QVERIFY(m_dir.isValid());
     useFolder(m_dir);
     installRecordManagerForSdk();
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     QString message;
     QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
-    VolumeTable table;
-    table.setVolume(QLatin1Char('D'), m_volume.path());
-    VolumeTable::instance() = table;
+    VolumeTable::load(m_dir.filePath(QStringLiteral("pavolen.ini")), m_dir.path());
+    m_volume = VolumeTable::instance().folder(QLatin1Char('D'));
+    QCOMPARE(m_volume, m_dir.filePath(QStringLiteral("D")));
+    QVERIFY(VolumeTable::instance().exists(QLatin1Char('D')));
     RecordManager::setFreeSpaceQuery([](const QString &, qint64 &gb) {
         gb = 100;
         return true;
@@ -165,8 +176,8 @@ void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
     QCOMPARE(scheme(kDefault).iTurnOn, 1);
     QVERIFY(m_manager->isScheduleRunning(scheme(kDefault)));
     QVERIFY(QNvrWebMessageBox::testQuestions().isEmpty());
-    const QString camFolder = m_volume.filePath(QStringLiteral("record/") + key(11));
-    const QString channelFolder = m_volume.filePath(QStringLiteral("record/") + key(15, 3));
+    const QString camFolder = m_volume + QStringLiteral("/record/") + key(11);
+    const QString channelFolder = m_volume + QStringLiteral("/record/") + key(15, 3);
     const auto hasRecording = [](const QString &folder) {
         QDirIterator it(folder, {QStringLiteral("*.mp4")}, QDir::Files, QDirIterator::Subdirectories);
         return it.hasNext() && QFileInfo(it.next()).size() > 0;
@@ -180,6 +191,71 @@ void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
     QVERIFY(!m_manager->isScheduleRunning(scheme(kDefault)));
     QCOMPARE(scheme(kDefault).iTurnOn, 0);
     QCOMPARE(scheme(kDefault).iDevCount, 13);
+}
+
+// A camera given to "Default Strategy", switched on on the page, records to
+// D within the minute; switched off, Local Video Playback finds its day
+// (calendar mark, records on the time line) and plays it.
+void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
+{
+    DRV_DEV_INFO *cam = record(key(11));
+    QVERIFY(cam);
+    RecordScheme s = scheme(kDefault);
+    std::memcpy(s.devices[0].serialId, cam->serialId, sizeof s.devices[0].serialId);
+    s.devices[0].kind = cam->kind;
+    s.devices[0].channel = 0;
+    s.iDevCount = 1;
+    m_manager->updateScheme(&s);
+    m_manager->saveScheme(s);
+    QCOMPARE(page()->loadScheme(kDefault), 0);
+    auto *on = page()->findChild<QPushButton *>(QStringLiteral("m_btnOn"));
+    QVERIFY(on);
+    on->click();
+    QVERIFY(m_manager->isScheduleRunning(scheme(kDefault)));
+
+    // A file of this recording (the group test may have left others).
+    const auto files = [this] {
+        QStringList found;
+        QDirIterator it(m_volume + QStringLiteral("/record/") + key(11), {QStringLiteral("*.mp4")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found << it.next();
+        return found;
+    };
+    const QStringList before = files();
+    QString file;
+    const auto recorded = [&] {
+        for (const QString &f : files()) {
+            if (!before.contains(f) && QFileInfo(f).size() > 8192)
+                file = f;
+        }
+        return !file.isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(recorded(), 2 * kWait);
+    on->click();
+    QVERIFY(!m_manager->isScheduleRunning(scheme(kDefault)));
+    const QDate day = QDate::fromString(QFileInfo(file).dir().dirName(), QStringLiteral("yyyyMMdd"));
+    QVERIFY(day.isValid());
+
+    QCOMPARE(m_window->switchPage(2), 0);
+    auto *pageWidget = qobject_cast<CLocalVideoPlayback *>(m_window->page(2));
+    QVERIFY(pageWidget && pageWidget->replayWindow());
+    LocalVideoReplayWnd *local = pageWidget->replayWindow();
+    local->calendar()->setSelectedDate(day);
+    const PlayerDevicePtr device = Global::instance()->findLocalDevice(QString::fromLatin1(cam->serialId));
+    QVERIFY(device);
+    local->deviceTree()->selectDevice(device);
+    const QModelIndex row = local->deviceTree()->currentIndex();
+    QVERIFY(row.isValid());
+    emit local->deviceTree()->clicked(row);
+    QTRY_VERIFY_WITH_TIMEOUT(!local->timeLine()->records().isEmpty(), kWait);
+    QStringList listed;
+    for (const ArchiveRecordPtr &r : local->timeLine()->records())
+        listed << r->filePath;
+    QVERIFY2(listed.contains(file), qPrintable(listed.join(' ')));
+    QTRY_VERIFY_WITH_TIMEOUT(local->calendar()->isMarked(day), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(device->replayPlaying && device->replayPositionMs() > 0, kWait);
+    QCOMPARE(local->paneDevice(0), device);
 }
 
 QTEST_MAIN(TestE2eRecordSchedulePage)
