@@ -75,6 +75,9 @@ public:
     // loses both marks (not stored here).
     void onDevicesDeleted(DRV_DEV_INFO *records, int n);
     void queryPtzLists(DRV_DEV_INFO *record);
+    // The abilities of a device (or of the camera a lens belongs to) came:
+    // an open panel on it shows its tabs and asks its lists again.
+    void onPtzAbilities(DRV_DEV_INFO *record);
     void refreshPtzPanel();
 
     QTreeView *treeView() const { return m_treeDevlist; }

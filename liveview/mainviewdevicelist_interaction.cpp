@@ -253,6 +253,19 @@ void MainviewDeviceList::queryPtzLists(DRV_DEV_INFO *record)
     }
 }
 
+void MainviewDeviceList::onPtzAbilities(DRV_DEV_INFO *record)
+{
+    if (!m_ptzShown || !record || !m_mainView)
+        return;
+    LivePane *pane = nullptr;
+    m_mainView->videoWidget()->getSelectedPane(&pane, nullptr);
+    DRV_DEV_INFO *shown = pane && pane->isPlaying() ? pane->device() : nullptr;
+    if (!shown || shown->loginHandle != record->loginHandle)
+        return;
+    refreshPtzPanel();
+    queryPtzLists(shown);
+}
+
 void MainviewDeviceList::refreshPtzPanel()
 {
     if (m_ptzWidget)

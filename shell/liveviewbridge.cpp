@@ -110,6 +110,12 @@ void LiveViewBridge::addGroupItem(const QString &group)
         tree->addGroupItem(group);
 }
 
+void LiveViewBridge::onPtzAbilities(DRV_DEV_INFO *record)
+{
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->onPtzAbilities(record);
+}
+
 void LiveViewBridge::addDeviceItem(DRV_DEV_INFO *record)
 {
     if (MainviewDeviceList *tree = deviceTree())

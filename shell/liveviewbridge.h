@@ -88,6 +88,8 @@ public:
     void switchPatrolOff();
     void toggleDisplayMode();
     void onPtzResponse(DeviceEventMsg *message, bool forced);
+    // The device's PTZ abilities arrived: an open PTZ panel on it follows.
+    void onPtzAbilities(DRV_DEV_INFO *record);
 
 private:
     MainviewDeviceList *deviceTree() const;

@@ -147,6 +147,7 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         fillConnection(capability, record);
         deviceCapabilityMap().insert(handle, capability);
         applyCapabilityFlags(message);
+        m_live.onPtzAbilities(record);
         break;
     }
     case 1205:

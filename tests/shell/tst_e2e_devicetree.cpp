@@ -77,6 +77,7 @@ private slots:
     void viewStateComesBackOnTheConsole();
     void ptzListsAndReplies();
     void ptzSteering();
+    void ptzPanelFollowsLateAbilities();
     void editedAndDeletedDevicesLeaveThePanes();
     void treeRenameReachesTheDevicePage();
 
@@ -340,6 +341,37 @@ void TestE2eDeviceTree::ptzListsAndReplies()
     QVERIFY(!ptzTexts("cam-1").contains(PtzCommands::getLocusList()));
     QVERIFY(!ptz()->m_btnOrbit->isVisibleTo(ptz()));
     QVERIFY(ptz()->presetPage()->m_btnPresetWatch->isVisibleTo(ptz()->presetPage()));
+}
+
+void TestE2eDeviceTree::ptzPanelFollowsLateAbilities()
+{
+    // The panel opens on the dome before its abilities have come: only the
+    // preset tab, only the preset list asked.
+    grid()->setSplitCount(4);
+    const QString cam2 = address("cam-2");
+    DRV_DEV_INFO *yard = record(cam2);
+    yard->ptzOrbitLocusLocate = 0;
+    QCOMPARE(openAndSelect(cam2), 0);
+    m_sim->clearReceived(QStringLiteral("cam-2"));
+    tree()->on_m_btnPTZ_clicked();
+    QVERIFY(tree()->isPtzShown());
+    QTRY_COMPARE_WITH_TIMEOUT(ptzTexts("cam-2"), QList<QByteArray>({PtzCommands::getPresetList()}), kWait);
+    QVERIFY(!ptz()->m_btnOrbit->isVisibleTo(ptz()));
+
+    // The abilities arrive while it is open: the tabs appear and every list
+    // is asked and shown, with no reopening.
+    m_sim->clearReceived(QStringLiteral("cam-2"));
+    QByteArray notice(168, '\0');
+    notice[28] = 48;
+    m_sim->injectEvent(QStringLiteral("cam-2"), 23, notice);
+    QTRY_VERIFY_WITH_TIMEOUT(ptz()->m_btnOrbit->isVisibleTo(ptz()), kWait);
+    QVERIFY(ptz()->m_btnCruise->isVisibleTo(ptz()) && ptz()->m_btnAdvanced->isVisibleTo(ptz()));
+    QTRY_VERIFY_WITH_TIMEOUT(ptzTexts("cam-2").contains(PtzCommands::getLocusList())
+                                 && ptzTexts("cam-2").contains(PtzCommands::getOrbitList()),
+                             kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->presets().size(), 3, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(ptz()->lists().locusCount, 2, kWait);
+    tree()->on_m_btnPTZ_clicked();
 }
 
 void TestE2eDeviceTree::ptzSteering()

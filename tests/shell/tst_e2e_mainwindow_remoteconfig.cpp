@@ -6,8 +6,10 @@
 #include "clientsession.h"
 #include "cnvrconfig.h"
 #include "devicecapability.h"
+#include "dravikimpl.h"
 #include "hrx_videoview_rmcfg.h"
 #include "hrx_wait_widge.h"
+#include "mainviewdevicelist.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
@@ -116,6 +118,8 @@ void TestE2eMainWindowRemoteConfig::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     useFolder(m_dir);
+    // As the program starts: the player-device layer sees the device events.
+    installPlayerLayerHooks();
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     RecordSchedule::setFactory([](QWidget *parent) { return new SchedulePage(parent); });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
@@ -147,10 +151,8 @@ DRV_DEV_INFO *TestE2eMainWindowRemoteConfig::addCamera(const char *address, cons
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
     if (!QTest::qWaitFor([&] { return isOnline(address); }, kWait))
         return nullptr;
-    DRV_DEV_INFO *r = record(address);
-    // A capability notice makes the window ask; here the test asks.
-    QX_Loc_DVRSystemControl(r->loginHandle, 1020, 0, nullptr, -1);
-    return r;
+    // The capability record comes from the client's own request at log-in.
+    return record(address);
 }
 
 void TestE2eMainWindowRemoteConfig::capabilityRecordOfALoggedInCamera()
@@ -382,7 +384,9 @@ void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera()
         return false;
     };
     steps.start();
-    QX_Loc_GetDVRConfig(h, 300, 0, nullptr, 0, nullptr, -1);
+    // As the user opens it: the device tree's "Remote configuration".
+    QVERIFY(tree()->selectDevice(cam) == 0);
+    tree()->onMenuDevRemote();
     QTRY_VERIFY_WITH_TIMEOUT(steps.done, 4 * kWait);
     renderMode = savedMode;
     for (const int id : pages) {
