@@ -94,6 +94,8 @@ int MainWindow::handleDevicesAdded(DRV_DEV_INFO *records, int count)
     if (!registry)
         return -1;
     const TimeSyncConfig sync = timeSyncSettings();
+    // One read of the stored rows gives every new device its row id.
+    DeviceRegistry::StoredRowsBatch storedRows(registry);
     for (int i = 0; i < count; ++i) {
         DRV_DEV_INFO *record = nullptr;
         const int added = registry->addOrUpdateDevice(&records[i], &record);
