@@ -559,16 +559,9 @@ void DeviceRegistry::fillDeviceDbExtras(DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    if (!m_rowCache) {
-        auto rows = std::make_unique<std::vector<DeviceDbRow>>(kMaxDeviceRows);
-        int32_t count = kMaxDeviceRows;
-        const int32_t result = cms_db_getDevices(m_user.constData(), rows->data(), &count, 0);
-        writeLog(0, "cms_db_getDevices return error code=%d,iCount=%d", result, count);
-        if (result != 0)
-            return;
-        m_rowCache = std::move(rows);
-        m_rowCacheCount = qBound(0, count, kMaxDeviceRows);
-    }
+    QMutexLocker lock(&m_rowMutex);
+    if (!loadRowCacheLocked())
+        return;
     for (int i = 0; i < m_rowCacheCount; ++i) {
         const DeviceDbRow &row = (*m_rowCache)[size_t(i)];
         if (sameText(row.devId, record->devId)) {
@@ -583,8 +576,60 @@ void DeviceRegistry::fillDeviceDbExtras(DRV_DEV_INFO *record)
 
 void DeviceRegistry::freeDeviceDbCache()
 {
+    QMutexLocker lock(&m_rowMutex);
     m_rowCache.reset();
     m_rowCacheCount = 0;
+    m_rowBatchOpen = false;
+}
+
+bool DeviceRegistry::loadRowCacheLocked() const
+{
+    if (m_rowCache)
+        return true;
+    auto rows = std::make_unique<std::vector<DeviceDbRow>>(kMaxDeviceRows);
+    int32_t count = kMaxDeviceRows;
+    const int32_t result = cms_db_getDevices(m_user.constData(), rows->data(), &count, 0);
+    writeLog(0, "cms_db_getDevices return error code=%d,iCount=%d", result, count);
+    if (result != 0)
+        return false;
+    m_rowCache = std::move(rows);
+    m_rowCacheCount = qBound(0, count, kMaxDeviceRows);
+    return true;
+}
+
+void DeviceRegistry::rememberStoredRow(const DeviceDbRow &row)
+{
+    QMutexLocker lock(&m_rowMutex);
+    if (!m_rowCache)
+        return;
+    for (int i = 0; i < m_rowCacheCount; ++i) {
+        DeviceDbRow &cached = (*m_rowCache)[size_t(i)];
+        if (sameText(cached.devId, row.devId)) {
+            cached = row;
+            return;
+        }
+    }
+    // A full cache holds the rows a read would give (the oldest ones).
+    if (m_rowCacheCount < kMaxDeviceRows)
+        (*m_rowCache)[size_t(m_rowCacheCount++)] = row;
+}
+
+DeviceRegistry::StoredRowsBatch::StoredRowsBatch(DeviceRegistry *registry)
+{
+    if (!registry)
+        return;
+    QMutexLocker lock(&registry->m_rowMutex);
+    // An open run, or rows cached for fillDeviceDbExtras, serve this one.
+    if (registry->m_rowBatchOpen || registry->m_rowCache)
+        return;
+    registry->m_rowBatchOpen = true;
+    m_registry = registry;
+}
+
+DeviceRegistry::StoredRowsBatch::~StoredRowsBatch()
+{
+    if (m_registry)
+        m_registry->freeDeviceDbCache();
 }
 
 int DeviceRegistry::toDeviceDbRow(const DRV_DEV_INFO *record, DeviceDbRow *row, QString *error)
@@ -673,6 +718,7 @@ int DeviceRegistry::saveDevices(DRV_DEV_INFO *const *records, int count, QString
                 continue;
             }
             record->dbId = row.id;
+            rememberStoredRow(row);
             // The registered record of this device (the caller may have
             // stored a temporary copy) learns its row id too.
             QMutexLocker lock(&m_deviceMutex);
@@ -690,10 +736,18 @@ int DeviceRegistry::storedDbId(const char *devId) const
 {
     if (!devId || !*devId)
         return 0;
-    if (m_rowCache) {
-        for (int i = 0; i < m_rowCacheCount; ++i) {
-            if (fieldEquals((*m_rowCache)[size_t(i)].devId, devId))
-                return (*m_rowCache)[size_t(i)].id;
+    {
+        QMutexLocker lock(&m_rowMutex);
+        if (m_rowBatchOpen || m_rowCache) {
+            // saveDevices() keeps these rows current: a devId missing here has
+            // no stored row.
+            if (!loadRowCacheLocked())
+                return 0;
+            for (int i = 0; i < m_rowCacheCount; ++i) {
+                if (fieldEquals((*m_rowCache)[size_t(i)].devId, devId))
+                    return (*m_rowCache)[size_t(i)].id;
+            }
+            return 0;
         }
     }
     std::vector<DeviceDbRow> rows(kMaxDeviceRows);

@@ -121,6 +121,23 @@ public:
     void fillDeviceDbExtras(DRV_DEV_INFO *record);
     void freeDeviceDbCache();
 
+    // A run of additions (a search result, the platform's list): while one
+    // is open, the user's stored rows are read once, on the first look-up,
+    // and serve storedDbId() for every device of the run; saveDevices() keeps
+    // them current. The run that read them drops them when it ends. Open it
+    // on the thread that adds the devices.
+    class StoredRowsBatch
+    {
+    public:
+        explicit StoredRowsBatch(DeviceRegistry *registry);
+        ~StoredRowsBatch();
+        StoredRowsBatch(const StoredRowsBatch &) = delete;
+        StoredRowsBatch &operator=(const StoredRowsBatch &) = delete;
+
+    private:
+        DeviceRegistry *m_registry = nullptr;
+    };
+
     // Builds the database row of a record. 0; -1 null argument; -2 a text
     // does not fit its narrower database field (nothing is cut; `error`
     // names the field).
@@ -132,7 +149,9 @@ public:
     // else the first failure (-1 bad arguments, -2 text too wide, or the
     // database's code).
     int saveDevices(DRV_DEV_INFO *const *records, int count, QString *error = nullptr);
-    // Row id of the user's stored row with that devId; 0 when none.
+    // Row id of the user's stored row with that devId; 0 when none. Reads
+    // the database each time, unless a StoredRowsBatch or the rows cached by
+    // fillDeviceDbExtras() serve it.
     int storedDbId(const char *devId) const;
 
     // The owner that stored channel names are kept under.
@@ -156,8 +175,19 @@ private:
     QByteArray m_channelNameOwner;
     int m_loginType = 0;
 
-    std::unique_ptr<std::vector<DeviceDbRow>> m_rowCache; // fillDeviceDbExtras
-    int m_rowCacheCount = 0;
+    // Reads the user's rows into m_rowCache unless they are there: false when
+    // the database could not be read. m_rowMutex held.
+    bool loadRowCacheLocked() const;
+    // A row saveDevices() stored: replaces the cached row of its devId, or
+    // joins the cache when there is room.
+    void rememberStoredRow(const DeviceDbRow &row);
+
+    // The user's stored rows, read once for fillDeviceDbExtras or a batch
+    // of additions (a cache, hence mutable).
+    mutable QMutex m_rowMutex;
+    mutable std::unique_ptr<std::vector<DeviceDbRow>> m_rowCache;
+    mutable int m_rowCacheCount = 0;
+    bool m_rowBatchOpen = false; // a StoredRowsBatch owns m_rowCache
 };
 
 #endif // PAVOLEN_CORE_DEVICEREGISTRY_H

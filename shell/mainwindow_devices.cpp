@@ -95,6 +95,8 @@ int MainWindow::handleDevicesAdded(DRV_DEV_INFO *records, int count)
     if (!registry)
         return -1;
     const TimeSyncConfig sync = timeSyncSettings();
+    // One read of the stored rows gives every new device its row id.
+    DeviceRegistry::StoredRowsBatch storedRows(registry);
     for (int i = 0; i < count; ++i) {
         // A row the database refused is not in the list: registering it
         // would show a device that is gone at the next start.

@@ -142,6 +142,7 @@ private slots:
     void runtimeDeviceGetsDatabaseId();
     void textTooWideForDatabaseIsRefused();
     void storedExtrasForPlatformDevices();
+    void siteOfDevicesReadsStoredRowsOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -773,6 +774,60 @@ void TestDeviceRegistry::storedExtrasForPlatformDevices()
     registry.freeDeviceDbCache();
     registry.fillDeviceDbExtras(unknown.get());
     QCOMPARE(fieldText(unknown->recentPlayText), QByteArray("1,2,3"));
+}
+
+void TestDeviceRegistry::siteOfDevicesReadsStoredRowsOnce()
+{
+    // A site of 256 stored devices (rows stored in an order unlike their
+    // addition order), and another user with the same addresses.
+    const int kSite = 256;
+    auto siteId = [](int i) { return QByteArray("10.7.") + QByteArray::number(i / 100) + '.' + QByteArray::number(i % 100); };
+    std::vector<DeviceDbRow> rows;
+    for (int i = kSite - 1; i >= 0; --i)
+        rows.push_back(makeRow({siteId(i).constData(), 0, "Site", 0, 1, "cam"}));
+    saveRows("bob", {makeRow({siteId(0).constData(), 0, "Bob", 0, 1, "bobcam"})});
+    saveRows("alice", rows);
+    QHash<QByteArray, int> expected;
+    for (const DeviceDbRow &row : storedRows("alice"))
+        expected.insert(QByteArray(row.devId), row.id);
+    QCOMPARE(expected.size(), kSite);
+
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    const QByteArray dbPath = QFile::encodeName(m_dir->filePath("pavolen.db"));
+    int pageId = 0;
+    {
+        DeviceRegistry::StoredRowsBatch batch(&registry);
+        DRV_DEV_INFO *r = nullptr;
+        QCOMPARE(registry.addOrUpdateDevice(newRecord(siteId(0).constData(), DeviceKindIpc).get(), &r), 0);
+        QCOMPARE(r->dbId, expected.value(siteId(0)));
+        // A page stores a new device during the run.
+        auto page = newRecord("10.7.9.1", DeviceKindIpc);
+        DRV_DEV_INFO *pageRecord = page.get();
+        QCOMPARE(registry.saveDevices(&pageRecord, 1), 0);
+        pageId = page->dbId;
+        QVERIFY(pageId > 0);
+
+        // From here on the database cannot be read: every further device can
+        // only take its row id from the one read above.
+        tessaro_close();
+        for (int i = 1; i < kSite; ++i) {
+            QCOMPARE(registry.addOrUpdateDevice(newRecord(siteId(i).constData(), DeviceKindIpc).get(), &r), 0);
+            QCOMPARE(r->dbId, expected.value(siteId(i)));
+        }
+        QCOMPARE(registry.addOrUpdateDevice(newRecord("10.7.9.1", DeviceKindIpc).get(), &r), 0);
+        QCOMPARE(r->dbId, pageId);
+        QCOMPARE(registry.addOrUpdateDevice(newRecord("10.7.9.2", DeviceKindIpc).get(), &r), 0);
+        QCOMPARE(r->dbId, 0); // never stored
+    }
+    QCOMPARE(cms_db_init(dbPath.constData(), 1), 0);
+
+    // The run is over: a row stored meanwhile by someone else is found.
+    saveRows("alice", {makeRow({"10.7.9.3", 0, "Site", 0, 1, "late"})});
+    DRV_DEV_INFO *late = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(newRecord("10.7.9.3", DeviceKindIpc).get(), &late), 0);
+    QVERIFY(late->dbId > 0);
+    QVERIFY(late->dbId != pageId);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceRegistry)
