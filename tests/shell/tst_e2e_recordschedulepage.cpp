@@ -83,10 +83,10 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void playbackTreesListEveryDevice(); // first: the rows have no serial yet
     void offersDevicesInNoStrategy();
     void groupRecordingRecordsTheGroup();
     void strategyRecordingPlaysLocally();
-    void playbackTreesListEveryDevice();
 
 private:
     RecordScheme scheme(const QString &name) const
@@ -100,6 +100,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_volume; // the folder of D
+    bool m_storedWithoutSerial = false; // this start's rows had no serials
     RecordManager *m_manager = nullptr;
 };
 
@@ -127,11 +128,11 @@ void TestE2eRecordSchedulePage::init()
     QVERIFY(startSimulator(scenario()));
     startCore(0, "admin");
     g_sdkCore->registry()->loadAll();
-    // Seeded rows carry no serial: the devices tell it after log-in.
-    for (int host : {11, 12, 13, 14, 15}) {
-        QVERIFY(record(key(host)));
-        QCOMPARE(record(key(host))->serialId[0], '\0');
-    }
+    // Seeded rows carry no serial: the devices tell it after log-in (and
+    // the database keeps it for the next start).
+    m_storedWithoutSerial = true;
+    for (int host : {11, 12, 13, 14, 15})
+        m_storedWithoutSerial = m_storedWithoutSerial && record(key(host)) && record(key(host))->serialId[0] == '\0';
     m_manager = RecordManager::fromSdk();
     QVERIFY(m_manager);
     QCOMPARE(m_manager->loadSchemes("admin"), 0);
@@ -288,6 +289,7 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
 // playback windows, cameras and the NVR alike.
 void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
 {
+    QVERIFY(m_storedWithoutSerial);
     QCOMPARE(m_window->switchPage(2), 0);
     auto *localPage = qobject_cast<CLocalVideoPlayback *>(m_window->page(2));
     QVERIFY(localPage && localPage->replayWindow());
@@ -295,7 +297,7 @@ void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
     auto *remotePage = qobject_cast<CDeviceVideoPlayback *>(m_window->page(3));
     QVERIFY(remotePage && remotePage->replayWindow());
     for (DeviceTree *tree : {localPage->replayWindow()->deviceTree(), remotePage->replayWindow()->deviceTree()}) {
-        const QStringList listed = listedDevices(tree);
+        QStringList listed = listedDevices(tree);
         for (int host : {11, 12, 13, 14, 15})
             QVERIFY2(listed.contains(key(host)), qPrintable(key(host) + QStringLiteral(" not in ") + listed.join(' ')));
         QCOMPARE(listed.removeDuplicates(), 0);
