@@ -29,6 +29,15 @@ QByteArray field(const char *text, size_t size)
     return QByteArray(text, int(qstrnlen(text, uint(size))));
 }
 
+// A LAN device learns its serial only when it answers the serial query after
+// log-in; until then its address is its id, so that devices without a serial
+// do not share one empty id.
+QString playerDeviceId(const DRV_DEV_INFO &r)
+{
+    const QByteArray serial = field(r.serialId, sizeof r.serialId);
+    return QString::fromUtf8(serial.isEmpty() ? field(r.devId, sizeof r.devId) : serial);
+}
+
 } // namespace
 
 std::shared_ptr<Global> Global::instance()
@@ -161,7 +170,7 @@ QMap<QString, PlayerDevicePtr> Global::localChannels() const
 
 void Global::fillFromRecord(PlayerDevice &d, const DRV_DEV_INFO &r)
 {
-    d.serialId = QString::fromUtf8(field(r.serialId, sizeof r.serialId));
+    d.serialId = playerDeviceId(r);
     d.name = QString::fromUtf8(field(r.name, sizeof r.name));
     d.userName = QString::fromUtf8(field(r.userName, sizeof r.userName));
     d.password = QString::fromUtf8(field(r.password, sizeof r.password));
@@ -190,11 +199,37 @@ void Global::copyIdentity(PlayerDevice &to, const PlayerDevice &from)
     to.devSubType = from.devSubType;
 }
 
+QString Global::registeredId(const DRV_DEV_INFO &record) const
+{
+    // A device added before its serial was known stays under its address.
+    const QString id = playerDeviceId(record);
+    const QString address = QString::fromUtf8(field(record.devId, sizeof record.devId));
+    if (id == address || devices().contains(id))
+        return id;
+    const PlayerDevicePtr byAddress = devices().value(address);
+    if (byAddress && QString::fromUtf8(byAddress->connInfo.address) == address)
+        return address;
+    return id;
+}
+
 void Global::addDevice(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    const QString id = QString::fromUtf8(field(record->serialId, sizeof record->serialId));
+    const QString id = playerDeviceId(*record);
+    const QString address = QString::fromUtf8(field(record->devId, sizeof record->devId));
+    if (id != address) {
+        // The serial has arrived: the entries kept under the address give way.
+        const PlayerDevicePtr byAddress = devices().value(address);
+        if (byAddress && QString::fromUtf8(byAddress->connInfo.address) == address) {
+            byAddress->stopReplay();
+            DravikImpl::instance()->unregisterLoginHandle(byAddress);
+            removeRemoteDevice(byAddress);
+        }
+        const PlayerDevicePtr localByAddress = findLocalDevice(address);
+        if (localByAddress && QString::fromUtf8(localByAddress->connInfo.address) == address)
+            removeLocalDevice(localByAddress);
+    }
     if (const PlayerDevicePtr old = devices().value(id)) {
         old->stopReplay();
         DravikImpl::instance()->unregisterLoginHandle(old);
@@ -271,7 +306,7 @@ void Global::removeDevice(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    const QString id = QString::fromUtf8(field(record->serialId, sizeof record->serialId));
+    const QString id = registeredId(*record);
     removeRemoteDevice(findDevice(id));
     removeLocalDevice(findLocalDevice(id));
 }
@@ -313,7 +348,7 @@ void Global::updateDevice(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    const QString id = QString::fromUtf8(field(record->serialId, sizeof record->serialId));
+    const QString id = registeredId(*record);
     const PlayerDevicePtr d = devices().value(id);
     if (!d)
         return;
@@ -345,7 +380,7 @@ void Global::updateDeviceGroup(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    const QString id = QString::fromUtf8(field(record->serialId, sizeof record->serialId));
+    const QString id = registeredId(*record);
     const QString group = QString::fromUtf8(field(record->groupName, sizeof record->groupName));
     const PlayerDevicePtr d = devices().value(id);
     if (!d)
@@ -370,7 +405,7 @@ void Global::updateChannel(const DRV_DEV_INFO *record, int n)
 {
     if (!record)
         return;
-    const PlayerDevicePtr d = devices().value(QString::fromUtf8(field(record->serialId, sizeof record->serialId)));
+    const PlayerDevicePtr d = devices().value(registeredId(*record));
     if (!isNvrPlayerDevice(d) && !isDualChannelPlayerDevice(d))
         return;
     PlayerDevicePtr c = d->channel(n);

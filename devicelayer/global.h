@@ -91,6 +91,8 @@ private:
     Global();
     static void fillFromRecord(PlayerDevice &device, const DRV_DEV_INFO &record);
     static void copyIdentity(PlayerDevice &to, const PlayerDevice &from);
+    // The id the registries hold the record's device under.
+    QString registeredId(const DRV_DEV_INFO &record) const;
 
     std::unique_ptr<PathConfig> m_pathBlock;
     PlaybackWindowLink *m_recordWnd = nullptr;

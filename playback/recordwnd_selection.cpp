@@ -87,7 +87,14 @@ void RecordWnd::showCurrentDevice(const PlayerDevice &dev)
 void RecordWnd::onDeviceItemClicked(const QModelIndex &index)
 {
     auto *clicked = reinterpret_cast<PlayerDevice *>(m_deviceTree->deviceAt(index).toULongLong());
-    if (!clicked || clicked->isNvr() || clicked->isDualChannelCamera() || !clicked->online || !clicked->allowed)
+    if (!clicked || clicked->isNvr() || clicked->isDualChannelCamera())
+        return;
+    if (!clicked->online) {
+        // A silent click looked like a dead tree: say why nothing plays.
+        showMessage(tr("prompt"), tr("The device is offline"));
+        return;
+    }
+    if (!clicked->allowed)
         return;
     if (Global::instance()->loginType == 1 && liveViewRelease())
         liveViewRelease()();

@@ -134,6 +134,7 @@ public:
     int handleDeviceEvent(DeviceEventMsg *message);
     int addChannelRecords(DRV_DEV_INFO *device);
     int updateChannelStates(DRV_DEV_INFO *device);
+    void updatePlayerChannelStates(const DRV_DEV_INFO *device, int channels);
     // Configuration answer (1010): 0 forwarded, -1 stopped early. Frees it.
     int handleConfigResponse(DeviceResponseMsg *message);
     int applyCapabilityFlags(const DeviceResponseMsg *message);

@@ -335,7 +335,24 @@ int MainWindow::updateChannelStates(DRV_DEV_INFO *device)
         channel->online = (state >= '0' && state <= '2') ? state - '0' : 0;
     }
     m_live.updateNvrChannelItems(device);
+    if (device->kind == DeviceKindPlatformNvr)
+        updatePlayerChannelStates(device, channels);
     return 0;
+}
+
+// A platform NVR's channel states reach the playback tree only from here:
+// its channels stream through the platform, no device event tells them.
+void MainWindow::updatePlayerChannelStates(const DRV_DEV_INFO *device, int channels)
+{
+    PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(fieldText(device->serialId)));
+    if (!player)
+        player = Global::instance()->findDevice(deviceKey(device));
+    if (!player)
+        return;
+    const int n = qMin(channels, int(sizeof player->channelStates) - 1);
+    std::memcpy(player->channelStates, device->channelOnline, size_t(n));
+    player->updateChannelStates();
+    Global::instance()->syncChannels(player);
 }
 
 void MainWindow::sendLoginFollowUps(DRV_DEV_INFO *record)

@@ -76,6 +76,7 @@ private slots:
     void cameraDayReplaysAndControls();
     void refusalsShown_data();
     void refusalsShown();
+    void offlineChannelSaysWhy();
     void nvrDiskCheck_data();
     void nvrDiskCheck();
     void stopAllLeavesWindowEmpty();
@@ -362,6 +363,20 @@ void TestE2eRecordWnd::refusalsShown()
     QCOMPARE(m_wnd->selectedDevice(), cam);
     m_sim->setRecordsRefused(device, "admin", false);
     m_sim->setReplayLimit(device, -1);
+}
+
+// A click on an offline channel tells why nothing plays.
+void TestE2eRecordWnd::offlineChannelSaysWhy()
+{
+    const PlayerDevicePtr nvr = addPlatformDevice(QStringLiteral("100200300015"), DeviceKindPlatformNvr, 2);
+    QVERIFY(nvr);
+    const PlayerDevicePtr channel = nvr->channel(1);
+    QVERIFY(channel);
+    channel->online = 0;
+    click(channel);
+    QVERIFY(waitFor([&] { return noticeShown(QStringLiteral("The device is offline")); }));
+    QVERIFY(!m_wnd->paneDevice(0));
+    QVERIFY(!m_wnd->selectedDevice());
 }
 
 void TestE2eRecordWnd::nvrDiskCheck_data()

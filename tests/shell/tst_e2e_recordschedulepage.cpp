@@ -9,6 +9,7 @@
 #include "localvideoreplaywnd.h"
 #include "mycalendar.h"
 #include "playbackpages.h"
+#include "recordwnd.h"
 #include "timeline.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
@@ -50,6 +51,22 @@ devsim::Scenario scenario()
     return s;
 }
 
+// The addresses of the devices (not channels) a playback tree lists.
+QStringList listedDevices(const DeviceTree *tree, const QModelIndex &parent = QModelIndex())
+{
+    QStringList found;
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const PlayerDevicePtr device = tree->devicePtrAt(index);
+        if (device && !device->hasParent())
+            found << QString::fromUtf8(device->connInfo.address);
+        found << listedDevices(tree, index);
+    }
+    found.sort();
+    return found;
+}
+
 QString key(int host, int channel = 0)
 {
     const QString device = QStringLiteral("127.0.117.%1").arg(host);
@@ -66,6 +83,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void playbackTreesListEveryDevice(); // first: the rows have no serial yet
     void offersDevicesInNoStrategy();
     void groupRecordingRecordsTheGroup();
     void strategyRecordingPlaysLocally();
@@ -82,6 +100,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_volume; // the folder of D
+    bool m_storedWithoutSerial = false; // this start's rows had no serials
     RecordManager *m_manager = nullptr;
 };
 
@@ -109,6 +128,11 @@ void TestE2eRecordSchedulePage::init()
     QVERIFY(startSimulator(scenario()));
     startCore(0, "admin");
     g_sdkCore->registry()->loadAll();
+    // Seeded rows carry no serial: the devices tell it after log-in (and
+    // the database keeps it for the next start).
+    m_storedWithoutSerial = true;
+    for (int host : {11, 12, 13, 14, 15})
+        m_storedWithoutSerial = m_storedWithoutSerial && record(key(host)) && record(key(host))->serialId[0] == '\0';
     m_manager = RecordManager::fromSdk();
     QVERIFY(m_manager);
     QCOMPARE(m_manager->loadSchemes("admin"), 0);
@@ -242,7 +266,10 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
     QVERIFY(pageWidget && pageWidget->replayWindow());
     LocalVideoReplayWnd *local = pageWidget->replayWindow();
     local->calendar()->setSelectedDate(day);
-    const PlayerDevicePtr device = Global::instance()->findLocalDevice(QString::fromLatin1(cam->serialId));
+    // Added before its serial was known, the camera may be held under its address.
+    PlayerDevicePtr device = Global::instance()->findLocalDevice(QString::fromLatin1(cam->serialId));
+    if (!device)
+        device = Global::instance()->findLocalDevice(key(11));
     QVERIFY(device);
     local->deviceTree()->selectDevice(device);
     const QModelIndex row = local->deviceTree()->currentIndex();
@@ -256,6 +283,31 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
     QTRY_VERIFY_WITH_TIMEOUT(local->calendar()->isMarked(day), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(device->replayPlaying && device->replayPositionMs() > 0, kWait);
     QCOMPARE(local->paneDevice(0), device);
+}
+
+// Devices added before they told their serial are each listed by both
+// playback windows, cameras and the NVR alike.
+void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
+{
+    QVERIFY(m_storedWithoutSerial);
+    QCOMPARE(m_window->switchPage(2), 0);
+    auto *localPage = qobject_cast<CLocalVideoPlayback *>(m_window->page(2));
+    QVERIFY(localPage && localPage->replayWindow());
+    QCOMPARE(m_window->switchPage(3), 0);
+    auto *remotePage = qobject_cast<CDeviceVideoPlayback *>(m_window->page(3));
+    QVERIFY(remotePage && remotePage->replayWindow());
+    for (DeviceTree *tree : {localPage->replayWindow()->deviceTree(), remotePage->replayWindow()->deviceTree()}) {
+        QStringList listed = listedDevices(tree);
+        for (int host : {11, 12, 13, 14, 15})
+            QVERIFY2(listed.contains(key(host)), qPrintable(key(host) + QStringLiteral(" not in ") + listed.join(' ')));
+        QCOMPARE(listed.removeDuplicates(), 0);
+    }
+    // The serial answers do not add a second entry for a device.
+    QTRY_VERIFY_WITH_TIMEOUT(record(key(11))->serialId[0] != '\0', kWait);
+    int entries = 0;
+    for (const PlayerDevicePtr &d : Global::instance()->devices())
+        entries += d->connInfo.address == QByteArray("127.0.117.11") ? 1 : 0;
+    QCOMPARE(entries, 1);
 }
 
 QTEST_MAIN(TestE2eRecordSchedulePage)
