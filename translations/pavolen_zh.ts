@@ -1241,6 +1241,14 @@
         <source>The file can not upgrade</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pavolen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file belongs to the device %1. Upload it to %2 as well?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1949,6 +1957,14 @@
     </message>
     <message>
         <source>%1 of %2 devices refused the factory restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1 device(s) from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the device for this operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2749,6 +2765,10 @@ Left-click the selected area to cancel the area and reselect</source>
         <source>Configuration failure</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The preview is not open: the masks were not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MD_TimeTitle_Widget</name>
@@ -3325,6 +3345,22 @@ Left-click the selected area to cancel the area and reselect</source>
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a channel first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has no device to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every channel of the NVR is in use: delete a channel first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
@@ -3679,6 +3715,18 @@ If you continue to enable all videos, conflicting devices in other policies will
     </message>
     <message>
         <source>The current device firmware does not support this function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the device %1 from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the factory settings of %1? All its settings will be lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4542,6 +4590,10 @@ If you continue to enable all videos, conflicting devices in other policies will
         <source>Cloud ID has been copied to clipboard.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NW_PPTP_Widget</name>
@@ -4817,13 +4869,6 @@ two inputs is inconsistent</source>
     <name>NvrForm</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NvrPendingPage</name>
-    <message>
-        <source>%1: not available in this version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5497,6 +5542,10 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid entry: each number is from 0 to 255</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7425,6 +7474,10 @@ get the device ID</source>
         <source>No video playback permission</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RegionCrossFrame</name>
@@ -7652,6 +7705,11 @@ get the device ID</source>
     </message>
     <message>
         <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get System Config Information failed: the device did not answer.
+Choose the page again to load it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8039,6 +8097,26 @@ get the device ID</source>
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal NTP server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer the clock setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not set its clock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration failure</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8628,13 +8706,6 @@ get the device ID</source>
     </message>
 </context>
 <context>
-    <name>UnbuiltPage</name>
-    <message>
-        <source>This page is not available in this version yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>VideoForm</name>
     <message>
         <source>Error</source>
@@ -8738,6 +8809,10 @@ get the device ID</source>
     </message>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -844,6 +844,7 @@ void TestE2eRecording::passDuringStopWaitsForIt()
     const QString pass = QStringLiteral("recordSchedule, dev count=1, schName=Again");
     bool held = false;
     bool startedMeanwhile = true;
+    bool passesRan = true;
     RecordManager::setDeviceStopHook([&](DRV_DEV_INFO *record) {
         if (record != cam || held)
             return;
@@ -851,13 +852,14 @@ void TestE2eRecording::passDuringStopWaitsForIt()
         for (int i = 0; i < 2; ++i) {
             const int before = m_log->count(pass);
             m_manager->applyRecordSchedule(scheme);
-            QTest::qWaitFor([&] { return m_log->count(pass) > before; }, kWaitMs);
+            passesRan = QTest::qWaitFor([&] { return m_log->count(pass) > before; }, kWaitMs) && passesRan;
         }
         startedMeanwhile = m_manager->isDeviceRecording(cam);
         m_clock.advance(60); // the next recording writes a file of its own
     });
     QVERIFY(m_manager->stopDeviceRecord(cam));
     RecordManager::setDeviceStopHook(nullptr);
+    QVERIFY(passesRan);
     QVERIFY(held);
     QVERIFY(!startedMeanwhile);
 
