@@ -321,7 +321,7 @@ void TestE2eLiveView::layoutsKeepPanesPlaying()
     QVERIFY(!grid()->paneWidget(6)->isVisible());
     QVERIFY(grid()->pane(6)->isPlaying());
     QCOMPARE(grid()->pane(6)->stream(), int(kSubStream));
-    QVERIFY(cams[0]->streams[kMainStream].handle > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(cams[0]->streams[kMainStream].handle > 0, kWaitMs); // opened on the core's threads
     QCOMPARE(cams[0]->streams[kSubStream].handle, int64_t(0)); // the sub stream closed
     QVERIFY(showsPictures(0));
     QCOMPARE(glPane(0)->frameWidth(), 640);
@@ -535,7 +535,7 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QCOMPARE(grid()->pane(3)->device(), b);
     QCOMPARE(grid()->pane(2)->device(), ch2);
     QCOMPARE(grid()->pane(0)->stream(), int(kMainStream));
-    QVERIFY(a->streams[kMainStream].handle > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(a->streams[kMainStream].handle > 0, kWaitMs); // reopened on the core's threads
     QVERIFY(showsPictures(0) && showsPictures(3));
     QVERIFY(grid()->isPavedDisplay());
     QVERIFY(grid()->isPatrolRunning());
