@@ -97,6 +97,22 @@ private:
     std::atomic<int> m_lineSizes[4] = {{0}, {0}, {0}, {0}};
 };
 
+// Points a frame at painted planes: Y with line size ly, then either U,V
+// pairs (two planes) or U and V with line size lc.
+inline void describeYuv420(YuvFrame &frame, int w, int h, int ly, int lc, bool twoPlanes, uint8_t *y, uint8_t *u,
+                           uint8_t *v)
+{
+    frame.width = w;
+    frame.height = h;
+    frame.kind = LM_FRAME_YUV420;
+    frame.lineSize[0] = ly;
+    frame.lineSize[1] = lc;
+    frame.lineSize[2] = twoPlanes ? 0 : lc;
+    frame.data[0] = y;
+    frame.data[1] = u;
+    frame.data[2] = twoPlanes ? nullptr : v;
+}
+
 // One picture of the test video painted directly (no decoder), with the
 // line sizes given: rows padded with 0xEE beyond the width; two planes (Y and
 // U,V pairs, chroma line size >= width) or three.
@@ -124,15 +140,7 @@ struct TestPicture {
                 }
             }
         }
-        frame.width = w;
-        frame.height = h;
-        frame.kind = LM_FRAME_YUV420;
-        frame.lineSize[0] = ly;
-        frame.lineSize[1] = lc;
-        frame.lineSize[2] = twoPlanes ? 0 : lc;
-        frame.data[0] = y.data();
-        frame.data[1] = u.data();
-        frame.data[2] = twoPlanes ? nullptr : v.data();
+        describeYuv420(frame, w, h, ly, lc, twoPlanes, y.data(), u.data(), v.data());
     }
     // Packed rows.
     static TestPicture packed(int index, int w, int h, bool twoPlanes = false)
@@ -170,15 +178,7 @@ struct SplitPicture {
                 }
             }
         }
-        frame.width = w;
-        frame.height = h;
-        frame.kind = LM_FRAME_YUV420;
-        frame.lineSize[0] = ly;
-        frame.lineSize[1] = lc;
-        frame.lineSize[2] = twoPlanes ? 0 : lc;
-        frame.data[0] = y.data();
-        frame.data[1] = u.data();
-        frame.data[2] = twoPlanes ? nullptr : v.data();
+        describeYuv420(frame, w, h, ly, lc, twoPlanes, y.data(), u.data(), v.data());
     }
 };
 
