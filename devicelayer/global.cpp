@@ -425,7 +425,9 @@ void Global::updateChannel(const DRV_DEV_INFO *record, int n)
     c->remind = record->remind;
     c->comboType = record->comboType;
     c->comboQueryTime = record->comboQueryTime;
-    c->online = 0;
+    // A permission update says nothing about whether the channel streams:
+    // it keeps the state its device last reported.
+    c->online = n >= 0 && n < int(sizeof d->channelStates) && d->channelStates[n] == '1' ? 1 : 0;
     if (isNew)
         d->addChannel(c);
     syncChannels(d);

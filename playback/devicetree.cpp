@@ -331,10 +331,12 @@ void DeviceTree::onUpdateItem(PlayerDevicePtr dev)
         item = new QStandardItem(dev->displayName());
         item->setEditable(false);
         item->setData(sortKeyOf(QString::fromUtf8(dev->connInfo.address)), kSortRole);
-        setDeviceData(item, dev.get());
         m_itemMap.insert(dev->serialId, item);
         group->appendRow(item);
     }
+    // A device added again (its serial arrived, the platform listed it
+    // anew) is a new object: the row and a click on it follow that one.
+    setDeviceData(item, dev.get());
     onUpdateItem(item, dev.get());
     if (dev->isDualChannelCamera())
         expand(m_proxy->mapFromSource(item->index()));

@@ -4,13 +4,21 @@
 // online notices update them, and short notices are ignored.
 #include "clientsession.h"
 #include "cnvrconfig.h"
+#include "devicetree.h"
+#include "dravikimpl.h"
 #include "global.h"
+#include "mycalendar.h"
 #include "pavolenevent.h"
 #include "platformnotices.h"
+#include "playbackpages.h"
 #include "playerdevice.h"
 #include "qnvrwebmessagebox.h"
+#include "recordwnd.h"
+#include "timeline.h"
 
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStandardItem>
 
 #include <cstring>
 
@@ -68,6 +76,7 @@ private slots:
     void onlineOfflineAndNetworkMode();
     void listBeforeThePagesIsLoadedOnce();
     void nvrSystemInformationThroughThePlatform();
+    void nvrChannelsReplayFromThePlaybackTree();
 
 private:
     void deliver(PlatformMsg *msg);
@@ -82,6 +91,7 @@ void TestE2eMainWindowPlatform::initTestCase()
     QVERIFY(m_dir.isValid());
     useFolder(m_dir);
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    installPlayerLayerHooks(); // as the program's start-up: replies reach the playback windows
     MainWindow::setClock([this] { return m_now; });
 }
 
@@ -95,6 +105,7 @@ void TestE2eMainWindowPlatform::init()
                         "<ComboInfo><flow><tstcard>2</tstcard><remind>4</remind><comboType>1</comboType></flow>"
                         "</ComboInfo>");
     startCore(1, kUser);
+    Global::instance()->loginType = 1; // as start-up sets it after the log-in dialog
     QCOMPARE(loginPlatform(kUser, kPassword), 0);
     m_window = std::make_unique<MainWindow>();
 }
@@ -102,6 +113,7 @@ void TestE2eMainWindowPlatform::init()
 void TestE2eMainWindowPlatform::cleanup()
 {
     stopClient();
+    Global::instance()->loginType = 0;
     m_sim.reset();
 }
 
@@ -297,6 +309,50 @@ void TestE2eMainWindowPlatform::nvrSystemInformationThroughThePlatform()
         codes << r.code;
     QVERIFY(codes.contains(1012));
     QVERIFY(!codes.contains(3000));
+}
+
+// The NVR's channels stream through the platform: Device Video Playback
+// shows them online as the list says, a click replays the channel's day,
+// and a channel the platform reports offline says why nothing plays.
+void TestE2eMainWindowPlatform::nvrChannelsReplayFromThePlaybackTree()
+{
+    loadList();
+    QCOMPARE(m_window->switchPage(1), 0); // the platform's second page
+    auto *page = qobject_cast<CDeviceVideoPlayback *>(m_window->page(1));
+    QVERIFY(page && page->replayWindow());
+    RecordWnd *wnd = page->replayWindow();
+    DeviceTree *tree = wnd->deviceTree();
+    const auto channelId = [](int ch) { return QStringLiteral("%1-CH-%2").arg(kNvrId).arg(ch); };
+    // The share notice that follows the list leaves the channels' states.
+    QTRY_VERIFY_WITH_TIMEOUT(record(kNvrId)->sharePermissions[0] != '\0', kWait);
+    for (int ch = 1; ch <= 3; ++ch) {
+        QTRY_VERIFY_WITH_TIMEOUT(tree->itemById(channelId(ch)), kWait);
+        QCOMPARE(DeviceTree::iconName(tree->itemById(channelId(ch))), QStringLiteral("icnOnline.png"));
+    }
+    const auto click = [tree](const QString &id) {
+        auto *proxy = qobject_cast<QSortFilterProxyModel *>(tree->model());
+        const QModelIndex index = proxy ? proxy->mapFromSource(tree->itemById(id)->index()) : QModelIndex();
+        QVERIFY(index.isValid());
+        emit tree->clicked(index);
+    };
+
+    const PlayerDevicePtr played = Global::instance()->findDevice(channelId(2));
+    QVERIFY(played);
+    click(channelId(2));
+    QCOMPARE(wnd->paneDevice(0), played);
+    QTRY_VERIFY_WITH_TIMEOUT(!wnd->timeLine()->records().isEmpty(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(wnd->calendar()->isMarked(QDate::currentDate()), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(played->replayPlaying && played->replayPositionMs() > 0, kWait);
+    const int64_t shown = played->replayPositionMs();
+    QTRY_VERIFY_WITH_TIMEOUT(played->replayPositionMs() > shown, kWait);
+
+    deliver(textNotice(8205, channelId(3).toLatin1()));
+    QTRY_COMPARE_WITH_TIMEOUT(DeviceTree::iconName(tree->itemById(channelId(3))), QStringLiteral("icnOffline.png"),
+                              kWait);
+    QNvrWebMessageBox::clearTestRecords();
+    click(channelId(3));
+    QVERIFY(QNvrWebMessageBox::testNotices().contains(QStringLiteral("The device is offline")));
+    QCOMPARE(wnd->paneDevice(1), PlayerDevicePtr());
 }
 
 QTEST_MAIN(TestE2eMainWindowPlatform)
