@@ -1,5 +1,6 @@
 #include "mycalendar.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 
@@ -45,6 +46,16 @@ void MyCalendar::setUpForReplay(const QSize &size, int language)
         setLocale(QLocale(QLocale::Turkish));
     else
         setLocale(QLocale());
+}
+
+bool MyCalendar::event(QEvent *event)
+{
+    const bool handled = QCalendarWidget::event(event);
+    if (event->type() == QEvent::LocaleChange) {
+        const QSignalBlocker quiet(this); // the same day: nothing to search again
+        setSelectedDate(selectedDate());
+    }
+    return handled;
 }
 
 void MyCalendar::paintCell(QPainter *painter, const QRect &rect, const QDate &date) const

@@ -30,6 +30,10 @@ public:
 
 protected:
     void paintCell(QPainter *painter, const QRect &rect, const QDate &date) const override;
+    // A locale whose week starts on another day moves every date to another
+    // cell, while the highlighted cell stays where it was: the selected day
+    // is highlighted again in its new cell.
+    bool event(QEvent *event) override;
 
 private:
     QString m_month;

@@ -3,6 +3,7 @@
 
 #include "mycalendar.h"
 
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,8 @@ private slots:
     void marks();
     void paintsDot();
     void setUpForReplay();
+    void highlightIsTheSelectedDay_data();
+    void highlightIsTheSelectedDay();
 };
 
 void TestCalendar::marks_data()
@@ -89,6 +92,36 @@ void TestCalendar::setUpForReplay()
     QCOMPARE(calendar.locale().language(), QLocale::English);
     calendar.setUpForReplay(QSize(260, 200), 2);
     QCOMPARE(calendar.locale().language(), QLocale::Turkish);
+}
+
+void TestCalendar::highlightIsTheSelectedDay_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("English, Friday") << 1 << QDate(2026, 12, 18);
+    QTest::newRow("English, Sunday") << 1 << QDate(2026, 12, 20);
+    QTest::newRow("Turkish, Monday") << 2 << QDate(2026, 12, 21);
+    QTest::newRow("system, Saturday") << 0 << QDate(2026, 12, 19);
+}
+
+// A language whose week starts on another day moves every date to another
+// cell: the highlighted cell still shows the selected day, not its
+// neighbour.
+void TestCalendar::highlightIsTheSelectedDay()
+{
+    QFETCH(int, language);
+    QFETCH(QDate, day);
+    MyCalendar calendar;
+    calendar.setLocale(QLocale(QLocale::German)); // the week starts on Monday
+    calendar.setSelectedDate(day);
+    calendar.setUpForReplay(QSize(260, 200), language);
+    QCOMPARE(calendar.selectedDate(), day);
+    auto *view = calendar.findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    QVERIFY(view);
+    const QModelIndex highlighted = view->currentIndex();
+    QVERIFY(highlighted.isValid());
+    QCOMPARE(highlighted.data().toInt(), day.day());
+    QCOMPARE(view->selectionModel()->selectedIndexes(), QModelIndexList{highlighted});
 }
 
 QTEST_MAIN(TestCalendar)
