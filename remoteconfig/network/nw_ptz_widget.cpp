@@ -68,7 +68,8 @@ void NW_Ptz_Widget::buildPage()
 
     m_passwordGroup = pagekit::makeRoomyGroup(tr("CloudPassword Config"), this, 550, 80);
     auto *passwordGrid = new QGridLayout(m_passwordGroup);
-    passwordGrid->setContentsMargins(30, 0, 0, 0);
+    // The rows start below the group's title, not across it.
+    passwordGrid->setContentsMargins(30, m_passwordGroup->fontMetrics().height(), 0, 0);
     passwordGrid->setColumnStretch(0, 1);
     passwordGrid->setColumnStretch(1, 3);
     passwordGrid->setColumnStretch(2, 4);
