@@ -126,7 +126,7 @@ void NW_Ptz_Widget::onRefreshUI()
             m_editConfirm->setText(QString::fromStdString(s.m_PasswdConfirm_p2pc));
             m_enable = QStringLiteral("1");
         }
-        m_hint->setText(cloudPasswordRule());
+        showRule();
         setPasswordWidgetsEnabled(m_enable == QLatin1String("1"));
         m_comboSync->setCurrentIndex(s.m_SyncTime_p2pc == "0" ? 0 : 1);
     });
@@ -136,6 +136,12 @@ void NW_Ptz_Widget::onRefreshUI()
         dialog->openCloudPending = false;
         m_comboLogin->setCurrentIndex(1);
     }
+}
+
+void NW_Ptz_Widget::showRule()
+{
+    m_hint->setStyleSheet(QString());
+    m_hint->setText(cloudPasswordRule());
 }
 
 void NW_Ptz_Widget::onClickedComboBoxLoginCloudMng(int index)
@@ -149,7 +155,7 @@ void NW_Ptz_Widget::onClickedComboBoxLoginCloudMng(int index)
     if (!on) {
         m_editPassword->clear();
         m_editConfirm->clear();
-        m_hint->setText(cloudPasswordRule());
+        showRule();
     }
     setPasswordWidgetsEnabled(on);
 }
@@ -213,6 +219,8 @@ void NW_Ptz_Widget::onSaveBtnClicked()
         if (m_enable == QLatin1String("1")) {
             const QString failure = checkCloudPassword(m_editPassword->text(), m_editConfirm->text());
             if (!failure.isEmpty()) {
+                // In red: a refusal must not pass for the rule shown before.
+                m_hint->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
                 m_hint->setText(failure);
                 return;
             }
