@@ -522,7 +522,12 @@ void MainviewDeviceList::onMenuDevRemote()
 {
     DRV_DEV_INFO *r = currentRecord();
     if (r && r->kind == DeviceKindNvr) {
-        // An NVR on the LAN: its own configuration window, channel 1.
+        // An NVR on the LAN: its own configuration window, channel 1, once
+        // it can be asked (offline, the window would show old values).
+        if (r->online != 1) {
+            showHint(tr("The device is offline"));
+            return;
+        }
         if (MainviewVideoWidget *grid = m_mainView ? m_mainView->videoWidget() : nullptr)
             grid->openNvrConfig(MainviewVideoWidget::nvrRecordOf(r), 1, 0);
         return;

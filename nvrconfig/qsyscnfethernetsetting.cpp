@@ -153,7 +153,8 @@ void QSysCnfEthernetSetting::layoutUi()
     m_SplitLine->setGeometry(50, 424, 600, 1);
     styleSeparator(m_SplitLine);
     m_btnSave->setGeometry(m_lineEditCloudState->geometry().right(), 434, 75, 23);
-    m_lblTextInfo->setGeometry(30, 466, 600, 20);
+    // Beside Apply, above the window's bottom frame line.
+    m_lblTextInfo->setGeometry(30, 434, m_btnSave->x() - 40, 23);
 }
 
 void QSysCnfEthernetSetting::requestData(DRV_DEV_INFO *)

@@ -1,5 +1,6 @@
 #include "qsyscnfgb28181setting.h"
 
+#include "addressentryvalidator.h"
 #include "gb28181editsipiddlg.h"
 #include "nvrform.h"
 #include "nvrpagesupport.h"
@@ -84,7 +85,8 @@ QSysCnfGB28181Setting::QSysCnfGB28181Setting(int pageId, CNVRConfig *window)
     m_lineEditSipSvrDomain = edit("m_lineEditSipSvrDomain", 127, true);
     m_labelSipSvrIP = label("m_labelSipSvrIP", tr("SIP Server IP Address"));
     m_lineEditSipSvrIP = edit("m_lineEditSipSvrIP", 15, false);
-    m_lineEditSipSvrIP->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), m_lineEditSipSvrIP));
+    // The save checks the numbers: "999" stays as typed rather than becoming "99".
+    m_lineEditSipSvrIP->setValidator(new AddressEntryValidator(m_lineEditSipSvrIP));
     m_labelSipSvrPort = label("m_labelSipSvrPort", tr("SIP Server Port(1-65535)"));
     m_lineEditSipSvrPort = edit("m_lineEditSipSvrPort", 5, true);
     m_labelSipAuthID = label("m_labelSipAuthID", tr("SIP User Authentication ID"));

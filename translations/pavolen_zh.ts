@@ -2769,6 +2769,18 @@ Left-click the selected area to cancel the area and reselect</source>
         <source>The preview is not open: the masks were not saved</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No area is drawn: the masks were not saved (Clear removes them all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration success</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MD_TimeTitle_Widget</name>

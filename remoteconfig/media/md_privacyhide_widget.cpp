@@ -229,8 +229,11 @@ void MD_PrivacyHide_Widget::onSaveBtnClicked()
     }
     std::array<int, 16> values{};
     char text[kMaskTextBytes] = {};
-    if (m_view->masks()->getMaskAreas(text, sizeof text) < 0)
+    if (m_view->masks()->getMaskAreas(text, sizeof text) < 0) {
+        // Nothing drawn: the button says why nothing went out.
+        showNotice(this, tr("Error"), tr("No area is drawn: the masks were not saved (Clear removes them all)"));
         return;
+    }
     const QStringList parts =
         QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size() && i < 16; ++i)
@@ -245,6 +248,8 @@ void MD_PrivacyHide_Widget::onSaveBtnClicked()
     }
     m_view->masks()->clearMaskAreas();
     getRemoteConfigCmd(m_loginHandle);
+    // The camera keeps them: say so (the reload above redraws them).
+    showNotice(this, tr("Success"), tr("Configuration success"));
 }
 
 void MD_PrivacyHide_Widget::onClearBtnClicked()

@@ -68,7 +68,8 @@ void NW_Ptz_Widget::buildPage()
 
     m_passwordGroup = pagekit::makeRoomyGroup(tr("CloudPassword Config"), this, 550, 80);
     auto *passwordGrid = new QGridLayout(m_passwordGroup);
-    passwordGrid->setContentsMargins(30, 0, 0, 0);
+    // The rows start below the group's title, not across it.
+    passwordGrid->setContentsMargins(30, m_passwordGroup->fontMetrics().height(), 0, 0);
     passwordGrid->setColumnStretch(0, 1);
     passwordGrid->setColumnStretch(1, 3);
     passwordGrid->setColumnStretch(2, 4);
@@ -125,7 +126,7 @@ void NW_Ptz_Widget::onRefreshUI()
             m_editConfirm->setText(QString::fromStdString(s.m_PasswdConfirm_p2pc));
             m_enable = QStringLiteral("1");
         }
-        m_hint->setText(cloudPasswordRule());
+        showRule();
         setPasswordWidgetsEnabled(m_enable == QLatin1String("1"));
         m_comboSync->setCurrentIndex(s.m_SyncTime_p2pc == "0" ? 0 : 1);
     });
@@ -135,6 +136,12 @@ void NW_Ptz_Widget::onRefreshUI()
         dialog->openCloudPending = false;
         m_comboLogin->setCurrentIndex(1);
     }
+}
+
+void NW_Ptz_Widget::showRule()
+{
+    m_hint->setStyleSheet(QString());
+    m_hint->setText(cloudPasswordRule());
 }
 
 void NW_Ptz_Widget::onClickedComboBoxLoginCloudMng(int index)
@@ -148,7 +155,7 @@ void NW_Ptz_Widget::onClickedComboBoxLoginCloudMng(int index)
     if (!on) {
         m_editPassword->clear();
         m_editConfirm->clear();
-        m_hint->setText(cloudPasswordRule());
+        showRule();
     }
     setPasswordWidgetsEnabled(on);
 }
@@ -212,6 +219,8 @@ void NW_Ptz_Widget::onSaveBtnClicked()
         if (m_enable == QLatin1String("1")) {
             const QString failure = checkCloudPassword(m_editPassword->text(), m_editConfirm->text());
             if (!failure.isEmpty()) {
+                // In red: a refusal must not pass for the rule shown before.
+                m_hint->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
                 m_hint->setText(failure);
                 return;
             }

@@ -41,6 +41,8 @@ protected:
 
 private:
     void setPasswordWidgetsEnabled(bool enabled);
+    // The password rule in the hint, in the page's own colour.
+    void showRule();
     QByteArray configText() const;
 
     bool m_passwordSupported = false;

@@ -61,7 +61,8 @@ void SY_ClockTime_Widget::initUI()
     // narrow margins keep the DST rows inside the dialog on a small screen.
     QGroupBox *group = pagekit::makeRoomyGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(10, 0, 10, 0);
+    // The rows start below the group's title, not across it.
+    grid->setContentsMargins(10, group->fontMetrics().height(), 10, 0);
     grid->setAlignment(Qt::AlignTop);
     auto label = [group, grid](const QString &text, int row) {
         auto *l = new QLabel(text, group);

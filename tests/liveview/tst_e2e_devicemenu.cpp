@@ -48,6 +48,8 @@ private slots:
     void maintenance();
     void followUpAfterPause_data();
     void followUpAfterPause();
+    void remoteConfigurationOfAnOfflineDevice_data();
+    void remoteConfigurationOfAnOfflineDevice();
     void paneOpensNvrWindowForItsChannel();
     void openAllChannels_data();
     void openAllChannels();
@@ -215,6 +217,48 @@ void TestE2eDeviceMenu::maintenance()
     }
     if (command == &MainviewDeviceList::onMenuDevRemote)
         QCOMPARE(m_router->lensIndexes, kind == DeviceKindIpc ? QList<int64_t>{-1} : QList<int64_t>());
+}
+
+void TestE2eDeviceMenu::remoteConfigurationOfAnOfflineDevice_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("camera") << "cam-1" << int(DeviceKindIpc);
+    QTest::newRow("nvr") << "nvr-1" << int(DeviceKindNvr);
+}
+
+// A device the client has lost (marked offline, its log-in no longer
+// valid): "Remote configuration" says so instead of opening a window of old
+// values or doing nothing.
+void TestE2eDeviceMenu::remoteConfigurationOfAnOfflineDevice()
+{
+    QFETCH(QString, device);
+    QFETCH(int, kind);
+    DRV_DEV_INFO *record = treeDevice(device, kind);
+    QVERIFY(record);
+    const int64_t handle = record->loginHandle;
+    record->online = 0;
+    record->loginHandle = handle + 1000;
+    m_sim->clearReceived(device);
+    tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
+    CNVRConfig *nvrWindow = grid()->nvrConfig();
+    bool nvrWindowShown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
+        if (nvrWindow->isVisible()) {
+            nvrWindowShown = true;
+            nvrWindow->reject();
+        }
+    });
+    closer.start(20);
+    tree()->onMenuDevRemote();
+    QTRY_VERIFY_WITH_TIMEOUT(tree()->hintBox()->isVisible(), kWaitMs);
+    closer.stop();
+    QCOMPARE(tree()->hintBox()->text(), QStringLiteral("The device is offline"));
+    QVERIFY(!nvrWindowShown);
+    QCOMPARE(receivedCodes(device), QStringList());
+    record->loginHandle = handle;
+    record->online = 1;
 }
 
 void TestE2eDeviceMenu::followUpAfterPause_data()

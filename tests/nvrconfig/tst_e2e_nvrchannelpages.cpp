@@ -577,6 +577,16 @@ void TestE2eNvrChannelPages::gb28181Refusals()
         QCOMPARE(info->text(), QString(c.message));
         edit->setText(kept);
     }
+    // Typed as the user types: a number above 255 stays in sight (not
+    // shortened to another valid address) and the save refuses it.
+    auto *serverIp = child<QLineEdit>(page, "m_lineEditSipSvrIP");
+    const QString keptIp = serverIp->text();
+    serverIp->clear();
+    QTest::keyClicks(serverIp, "999.1.1.1");
+    QCOMPARE(serverIp->text(), QString("999.1.1.1"));
+    save->click();
+    QCOMPARE(info->text(), QString("Please enter a valid:SIP Server IP Address"));
+    serverIp->setText(keptIp);
     // A channel ID of 19 bytes stops the save (the dialog checks only length 20).
     QVERIFY(page->updateChannelSipId(0, 1, "3402000000131000000") == 0);
     save->click();

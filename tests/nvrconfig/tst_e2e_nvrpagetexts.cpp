@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -202,6 +203,10 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts()
         if (NvrConfigPage *other = h.window->page(id))
             QCOMPARE(other->isVisible(), id == pageId);
     }
+    // A page's message line shows a refusal whole, clear of the window's
+    // frame lines (the longest refusal of the Network Config page).
+    if (auto *info = h.window->page(pageId)->findChild<QLabel *>(QStringLiteral("m_lblTextInfo")))
+        info->setText(QStringLiteral("LAN1  IP and Subnet mask is inconsistent,now use old settings!"));
     savePicture(h.window.get());
     const QStringList faults = layoutFaults(h.window.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 
 namespace pagelayoutcheck {
@@ -80,6 +81,8 @@ public:
                 checkScrollBar(bar);
             if (const auto *table = qobject_cast<const QTableView *>(w))
                 checkTable(table);
+            if (!showsText && isLine(w))
+                m_lines.append({w, w->rect()});
             checkLayout(w);
             if (w != m_root)
                 checkPlace(w, showsText);
@@ -185,8 +188,33 @@ private:
 
     void checkGroup(const QGroupBox *group)
     {
-        if (!group->title().isEmpty())
-            need(group, group->title(), group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width());
+        if (group->title().isEmpty())
+            return;
+        need(group, group->title(), group->fontMetrics().horizontalAdvance(group->title()) + 8, group->width());
+        // What the group holds is drawn clear of its title (checkInks).
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.textAlignment = group->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect title =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        // The line below the title's baseline stays free for its descenders
+        // only: a text may start there.
+        m_titles.append({group, title.adjusted(0, 0, 0, -group->fontMetrics().descent())});
+    }
+
+    // A line drawn by a widget of its own: empty, one or two pixels thick.
+    static bool isLine(const QWidget *w)
+    {
+        if (!w->findChildren<QWidget *>().isEmpty())
+            return false;
+        return (w->height() <= 2 && w->width() > 2) || (w->width() <= 2 && w->height() > 2);
     }
 
     bool checkCombo(const QComboBox *combo)
@@ -357,12 +385,34 @@ private:
                     m_faults << QStringLiteral("drawn over: %1 and %2").arg(describe(a.widget), describe(b.widget));
             }
         }
+        // Nor over the title of a group that holds it.
+        for (const Ink &title : qAsConst(m_titles)) {
+            const QRect titleRect = clipped(title.widget, title.rect);
+            for (const Ink &ink : qAsConst(inks)) {
+                if (title.widget->isAncestorOf(ink.widget) && titleRect.intersects(ink.rect))
+                    m_faults << QStringLiteral("over the title of %1 (%2,%3 %4x%5): %6 at %7,%8")
+                                    .arg(describe(title.widget))
+                                    .arg(titleRect.x()).arg(titleRect.y()).arg(titleRect.width()).arg(titleRect.height())
+                                    .arg(describe(ink.widget))
+                                    .arg(ink.rect.x()).arg(ink.rect.y());
+            }
+        }
+        // Nor does a line cross one (lines may cross each other).
+        for (const Ink &line : qAsConst(m_lines)) {
+            const QRect across = clipped(line.widget, line.rect);
+            for (const Ink &ink : qAsConst(inks)) {
+                if (!ink.widget->isAncestorOf(line.widget) && across.intersects(ink.rect))
+                    m_faults << QStringLiteral("crossed by a line: %1 by %2").arg(describe(ink.widget), describe(line.widget));
+            }
+        }
     }
 
     QWidget *const m_root;
     const Options m_options;
     QStringList m_faults;
     QList<Ink> m_inks;
+    QList<Ink> m_lines;
+    QList<Ink> m_titles;
 };
 
 } // namespace

@@ -380,7 +380,7 @@ void TestE2eConfigDialog::restartAfterNetworkSave()
     QCOMPARE(m_h->received(kNetwork, 1027).first().channel, channel);
     // The cloud host page's password field becomes the stored password.
     if (page == 105)
-        QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("dummy-p2p-secret"));
+        QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), QStringLiteral("p2pSecret2026"));
     m_h->sim->holdAnswers(kNetwork, 1027, false);
     QVERIFY(m_h->waitShown(page));
     QVERIFY(!d->waitPage()->isVisible());

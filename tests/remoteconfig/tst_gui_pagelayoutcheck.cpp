@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +195,30 @@ const QVector<Case> &cases()
              }
          },
          "drawn over", [](Options &o) { o.neighboursApart = false; }, false},
+        {"row over a group's title",
+         [](QWidget *root) {
+             auto *group = new QGroupBox(QStringLiteral("Time Setup"), root);
+             group->setGeometry(10, 10, 300, 120);
+             // The client's skin: the title sits in the margin above the frame.
+             group->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid gray; margin-top: 8px; }"
+                                                 "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"));
+             auto *form = new QFormLayout(group);
+             form->setContentsMargins(10, 0, 10, 0);
+             form->addRow(QStringLiteral("Update Mode"), new QComboBox(group));
+         },
+         "over the title of", none, false},
+        {"line across a text",
+         [](QWidget *root) {
+             auto *page = new QWidget(root);
+             page->setGeometry(0, 0, 400, 300);
+             (new QLabel(QStringLiteral("Input is not legal"), page))->setGeometry(30, 200, 200, 20);
+             (new QFrame(root))->setGeometry(10, 212, 380, 1);
+         },
+         "crossed by a line", [](Options &o) {
+             o.neighboursApart = false;
+             o.widgetsInsideParents = false;
+         },
+         false},
     };
     return all;
 }

@@ -8,6 +8,7 @@
 
 #include "pagelayoutcheck.h"
 
+#include <QFile>
 #include <QTabWidget>
 
 namespace {
@@ -22,6 +23,13 @@ class TestPagesFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The client's skin, as its main window loads it.
+        QFile css(QFINDTESTDATA("../../../skin/replay.css"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    }
     void init()
     {
         RemoteConfigStore::instance() = RemoteConfigStore();

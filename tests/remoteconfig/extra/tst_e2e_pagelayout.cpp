@@ -20,6 +20,7 @@
 #include "dialogharness.h"
 #include "pagelayoutcheck.h"
 
+#include <QFile>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -151,6 +152,14 @@ class TestE2ePageLayout : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The client's skin, as its main window loads it: group titles,
+        // header sections and frames take their room from it.
+        QFile css(QFINDTESTDATA("../../../skin/replay.css"));
+        QVERIFY(css.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(css.readAll()));
+    }
     void init()
     {
         RemoteConfigStore::instance() = RemoteConfigStore();

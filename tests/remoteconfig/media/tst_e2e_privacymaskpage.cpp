@@ -155,7 +155,19 @@ void TestPrivacyMaskPage::drawnRectanglesAreSavedForBothStreams()
     QVERIFY(m_h->waitReceived(kMedia, 500));
     QTRY_COMPARE_WITH_TIMEOUT(page->maskValues()[4], QString::number(main[4]), harness::kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 2, harness::kWaitMs);
-    QVERIFY(QNvrWebMessageBox::testQuestions().isEmpty());
+    // The save says that it reached the camera.
+    QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Configuration success"});
+
+    // With every rectangle removed there is nothing to save: the page says
+    // so (Clear empties the camera's masks) and sends nothing.
+    masks->clearMaskAreas();
+    QCOMPARE(completeMasks(masks), 0);
+    m_h->sim->clearReceived(kMedia);
+    page->onSaveBtnClicked();
+    QVERIFY(m_h->settle(m_handle, kMedia));
+    QCOMPARE(m_h->received(kMedia, 529).size(), 0);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(),
+             QString("No area is drawn: the masks were not saved (Clear removes them all)"));
 }
 
 void TestPrivacyMaskPage::clearAndClosedPreview()

@@ -123,7 +123,7 @@ void TestE2eNetworkPages::qrCode_data()
     QTest::addColumn<bool>("suppressed");
     QTest::addColumn<QString>("login");            // empty: no code shown
     QTest::newRow("cloud password") << kNetwork << QByteArray("HX4F2A.cloud.pavolen.test") << QByteArray() << 0
-                                    << false << "admin:dummy-p2p-secret@HX4F2A.cloud.pavolen.test";
+                                    << false << "admin:p2pSecret2026@HX4F2A.cloud.pavolen.test";
     QTest::newRow("no password needed")
         << kMedia << QByteArray("HX9") << QByteArray("<P2PConfig Enable=\"1\" SyncTime=\"1\" Passwd=\"\"/>") << 0
         << false << "admin:@HX9";
@@ -231,6 +231,10 @@ void TestE2eNetworkPages::cloudHostSaves_data()
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("hint");             // the failure shown; empty: sent
     QTest::addColumn<QByteArray>("sent");
+    // The camera's own password, left as shown, passes the rule and goes back.
+    QTest::newRow("password kept") << true << 1 << QString() << QString() << ""
+                                   << QByteArray("<P2PConfig\nEnable=\"1\"\nSyncTime=\"0\"\nUser=\"admin\"\n"
+                                                 "Passwd=\"p2pSecret2026\"\n/>");
     QTest::newRow("new password") << true << 1 << "Cloud1234" << "Cloud1234" << ""
                                   << QByteArray("<P2PConfig\nEnable=\"1\"\nSyncTime=\"0\"\nUser=\"admin\"\n"
                                                 "Passwd=\"Cloud1234\"\n/>");
@@ -270,13 +274,13 @@ void TestE2eNetworkPages::cloudHostSaves()
     QCOMPARE(child<QWidget>(page, "m_editPassword")->isVisible(), passwordGroup);
     if (passwordGroup) {
         // The camera's password, masked.
-        QCOMPARE(edit(page, "m_editPassword")->text(), QStringLiteral("dummy-p2p-secret"));
+        QCOMPARE(edit(page, "m_editPassword")->text(), QStringLiteral("p2pSecret2026"));
         QCOMPARE(edit(page, "m_editPassword")->echoMode(), QLineEdit::Password);
     }
     combo(page, "m_comboLogin")->setCurrentIndex(login);
     QCOMPARE(edit(page, "m_editPassword")->isEnabled(), login == 1);
     combo(page, "m_comboSync")->setCurrentIndex(0);
-    if (login == 1 && passwordGroup) {
+    if (login == 1 && passwordGroup && !password.isNull()) {
         edit(page, "m_editPassword")->setText(password);
         edit(page, "m_editConfirm")->setText(confirm);
     }
@@ -288,6 +292,16 @@ void TestE2eNetworkPages::cloudHostSaves()
     QCOMPARE(LogCapture::containing(QStringLiteral("Cloud123")), QStringList());
     if (!hint.isEmpty()) {
         QCOMPARE(page->hintText(), hint);
+        // Drawn in red: the refusal does not pass for the rule shown before.
+        const QImage drawn = child<QWidget>(page, "m_hint")->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < drawn.height() && !red; ++y) {
+            for (int x = 0; x < drawn.width() && !red; ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                red = c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        }
+        QVERIFY(red);
         QVERIFY(m_h->settle(h, kNetwork));
         QCOMPARE(texts(m_h.get(), kNetwork, 335).size(), 0);
         return;
@@ -297,7 +311,8 @@ void TestE2eNetworkPages::cloudHostSaves()
     QVERIFY(m_h->waitReceived(kNetwork, 1027));
     // The store takes the password typed (and the state the save chose).
     // (Without the password group the hidden field still holds the camera's.)
-    const QString stored = login == 0 ? QString() : passwordGroup ? password : QStringLiteral("dummy-p2p-secret");
+    const QString kept = QStringLiteral("p2pSecret2026");
+    const QString stored = login == 0 ? QString() : passwordGroup && !password.isNull() ? password : kept;
     QCOMPARE(QString::fromStdString(RemoteConfigStore::instance().m_Passwd_p2pc), stored);
     if (passwordGroup)
         QCOMPARE(RemoteConfigStore::instance().m_Enable_p2pc, std::string(login ? "1" : "0"));
