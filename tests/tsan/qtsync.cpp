@@ -32,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
@@ -294,15 +293,28 @@ bool QThread::wait(unsigned long time)
 
 namespace {
 
-std::function<void()> orderedJob(QThreadPool *pool, std::function<void()> job)
+// A job and the pool it runs on. It orders itself through its own address,
+// which it knows without reading anything the starting thread wrote.
+struct OrderedJob
 {
-    auto token = std::make_shared<char>();
-    __tsan_release(token.get());
-    return [pool, token, job = std::move(job)] {
-        __tsan_acquire(token.get());
+    QThreadPool *pool;
+    std::function<void()> job;
+
+    void operator()()
+    {
+        __tsan_acquire(this);
         job();
         __tsan_release(pool);
-    };
+    }
+};
+
+// The job wrapped, released once the wrapper is built: the caller hands the
+// result straight to Qt, which moves it without copying the job.
+std::function<void()> orderedJob(QThreadPool *pool, std::function<void()> job)
+{
+    std::function<void()> ordered = OrderedJob{pool, std::move(job)};
+    __tsan_release(ordered.target<OrderedJob>());
+    return ordered;
 }
 
 } // namespace
