@@ -8,6 +8,7 @@
 #include "global.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr int64_t kCamera = 1;
 constexpr int64_t kNvr = 2;
+
+QList<PlayerDevicePtr> g_devices;
 
 PlayerDevicePtr add(const char *id, int type, int64_t handle, int channels)
 {
@@ -28,8 +31,11 @@ PlayerDevicePtr add(const char *id, int type, int64_t handle, int channels)
     if (handle)
         DravikImpl::instance()->registerLoginHandle(handle, d);
     Global::instance()->createChannels(d, channels);
-    for (const auto &c : d->channels())
+    g_devices.append(d);
+    for (const auto &c : d->channels()) {
         c.second->queryDate = d->queryDate;
+        g_devices.append(c.second);
+    }
     return d;
 }
 
@@ -80,5 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     default:
         break;
     }
+    // Every input starts from empty days: records left behind would make each
+    // later file list slower to insert into (and look like leaks to libFuzzer).
+    for (const PlayerDevicePtr &d : g_devices)
+        d->clearDayRecords();
     return 0;
 }

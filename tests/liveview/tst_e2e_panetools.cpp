@@ -21,6 +21,7 @@
 #include <lumeno.h>
 
 #include <QLabel>
+#include <QMutexLocker>
 
 #include <atomic>
 #include <vector>
@@ -249,8 +250,12 @@ bool TestE2ePaneTools::play(DRV_DEV_INFO *record, int slot, int stream)
 {
     if (grid()->pane(slot)->startPreview(record, stream) != 0)
         return false;
-    return QTest::qWaitFor(
-        [&] { return record->streams[stream].opened != 0 && glPane(slot)->framesDrawn() >= 3; }, kWaitMs);
+    // The stream's thread sets opened under the slot's lock.
+    const auto opened = [&] {
+        QMutexLocker lock(&record->streams[stream].mutex);
+        return record->streams[stream].opened != 0;
+    };
+    return QTest::qWaitFor([&] { return opened() && glPane(slot)->framesDrawn() >= 3; }, kWaitMs);
 }
 
 // Start (key frame asked first), the 10 s guard, the stop with its

@@ -7,8 +7,9 @@
 // Each test program defines the entry points below; its calls, and the calls
 // between Qt's libraries, reach these definitions first. They call Qt's own
 // (found with dlvsym) and tell ThreadSanitizer the order they create:
-// release before a lock is let go, an event posted or a signal emitted;
-// acquire after a lock is taken, a wait returns or an event is delivered.
+// release before a lock is let go, an event posted, a signal emitted or a
+// job handed to a thread pool; acquire after a lock is taken, a wait
+// returns, an event is delivered or a pooled job starts.
 // Hand-overs through Qt's event queues are ordered through one shared
 // address, since the events Qt makes for queued calls are never seen here:
 // a delivered event is ordered after every post, signal and queued call
@@ -22,6 +23,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QVariant>
 #include <QWaitCondition>
 
@@ -29,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
@@ -280,6 +283,61 @@ bool QThread::wait(unsigned long time)
     if (finished)
         __tsan_acquire(this);
     return finished;
+}
+
+// ---- Thread pools: a job is ordered after its start() and before the
+// waitForDone() that sees it done. A pooled thread runs one job after the
+// other, so without this the second job's captures read as a race with the
+// thread that wrote them. Each job gets its own address: jobs of one pool are
+// not ordered with each other.
+
+namespace {
+
+// A job and the pool it runs on. It orders itself through its own address,
+// which it knows without reading anything the starting thread wrote.
+struct OrderedJob
+{
+    QThreadPool *pool;
+    std::function<void()> job;
+
+    void operator()()
+    {
+        __tsan_acquire(this);
+        job();
+        __tsan_release(pool);
+    }
+};
+
+// The job wrapped, released once the wrapper is built: the caller hands the
+// result straight to Qt, which moves it without copying the job.
+std::function<void()> orderedJob(QThreadPool *pool, std::function<void()> job)
+{
+    std::function<void()> ordered = OrderedJob{pool, std::move(job)};
+    __tsan_release(ordered.target<OrderedJob>());
+    return ordered;
+}
+
+} // namespace
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    QT_ENTRY(void (*)(QThreadPool *, std::function<void()>, int), "_ZN11QThreadPool5startESt8functionIFvvEEi");
+    real(this, orderedJob(this, std::move(functionToRun)), priority);
+}
+
+bool QThreadPool::tryStart(std::function<void()> functionToRun)
+{
+    QT_ENTRY(bool (*)(QThreadPool *, std::function<void()>), "_ZN11QThreadPool8tryStartESt8functionIFvvEE");
+    return real(this, orderedJob(this, std::move(functionToRun)));
+}
+
+bool QThreadPool::waitForDone(int msecs)
+{
+    QT_ENTRY(bool (*)(QThreadPool *, int), "_ZN11QThreadPool11waitForDoneEi");
+    const bool done = real(this, msecs);
+    if (done)
+        __tsan_acquire(this);
+    return done;
 }
 
 // ---- Events, signals and queued calls ----

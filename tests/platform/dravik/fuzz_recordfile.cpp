@@ -11,7 +11,9 @@ using namespace dravik::recordfile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const std::string path = "/tmp/pavolen-fuzz-record-" + std::to_string(getpid()) + ".mp4";
+    // In memory where the system has it: the reader is what is fuzzed, not the disk.
+    static const std::string path = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp")
+                                    + "/pavolen-fuzz-record-" + std::to_string(getpid()) + ".mp4";
     FILE *f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;
