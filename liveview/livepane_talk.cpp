@@ -3,6 +3,7 @@
 
 #include "livepane.h"
 
+#include "audiodevices.h"
 #include "audioinput.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -131,6 +132,13 @@ int LivePane::startTalk()
     }
     if (!target->audioSupport) {
         showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
+        return -1;
+    }
+    if (!audioBackend()->hasInputDevice()) {
+        // Without a microphone the device is not asked for a talk that
+        // could carry no voice.
+        writeLog(0, "talk with %s not opened: no microphone", fieldText(target->devId).constData());
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Enable talkback failure!")));
         return -1;
     }
     restartAudioOutput(m_device);

@@ -13,6 +13,7 @@
 #include "livesession.h"
 #include "qnvrwebmessagebox.h"
 #include "rendermode.h"
+#include "videorecordstatus.h"
 
 #include <lumeno.h>
 
@@ -91,6 +92,7 @@ private slots:
     void nearestMicrophoneFormatIsConverted();
     void talkAudioTexts_data();
     void talkAudioTexts();
+    void noMicrophoneRefusesAtOnce();
     void deviceRefusesFailsOrNeverAnswers();
     void talkTargetsOfLensesAndNvrChannels();
     void platformTalk();
@@ -331,8 +333,9 @@ void TestE2eTalk::talkAudioTexts_data()
                                << QString();
     QTest::newRow("no channels") << QByteArray("audiotype=0,samplerate=8000,bits=16,channels=0,") << false << 3
                                  << QString();
-    // The microphone has no 16 kHz: the talk is closed again.
-    QTest::newRow("other rate") << QByteArray("audiotype=0,samplerate=16000,bits=16,channels=1,") << false << 1
+    // The microphone has no 16 kHz: the talk never shows as open and is
+    // closed again.
+    QTest::newRow("other rate") << QByteArray("audiotype=0,samplerate=16000,bits=16,channels=1,") << false << 0
                                 << QStringLiteral("Enable talkback failure!");
 }
 
@@ -350,6 +353,7 @@ void TestE2eTalk::talkAudioTexts()
     pane(4)->onMenuTalkOpen();
     QTRY_VERIFY_WITH_TIMEOUT(pane(4)->getTalkState() == state, kWaitMs);
     QCOMPARE(m_card.source != nullptr, captures);
+    QCOMPARE(pane(4)->statusIcons()->isTalking(), state == 3);
     if (!message.isEmpty()) {
         QCOMPARE(gridMessage(), message);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).stops, 1, kWaitMs);
@@ -358,6 +362,22 @@ void TestE2eTalk::talkAudioTexts()
         feedMicrophone(2);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).packets.size(), 2, kWaitMs);
     }
+}
+
+// Without a microphone the device is not asked: the message comes at once.
+void TestE2eTalk::noMicrophoneRefusesAtOnce()
+{
+    m_card.inputPresent = false;
+    DRV_DEV_INFO *cam = onlineDevice(kCam);
+    QVERIFY(cam);
+    cam->audioSupport = 1;
+    pane(0)->setDevice(cam);
+    pane(0)->onMenuTalkOpen();
+    QCOMPARE(pane(0)->getTalkState(), 0);
+    QVERIFY(!QNvrWebMessageBox::testNotices().isEmpty());
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Enable talkback failure!"));
+    QVERIFY(!pane(0)->statusIcons()->isTalking());
+    QCOMPARE(m_sim->talk(kCam).starts, 0);
 }
 
 void TestE2eTalk::deviceRefusesFailsOrNeverAnswers()
