@@ -242,6 +242,13 @@ int LivePane::startSound()
     DevStreamSlot *s = slot();
     if (s->audioOn)
         return 0;
+    if (!audioBackend()->hasOutputDevice()) {
+        // Nothing could play it: the pane says so rather than show a
+        // speaker that stays silent.
+        writeLog(0, "sound of %s not started: no audio output device", fieldText(m_device->devId).constData());
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+        return -1;
+    }
     m_soundOn = true;
     __atomic_store_n(&s->audioOn, uint8_t(1), __ATOMIC_RELAXED); // read by the SDK threads
     restartAudioOutput(m_device);

@@ -88,6 +88,7 @@ private slots:
     void cleanup();
 
     void soundPlaysOnePaneAtATime();
+    void soundWithoutOutputDeviceSaysSo();
     void lanTalkRoundTrip();
     void nearestMicrophoneFormatIsConverted();
     void talkAudioTexts_data();
@@ -241,6 +242,24 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(m_sim->talk(kCam).stops, 0);
     pane(0)->onMenuTalkClose();
     QCOMPARE(pane(0)->getTalkState(), 1);
+}
+
+// No output device: the pane says the sound cannot play, and no speaker
+// shows as on.
+void TestE2eTalk::soundWithoutOutputDeviceSaysSo()
+{
+    m_card.outputPresent = false;
+    DRV_DEV_INFO *cam = onlineDevice(kCam);
+    QVERIFY(cam);
+    cam->audioSupport = 1;
+    pane(0)->setDevice(cam);
+    pane(0)->onMenuSoundOpen();
+    QCOMPARE(pane(0)->soundState(), 0);
+    QVERIFY(!pane(0)->statusIcons()->isSoundOn());
+    QVERIFY(!grid()->m_soundPlaying);
+    QVERIFY(!cam->streams[kSubStream].audioOn && !cam->streams[0].audioOn);
+    QVERIFY(!QNvrWebMessageBox::testNotices().isEmpty());
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
 }
 
 void TestE2eTalk::lanTalkRoundTrip()
