@@ -88,12 +88,12 @@ private slots:
     void cleanup();
 
     void soundPlaysOnePaneAtATime();
-    void soundWithoutOutputDeviceSaysSo();
+    void missingSoundDeviceSaysSoAtOnce_data();
+    void missingSoundDeviceSaysSoAtOnce();
     void lanTalkRoundTrip();
     void nearestMicrophoneFormatIsConverted();
     void talkAudioTexts_data();
     void talkAudioTexts();
-    void noMicrophoneRefusesAtOnce();
     void deviceRefusesFailsOrNeverAnswers();
     void talkTargetsOfLensesAndNvrChannels();
     void platformTalk();
@@ -244,22 +244,38 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(pane(0)->getTalkState(), 1);
 }
 
-// No output device: the pane says the sound cannot play, and no speaker
-// shows as on.
-void TestE2eTalk::soundWithoutOutputDeviceSaysSo()
+// Without an output device the sound, without a microphone the talk
+// cannot run: the pane says so at once, nothing shows as on, and the
+// device is not asked for a talk.
+void TestE2eTalk::missingSoundDeviceSaysSoAtOnce_data()
 {
-    m_card.outputPresent = false;
+    QTest::addColumn<bool>("talk");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sound, no output device") << false << QStringLiteral("Failure!");
+    QTest::newRow("talk, no microphone") << true << QStringLiteral("Enable talkback failure!");
+}
+
+void TestE2eTalk::missingSoundDeviceSaysSoAtOnce()
+{
+    QFETCH(bool, talk);
+    QFETCH(QString, message);
+    (talk ? m_card.inputPresent : m_card.outputPresent) = false;
     DRV_DEV_INFO *cam = onlineDevice(kCam);
     QVERIFY(cam);
     cam->audioSupport = 1;
     pane(0)->setDevice(cam);
-    pane(0)->onMenuSoundOpen();
+    if (talk)
+        pane(0)->onMenuTalkOpen();
+    else
+        pane(0)->onMenuSoundOpen();
+    QCOMPARE(pane(0)->getTalkState(), 0);
     QCOMPARE(pane(0)->soundState(), 0);
-    QVERIFY(!pane(0)->statusIcons()->isSoundOn());
+    QVERIFY(!pane(0)->statusIcons()->isTalking() && !pane(0)->statusIcons()->isSoundOn());
     QVERIFY(!grid()->m_soundPlaying);
-    QVERIFY(!cam->streams[kSubStream].audioOn && !cam->streams[0].audioOn);
+    QVERIFY(!cam->streams[0].audioOn && !cam->streams[1].audioOn);
     QVERIFY(!QNvrWebMessageBox::testNotices().isEmpty());
-    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), message);
+    QCOMPARE(m_sim->talk(kCam).starts, 0);
 }
 
 void TestE2eTalk::lanTalkRoundTrip()
@@ -381,22 +397,6 @@ void TestE2eTalk::talkAudioTexts()
         feedMicrophone(2);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).packets.size(), 2, kWaitMs);
     }
-}
-
-// Without a microphone the device is not asked: the message comes at once.
-void TestE2eTalk::noMicrophoneRefusesAtOnce()
-{
-    m_card.inputPresent = false;
-    DRV_DEV_INFO *cam = onlineDevice(kCam);
-    QVERIFY(cam);
-    cam->audioSupport = 1;
-    pane(0)->setDevice(cam);
-    pane(0)->onMenuTalkOpen();
-    QCOMPARE(pane(0)->getTalkState(), 0);
-    QVERIFY(!QNvrWebMessageBox::testNotices().isEmpty());
-    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Enable talkback failure!"));
-    QVERIFY(!pane(0)->statusIcons()->isTalking());
-    QCOMPARE(m_sim->talk(kCam).starts, 0);
 }
 
 void TestE2eTalk::deviceRefusesFailsOrNeverAnswers()
