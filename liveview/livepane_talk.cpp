@@ -3,6 +3,7 @@
 
 #include "livepane.h"
 
+#include "audiodevices.h"
 #include "audioinput.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
@@ -133,6 +134,13 @@ int LivePane::startTalk()
         showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
         return -1;
     }
+    if (!audioBackend()->hasInputDevice()) {
+        // Without a microphone the device is not asked for a talk that
+        // could carry no voice.
+        writeLog(0, "talk with %s not opened: no microphone", fieldText(target->devId).constData());
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Enable talkback failure!")));
+        return -1;
+    }
     restartAudioOutput(m_device);
     const int rc = speak(target, true);
     if (rc == 0) {
@@ -234,6 +242,13 @@ int LivePane::startSound()
     DevStreamSlot *s = slot();
     if (s->audioOn)
         return 0;
+    if (!audioBackend()->hasOutputDevice()) {
+        // Nothing could play it: the pane says so rather than show a
+        // speaker that stays silent.
+        writeLog(0, "sound of %s not started: no audio output device", fieldText(m_device->devId).constData());
+        showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+        return -1;
+    }
     m_soundOn = true;
     __atomic_store_n(&s->audioOn, uint8_t(1), __ATOMIC_RELAXED); // read by the SDK threads
     restartAudioOutput(m_device);

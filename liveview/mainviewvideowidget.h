@@ -197,9 +197,9 @@ private:
     // sound and talkback
     void onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg);
     LivePane *talkEventPane(const DRV_DEV_INFO *device, int type) const;
-    // A capture that cannot run at the device's rate (rc -4) ends the
-    // pane's talk.
-    void checkTalkCapture(LivePane *pane, int rc);
+    // A capture that cannot run at the device's rate (rc -4) withdraws the
+    // pane's talk before it shows as open, with the message; true then.
+    bool refuseTalkWithoutCapture(LivePane *pane, int rc);
     // The device closed the pane's talk (event 8, message 8199).
     void endTalk(LivePane *pane);
     // patrol: one pass from index start; the number of records opened.

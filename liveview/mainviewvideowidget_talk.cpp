@@ -83,13 +83,17 @@ int MainviewVideoWidget::parseAudioFormat(DRV_DEV_INFO *target, const char *text
     }
 }
 
-void MainviewVideoWidget::checkTalkCapture(LivePane *pane, int rc)
+bool MainviewVideoWidget::refuseTalkWithoutCapture(LivePane *pane, int rc)
 {
     if (rc != kRateUnavailable)
-        return;
-    // A talk without a microphone is no talk: it is closed again.
+        return false;
+    // A talk the microphone cannot feed is no talk: it never shows as
+    // open, and the device closes it again.
     pane->stopTalk();
+    if (pane->getTalkState() != 0)
+        pane->setTalking(false);
     showMessage(tr("Enable talkback failure!"));
+    return true;
 }
 
 void MainviewVideoWidget::endTalk(LivePane *pane)
@@ -128,8 +132,8 @@ void MainviewVideoWidget::onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg)
         return;
     switch (msg->type) {
     case QX_EV_TALK_OPENED:
-        pane->setTalking(true);
-        checkTalkCapture(pane, parseAudioFormat(pane->device(), msg->text()));
+        if (!refuseTalkWithoutCapture(pane, parseAudioFormat(pane->device(), msg->text())))
+            pane->setTalking(true);
         break;
     case QX_EV_TALK_FAILED:
         if (!device->audioSupport)
@@ -179,10 +183,10 @@ void MainviewVideoWidget::onTalkbackNotify(PlatformMsg *msg)
             showMessage(tr("Failed to open the talkback!"));
             return;
         }
-        pane->setTalking(true);
         const TalkAudioFormat &f = answer.format;
         const int rc = audioInput()->initializeAudio(found, 1, f.audiotype, f.samplerate, f.bits, f.channels);
-        checkTalkCapture(pane, rc == AudioInput::RateUnavailable ? kRateUnavailable : rc);
+        if (!refuseTalkWithoutCapture(pane, rc == AudioInput::RateUnavailable ? kRateUnavailable : rc))
+            pane->setTalking(true);
         return;
     }
     if (answer.result == 0)

@@ -35,9 +35,11 @@ private:
 class QtAudioSource : public AudioSource
 {
 public:
-    explicit QtAudioSource(const QAudioFormat &format)
+    QtAudioSource(const QAudioFormat &format, std::function<void()> onNotify)
         : m_input(QAudioDeviceInfo::defaultInputDevice(), format)
     {
+        if (onNotify)
+            QObject::connect(&m_input, &QAudioInput::notify, std::move(onNotify));
     }
     QIODevice *start() override { return m_input.start(); }
     void stop() override { m_input.stop(); }
@@ -69,6 +71,11 @@ public:
     {
         return new QtAudioSink(format, std::move(onState));
     }
+    bool hasInputDevice() const override
+    {
+        const QAudioDeviceInfo device = QAudioDeviceInfo::defaultInputDevice();
+        return !device.isNull() && !device.deviceName().isEmpty();
+    }
     bool inputSupports(const QAudioFormat &format) const override
     {
         return QAudioDeviceInfo::defaultInputDevice().isFormatSupported(format);
@@ -77,7 +84,10 @@ public:
     {
         return QAudioDeviceInfo::defaultInputDevice().nearestFormat(format);
     }
-    AudioSource *createInput(const QAudioFormat &format) override { return new QtAudioSource(format); }
+    AudioSource *createInput(const QAudioFormat &format, std::function<void()> onNotify) override
+    {
+        return new QtAudioSource(format, std::move(onNotify));
+    }
 };
 
 AudioBackend *s_installed = nullptr;

@@ -49,9 +49,11 @@ public:
     virtual QAudioFormat nearestOutputFormat(const QAudioFormat &format) const = 0;
     // An output on the default device; its state changes go to `onState`.
     virtual AudioSink *createOutput(const QAudioFormat &format, std::function<void(QAudio::State)> onState) = 0;
+    virtual bool hasInputDevice() const = 0;
     virtual bool inputSupports(const QAudioFormat &format) const = 0;
     virtual QAudioFormat nearestInputFormat(const QAudioFormat &format) const = 0;
-    virtual AudioSource *createInput(const QAudioFormat &format) = 0;
+    // A capture on the default device; its periodic notices go to `onNotify`.
+    virtual AudioSource *createInput(const QAudioFormat &format, std::function<void()> onNotify) = 0;
 };
 
 // The backend in use: Qt Multimedia unless a test installed another (null

@@ -150,7 +150,7 @@ int AudioInput::initializeAudio(DRV_DEV_INFO *targets, int count, int audiotype,
         if (rc != 0)
             writeLog(0, "LM_InitAACEncode return error code=%d,", rc);
     }
-    m_source = backend->createInput(m_captureFormat);
+    m_source = backend->createInput(m_captureFormat, [this] { notified(); });
     m_device = m_source->start();
     if (m_device)
         connect(m_device, &QIODevice::readyRead, this, &AudioInput::readMore);
@@ -174,8 +174,8 @@ void AudioInput::stopAudio()
 void AudioInput::notified()
 {
     if (m_source)
-        qWarning() << "bytesReady = " << m_source->bytesReady() << ", elapsedUSecs = " << m_source->elapsedUSecs()
-                   << ", processedUSecs = " << m_source->processedUSecs();
+        qWarning("bytesReady = %d, elapsedUSecs = %lld, processedUSecs = %lld", m_source->bytesReady(),
+                 static_cast<long long>(m_source->elapsedUSecs()), static_cast<long long>(m_source->processedUSecs()));
 }
 
 void AudioInput::readMore()

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QSurfaceFormat>
 
 #include <algorithm>
 #include <cstdio>
@@ -252,16 +253,38 @@ void OpenglRender::onUpdate()
 void OpenglRender::initializeGL()
 {
     initializeOpenGLFunctions();
+    logContextStrings();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void OpenglRender::logContextStrings()
+{
+    writeContextStrings("GL_VERSION:%s.", "GL_VENDOR:%s.", "GL_RENDERER:%s.");
+}
+
+void OpenglRender::writeContextStrings(const char *versionFormat, const char *vendorFormat, const char *rendererFormat)
+{
     const struct {
         GLenum name;
         const char *format;
-    } strings[] = {{GL_VERSION, "GL_VERSION:%s."}, {GL_VENDOR, "GL_VENDOR:%s."}, {GL_RENDERER, "GL_RENDERER:%s."}};
+    } strings[] = {{GL_VERSION, versionFormat}, {GL_VENDOR, vendorFormat}, {GL_RENDERER, rendererFormat}};
     for (const auto &s : strings) {
         if (const GLubyte *text = glGetString(s.name))
             writeLog(3, s.format, reinterpret_cast<const char *>(text));
     }
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void OpenglRender::logProgramSetup(bool programExists)
+{
+    if (programExists)
+        writeLog(3, "setupGraphics:m_program already exists");
+}
+
+void OpenglRender::setSurfaceFormat(const QSurfaceFormat &format)
+{
+    if (m_ownSurface)
+        m_ownSurface->setFormat(format);
 }
 
 void OpenglRender::resizeGL(int w, int h)
@@ -275,10 +298,9 @@ void OpenglRender::resizeGL(int w, int h)
 
 bool OpenglRender::setupGraphics(int w, int h)
 {
-    if (m_program) {
-        writeLog(3, "setupGraphics:m_program already exists");
+    logProgramSetup(m_program != 0);
+    if (m_program)
         return true;
-    }
     m_setupWidth = w;
     m_setupHeight = h;
     m_program = createProgram(kVertexShader, kFragmentShader);

@@ -47,6 +47,7 @@
 
 class GlSurface;
 class QOpenGLContext;
+class QSurfaceFormat;
 
 class OpenglRender : public QWidget, protected QOpenGLFunctions, public FrameSink, public DragRectOverlay,
                      public AnalysisOverlay, public MaskGridOverlay
@@ -127,6 +128,16 @@ protected:
 
     // The playback renderer shows its own skin folder's spinner.
     void setWaitSkinFolder(const QString &folder) { m_wait.setSkinFolder(folder); }
+    // The format asked of the renderer's own surface; before it is shown.
+    void setSurfaceFormat(const QSurfaceFormat &format);
+    // The lines written about the context (from initializeGL) and about the
+    // program set-up (from setupGraphics, before the program is built or
+    // found built already); the context is current.
+    virtual void logContextStrings();
+    virtual void logProgramSetup(bool programExists);
+    // Writes each of the version, vendor and renderer strings the context
+    // has, in its format (one %s), at log level 3.
+    void writeContextStrings(const char *versionFormat, const char *vendorFormat, const char *rendererFormat);
 
     // Read by the pane classes.
     std::atomic<bool> m_stopped{true};

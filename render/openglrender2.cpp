@@ -1,11 +1,13 @@
 #include "openglrender2.h"
 
+#include "logger.h"
 #include "renderclock.h"
 
 #include <QBoxLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSurfaceFormat>
 
 OpenglRender2::OpenglRender2(QWidget *parent) : OpenglRender(parent)
 {
@@ -13,6 +15,13 @@ OpenglRender2::OpenglRender2(QWidget *parent) : OpenglRender(parent)
     m_aspectMode = 4;
     m_style0LumaOffset = 0.063f;
     setWaitSkinFolder(QStringLiteral("Playback"));
+    QSurfaceFormat format;
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setVersion(2, 0);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    setSurfaceFormat(format);
     m_infoLabel = new QLabel(this);
     m_infoLabel->setStyleSheet(QStringLiteral("QLabel{color:white;font:bold 14px;}"));
     // A dark edge keeps the white text readable over a bright picture.
@@ -108,6 +117,25 @@ void OpenglRender2::paintGL()
     m_capturePending = false;
     emit captured(&m_capturedPath[0], m_snapshot.width, m_snapshot.height, m_snapshot.lineSize,
                   m_snapshot.yuvStyle, reinterpret_cast<char *>(m_snapshot.data.data()), int(m_snapshot.data.size()));
+}
+
+void OpenglRender2::logContextStrings()
+{
+    writeContextStrings("OpenGL:GL_VERSION %s.", "OpenGL:GL_VENDOR %s.", "OpenGL:GL_RENDERER %s.");
+}
+
+void OpenglRender2::logProgramSetup(bool programExists)
+{
+    if (programExists)
+        return;
+    const struct {
+        const char *label;
+        GLenum name;
+    } strings[] = {{"Version", GL_VERSION}, {"Vendor", GL_VENDOR}, {"Renderer", GL_RENDERER}, {"Extensions", GL_EXTENSIONS}};
+    for (const auto &s : strings) {
+        const GLubyte *text = glGetString(s.name);
+        qDebug("GL %s = %s", s.label, text ? reinterpret_cast<const char *>(text) : "");
+    }
 }
 
 void OpenglRender2::mousePressEvent(QMouseEvent *event)

@@ -58,6 +58,8 @@ signals:
 
 protected:
     void paintGL() override;
+    void logContextStrings() override;
+    void logProgramSetup(bool programExists) override;
     bool saveSnapshot(const FrameBuffer &buffer) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

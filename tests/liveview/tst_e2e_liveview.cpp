@@ -4,6 +4,7 @@
 // restart and a device that drops out and comes back.
 
 #include "devicetreenode.h"
+#include "fakeaudio.h"
 #include "gltestsupport.h"
 #include "gridlayout.h"
 #include "livefolder.h"
@@ -89,6 +90,7 @@ class TestE2eLiveView : public QObject, private LiveSession
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { setAudioBackend(nullptr); }
     void init();
     void cleanup();
 
@@ -119,11 +121,13 @@ private:
     std::unique_ptr<QTreeView> m_tree;
     std::unique_ptr<QStandardItemModel> m_model;
     std::vector<std::unique_ptr<DeviceTreeNode>> m_nodes;
+    FakeAudioBackend m_card; // a sound card whatever the machine has
 };
 
 void TestE2eLiveView::initTestCase()
 {
     keepGlDriverLoaded();
+    setAudioBackend(&m_card);
     QVERIFY(m_dir.isValid());
     // A settings database with an empty settings record, as after the first
     // log-in: the view state is read and written there.

@@ -13,6 +13,7 @@
 #include "livesession.h"
 #include "qnvrwebmessagebox.h"
 #include "rendermode.h"
+#include "videorecordstatus.h"
 
 #include <lumeno.h>
 
@@ -87,6 +88,8 @@ private slots:
     void cleanup();
 
     void soundPlaysOnePaneAtATime();
+    void missingSoundDeviceSaysSoAtOnce_data();
+    void missingSoundDeviceSaysSoAtOnce();
     void lanTalkRoundTrip();
     void nearestMicrophoneFormatIsConverted();
     void talkAudioTexts_data();
@@ -241,6 +244,40 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(pane(0)->getTalkState(), 1);
 }
 
+// Without an output device the sound, without a microphone the talk
+// cannot run: the pane says so at once, nothing shows as on, and the
+// device is not asked for a talk.
+void TestE2eTalk::missingSoundDeviceSaysSoAtOnce_data()
+{
+    QTest::addColumn<bool>("talk");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sound, no output device") << false << QStringLiteral("Failure!");
+    QTest::newRow("talk, no microphone") << true << QStringLiteral("Enable talkback failure!");
+}
+
+void TestE2eTalk::missingSoundDeviceSaysSoAtOnce()
+{
+    QFETCH(bool, talk);
+    QFETCH(QString, message);
+    (talk ? m_card.inputPresent : m_card.outputPresent) = false;
+    DRV_DEV_INFO *cam = onlineDevice(kCam);
+    QVERIFY(cam);
+    cam->audioSupport = 1;
+    pane(0)->setDevice(cam);
+    if (talk)
+        pane(0)->onMenuTalkOpen();
+    else
+        pane(0)->onMenuSoundOpen();
+    QCOMPARE(pane(0)->getTalkState(), 0);
+    QCOMPARE(pane(0)->soundState(), 0);
+    QVERIFY(!pane(0)->statusIcons()->isTalking() && !pane(0)->statusIcons()->isSoundOn());
+    QVERIFY(!grid()->m_soundPlaying);
+    QVERIFY(!cam->streams[0].audioOn && !cam->streams[1].audioOn);
+    QVERIFY(!QNvrWebMessageBox::testNotices().isEmpty());
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), message);
+    QCOMPARE(m_sim->talk(kCam).starts, 0);
+}
+
 void TestE2eTalk::lanTalkRoundTrip()
 {
     DRV_DEV_INFO *cam = onlineDevice(kCam);
@@ -331,8 +368,9 @@ void TestE2eTalk::talkAudioTexts_data()
                                << QString();
     QTest::newRow("no channels") << QByteArray("audiotype=0,samplerate=8000,bits=16,channels=0,") << false << 3
                                  << QString();
-    // The microphone has no 16 kHz: the talk is closed again.
-    QTest::newRow("other rate") << QByteArray("audiotype=0,samplerate=16000,bits=16,channels=1,") << false << 1
+    // The microphone has no 16 kHz: the talk never shows as open and is
+    // closed again.
+    QTest::newRow("other rate") << QByteArray("audiotype=0,samplerate=16000,bits=16,channels=1,") << false << 0
                                 << QStringLiteral("Enable talkback failure!");
 }
 
@@ -350,6 +388,7 @@ void TestE2eTalk::talkAudioTexts()
     pane(4)->onMenuTalkOpen();
     QTRY_VERIFY_WITH_TIMEOUT(pane(4)->getTalkState() == state, kWaitMs);
     QCOMPARE(m_card.source != nullptr, captures);
+    QCOMPARE(pane(4)->statusIcons()->isTalking(), state == 3);
     if (!message.isEmpty()) {
         QCOMPARE(gridMessage(), message);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim->talk(kCam).stops, 1, kWaitMs);

@@ -3,6 +3,7 @@
 // how the sound and talk buttons keep the grid's one audio activity.
 
 #include "devinfo.h"
+#include "fakeaudio.h"
 #include "livepane.h"
 #include "mainview.h"
 #include "mainviewvideowidget.h"
@@ -54,16 +55,21 @@ class TestGuiPaneBar : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { setAudioBackend(nullptr); }
     void statusIcons_data();
     void statusIcons();
     void buttonsFollowTheBarWidth();
     void soundAndTalkButtonsKeepOneAudioActivity();
     void idlePictureKeepsItsAspect_data();
     void idlePictureKeepsItsAspect();
+
+private:
+    FakeAudioBackend m_card; // a sound card whatever the machine has
 };
 
 void TestGuiPaneBar::initTestCase()
 {
+    setAudioBackend(&m_card);
     // The skin images are drawn beside the programs, tests included.
     QVERIFY2(QFile::exists(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/vc_recordA.png")),
              qPrintable(skinApplicationFolder()));

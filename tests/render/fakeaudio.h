@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 
 class FakeMicDevice : public QIODevice
@@ -93,6 +94,7 @@ public:
         qint64 processedUSecs() const override { return 0; }
         FakeMicDevice device;
         bool running = false;
+        std::function<void()> notify; // the capture's periodic notice
 
     private:
         FakeAudioBackend *m_owner;
@@ -106,15 +108,19 @@ public:
         outputFormat = format;
         return new Sink(this);
     }
+    bool hasInputDevice() const override { return inputPresent; }
     bool inputSupports(const QAudioFormat &format) const override { return format == micFormat; }
     QAudioFormat nearestInputFormat(const QAudioFormat &) const override { return micFormat; }
-    AudioSource *createInput(const QAudioFormat &format) override
+    AudioSource *createInput(const QAudioFormat &format, std::function<void()> onNotify) override
     {
         capturedFormat = format;
-        return new Source(this);
+        auto *created = new Source(this);
+        created->notify = std::move(onNotify);
+        return created;
     }
 
     bool outputPresent = true;
+    bool inputPresent = true;
     QAudioFormat micFormat = pcmFormat(8000, 16, 1);
     QAudioFormat outputFormat;
     QAudioFormat capturedFormat;

@@ -34,6 +34,10 @@ private slots:
 
         mic.feed(tone(m_card.micFormat, 639 / 2).append('\0'));
         QCOMPARE(mic.waiting(), 639); // under one step: nothing read
+        // The capture's periodic notice writes its figures.
+        QVERIFY(m_card.source->notify);
+        QTest::ignoreMessage(QtWarningMsg, "bytesReady = 639, elapsedUSecs = 0, processedUSecs = 0");
+        m_card.source->notify();
         mic.feed(tone(m_card.micFormat, (3000 - 639) / 2).append('\0'));
         QCOMPARE(mic.waiting(), 440); // four steps read, the rest waits
         QCOMPARE(AudioInput::nextSequence(), first + 1); // one block, 512 bytes kept

@@ -3,11 +3,10 @@
 
 #include "d3drender.h"
 #include "decodedvideo.h"
+#include "loglistener.h"
 #include "renderclock.h"
 
 #include <QtTest>
-#include <QNetworkDatagram>
-#include <QUdpSocket>
 
 #include <memory>
 #include <thread>
@@ -18,43 +17,6 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-
-
-// The program log's lines, read where writeLog sends them (127.0.0.1:3000).
-class LogListener
-{
-public:
-    LogListener() { m_bound = m_socket.bind(QHostAddress::LocalHost, 3000); }
-    bool isBound() const { return m_bound; }
-    // Waits for a line holding `text`; false when none came.
-    bool waitFor(const QByteArray &text, int timeoutMs = 10000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < timeoutMs) {
-            while (m_socket.hasPendingDatagrams()) {
-                if (m_socket.receiveDatagram().data().contains(text))
-                    return true;
-            }
-            m_socket.waitForReadyRead(100);
-        }
-        return false;
-    }
-    int count(const QByteArray &text)
-    {
-        int n = 0;
-        while (m_socket.waitForReadyRead(200) || m_socket.hasPendingDatagrams()) {
-            while (m_socket.hasPendingDatagrams())
-                n += m_socket.receiveDatagram().data().contains(text) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    QUdpSocket m_socket;
-    bool m_bound = false;
-};
-
 
 const QByteArray kLockLog("D3DRender::DisplayYuvBuffer() lock buffer return error, hResult=-2005532132");
 const QByteArray kLostLog("D3DRender::DisplayYuvBuffer() present return error, hResult=-2005530520");

@@ -4,7 +4,9 @@
 // two-plane luma term, and the grid relaying a cell's signals to its owner.
 
 #include "decodedvideo.h"
+#include "glsurface.h"
 #include "gltestsupport.h"
+#include "loglistener.h"
 #include "openglrender2.h"
 #include "renderclock.h"
 #include "rendermode.h"
@@ -13,6 +15,7 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QOpenGLContext>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +80,7 @@ private slots:
     void snapshotAfterResume();
     void twoPlanePicturesDrawnDarker();
     void gridOfGlCells();
+    void ownLogLinesAndSurface();
 
 private:
     std::unique_ptr<OpenglRender2> m_render;
@@ -294,6 +298,30 @@ void TestPlaybackRender::gridOfGlCells()
     QVERIFY(cell->isPause());
     cell->OpenglRender2::setPause(false);
     QVERIFY(cell->isPause());
+}
+
+// The renderer's own lines about its context and program, and a surface
+// with depth and stencil buffers.
+void TestPlaybackRender::ownLogLinesAndSurface()
+{
+    m_render.reset();
+    LogListener log;
+    for (const char *name : {"Version", "Vendor", "Renderer", "Extensions"})
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^GL %1 = ").arg(QLatin1String(name))));
+    init();
+    auto *surface = m_render->findChild<GlSurface *>();
+    QVERIFY(surface && surface->context());
+    const QSurfaceFormat format = surface->context()->format();
+    QVERIFY2(format.depthBufferSize() >= 24, qPrintable(QString::number(format.depthBufferSize())));
+    QVERIFY2(format.stencilBufferSize() >= 8, qPrintable(QString::number(format.stencilBufferSize())));
+    if (!log.isBound())
+        QSKIP("log port busy: the log lines were not checked");
+    QVERIFY(log.waitFor("OpenGL:GL_VERSION "));
+    // A new size finds the program built and says nothing.
+    m_render->resize(kWidth / 2, kHeight / 2);
+    QTRY_VERIFY(surface->size() == m_render->size());
+    surface->grabFramebuffer(); // paints at the new size
+    QCOMPARE(log.count("setupGraphics:m_program already exists"), 0);
 }
 
 QTEST_MAIN(TestPlaybackRender)
