@@ -33,6 +33,7 @@ constexpr int kOne = 1 << kFraction;
 struct Taps {
     std::vector<int> first;
     std::vector<uint16_t> weight;
+    int key[5] = {}; // what they were made for, kept while the sizes stay
 };
 
 // Taps for `outSize` samples over `inSize` source samples, each source
@@ -41,6 +42,10 @@ struct Taps {
 // (x + 0.5) * in / out - 0.5, clamped to the edges.
 void makeTaps(Taps &taps, int outSize, int inSize, int lumaSize, int span, bool bilinear)
 {
+    const int key[5] = {outSize, inSize, lumaSize, span, bilinear ? 1 : 0};
+    if (std::equal(key, key + 5, taps.key))
+        return;
+    std::copy(key, key + 5, taps.key);
     taps.first.resize(size_t(outSize));
     taps.weight.resize(size_t(outSize));
     const int64_t last = int64_t(inSize - 1) * kOne;
