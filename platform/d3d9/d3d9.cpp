@@ -60,61 +60,17 @@ struct ScalerCache {
 };
 thread_local ScalerCache t_stretch;
 
-// Converts the whole surface of the stretch to 32-bit RGB scaled onto
-// `rect` of `target` with libswscale, through `scratch`: the scaler's vector
-// code may write a few pixels past the end of a row, so it scales into a
-// picture with room for that (rows rounded up to 32 pixels, one spare row)
-// whose rows are then copied. Used for pictures drawn at (or above) the
-// picture's own size, where libswscale's unscaled conversion is the fastest.
-void stretchWithScaler(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect, QImage &scratch)
+// The planes of the surface a stretch reads: YV12 is Y, then V, then U,
+// the chroma planes at half the pitch; NV12 is Y, then U,V pairs.
+Yuv420Planes planesOf(const IDirect3DDevice9::Stretch &s)
 {
     const int h = s.height, pitch = s.pitch;
-    const uint8_t *base = s.bytes->data();
-    const uint8_t *planes[4] = {base, nullptr, nullptr, nullptr};
-    int strides[4] = {pitch, 0, 0, 0};
-    AVPixelFormat format;
-    if (s.format == D3DFORMAT::YV12) {
-        // Y, then V, then U, the chroma planes at half the pitch.
-        const uint8_t *v = base + size_t(pitch) * size_t(h);
-        const uint8_t *u = v + size_t(pitch / 2) * size_t((h + 1) / 2);
-        planes[1] = u;
-        planes[2] = v;
-        strides[1] = strides[2] = pitch / 2;
-        format = AV_PIX_FMT_YUV420P;
-    } else {
-        planes[1] = base + size_t(pitch) * size_t(h);
-        strides[1] = pitch;
-        format = AV_PIX_FMT_NV12;
-    }
-    const int flags = s.filter == D3DTEXTUREFILTERTYPE::LINEAR ? SWS_BILINEAR : SWS_POINT;
-    t_stretch.ctx = sws_getCachedContext(t_stretch.ctx, s.width, h, format, rect.width(), rect.height(),
-                                         AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
-    if (!t_stretch.ctx)
-        return;
-    const QSize size(((rect.width() + 31) & ~31), rect.height() + 1);
-    if (scratch.size() != size)
-        scratch = QImage(size, QImage::Format_RGB32);
-    uint8_t *dst[4] = {scratch.bits(), nullptr, nullptr, nullptr};
-    const int dstStride[4] = {int(scratch.bytesPerLine()), 0, 0, 0};
-    sws_scale(t_stretch.ctx, planes, strides, 0, h, dst, dstStride);
-    const size_t rowBytes = size_t(rect.width()) * 4;
-    for (int row = 0; row < rect.height(); ++row)
-        std::memcpy(target.scanLine(rect.y() + row) + size_t(rect.x()) * 4, scratch.constScanLine(row), rowBytes);
-}
-
-// Converts and scales the stretch's surface straight onto `rect` of
-// `target` in one pass (see yuvstretch.h): for pictures drawn smaller than
-// the surface.
-void stretchInOnePass(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect)
-{
-    const int h = s.height, pitch = s.pitch;
-    const uint8_t *base = s.bytes->data();
     Yuv420Planes planes;
-    planes.y = base;
+    planes.y = s.bytes->data();
     planes.yPitch = pitch;
     planes.width = s.width;
     planes.height = h;
-    const uint8_t *chroma = base + size_t(pitch) * size_t(h);
+    const uint8_t *chroma = planes.y + size_t(pitch) * size_t(h);
     if (s.format == D3DFORMAT::YV12) {
         planes.v = chroma;
         planes.u = chroma + size_t(pitch / 2) * size_t((h + 1) / 2);
@@ -125,8 +81,45 @@ void stretchInOnePass(const IDirect3DDevice9::Stretch &s, QImage &target, const 
         planes.chromaPitch = pitch;
         planes.chromaStep = 2;
     }
+    return planes;
+}
+
+// Converts the whole surface of the stretch to 32-bit RGB scaled onto
+// `rect` of `target` with libswscale, through `scratch`: the scaler's vector
+// code may write a few pixels past the end of a row, so it scales into a
+// picture with room for that (rows rounded up to 32 pixels, one spare row)
+// whose rows are then copied. Used for pictures drawn at (or above) the
+// picture's own size, where libswscale's unscaled conversion is the fastest.
+void stretchWithScaler(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect, QImage &scratch)
+{
+    const Yuv420Planes p = planesOf(s);
+    const bool pairs = p.chromaStep == 2;
+    const uint8_t *planes[4] = {p.y, p.u, pairs ? nullptr : p.v, nullptr};
+    const int strides[4] = {p.yPitch, p.chromaPitch, pairs ? 0 : p.chromaPitch, 0};
+    const int flags = s.filter == D3DTEXTUREFILTERTYPE::LINEAR ? SWS_BILINEAR : SWS_POINT;
+    t_stretch.ctx = sws_getCachedContext(t_stretch.ctx, s.width, s.height, pairs ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P,
+                                         rect.width(), rect.height(), AV_PIX_FMT_BGRA, flags, nullptr, nullptr,
+                                         nullptr);
+    if (!t_stretch.ctx)
+        return;
+    const QSize size(((rect.width() + 31) & ~31), rect.height() + 1);
+    if (scratch.size() != size)
+        scratch = QImage(size, QImage::Format_RGB32);
+    uint8_t *dst[4] = {scratch.bits(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {int(scratch.bytesPerLine()), 0, 0, 0};
+    sws_scale(t_stretch.ctx, planes, strides, 0, s.height, dst, dstStride);
+    const size_t rowBytes = size_t(rect.width()) * 4;
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(target.scanLine(rect.y() + row) + size_t(rect.x()) * 4, scratch.constScanLine(row), rowBytes);
+}
+
+// Converts and scales the stretch's surface straight onto `rect` of
+// `target` in one pass (see yuvstretch.h): for pictures drawn smaller than
+// the surface.
+void stretchInOnePass(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect)
+{
     const size_t stride = size_t(target.bytesPerLine());
-    stretchYuv420ToRgb32(planes, target.bits() + size_t(rect.y()) * stride + size_t(rect.x()) * 4, int(stride),
+    stretchYuv420ToRgb32(planesOf(s), target.bits() + size_t(rect.y()) * stride + size_t(rect.x()) * 4, int(stride),
                          rect.width(), rect.height(), s.filter == D3DTEXTUREFILTERTYPE::LINEAR);
 }
 
