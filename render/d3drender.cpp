@@ -42,6 +42,8 @@ D3DRender::D3DRender(QWidget *parent) : QWidget(parent), m_hwnd(this), m_wait(th
     QPalette palette = this->palette();
     palette.setBrush(QPalette::Window, Qt::black);
     setPalette(palette);
+    // paintEvent covers every pixel: no fill under each presented picture.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_target = presentTargetFor(m_hwnd);
     m_waitTimer = new QTimer(this);
     m_waitTimer->setObjectName(QStringLiteral("waitTimer"));
@@ -372,6 +374,7 @@ void D3DRender::paintEvent(QPaintEvent *)
             return;
         }
     }
+    painter.fillRect(rect(), palette().window());
     painter.setPen(m_checked ? Qt::green : Qt::black);
     painter.drawRect(1, 0, width() - 2, height() - 1);
 }

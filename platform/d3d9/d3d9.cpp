@@ -1,13 +1,15 @@
 #include "d3d9.h"
 
+#include "yuvstretch.h"
+
 #include <QHash>
 #include <QMetaObject>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWidget>
 
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -58,6 +60,111 @@ struct ScalerCache {
 };
 thread_local ScalerCache t_stretch;
 
+// The planes of the surface a stretch reads: YV12 is Y, then V, then U,
+// the chroma planes at half the pitch; NV12 is Y, then U,V pairs.
+Yuv420Planes planesOf(const IDirect3DDevice9::Stretch &s)
+{
+    const int h = s.height, pitch = s.pitch;
+    Yuv420Planes planes;
+    planes.y = s.bytes->data();
+    planes.yPitch = pitch;
+    planes.width = s.width;
+    planes.height = h;
+    const uint8_t *chroma = planes.y + size_t(pitch) * size_t(h);
+    if (s.format == D3DFORMAT::YV12) {
+        planes.v = chroma;
+        planes.u = chroma + size_t(pitch / 2) * size_t((h + 1) / 2);
+        planes.chromaPitch = pitch / 2;
+    } else {
+        planes.u = chroma;
+        planes.v = chroma + 1;
+        planes.chromaPitch = pitch;
+        planes.chromaStep = 2;
+    }
+    return planes;
+}
+
+// Converts the whole surface of the stretch to 32-bit RGB scaled onto
+// `rect` of `target` with libswscale, through `scratch`: the scaler's vector
+// code may write a few pixels past the end of a row, so it scales into a
+// picture with room for that (rows rounded up to 32 pixels, one spare row)
+// whose rows are then copied. Used for pictures drawn at (or above) the
+// picture's own size, where libswscale's unscaled conversion is the fastest.
+void stretchWithScaler(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect, QImage &scratch)
+{
+    const Yuv420Planes p = planesOf(s);
+    const bool pairs = p.chromaStep == 2;
+    const uint8_t *planes[4] = {p.y, p.u, pairs ? nullptr : p.v, nullptr};
+    const int strides[4] = {p.yPitch, p.chromaPitch, pairs ? 0 : p.chromaPitch, 0};
+    const int flags = s.filter == D3DTEXTUREFILTERTYPE::LINEAR ? SWS_BILINEAR : SWS_POINT;
+    t_stretch.ctx = sws_getCachedContext(t_stretch.ctx, s.width, s.height, pairs ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P,
+                                         rect.width(), rect.height(), AV_PIX_FMT_BGRA, flags, nullptr, nullptr,
+                                         nullptr);
+    if (!t_stretch.ctx)
+        return;
+    const QSize size(((rect.width() + 31) & ~31), rect.height() + 1);
+    if (scratch.size() != size)
+        scratch = QImage(size, QImage::Format_RGB32);
+    uint8_t *dst[4] = {scratch.bits(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {int(scratch.bytesPerLine()), 0, 0, 0};
+    sws_scale(t_stretch.ctx, planes, strides, 0, s.height, dst, dstStride);
+    const size_t rowBytes = size_t(rect.width()) * 4;
+    for (int row = 0; row < rect.height(); ++row)
+        std::memcpy(target.scanLine(rect.y() + row) + size_t(rect.x()) * 4, scratch.constScanLine(row), rowBytes);
+}
+
+// Converts and scales the stretch's surface straight onto `rect` of
+// `target` in one pass (see yuvstretch.h): for pictures drawn smaller than
+// the surface.
+void stretchInOnePass(const IDirect3DDevice9::Stretch &s, QImage &target, const QRect &rect)
+{
+    const size_t stride = size_t(target.bytesPerLine());
+    stretchYuv420ToRgb32(planesOf(s), target.bits() + size_t(rect.y()) * stride + size_t(rect.x()) * 4, int(stride),
+                         rect.width(), rect.height(), s.filter == D3DTEXTUREFILTERTYPE::LINEAR);
+}
+
+// `r` (back-buffer pixels, right and bottom exclusive) in pixels of a
+// picture scaled by fx, fy: every edge rounded to the nearest pixel.
+QRect scaledRect(const QRectF &r, double fx, double fy)
+{
+    const int left = qRound(r.left() * fx), top = qRound(r.top() * fy);
+    const int right = qRound(r.right() * fx), bottom = qRound(r.bottom() * fy);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Paints a line strip given in back-buffer pixels onto a picture that is
+// the back buffer scaled by fx, fy.
+void paintStrip(QPainter &painter, const IDirect3DDevice9::Strip &strip, double fx, double fy)
+{
+    const QColor colour = QColor::fromRgba(strip.color);
+    const qreal half = qreal(strip.width) / 2;
+    const std::vector<QPointF> &v = strip.vertices;
+    bool axisAligned = true;
+    for (size_t i = 1; i < v.size() && axisAligned; ++i)
+        axisAligned = v[i].x() == v[i - 1].x() || v[i].y() == v[i - 1].y();
+    if (axisAligned) {
+        // Borders and rectangles: each segment is a rectangle of the line's
+        // width, reaching half a width past its ends so corners close, filled
+        // on whole pixels (an axis-aligned edge gains nothing from
+        // antialiasing but its cost).
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (size_t i = 1; i < v.size(); ++i) {
+            const QRectF segment = QRectF(v[i - 1], v[i]).normalized().adjusted(-half, -half, half, half);
+            painter.fillRect(scaledRect(segment, fx, fy), colour);
+        }
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, strip.antialias);
+    painter.save();
+    painter.scale(fx, fy);
+    QPen pen(colour);
+    pen.setWidthF(qreal(strip.width));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(v.data(), int(v.size()));
+    painter.restore();
+}
+
 } // namespace
 
 bool IsWindow(HWND window)
@@ -87,24 +194,31 @@ QSize PresentTarget::size() const
 
 bool PresentTarget::present(const QImage &source, const QRect &sourceRect)
 {
+    return present(sourceRect.size(), [&source, &sourceRect](QImage &front) {
+        QPainter painter(&front);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(front.rect(), source, sourceRect);
+    });
+}
+
+bool PresentTarget::present(const QSize &emptyWindowSize, const std::function<void(QImage &front)> &draw)
+{
     QSize size = this->size();
     if (size.isEmpty())
-        size = sourceRect.size();
-    // Scale into the spare image outside the lock (the GUI thread may be
+        size = emptyWindowSize;
+    // Draw into the spare image outside the lock (the GUI thread may be
     // painting the front one), then swap the two. The spare is reused from
-    // picture to picture; one the GUI thread still holds is copied on write.
+    // picture to picture unless the GUI thread still holds it.
     QImage back;
     {
         QMutexLocker lock(&m_mutex);
         back.swap(m_spare);
     }
-    if (back.size() != size)
+    if (back.size() != size || !back.isDetached())
         back = QImage(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&back);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        painter.drawImage(QRect(QPoint(0, 0), size), source, sourceRect);
-    }
+    if (back.isNull())
+        return false;
+    draw(back);
     QPointer<QWidget> window;
     {
         QMutexLocker lock(&m_mutex);
@@ -164,7 +278,7 @@ IDirect3DSurface9::IDirect3DSurface9(int width, int height, D3DFORMAT format)
     : m_width(width), m_height(height), m_format(format), m_pitch(alignedPitch(width))
 {
     // YV12 and NV12 both take pitch x height of luma and half as much chroma.
-    m_bytes.assign(size_t(m_pitch) * size_t(height) * 3 / 2 + size_t(m_pitch), 0);
+    m_bytes = std::make_shared<std::vector<uint8_t>>(size_t(m_pitch) * size_t(height) * 3 / 2 + size_t(m_pitch), 0);
 }
 
 HRESULT IDirect3DSurface9::LockRect(D3DLOCKED_RECT *locked, const QRect *rect, unsigned flags)
@@ -176,9 +290,11 @@ HRESULT IDirect3DSurface9::LockRect(D3DLOCKED_RECT *locked, const QRect *rect, u
         return (flags & D3DLOCK_DONOTWAIT) ? D3DERR_WASSTILLDRAWING : D3DERR_INVALIDCALL;
     if (takeFault(faults().lockFailures))
         return D3DERR_WASSTILLDRAWING;
+    if (m_bytes.use_count() > 1) // a kept scene still reads these
+        m_bytes = std::make_shared<std::vector<uint8_t>>(*m_bytes);
     m_locked = true;
     locked->pitch = m_pitch;
-    locked->bits = m_bytes.data();
+    locked->bits = m_bytes->data();
     return D3D_OK;
 }
 
@@ -218,34 +334,7 @@ HRESULT ID3DXLine::Begin()
 
 HRESULT ID3DXLine::Draw(const QPointF *vertices, int count, D3DCOLOR color)
 {
-    if (!vertices || count < 2)
-        return D3DERR_INVALIDCALL;
-    QImage &target = m_device->backBuffer();
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing, m_antialias);
-    const QColor colour = QColor::fromRgba(color);
-    const qreal half = qreal(m_width) / 2;
-    bool axisAligned = true;
-    for (int i = 1; i < count && axisAligned; ++i)
-        axisAligned = vertices[i].x() == vertices[i - 1].x() || vertices[i].y() == vertices[i - 1].y();
-    if (axisAligned) {
-        // Borders and rectangles: each segment is a rectangle of the line's
-        // width, reaching half a width past its ends so corners close, filled
-        // on whole pixels (an axis-aligned edge gains nothing from
-        // antialiasing but its cost).
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (int i = 1; i < count; ++i) {
-            const QRectF segment = QRectF(vertices[i - 1], vertices[i]).normalized();
-            painter.fillRect(segment.adjusted(-half, -half, half, half).toRect(), colour);
-        }
-        return D3D_OK;
-    }
-    QPen pen(colour);
-    pen.setWidthF(qreal(m_width));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawPolyline(vertices, count);
-    return D3D_OK;
+    return m_device->DrawStrip(vertices, count, m_width, m_antialias, color);
 }
 
 HRESULT ID3DXLine::End()
@@ -270,20 +359,86 @@ IDirect3DDevice9::~IDirect3DDevice9() = default;
 
 HRESULT IDirect3DDevice9::Clear(D3DCOLOR color)
 {
-    // Filled when the back buffer is next read or drawn on in part; a
-    // stretch over all of it makes the fill needless.
-    m_clearPending = true;
+    // Filled when the back buffer is next read; a scene presented whole is
+    // drawn at the window's size instead.
+    m_keepingScene = true;
+    m_scene.clear();
     m_clearColor = color;
     return D3D_OK;
 }
 
 QImage &IDirect3DDevice9::backBuffer()
 {
-    if (m_clearPending) {
-        m_clearPending = false;
-        m_backBuffer.fill(QColor::fromRgba(m_clearColor));
-    }
+    if (m_keepingScene)
+        drawKeptScene();
     return m_backBuffer;
+}
+
+void IDirect3DDevice9::drawKeptScene()
+{
+    m_keepingScene = false;
+    const QRect bounds = m_backBuffer.rect();
+    const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
+    if (!first || first->dest != bounds) // else every pixel is written
+        m_backBuffer.fill(QColor::fromRgba(m_clearColor));
+    for (const auto &call : m_scene) {
+        if (const auto *stretch = std::get_if<Stretch>(&call)) {
+            stretchWithScaler(*stretch, m_backBuffer, stretch->dest, m_stretchScratch);
+        } else {
+            QPainter painter(&m_backBuffer);
+            paintStrip(painter, std::get<Strip>(call), 1.0, 1.0);
+        }
+    }
+    m_scene.clear();
+}
+
+void IDirect3DDevice9::drawSceneScaled(QImage &front)
+{
+    const QRect bounds = m_backBuffer.rect();
+    const double fx = double(front.width()) / bounds.width(), fy = double(front.height()) / bounds.height();
+    const QColor clear = QColor::fromRgba(m_clearColor);
+    const auto rectOf = [&](const Stretch &stretch) {
+        return scaledRect(QRectF(stretch.dest), fx, fy).intersected(front.rect());
+    };
+    // The clear colour where the first stretch does not draw.
+    const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
+    const QRegion cleared = QRegion(front.rect()).subtracted(first ? rectOf(*first) : QRect());
+    if (!cleared.isEmpty()) {
+        QPainter painter(&front);
+        for (const QRect &r : cleared)
+            painter.fillRect(r, clear);
+    }
+    std::optional<QPainter> painter; // begun at the first strip, ended for a stretch
+    for (const auto &call : m_scene) {
+        if (const auto *stretch = std::get_if<Stretch>(&call)) {
+            painter.reset();
+            const QRect rect = rectOf(*stretch);
+            if (!rect.isEmpty())
+                stretchInOnePass(*stretch, front, rect);
+            continue;
+        }
+        if (!painter)
+            painter.emplace(&front);
+        paintStrip(*painter, std::get<Strip>(call), fx, fy);
+    }
+}
+
+HRESULT IDirect3DDevice9::DrawStrip(const QPointF *vertices, int count, float width, bool antialias, D3DCOLOR color)
+{
+    if (!vertices || count < 2 || !(width > 0.0f))
+        return D3DERR_INVALIDCALL;
+    Strip strip;
+    strip.vertices.assign(vertices, vertices + count);
+    strip.width = width;
+    strip.antialias = antialias;
+    strip.color = color;
+    if (m_keepingScene) {
+        m_scene.emplace_back(std::move(strip));
+        return D3D_OK;
+    }
+    QPainter painter(&m_backBuffer);
+    paintStrip(painter, strip, 1.0, 1.0);
+    return D3D_OK;
 }
 
 HRESULT IDirect3DDevice9::BeginScene()
@@ -322,45 +477,19 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
     const QRect dest = destRect ? *destRect : bounds;
     if (dest.isEmpty() || !bounds.contains(dest))
         return D3DERR_INVALIDCALL;
-    const int w = source->width(), h = source->height(), pitch = source->pitch();
-    const uint8_t *base = source->bytes().data();
-    const uint8_t *planes[4] = {base, nullptr, nullptr, nullptr};
-    int strides[4] = {pitch, 0, 0, 0};
-    AVPixelFormat format;
-    if (source->format() == D3DFORMAT::YV12) {
-        // Y, then V, then U, the chroma planes at half the pitch.
-        const uint8_t *v = base + size_t(pitch) * size_t(h);
-        const uint8_t *u = v + size_t(pitch / 2) * size_t((h + 1) / 2);
-        planes[1] = u;
-        planes[2] = v;
-        strides[1] = strides[2] = pitch / 2;
-        format = AV_PIX_FMT_YUV420P;
-    } else {
-        planes[1] = base + size_t(pitch) * size_t(h);
-        strides[1] = pitch;
-        format = AV_PIX_FMT_NV12;
+    Stretch stretch;
+    stretch.bytes = source->shareBytes();
+    stretch.width = source->width();
+    stretch.height = source->height();
+    stretch.pitch = source->pitch();
+    stretch.format = source->format();
+    stretch.dest = dest;
+    stretch.filter = filter;
+    if (m_keepingScene) {
+        m_scene.emplace_back(std::move(stretch));
+        return D3D_OK;
     }
-    const int flags = filter == D3DTEXTUREFILTERTYPE::LINEAR ? SWS_BILINEAR : SWS_POINT;
-    t_stretch.ctx = sws_getCachedContext(t_stretch.ctx, w, h, format, dest.width(), dest.height(), AV_PIX_FMT_BGRA,
-                                         flags, nullptr, nullptr, nullptr);
-    if (!t_stretch.ctx)
-        return D3DERR_INVALIDCALL;
-    // The scaler's vector code may write a few pixels past the end of a row:
-    // scale into a picture with room for that (rows rounded up to 32 pixels,
-    // one spare row), then copy the rectangle's rows into the back buffer.
-    const QSize scratch(((dest.width() + 31) & ~31), dest.height() + 1);
-    if (m_stretchScratch.size() != scratch)
-        m_stretchScratch = QImage(scratch, QImage::Format_RGB32);
-    if (dest == bounds)
-        m_clearPending = false; // every pixel is written below
-    QImage &target = backBuffer();
-    uint8_t *dst[4] = {m_stretchScratch.bits(), nullptr, nullptr, nullptr};
-    const int dstStride[4] = {int(m_stretchScratch.bytesPerLine()), 0, 0, 0};
-    sws_scale(t_stretch.ctx, planes, strides, 0, h, dst, dstStride);
-    const size_t rowBytes = size_t(dest.width()) * 4;
-    for (int row = 0; row < dest.height(); ++row)
-        std::memcpy(target.scanLine(dest.y() + row) + size_t(dest.x()) * 4, m_stretchScratch.constScanLine(row),
-                    rowBytes);
+    stretchWithScaler(stretch, m_backBuffer, dest, m_stretchScratch);
     return D3D_OK;
 }
 
@@ -375,9 +504,20 @@ HRESULT IDirect3DDevice9::Present(const QRect *sourceRect)
     QRect source = sourceRect ? sourceRect->intersected(bounds) : bounds;
     if (source.isEmpty())
         source = bounds;
-    if (!m_target->present(backBuffer(), source))
-        return D3DERR_DEVICELOST;
-    return D3D_OK;
+    bool shown;
+    const QSize window = m_target->size();
+    if (m_keepingScene && source == bounds && window.width() < bounds.width() && window.height() < bounds.height()
+        && !window.isEmpty()) {
+        // The whole scene, shown smaller than drawn: drawn straight at the
+        // window's size, and the back buffer is not drawn (its content is
+        // undefined from here on).
+        shown = m_target->present(bounds.size(), [this](QImage &front) { drawSceneScaled(front); });
+        m_keepingScene = false;
+        m_scene.clear();
+    } else {
+        shown = m_target->present(backBuffer(), source);
+    }
+    return shown ? D3D_OK : D3DERR_DEVICELOST;
 }
 
 // ---- IDirect3D9 ----

@@ -8,6 +8,17 @@
 // and asks the window to repaint; the window paints that image (see
 // PresentTarget).
 //
+// A scene that starts with Clear is kept as its drawing calls (stretches and
+// line strips) until something reads the back buffer or Present shows it.
+// Present of the whole back buffer onto a window smaller than it (a live
+// pane is mostly far smaller than its picture) then draws those calls
+// straight at the window's size: the YUV surface is converted and scaled in
+// one pass onto the front image (yuvstretch.h), with no picture-sized RGB
+// copy in between. As with a discarding swap chain, the back buffer's
+// content is undefined after such a Present: draw the scene again before the
+// next one. Reading the back buffer (backBuffer(), Present of a part of it
+// or onto a larger window) draws the kept calls into it first.
+//
 // Threads: one object may be used from any thread, but not from two at once;
 // the renderer serialises every call on its device with one mutex. Only the
 // PresentTarget is shared with the GUI thread, and it locks itself.
@@ -25,7 +36,9 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <variant>
 #include <vector>
 
 class QWidget;
@@ -109,6 +122,11 @@ public:
     // `sourceRect`) scaled onto the window's size, then schedules a repaint
     // of the window. Returns false when the window is gone.
     bool present(const QImage &source, const QRect &sourceRect);
+    // Replaces the front image with one of the window's size (or
+    // `emptyWindowSize` while the window has none) that `draw` paints
+    // completely, then schedules a repaint. Returns false when the window
+    // is gone.
+    bool present(const QSize &emptyWindowSize, const std::function<void(QImage &front)> &draw);
 
     // The last presented picture (null before the first one).
     QImage frontImage() const;
@@ -122,7 +140,7 @@ private:
     mutable QMutex m_mutex;
     QSize m_size;
     QImage m_front;
-    QImage m_spare; // the image the next present scales into
+    QImage m_spare; // the image the next present draws into
     quint64 m_presentCount = 0;
 };
 
@@ -149,7 +167,10 @@ public:
     bool isLocked() const { return m_locked; }
 
     // The surface's bytes (tests).
-    const std::vector<uint8_t> &bytes() const { return m_bytes; }
+    const std::vector<uint8_t> &bytes() const { return *m_bytes; }
+    // The bytes as they are now, for a stretch drawn later: a lock while
+    // they are shared gives the surface a copy of its own.
+    std::shared_ptr<const std::vector<uint8_t>> shareBytes() const { return m_bytes; }
 
 private:
     int m_width;
@@ -157,7 +178,7 @@ private:
     D3DFORMAT m_format;
     int m_pitch;
     bool m_locked = false;
-    std::vector<uint8_t> m_bytes;
+    std::shared_ptr<std::vector<uint8_t>> m_bytes;
 };
 
 // Draws line strips onto the device's back buffer (the form of ID3DXLine).
@@ -199,15 +220,47 @@ public:
     // window. D3DERR_DEVICELOST when the device was lost.
     HRESULT Present(const QRect *sourceRect);
 
+    // ID3DXLine's strips: `count` vertices in back-buffer pixels.
+    HRESULT DrawStrip(const QPointF *vertices, int count, float width, bool antialias, D3DCOLOR color);
+
+    // The back buffer, with the kept scene drawn into it.
     QImage &backBuffer();
     const D3DPRESENT_PARAMETERS &presentParameters() const { return m_params; }
     std::shared_ptr<PresentTarget> target() const { return m_target; }
 
+    // One StretchRect of a kept scene: the surface as it was, the
+    // rectangle in back-buffer pixels.
+    struct Stretch {
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        int width = 0;
+        int height = 0;
+        int pitch = 0;
+        D3DFORMAT format = D3DFORMAT::YV12;
+        QRect dest;
+        D3DTEXTUREFILTERTYPE filter = D3DTEXTUREFILTERTYPE::LINEAR;
+    };
+    // One line strip of a kept scene, in back-buffer pixels.
+    struct Strip {
+        std::vector<QPointF> vertices;
+        float width = 1.0f;
+        bool antialias = false;
+        D3DCOLOR color = 0;
+    };
+
 private:
+    // Draws the kept scene into the back buffer and stops keeping it.
+    void drawKeptScene();
+    // Draws the kept scene onto `front`, the whole back buffer scaled to
+    // front's size.
+    void drawSceneScaled(QImage &front);
+
     D3DPRESENT_PARAMETERS m_params;
     QImage m_backBuffer;
     QImage m_stretchScratch;
-    bool m_clearPending = false;
+    // From Clear until the back buffer is read or presented: the back
+    // buffer is m_clearColor under the calls of m_scene.
+    bool m_keepingScene = false;
+    std::vector<std::variant<Stretch, Strip>> m_scene;
     D3DCOLOR m_clearColor = 0xff000000;
     std::shared_ptr<PresentTarget> m_target;
     bool m_inScene = false;

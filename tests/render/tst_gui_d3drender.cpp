@@ -45,6 +45,8 @@ private slots:
     void stopWhileDecodeThreadDraws();
     void oddSizesKeepTheirColours_data();
     void oddSizesKeepTheirColours();
+    void playingPaneShowsBorderAndBars_data();
+    void playingPaneShowsBorderAndBars();
 
 private:
     std::unique_ptr<D3DRender> m_render;
@@ -330,6 +332,63 @@ void TestD3DRender::oddSizesKeepTheirColours()
             QVERIFY2(looksLike(c, fx < 0.5 ? left : right),
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
         }
+    }
+}
+
+void TestD3DRender::playingPaneShowsBorderAndBars_data()
+{
+    QTest::addColumn<QSize>("pane");
+    QTest::addColumn<int>("aspectMode");
+    // Panes smaller than the picture are drawn at their own size in one
+    // pass, larger ones through the picture-sized back buffer.
+    QTest::newRow("smaller, filled") << QSize(401, 301) << 3;
+    QTest::newRow("smaller, proportions kept") << QSize(401, 301) << 4;
+    QTest::newRow("grid pane, proportions kept") << QSize(239, 135) << 4;
+    QTest::newRow("larger, filled") << QSize(801, 451) << 3;
+    QTest::newRow("larger, proportions kept") << QSize(801, 601) << 4;
+}
+
+// A selected pane playing a picture: the green border on the pane's edges,
+// the picture's halves in their colours, black bars where the picture does
+// not reach.
+void TestD3DRender::playingPaneShowsBorderAndBars()
+{
+    QFETCH(QSize, pane);
+    QFETCH(int, aspectMode);
+    m_render->resize(pane);
+    QTRY_COMPARE(m_render->size(), pane);
+    m_render->m_aspectMode = aspectMode;
+    m_render->setChecked(true);
+    m_render->setStop(false);
+    SplitPicture picture(kWidth, kHeight, false, kYuvRed, kYuvBlue);
+    QCOMPARE(m_render->DisplayYuvBuffer(&picture.frame, 1, nullptr), 0);
+    const QImage image = m_render->presentedImage();
+    QCOMPARE(image.size(), pane);
+    const int w = pane.width(), h = pane.height();
+    // The border lies on the back buffer's outermost pixels but one, so a
+    // pane larger than the picture has up to two pixels of picture outside.
+    const auto greenNear = [&image](QPoint at, QPoint inward) {
+        for (int i = 0; i < 3; ++i, at += inward) {
+            const QColor c = image.pixelColor(at);
+            if (c.green() > 150 && c.red() < 100 && c.blue() < 100)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(greenNear(QPoint(0, h / 2), QPoint(1, 0)));
+    QVERIFY(greenNear(QPoint(w - 1, h / 2), QPoint(-1, 0)));
+    QVERIFY(greenNear(QPoint(w / 4, 0), QPoint(0, 1)));
+    QVERIFY(greenNear(QPoint(w / 4, h - 1), QPoint(0, -1)));
+    // Height the picture takes: all of it, or the width's share.
+    const int shown = aspectMode == 4 ? w * kHeight / kWidth : h;
+    const int top = (h - shown) / 2;
+    QVERIFY(looksLike(image.pixelColor(w / 4, h / 2), kYuvRed));
+    QVERIFY(looksLike(image.pixelColor(3 * w / 4, h / 2), kYuvBlue));
+    QVERIFY(looksLike(image.pixelColor(w / 4, top + 6), kYuvRed));
+    QVERIFY(looksLike(image.pixelColor(3 * w / 4, top + shown - 7), kYuvBlue));
+    if (top > 8) {
+        QCOMPARE(image.pixelColor(w / 2, top / 2), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(w / 2, h - 1 - top / 2), QColor(Qt::black));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace d3d9;
@@ -48,6 +49,47 @@ void fillSurface(IDirect3DSurface9 *surface, uint8_t y, uint8_t u, uint8_t v)
     QCOMPARE(surface->UnlockRect(), D3D_OK);
 }
 
+// Fills a surface with smooth ramps: luma rises to the right, U downwards,
+// V to the right, so a picture shifted, mirrored or with its chroma planes
+// swapped shows other colours.
+void fillRamps(IDirect3DSurface9 *surface)
+{
+    D3DLOCKED_RECT locked;
+    QCOMPARE(surface->LockRect(&locked, nullptr, D3DLOCK_DONOTWAIT), D3D_OK);
+    const int w = surface->width(), h = surface->height(), pitch = locked.pitch;
+    const int cw = (w + 1) / 2, ch = (h + 1) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            locked.bits[size_t(y) * size_t(pitch) + size_t(x)] = uint8_t(40 + 170 * x / w);
+    uint8_t *chroma = locked.bits + size_t(pitch) * size_t(h);
+    for (int y = 0; y < ch; ++y) {
+        for (int x = 0; x < cw; ++x) {
+            const uint8_t u = uint8_t(60 + 140 * y / ch), v = uint8_t(200 - 140 * x / cw);
+            if (surface->format() == D3DFORMAT::YV12) {
+                chroma[size_t(y) * size_t(pitch / 2) + size_t(x)] = v;
+                chroma[size_t(pitch / 2) * size_t(ch) + size_t(y) * size_t(pitch / 2) + size_t(x)] = u;
+            } else {
+                chroma[size_t(y) * size_t(pitch) + size_t(2 * x)] = u;
+                chroma[size_t(y) * size_t(pitch) + size_t(2 * x + 1)] = v;
+            }
+        }
+    }
+    QCOMPARE(surface->UnlockRect(), D3D_OK);
+}
+
+// Clear, the stretch and a green frame around it: what a renderer draws.
+void drawScene(IDirect3DDevice9 *device, IDirect3DSurface9 *surface, const QRect &dest)
+{
+    std::unique_ptr<ID3DXLine> line;
+    QCOMPARE(D3DXCreateLine(device, &line), D3D_OK);
+    QCOMPARE(device->Clear(0xff000000), D3D_OK);
+    QCOMPARE(device->StretchRect(surface, &dest, D3DTEXTUREFILTERTYPE::LINEAR), D3D_OK);
+    QCOMPARE(line->SetWidth(4.0f), D3D_OK);
+    const QPointF frame[5] = {dest.topLeft(), QPointF(dest.right(), dest.top()), QPointF(dest.right(), dest.bottom()),
+                              QPointF(dest.left(), dest.bottom()), dest.topLeft()};
+    QCOMPARE(line->Draw(frame, 5, 0xff00ff00), D3D_OK);
+}
+
 } // namespace
 
 class TestSurfaceDevice : public QObject
@@ -60,6 +102,9 @@ private slots:
     void stretchIntoPartOfTheBackBuffer_data();
     void stretchIntoPartOfTheBackBuffer();
     void presentScalesTheSourceRectangleOntoTheWindow();
+    void smallerWindowShowsTheBackBufferScaled_data();
+    void smallerWindowShowsTheBackBufferScaled();
+    void surfaceLockedBeforePresentKeepsTheStretchedPicture();
     void linesDrawInBackBufferPixels();
     void refusals();
 };
@@ -139,6 +184,105 @@ void TestSurfaceDevice::presentScalesTheSourceRectangleOntoTheWindow()
     const quint64 presented = presentTargetFor(&f.window)->presentCount();
     QCOMPARE(f.device->Present(nullptr), D3DERR_DEVICELOST);
     QCOMPARE(presentTargetFor(&f.window)->presentCount(), presented);
+}
+
+void TestSurfaceDevice::smallerWindowShowsTheBackBufferScaled_data()
+{
+    QTest::addColumn<bool>("nv12");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("dest");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("YV12, whole back buffer") << false << QSize(320, 180) << QRect(0, 0, 320, 180) << QSize(120, 68);
+    QTest::newRow("NV12, whole back buffer") << true << QSize(320, 180) << QRect(0, 0, 320, 180) << QSize(120, 68);
+    QTest::newRow("odd sizes") << false << QSize(321, 181) << QRect(0, 0, 321, 181) << QSize(97, 53);
+    QTest::newRow("NV12, odd sizes") << true << QSize(321, 181) << QRect(0, 0, 321, 181) << QSize(97, 53);
+    QTest::newRow("bars above and below") << false << QSize(320, 180) << QRect(0, 30, 320, 120) << QSize(150, 85);
+    QTest::newRow("barely smaller") << true << QSize(320, 180) << QRect(8, 0, 304, 180) << QSize(319, 179);
+}
+
+// A scene presented whole onto a smaller window is drawn straight at the
+// window's size; it must show what the back buffer scaled onto the window
+// shows (the way a read of the back buffer, or a larger window, takes).
+void TestSurfaceDevice::smallerWindowShowsTheBackBufferScaled()
+{
+    QFETCH(bool, nv12);
+    QFETCH(QSize, picture);
+    QFETCH(QRect, dest);
+    QFETCH(QSize, window);
+    Fixture f(picture.width(), picture.height(), window);
+    std::unique_ptr<IDirect3DSurface9> surface;
+    QCOMPARE(f.device->CreateOffscreenPlainSurface(picture.width(), picture.height(),
+                                                   nv12 ? D3DFORMAT::NV12 : D3DFORMAT::YV12, &surface),
+             D3D_OK);
+    fillRamps(surface.get());
+    std::shared_ptr<PresentTarget> target = presentTargetFor(&f.window);
+
+    drawScene(f.device.get(), surface.get(), dest);
+    QCOMPARE(f.device->Present(nullptr), D3D_OK);
+    const QImage direct = target->frontImage().copy();
+    drawScene(f.device.get(), surface.get(), dest);
+    f.device->backBuffer(); // drawn at the picture's size, then scaled
+    QCOMPARE(f.device->Present(nullptr), D3D_OK);
+    const QImage scaled = target->frontImage().copy();
+    QCOMPARE(direct.size(), window);
+    QCOMPARE(scaled.size(), window);
+
+    // The picture, away from its edges and the frame (where the two ways
+    // round to pixels apart), within a few levels; the bars black.
+    const double fx = double(window.width()) / picture.width(), fy = double(window.height()) / picture.height();
+    const QRect shown(QPoint(qRound(dest.left() * fx), qRound(dest.top() * fy)),
+                      QPoint(qRound((dest.right() + 1) * fx) - 1, qRound((dest.bottom() + 1) * fy) - 1));
+    const QRect inner = shown.adjusted(4, 4, -4, -4);
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            const QPoint at(x, y);
+            if (inner.contains(at)) {
+                const QColor a = direct.pixelColor(at), b = scaled.pixelColor(at);
+                const int d = std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+                if (d > worst) {
+                    worst = d;
+                    worstAt = at;
+                }
+            } else if (!shown.adjusted(-3, -3, 3, 3).contains(at)) {
+                QCOMPARE(direct.pixelColor(at), QColor(Qt::black));
+            }
+        }
+    }
+    QVERIFY2(worst <= 10, qPrintable(QStringLiteral("%1 levels apart at %2,%3: %4 against %5")
+                                         .arg(worst)
+                                         .arg(worstAt.x())
+                                         .arg(worstAt.y())
+                                         .arg(direct.pixelColor(worstAt).name(), scaled.pixelColor(worstAt).name())));
+    // The frame is on the picture's edges in both.
+    for (const QPoint &edge : {QPoint(shown.left(), shown.center().y()), QPoint(shown.right(), shown.center().y()),
+                               QPoint(shown.center().x(), shown.top()), QPoint(shown.center().x(), shown.bottom())}) {
+        QVERIFY2(direct.pixelColor(edge).green() > 150, qPrintable(direct.pixelColor(edge).name()));
+        QVERIFY2(scaled.pixelColor(edge).green() > 150, qPrintable(scaled.pixelColor(edge).name()));
+    }
+}
+
+// A stretch drawn later reads the surface as it was at StretchRect: a lock
+// in between gets the surface a copy of its own.
+void TestSurfaceDevice::surfaceLockedBeforePresentKeepsTheStretchedPicture()
+{
+    Fixture f(64, 32, QSize(32, 16));
+    std::unique_ptr<IDirect3DSurface9> surface;
+    QCOMPARE(f.device->CreateOffscreenPlainSurface(64, 32, D3DFORMAT::YV12, &surface), D3D_OK);
+    fillSurface(surface.get(), 81, 90, 240); // red
+    QCOMPARE(f.device->Clear(0xff000000), D3D_OK);
+    QCOMPARE(f.device->StretchRect(surface.get(), nullptr, D3DTEXTUREFILTERTYPE::LINEAR), D3D_OK);
+    fillSurface(surface.get(), 41, 240, 110); // blue
+    QCOMPARE(f.device->Present(nullptr), D3D_OK);
+    const QColor shown = presentTargetFor(&f.window)->frontImage().pixelColor(16, 8);
+    QVERIFY2(shown.red() > 200 && shown.blue() < 40, qPrintable(shown.name()));
+    // The next scene reads the new content.
+    QCOMPARE(f.device->Clear(0xff000000), D3D_OK);
+    QCOMPARE(f.device->StretchRect(surface.get(), nullptr, D3DTEXTUREFILTERTYPE::LINEAR), D3D_OK);
+    QCOMPARE(f.device->Present(nullptr), D3D_OK);
+    const QColor next = presentTargetFor(&f.window)->frontImage().pixelColor(16, 8);
+    QVERIFY2(next.blue() > 200 && next.red() < 40, qPrintable(next.name()));
 }
 
 void TestSurfaceDevice::linesDrawInBackBufferPixels()
