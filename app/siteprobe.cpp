@@ -28,6 +28,7 @@ namespace {
 constexpr int kTickMs = 5;
 constexpr int kOnlineTimeoutMs = 60000;
 constexpr int kWarmUpMs = 5000;
+constexpr int kSettleMs = 4000;
 
 // Milliseconds this process ran before the call (process start from /proc,
 // in clock ticks since boot).
@@ -191,8 +192,10 @@ void SiteProbe::pollOnline()
     report("online", timedOut ? QStringLiteral("timeout %1").arg(online) : QString::number(now()));
     report("gap.start", QStringLiteral("%1 at %2").arg(m_gapStart).arg(m_gapAt));
     m_gapRunning = 0;
+    // The panes open once the start has restored the last session's panes
+    // (2.5 s after the log-ins begin), as an operator would open them.
     if (m_panesWanted > 0)
-        QTimer::singleShot(1000, this, &SiteProbe::openPanes);
+        QTimer::singleShot(kSettleMs, this, &SiteProbe::openPanes);
     else
         QTimer::singleShot(2000, this, &SiteProbe::finish);
 }
