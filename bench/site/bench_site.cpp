@@ -137,7 +137,8 @@ bool copyFolder(const QString &from, const QString &to)
 // style sheets and translations, English chosen for the first start.
 bool prepareClientFolder(const QString &clientProgram, const QString &folder)
 {
-    const QDir bin = QFileInfo(clientProgram).absoluteDir();
+    // The skin and texts come from this build folder, whichever program runs.
+    const QDir bin(QCoreApplication::applicationDirPath());
     if (!QFile::copy(clientProgram, folder + QStringLiteral("/Pavolen")))
         return false;
     QFile::setPermissions(folder + QStringLiteral("/Pavolen"), QFile::permissions(clientProgram));
