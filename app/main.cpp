@@ -17,6 +17,7 @@
 #include "ptzcontroller.h"
 #include "recordmanager.h"
 #include "screenshotrun.h"
+#include "siteprobe.h"
 
 #include <QIcon>
 
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     });
     if (settings != 0)
         return settings;
+    SiteProbe *probe = SiteProbe::startIfRequested(); // bench/site only
 
     // ------------------------------------------------------------------
     // Main window and log-in, in this order.
@@ -78,6 +80,8 @@ int main(int argc, char *argv[])
     const bool screenshot = ScreenshotRun::isRequested();
     if (screenshot)
         ScreenshotRun::pressLoginWhenShown(login.get());
+    if (probe)
+        probe->watchLogin(login.get());
     if (login->autoLogin() == 0) {
         Global::instance()->loginType = loginType;
         window->init(loginType);
@@ -89,6 +93,8 @@ int main(int argc, char *argv[])
         window->loadCloudDeviceList(nullptr);
     }
     window->show();
+    if (probe)
+        probe->watchWindow(window.get());
     if (screenshot)
         ScreenshotRun::saveWhenShown(window.get());
     const int result = app.exec(); // 777 after restartApplication

@@ -37,6 +37,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 using namespace sdkcore_detail;
@@ -497,8 +498,15 @@ void SdkCore::reopenLostStreams()
         }
     }
     for (StreamContext *context : contexts) {
-        QMutexLocker control(&context->control);
-        if (!context->lost || context->pending || context->retired)
+        // The pass runs on the GUI thread. A context whose lock is held is
+        // being opened, stopped or dropped right now (a device call, a decoder
+        // ending): the next pass looks at it again.
+        if (!context->lost.load())
+            continue;
+        std::unique_lock<QRecursiveMutex> control(context->control, std::try_to_lock);
+        if (!control.owns_lock())
+            continue;
+        if (!context->lost.load() || context->pending || context->retired)
             continue;
         DRV_DEV_INFO *record = context->record;
         DevStreamSlot &slot = record->streams[context->index];

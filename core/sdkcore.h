@@ -165,7 +165,7 @@ private:
     void streamLost(int64_t handle);
     // Drops a lost stream's handle and port and marks it for the reopen pass.
     void dropLostStream(StreamContext *context, int64_t handle);
-    // The reopen pass (the opener's thread).
+    // The reopen pass (on the GUI thread, where the opener lives).
     void reopenLostStreams();
     void openPlatformStream(DRV_DEV_INFO *record, int n);
     void endStream(DRV_DEV_INFO *record, int n);

@@ -22,7 +22,6 @@ struct SdkCore::StreamContext
     QRecursiveMutex control;
     // Guarded by control:
     bool pending = false;  // an open runs on the opener's threads
-    bool lost = false;     // watched but without a stream: the reopen pass opens it
     bool retired = false;  // the record logged out: no late open touches it
     uint32_t generation = 0; // of the last open started
     // The LAN stream handle of the slot, readable without the record (the
@@ -31,6 +30,10 @@ struct SdkCore::StreamContext
     // A header came while the slot had no viewer (between a stop and a new
     // start during an open): the open's end opens the port from it.
     std::atomic<bool> headerDropped{false};
+    // Watched but without a stream: the reopen pass opens it. Changed under
+    // control; the pass reads it first without, so the GUI thread never
+    // waits for the streams that play.
+    std::atomic<bool> lost{false};
 };
 
 namespace sdkcore_detail {

@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -118,8 +120,19 @@ MainviewDeviceList::MainviewDeviceList(QWidget *parent)
     m_btnSearch->hide();
     m_treeDevlist->setContextMenuPolicy(Qt::CustomContextMenu);
     m_treeDevlist->header()->hide();
-    m_treeDevlist->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The column fits its contents. A header in ResizeToContents mode would
+    // measure every shown row again at each item change (each log-in or state
+    // change of a device): with hundreds of devices that is seconds of the GUI
+    // thread. The fit runs after changes that can change the width, once per
+    // pass of the event loop.
+    m_treeDevlist->header()->setSectionResizeMode(QHeaderView::Fixed);
     m_treeDevlist->header()->setStretchLastSection(false);
+    m_columnFit = new QTimer(this);
+    m_columnFit->setSingleShot(true);
+    m_columnFit->setInterval(0);
+    connect(m_columnFit, &QTimer::timeout, this, &MainviewDeviceList::fitColumnToContents);
+    connect(m_treeDevlist, &QTreeView::expanded, m_columnFit, qOverload<>(&QTimer::start));
+    connect(m_treeDevlist, &QTreeView::collapsed, m_columnFit, qOverload<>(&QTimer::start));
     m_treeDevlist->setDragEnabled(true);
     m_treeDevlist->setDragDropMode(QAbstractItemView::DragOnly);
     m_treeDevlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -138,6 +151,21 @@ MainviewDeviceList::MainviewDeviceList(QWidget *parent)
                           QStringLiteral("icnService.png"));
     m_model->appendRow(m_rootItem);
     m_treeDevlist->setModel(m_model);
+    const auto fitLater = qOverload<>(&QTimer::start);
+    connect(m_model, &QStandardItemModel::rowsInserted, m_columnFit, fitLater);
+    connect(m_model, &QStandardItemModel::rowsRemoved, m_columnFit, fitLater);
+    connect(m_model, &QStandardItemModel::rowsMoved, m_columnFit, fitLater);
+    connect(m_model, &QStandardItemModel::layoutChanged, m_columnFit, fitLater);
+    connect(m_model, &QStandardItemModel::modelReset, m_columnFit, fitLater);
+    // Texts and fonts change the width; a state's icon, colour or tool tip
+    // does not (every state icon has the same size).
+    connect(m_model, &QStandardItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                static const QVector<int> widthRoles{Qt::DisplayRole, Qt::EditRole, Qt::FontRole, Qt::SizeHintRole};
+                if (roles.isEmpty() || std::any_of(roles.begin(), roles.end(),
+                                                   [](int role) { return widthRoles.contains(role); }))
+                    m_columnFit->start();
+            });
     m_treeDevlist->expand(m_rootItem->index());
 
     if (DeviceRegistry *reg = registry()) {
@@ -159,6 +187,12 @@ MainviewDeviceList::MainviewDeviceList(QWidget *parent)
     m_model->sort(0, Qt::AscendingOrder);
     buildMenus();
     QMetaObject::connectSlotsByName(this);
+}
+
+void MainviewDeviceList::fitColumnToContents()
+{
+    // The widest shown item; the root item's text is the hidden header's.
+    m_treeDevlist->resizeColumnToContents(0);
 }
 
 MainviewDeviceList::~MainviewDeviceList()

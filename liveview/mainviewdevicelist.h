@@ -32,6 +32,7 @@ class QNvrWebMessageBox;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 class QTreeView;
 struct DRV_DEV_INFO;
 
@@ -81,6 +82,8 @@ public:
     void refreshPtzPanel();
 
     QTreeView *treeView() const { return m_treeDevlist; }
+    // Sets the column's width to its contents (runs after item changes).
+    void fitColumnToContents();
     QStandardItemModel *model() const { return m_model; }
     QStandardItem *rootItem() const { return m_rootItem; }
     QStandardItem *groupItem(const QString &name) const { return m_groupItemMap.value(name); }
@@ -202,6 +205,7 @@ private:
     QLineEdit *m_ledtSearch = nullptr;
     QPushButton *m_btnSearch = nullptr;
     QTreeView *m_treeDevlist = nullptr;
+    QTimer *m_columnFit = nullptr; // fits the column once the changes of a pass are done
     QPushButton *m_btnPTZ = nullptr;
     MainView *m_mainView = nullptr;
     MainviewPTZWidget *m_ptzWidget = nullptr;

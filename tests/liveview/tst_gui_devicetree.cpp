@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QtTest>
 
@@ -44,6 +45,29 @@ DRV_DEV_INFO *channelOf(DeviceRegistry *registry, DRV_DEV_INFO *parent, int n)
     return r;
 }
 
+// Counts how often the view measures an item.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+// True when the column is as wide as its widest shown item.
+bool fitsContents(QTreeView *view)
+{
+    const int width = view->columnWidth(0);
+    view->resizeColumnToContents(0);
+    const int wanted = view->columnWidth(0);
+    view->setColumnWidth(0, width); // measured only
+    return width > 0 && wanted == width;
+}
+
 } // namespace
 
 class TestGuiDeviceTree : public QObject
@@ -61,6 +85,7 @@ private slots:
     void dualLensChannels();
     void searchIsCaseSensitiveAndEndsOnTheLastGroup();
     void hostileNamesAndCounts();
+    void manyDevicesChangeWithoutRemeasuringTheTree();
     void platformPermissions_data();
     void platformPermissions();
     void platformPtzTabs();
@@ -319,6 +344,51 @@ void TestGuiDeviceTree::hostileNamesAndCounts()
     nvr->channelCount = -4;
     QCOMPARE(tree()->updateNvrChannelItems(nvr), 0);
     QCOMPARE(tree()->removeDeviceItem(nvr), 0);
+}
+
+void TestGuiDeviceTree::manyDevicesChangeWithoutRemeasuringTheTree()
+{
+    // A site's worth of cameras log in at once: each state change must not
+    // measure every row of the tree again (that made a start with hundreds
+    // of devices stall the window for seconds), and the column still fits
+    // its widest item.
+    constexpr int kCameras = 200;
+    QList<DRV_DEV_INFO *> cameras;
+    for (int i = 0; i < kCameras; ++i) {
+        const QByteArray address = "127.0.90." + QByteArray::number(i + 1);
+        cameras << makeRecord(registry(), address.constData(), DeviceKindIpc, "Default", address.constData());
+    }
+    m_tree = std::make_unique<MainviewDeviceList>();
+    tree()->resize(240, 600);
+    tree()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tree()));
+    QTreeView *view = tree()->treeView();
+    QTRY_VERIFY(fitsContents(view));
+    CountingDelegate delegate;
+    view->setItemDelegate(&delegate);
+
+    // One log-in event after another, each in its own pass of the loop.
+    for (DRV_DEV_INFO *camera : qAsConst(cameras)) {
+        camera->online = 1;
+        QCOMPARE(tree()->updateDeviceItem(camera), 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.90.200"))),
+             QStringLiteral("icnOnline.png"));
+    // A few measurements per change and one fit of the column, not one
+    // measurement of every row per change (40000 here).
+    QVERIFY2(delegate.measured < 10 * kCameras, qPrintable(QString::number(delegate.measured)));
+
+    // A longer name widens the column; a collapsed group narrows it.
+    const int narrow = view->columnWidth(0);
+    setFieldText(cameras[7]->name, "Loading bay, north gate, second floor camera");
+    QCOMPARE(tree()->updateDeviceItemName(cameras[7]), 0);
+    QTRY_VERIFY(fitsContents(view));
+    QVERIFY(view->columnWidth(0) > narrow);
+    view->collapse(tree()->groupItem(QStringLiteral("Default"))->index());
+    QTRY_VERIFY(fitsContents(view));
+    QVERIFY(view->columnWidth(0) < narrow);
+    view->setItemDelegate(nullptr);
 }
 
 void TestGuiDeviceTree::platformPermissions_data()

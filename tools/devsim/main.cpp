@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <memory>
 #include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -50,6 +51,12 @@ int main(int argc, char **argv)
         QStringLiteral("Stream camera-like video (moving texture, sub-stream 640x360 near 512 kbit/s, main "
                        "stream 1920x1080 near 4 Mbit/s) instead of the light test loop."));
     parser.addOption(realisticOption);
+    QCommandLineOption controlOption(
+        QStringLiteral("control-stdin"),
+        QStringLiteral("Read commands from standard input, one a line: \"restart ID MS\" (the device drops "
+                       "every connection and is down for MS milliseconds), \"drop ID\" (closes its "
+                       "connections). Benchmarks use it."));
+    parser.addOption(controlOption);
     parser.process(app);
 
     devsim::Scenario scenario;
@@ -95,6 +102,34 @@ int main(int argc, char **argv)
     for (const QString &line : sim.describe())
         std::printf("  %s\n", qPrintable(line));
     std::fflush(stdout);
+
+    // Commands of a benchmark that drives the devices from outside.
+    std::unique_ptr<QSocketNotifier> control;
+    if (parser.isSet(controlOption)) {
+        control = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(control.get(), &QSocketNotifier::activated, &app, [&sim, &control] {
+            static QByteArray pending;
+            char buffer[4096];
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0) {
+                control->setEnabled(false); // end of input: keep serving
+                return;
+            }
+            pending.append(buffer, int(n));
+            int end;
+            while ((end = pending.indexOf('\n')) >= 0) {
+                const QList<QByteArray> words = pending.left(end).simplified().split(' ');
+                pending.remove(0, end + 1);
+                const QString id = words.size() > 1 ? QString::fromUtf8(words[1]) : QString();
+                if (words[0] == "restart" && !id.isEmpty())
+                    sim.restartDevice(id, words.size() > 2 ? words[2].toInt() : 1000);
+                else if (words[0] == "drop" && !id.isEmpty())
+                    sim.dropConnections(id);
+                else if (!words[0].isEmpty())
+                    std::fprintf(stderr, "devsim: unknown command \"%s\"\n", words[0].constData());
+            }
+        });
+    }
 
     const int rc = app.exec();
     sim.stop();
