@@ -114,6 +114,10 @@ struct DRV_DEV_INFO {
     QByteArray netInfoNetmask() const;
     QByteArray netInfoGateway() const;
 
+    // audioSupport as the streams' threads store it from their headers
+    // (atomically, while the GUI thread reads it).
+    bool hasAudio() const { return __atomic_load_n(&audioSupport, __ATOMIC_RELAXED) != 0; }
+
     int32_t kind = 0;                          // DeviceKind
     unsigned char netInfo[kNetInfoSize] = {};  // LAN search network block, opaque here
     char devId[64] = {};                       // log-in address or cloud id; registry key

@@ -744,11 +744,14 @@ int SdkCore::capturePicture(DRV_DEV_INFO *record, int n, int pictureType, const 
 
 void SdkCore::setAudioFormat(DRV_DEV_INFO *record)
 {
-    if (!record || record->sampleRate == 0 || !m_audio)
+    // The streams' threads store the audio values from their headers.
+    const int32_t rate = record ? __atomic_load_n(&record->sampleRate, __ATOMIC_RELAXED) : 0;
+    if (rate == 0 || !m_audio)
         return;
     QMutexLocker lock(&m_audio->mutex);
     if (m_audio->player)
-        m_audio->player->setAudioFormat(record->sampleRate, record->sampleBits, record->audioChannels);
+        m_audio->player->setAudioFormat(rate, __atomic_load_n(&record->sampleBits, __ATOMIC_RELAXED),
+                                        __atomic_load_n(&record->audioChannels, __ATOMIC_RELAXED));
 }
 
 void SdkCore::startAudio()
@@ -910,10 +913,11 @@ int SdkCore::openPlatformDecoder(const char *payload, uint32_t length)
     const int32_t audioCodec = readInt32(payload, kAnswerAudioCodecOffset);
     const bool hasAudio = audioCodec == 256 || audioCodec == 257;
     if (hasAudio) {
-        record->sampleRate = readInt32(payload, kAnswerAudioOffset + 36);
-        record->sampleBits = readInt32(payload, kAnswerAudioOffset + 40);
-        record->audioChannels = readInt32(payload, kAnswerAudioOffset + 44);
-        record->audioSupport = 1;
+        // As the LAN headers: stored atomically, read by the GUI thread.
+        __atomic_store_n(&record->sampleRate, readInt32(payload, kAnswerAudioOffset + 36), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->sampleBits, readInt32(payload, kAnswerAudioOffset + 40), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->audioChannels, readInt32(payload, kAnswerAudioOffset + 44), __ATOMIC_RELAXED);
+        __atomic_store_n(&record->audioSupport, decltype(record->audioSupport)(1), __ATOMIC_RELAXED);
     }
     if (openPort(record, port, payload + kAnswerVideoOffset, int(kAnswerVideoSize),
                  hasAudio ? payload + kAnswerAudioOffset : nullptr, int(kAnswerAudioSize), core->m_loginType)) {

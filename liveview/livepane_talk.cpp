@@ -76,7 +76,7 @@ DRV_DEV_INFO *LivePane::talkTarget()
         if (g_sdkCore && g_sdkCore->registry())
             g_sdkCore->registry()->findDevice(deviceKey(m_device), &target);
         if (target)
-            target->audioSupport = 1; // an NVR talks for its channels
+            __atomic_store_n(&target->audioSupport, uint8_t(1), __ATOMIC_RELAXED); // an NVR talks for its channels
         return target;
     }
     return isCameraKind(m_device) ? m_device : nullptr;
@@ -130,7 +130,7 @@ int LivePane::startTalk()
         showError(talkText(QT_TRANSLATE_NOOP("VideoForm", "No intercom permission")));
         return -1;
     }
-    if (!target->audioSupport) {
+    if (!target->hasAudio()) {
         showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
         return -1;
     }
@@ -169,7 +169,7 @@ int LivePane::stopTalk()
     if (m_talkState != 3)
         return 0;
     DRV_DEV_INFO *target = talkTarget();
-    if (!target || !target->audioSupport)
+    if (!target || !target->hasAudio())
         return -1;
     if (m_grid && m_grid->m_audioInput)
         m_grid->m_audioInput->stopAudio();
@@ -235,7 +235,7 @@ int LivePane::startSound()
         m_grid->stopSound();
     if (dataPlanBlocksMedia(m_device))
         return -1;
-    if (!m_device->audioSupport) {
+    if (!m_device->hasAudio()) {
         showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "The device does not support audio!")));
         return 0;
     }
@@ -262,7 +262,7 @@ int LivePane::stopSound()
 {
     if (!m_device)
         return -1;
-    if (!m_device->audioSupport || !slot()->audioOn)
+    if (!m_device->hasAudio() || !slot()->audioOn)
         return 0;
     m_soundOn = false;
     __atomic_store_n(&slot()->audioOn, uint8_t(0), __ATOMIC_RELAXED);

@@ -118,7 +118,7 @@ LivePane *MainviewVideoWidget::talkEventPane(const DRV_DEV_INFO *device, int typ
             continue;
         if (type != QX_EV_TALK_CLOSE_FAILED && isDualChannelCamera(record) && record->channel != 2)
             continue;
-        if (type == QX_EV_TALK_CLOSE_FAILED && (!device->audioSupport || !p->isTalkActive()))
+        if (type == QX_EV_TALK_CLOSE_FAILED && (!device->hasAudio() || !p->isTalkActive()))
             continue;
         return p;
     }
@@ -136,7 +136,7 @@ void MainviewVideoWidget::onTalkEvent(DRV_DEV_INFO *device, DeviceEventMsg *msg)
             pane->setTalking(true);
         break;
     case QX_EV_TALK_FAILED:
-        if (!device->audioSupport)
+        if (!device->hasAudio())
             return;
         pane->setTalking(false);
         showMessage(tr("Failed to open the talkback!"));

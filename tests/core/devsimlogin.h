@@ -103,6 +103,13 @@ inline std::unique_ptr<DRV_DEV_INFO> newRecord(const devsim::Simulator &sim, con
     return record;
 }
 
+// A stream's handle as the core's threads store it (atomically, the open
+// runs on the core's own threads): what a test polls while a stream opens.
+inline int64_t streamHandle(const DRV_DEV_INFO *record, int stream)
+{
+    return __atomic_load_n(&record->streams[stream].handle, __ATOMIC_ACQUIRE);
+}
+
 // `record` handed to the core's registry under its key; null when the key
 // is taken (the record is then deleted).
 inline DRV_DEV_INFO *addToRegistry(SdkCore &core, std::unique_ptr<DRV_DEV_INFO> record)

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
+using devsimlogin::streamHandle;
+
 class Receiver : public devsimlogin::LoginWatcher
 {
 public:
@@ -206,7 +208,7 @@ void TestE2eSdkCore::cameraMainAndSubStream()
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&mainPane), kMainStream), 0);
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&subPane), kSubStream), 0);
     // The streams open on the core's own threads.
-    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[0].handle > 0 && cam->streams[1].handle > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(cam, 0) > 0 && streamHandle(cam, 1) > 0, kWaitMs);
     QVERIFY(cam->streams[0].previewing);
     // Ports start at 1; each stream has its own.
     QVERIFY(cam->streams[0].playPort >= 1);
@@ -278,11 +280,11 @@ void TestE2eSdkCore::secondPaneAndLastPaneLeaving()
     TestRenderer first, second;
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&first), kMainStream), 0);
     QTRY_VERIFY_WITH_TIMEOUT(first.frames >= 3, kWaitMs);
-    const int64_t handle = cam->streams[0].handle;
+    const int64_t handle = streamHandle(cam, 0);
     const int port = cam->streams[0].playPort;
 
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&second), kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, handle); // the same stream
+    QCOMPARE(streamHandle(cam, 0), handle); // the same stream
     QCOMPARE(cam->streams[0].viewerCount(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(second.frames >= 3, kWaitMs);
     // Adding the same pane twice keeps one entry.
@@ -291,7 +293,7 @@ void TestE2eSdkCore::secondPaneAndLastPaneLeaving()
 
     // The first pane leaves: the stream and the picture stay for the other.
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&first), kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, handle);
+    QCOMPARE(streamHandle(cam, 0), handle);
     QCOMPARE(cam->streams[0].playPort, port);
     const int before = second.frames;
     QTRY_VERIFY_WITH_TIMEOUT(second.frames >= before + 3, kWaitMs);
@@ -306,15 +308,15 @@ void TestE2eSdkCore::secondPaneAndLastPaneLeaving()
     // The pane switches to the sub stream: the main stream, now unwatched,
     // ends and its port is handed back.
     QCOMPARE(m_core->switchStream(cam, viewerKey(&third), kSubStream), 0);
-    QCOMPARE(cam->streams[0].handle, int64_t(0));
+    QCOMPARE(streamHandle(cam, 0), int64_t(0));
     QCOMPARE(cam->streams[0].playPort, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[1].handle > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(cam, 1) > 0, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(third.width == 320, kWaitMs);
     QCOMPARE(second.frames.load(), secondShown);
 
     // The last pane leaves: the stream stops and the port is handed back.
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&third), kSubStream), 0);
-    QCOMPARE(cam->streams[1].handle, int64_t(0));
+    QCOMPARE(streamHandle(cam, 1), int64_t(0));
     QCOMPARE(cam->streams[1].playPort, 0);
     QVERIFY(!cam->streams[1].previewing);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-2")).streams, 0, kWaitMs);
@@ -348,10 +350,10 @@ void TestE2eSdkCore::recorderOnlyThenPaneJoinsFromStoredHeader()
 
     // The pane leaves; recording keeps the stream but needs no port.
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
-    QVERIFY(cam->streams[0].handle > 0);
+    QVERIFY(streamHandle(cam, 0) > 0);
     QCOMPARE(cam->streams[0].playPort, 0);
     QCOMPARE(m_core->stopRecordStream(cam, kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, int64_t(0));
+    QCOMPARE(streamHandle(cam, 0), int64_t(0));
     QVERIFY(!cam->streams[0].scheduleRecording);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-4")).streams, 0, kWaitMs);
 }
@@ -408,7 +410,7 @@ void TestE2eSdkCore::nvrChannelFiveSubStream()
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
     TestRenderer pane;
     QCOMPARE(m_core->startRealPlay(ch5, viewerKey(&pane), kSubStream), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(ch5->streams[1].handle > 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(ch5, 1) > 0, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
     QCOMPARE(pane.width.load(), 320);
     const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("nvr-1"));
@@ -418,7 +420,7 @@ void TestE2eSdkCore::nvrChannelFiveSubStream()
     QCOMPARE(requests[0].channel, -1);
     QCOMPARE(requests[0].result, 0);
     // The channel's stream handle stays in the channel's own slot.
-    QCOMPARE(nvr->streams[1].handle, int64_t(0));
+    QCOMPARE(streamHandle(nvr, 1), int64_t(0));
 
     QCOMPARE(m_core->stopRealPlay(ch5, viewerKey(&pane), kSubStream), 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("nvr-1")).streams, 0, kWaitMs);
@@ -488,18 +490,18 @@ void TestE2eSdkCore::droppedConnectionMidStream()
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&pane), kMainStream), 0);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
 
-    const int64_t lostHandle = cam->streams[0].handle;
+    const int64_t lostHandle = streamHandle(cam, 0);
     m_sim->dropConnections(QStringLiteral("cam-1"));
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver->hasEvent(cam->loginHandle, QX_EV_DISCONNECTED), kWaitMs);
     // The device answers again: the stream opens anew by itself and the
     // pane gets pictures again, through a new port.
-    QTRY_VERIFY_WITH_TIMEOUT(cam->streams[0].handle > 0 && cam->streams[0].handle != lostHandle, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(cam, 0) > 0 && streamHandle(cam, 0) != lostHandle, kWaitMs);
     const int before = pane.frames;
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= before + 3, kWaitMs);
     QVERIFY(cam->streams[0].playPort >= 1);
     // The pane can still leave, and everything is handed back.
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, int64_t(0));
+    QCOMPARE(streamHandle(cam, 0), int64_t(0));
     QCOMPARE(cam->streams[0].playPort, 0);
     QCOMPARE(m_core->logout(cam), 0);
 }
@@ -519,7 +521,7 @@ void TestE2eSdkCore::platformStreamAndRefusedAnswer()
 
     TestRenderer pane;
     QCOMPARE(m_core->startRealPlay(cam, viewerKey(&pane), kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, int64_t(100200300011LL));
+    QCOMPARE(streamHandle(cam, 0), int64_t(100200300011LL));
     // Message 8196 opens the port; the relayed stream reaches the pane.
     QTRY_VERIFY_WITH_TIMEOUT(m_receiver->lastPlatform(QX_PMSG_STREAM_ANSWER) != nullptr, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
@@ -539,7 +541,7 @@ void TestE2eSdkCore::platformStreamAndRefusedAnswer()
                              kWaitMs);
 
     QCOMPARE(m_core->stopRealPlay(cam, viewerKey(&pane), kMainStream), 0);
-    QCOMPARE(cam->streams[0].handle, int64_t(0));
+    QCOMPARE(streamHandle(cam, 0), int64_t(0));
     QCOMPARE(cam->streams[0].playPort, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().watches, 0, kWaitMs);
     QX_Logout();
@@ -576,16 +578,16 @@ void TestE2eSdkCore::platformNvrChannelStream()
 
     TestRenderer pane;
     QCOMPARE(m_core->startRealPlay(channel, viewerKey(&pane), kSubStream), 0);
-    QVERIFY(channel->streams[1].handle > 0);
+    QVERIFY(streamHandle(channel, 1) > 0);
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
     QVERIFY(channel->streams[1].opened);
     QCOMPARE(m_sim->platformStatus().watches, 1);
     // The NVR's own slots stay idle.
-    QCOMPARE(nvr->streams[0].handle, int64_t(0));
-    QCOMPARE(nvr->streams[1].handle, int64_t(0));
+    QCOMPARE(streamHandle(nvr, 0), int64_t(0));
+    QCOMPARE(streamHandle(nvr, 1), int64_t(0));
 
     QCOMPARE(m_core->stopRealPlay(channel, viewerKey(&pane), kSubStream), 0);
-    QCOMPARE(channel->streams[1].handle, int64_t(0));
+    QCOMPARE(streamHandle(channel, 1), int64_t(0));
     QCOMPARE(channel->streams[1].playPort, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->platformStatus().watches, 0, kWaitMs);
     QX_Logout();

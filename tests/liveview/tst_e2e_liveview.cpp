@@ -30,12 +30,6 @@ using namespace livetest;
 
 namespace {
 
-// A stream's handle, which the core's threads store atomically.
-int64_t streamHandle(const DRV_DEV_INFO *record, int stream)
-{
-    return __atomic_load_n(&record->streams[stream].handle, __ATOMIC_ACQUIRE);
-}
-
 // Collects the SDK core's posted device events (the main window's job).
 class Receiver : public SessionReceiver
 {
@@ -223,7 +217,7 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QCOMPARE(pane->selectStream(kSubStream), -1); // already shown: nothing
     QCOMPARE(pane->toggleStream(), 0);
     QCOMPARE(pane->stream(), int(kMainStream));
-    QCOMPARE(streamHandle(cam, kSubStream), int64_t(0));
+    QCOMPARE(devsimlogin::streamHandle(cam, kSubStream), int64_t(0));
     QVERIFY(cam->streams[kMainStream].previewing);
     QTRY_COMPARE_WITH_TIMEOUT(glPane(3)->frameWidth(), 640, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-1")), 1, kWaitMs);
@@ -232,7 +226,7 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QCOMPARE(pane->stopPreview(), 0);
     QVERIFY(!pane->isPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(!glPane(3)->logoLabel()->isHidden(), kWaitMs);
-    QCOMPARE(streamHandle(cam, kMainStream), int64_t(0));
+    QCOMPARE(devsimlogin::streamHandle(cam, kMainStream), int64_t(0));
     QCOMPARE(cam->streams[kMainStream].playPort, 0);
     QVERIFY(!cam->streams[kMainStream].previewing);
     QTRY_COMPARE_WITH_TIMEOUT(streamsOf(QStringLiteral("cam-1")), 0, kWaitMs);
@@ -278,7 +272,8 @@ void TestE2eLiveView::dropsThatDoNothing()
     QVERIFY(cam);
     drop(cam, 0);
     QVERIFY(grid()->pane(0)->isPlaying());
-    QTRY_VERIFY_WITH_TIMEOUT(grid()->pane(0)->slot()->handle > 0, kWaitMs); // opened on the core's threads
+    // Opened on the core's threads, which store the handle atomically.
+    QTRY_VERIFY_WITH_TIMEOUT(__atomic_load_n(&grid()->pane(0)->slot()->handle, __ATOMIC_ACQUIRE) > 0, kWaitMs);
     const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
 
     // The same device again: already shown, nothing opens.
@@ -331,8 +326,8 @@ void TestE2eLiveView::layoutsKeepPanesPlaying()
     QVERIFY(!grid()->paneWidget(6)->isVisible());
     QVERIFY(grid()->pane(6)->isPlaying());
     QCOMPARE(grid()->pane(6)->stream(), int(kSubStream));
-    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(cams[0], kMainStream) > 0, kWaitMs); // opened on the core's threads
-    QCOMPARE(streamHandle(cams[0], kSubStream), int64_t(0)); // the sub stream closed
+    QTRY_VERIFY_WITH_TIMEOUT(devsimlogin::streamHandle(cams[0], kMainStream) > 0, kWaitMs); // opened on the core's threads
+    QCOMPARE(devsimlogin::streamHandle(cams[0], kSubStream), int64_t(0)); // the sub stream closed
     QVERIFY(showsPictures(0));
     QCOMPARE(glPane(0)->frameWidth(), 640);
 
@@ -356,7 +351,7 @@ void TestE2eLiveView::fullScreenKeepsStreams()
     QCoreApplication::sendPostedEvents(m_page.get());
     QCOMPARE(grid()->openDevice(cam), 0);
     grid()->pane(0)->selectStream(kSubStream); // chosen from the pane's menu
-    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(cam, kSubStream) > 0, kWaitMs); // opened on the core's threads
+    QTRY_VERIFY_WITH_TIMEOUT(devsimlogin::streamHandle(cam, kSubStream) > 0, kWaitMs); // opened on the core's threads
     const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
 
     QCoreApplication::postEvent(m_page.get(), PavolenEvent::withInt(PE_FullScreen, 1));
@@ -545,7 +540,7 @@ void TestE2eLiveView::decoderFailureReopensPanes()
     QCOMPARE(grid()->pane(3)->device(), b);
     QCOMPARE(grid()->pane(2)->device(), ch2);
     QCOMPARE(grid()->pane(0)->stream(), int(kMainStream));
-    QTRY_VERIFY_WITH_TIMEOUT(streamHandle(a, kMainStream) > 0, kWaitMs); // reopened on the core's threads
+    QTRY_VERIFY_WITH_TIMEOUT(devsimlogin::streamHandle(a, kMainStream) > 0, kWaitMs); // reopened on the core's threads
     QVERIFY(showsPictures(0) && showsPictures(3));
     QVERIFY(grid()->isPavedDisplay());
     QVERIFY(grid()->isPatrolRunning());

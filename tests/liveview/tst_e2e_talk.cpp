@@ -199,7 +199,7 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(pane(0)->startPreview(cam1, kSubStream), 0);
     QCOMPARE(pane(1)->startPreview(cam2, kSubStream), 0);
     QCOMPARE(pane(2)->startPreview(cam4, kSubStream), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(cam1->audioSupport && cam2->audioSupport, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(cam1->hasAudio() && cam2->hasAudio(), kWaitMs); // from the streams' headers
 
     pane(0)->onMenuSoundOpen();
     QVERIFY(grid()->m_soundPlaying);
@@ -222,7 +222,7 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
 
     // A camera without audio says so and plays nothing; the sound that ran
     // stopped all the same.
-    QVERIFY(!cam4->audioSupport);
+    QVERIFY(!cam4->hasAudio());
     QCOMPARE(pane(2)->startSound(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("The device does not support audio!"));
     QCOMPARE(pane(2)->soundState(), 0);
