@@ -9,9 +9,10 @@
 // processor's best one is chosen when the program loads. Besides the wider
 // vectors, the AVX builds use the VEX encoding: plain SSE code that runs
 // after AVX code left the upper halves of the vector registers in use (as
-// the OpenGL driver's code does on the GUI thread) waits on every
+// library code on the GUI thread did in the benchmark) waits on every
 // instruction, which made the stretch three times slower there.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__) \
+    && !defined(__SANITIZE_THREAD__)
 #define PAVOLEN_ROW_LOOP [[gnu::always_inline]] inline
 #define PAVOLEN_VECTOR_CLONES __attribute__((target_clones("avx2", "avx", "default")))
 #else
