@@ -12,7 +12,10 @@
 
 #include <QMenu>
 #include <QStandardItem>
+#include <QTimer>
 #include <QTreeView>
+
+#include <functional>
 
 using namespace livetest;
 
@@ -56,6 +59,8 @@ private slots:
 
 private:
     QStringList receivedCodes(const QString &id) const;
+    // Runs `command`; true when it showed the NVR configuration window of `record`.
+    bool showsNvrWindow(DRV_DEV_INFO *record, const std::function<void()> &command);
 
     QTemporaryDir m_dir;
     std::unique_ptr<Router> m_router;
@@ -81,6 +86,23 @@ void TestE2eDeviceMenu::cleanup()
     MainviewDeviceList::setMessageHook({});
     stopSession();
     m_router.reset();
+}
+
+bool TestE2eDeviceMenu::showsNvrWindow(DRV_DEV_INFO *record, const std::function<void()> &command)
+{
+    // The NVR configuration window runs modally: it is closed once it shows.
+    CNVRConfig *nvrWindow = grid()->nvrConfig();
+    bool shown = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
+        if (nvrWindow->isVisible() && nvrWindow->device() == record) {
+            shown = true;
+            nvrWindow->reject();
+        }
+    });
+    closer.start(20);
+    command();
+    return shown;
 }
 
 QStringList TestE2eDeviceMenu::receivedCodes(const QString &id) const
@@ -192,19 +214,7 @@ void TestE2eDeviceMenu::maintenance()
         record->loginHandle = handle + 1000;
     m_sim->clearReceived(device);
     tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
-    // The NVR configuration window runs modally: it is closed once it shows.
-    CNVRConfig *nvrWindow = grid()->nvrConfig();
-    bool nvrWindowShown = false;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
-        if (nvrWindow->isVisible() && nvrWindow->device() == record) {
-            nvrWindowShown = true;
-            nvrWindow->reject();
-        }
-    });
-    closer.start(20);
-    (tree()->*command)();
-    closer.stop();
+    const bool nvrWindowShown = showsNvrWindow(record, [&] { (tree()->*command)(); });
     QCOMPARE(nvrWindowShown, command == &MainviewDeviceList::onMenuDevRemote && kind == DeviceKindNvr);
 
     QTRY_COMPARE_WITH_TIMEOUT(receivedCodes(device).size(), sent.size(), kWaitMs);
@@ -241,21 +251,9 @@ void TestE2eDeviceMenu::remoteConfigurationOfAnOfflineDevice()
     record->loginHandle = handle + 1000;
     m_sim->clearReceived(device);
     tree()->treeView()->setCurrentIndex(tree()->deviceItem(deviceKey(record))->index());
-    CNVRConfig *nvrWindow = grid()->nvrConfig();
-    bool nvrWindowShown = false;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, nvrWindow, [&] {
-        if (nvrWindow->isVisible()) {
-            nvrWindowShown = true;
-            nvrWindow->reject();
-        }
-    });
-    closer.start(20);
-    tree()->onMenuDevRemote();
+    QVERIFY(!showsNvrWindow(record, [&] { tree()->onMenuDevRemote(); }));
     QTRY_VERIFY_WITH_TIMEOUT(tree()->hintBox()->isVisible(), kWaitMs);
-    closer.stop();
     QCOMPARE(tree()->hintBox()->text(), QStringLiteral("The device is offline"));
-    QVERIFY(!nvrWindowShown);
     QCOMPARE(receivedCodes(device), QStringList());
     record->loginHandle = handle;
     record->online = 1;
