@@ -69,7 +69,7 @@ void VideoForm_D3D::zoomDisplay(int x, int y, bool zoomIn)
     }
     const QRectF &r = shown.disRect;
     qDebug().noquote() << "VideoForm_D3D::zoomDisplay(), "
-                       << "\nm_bEelectZoom=" << m_bEelectZoom << "\nscaleRadio=" << shown.scaleRadio
+                       << "\nm_bEelectZoom=" << m_bEelectZoom.load() << "\nscaleRadio=" << shown.scaleRadio
                        << "\ndownPoint=[" << shown.downPoint.x() << shown.downPoint.y() << "]"
                        << "\ndowndisPoint=[" << shown.downdisPoint.x() << shown.downdisPoint.y() << "]"
                        << "\ndisRect=[" << r.left() << r.top() << r.right() << r.bottom() << "]";

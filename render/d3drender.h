@@ -87,7 +87,9 @@ public:
     int m_paneIndex = -1;
     int m_aspectMode = 3;      // 3 fill the pane, 4 keep the proportions (see renderlayout.h)
     float m_zoomFactor = 1.0f;
-    bool m_bEelectZoom = false; // electronic zoom: present only the zoom rectangle
+    // Electronic zoom: present only the zoom rectangle. Set on the GUI thread,
+    // read by the decoding thread that presents each picture.
+    std::atomic<bool> m_bEelectZoom{false};
 
 signals:
     void captured(char *path);
