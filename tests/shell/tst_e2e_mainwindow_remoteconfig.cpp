@@ -16,8 +16,10 @@
 #include "remotecfg_widget.h"
 #include "remoteconfigsetting.h"
 #include "rendermode.h"
+#include "seedclient.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -106,6 +108,7 @@ private slots:
     void answer300OpensAndASecondReplaces();
     void noDialogWithoutALogIn();
     void gridRunsNvrWindowWithAnswers();
+    void previewPagesShowTheCamera_data();
     void previewPagesShowTheCamera();
 
 private:
@@ -325,14 +328,42 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
 
 // The configuration pages that preview the camera, in the dialog the main
 // window opens: each preview decodes the camera's own stream and shows it.
+void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("added by the operator") << false << QString::fromLatin1(kCamAddress);
+    // As the program starts on a seeded folder: every stored device, none of
+    // them with a serial yet, is loaded before any log-in has ended. Each
+    // camera asks for its capabilities at its own log-in, not only the last
+    // one loaded.
+    QTest::newRow("stored, first camera") << true << QString::fromLatin1(kCamAddress);
+    QTest::newRow("stored, second camera") << true << QString::fromLatin1(kCam2Address);
+}
+
 void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera()
 {
+    QFETCH(bool, stored);
+    QFETCH(QString, address);
+    DRV_DEV_INFO *cam = nullptr;
+    if (stored) {
+        stopClient();
+        QFile::remove(devsim::seedMarkerPath(m_dir.path()));
+        QString message;
+        QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
+        startLocalClient(true);
+        for (const char *other : {kCamAddress, kCam2Address, kNvrAddress})
+            QTRY_VERIFY2_WITH_TIMEOUT(isOnline(other), other, kWait);
+        cam = record(address);
+    } else {
+        cam = addCamera(kCamAddress, "Gate", "Default");
+    }
+    QVERIFY(cam);
+    // After the window started: its start-up sets the mode from the settings.
     // The software surface: the shell tests run without GL (PAVOLEN_TEST_GL
     // set: the OpenGL views, on an X server with GL).
     const int savedMode = renderMode;
     renderMode = qEnvironmentVariableIsSet("PAVOLEN_TEST_GL") ? RenderModeOpenGL : RenderModeD3D9;
-    DRV_DEV_INFO *cam = addCamera(kCamAddress, "Gate", "Default");
-    QVERIFY(cam);
     const int64_t h = cam->loginHandle;
     QTRY_VERIFY_WITH_TIMEOUT(deviceCapabilityMap().contains(h), kWait);
 
