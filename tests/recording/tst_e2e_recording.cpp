@@ -885,9 +885,14 @@ void TestE2eRecording::idWithSeparatorsGetsOneFolder()
     QCOMPARE(m_manager->startRecordSchedule("Odd"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
     const QString folder = dayFolder('D', QStringLiteral("cam_7_b"), kMonday);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 50) > 0 && recordFiles(folder).size() == 1
-                                 && QFileInfo(folder + recordFiles(folder).constFirst()).size() > 8192,
-                             kWaitMs);
+    // Feed until the file has data; a busy writer may refuse some frames meanwhile.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            feed(record, 50);
+            const QStringList files = recordFiles(folder);
+            return files.size() == 1 && QFileInfo(folder + files.constFirst()).size() > 8192;
+        },
+        kWaitMs));
     QCOMPARE(m_manager->stopRecordSchedule("Odd"), 0);
     QCOMPARE(QDir(m_volumes->filePath(QStringLiteral("D/record"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("cam_7_b")});
