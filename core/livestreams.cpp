@@ -763,6 +763,15 @@ void SdkCore::startAudio()
         m_audio->player->requestStartPlay(1);
 }
 
+void SdkCore::setAudioFailureHandler(std::function<void()> handler)
+{
+    if (!m_audio)
+        return;
+    QMutexLocker lock(&m_audio->mutex);
+    if (m_audio->player)
+        m_audio->player->setFailureHandler(std::move(handler));
+}
+
 void SdkCore::stopAudio()
 {
     if (!m_audio)

@@ -32,6 +32,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -134,6 +135,9 @@ public:
     void setAudioFormat(DRV_DEV_INFO *record);
     void startAudio();
     void stopAudio();
+    // What runs (on the GUI thread) when the output device fails while it
+    // plays; replaces the earlier one.
+    void setAudioFailureHandler(std::function<void()> handler);
 
     // ---- Callbacks (SDK threads). Public so tests can drive them. ----
     static int onDeviceEvent(int64_t handle, int32_t type, const char *data, void *user);

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 struct DRV_DEV_INFO;
 struct YuvFrame;
@@ -31,6 +32,9 @@ public:
     virtual void stopPlay(int identity) = 0;
     // Called on a player decode thread with one PCM frame.
     virtual void inputAudioData(int identity, const YuvFrame *frame) = 0;
+    // Called on the output's thread, after the notice that reported it,
+    // when the output device stops with an error while it plays.
+    virtual void setFailureHandler(std::function<void()> handler) = 0;
 };
 
 // Frame description handed to the recorder with each packet.

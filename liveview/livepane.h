@@ -90,6 +90,9 @@ public:
     void setTalking(bool talking);
     int startSound();
     int stopSound();
+    // The audio output failed while this pane's sound played: the sound
+    // ends and the pane says so.
+    void onSoundOutputFailed();
     // The menu's entries. Opening a talk first stops the sound and every
     // other talk of the grid; closing stops the sound if one plays, else
     // every talk.

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -251,6 +252,12 @@ int LivePane::startSound()
     }
     m_soundOn = true;
     __atomic_store_n(&s->audioOn, uint8_t(1), __ATOMIC_RELAXED); // read by the SDK threads
+    if (g_sdkCore) {
+        g_sdkCore->setAudioFailureHandler([grid = QPointer<MainviewVideoWidget>(m_grid)] {
+            if (grid)
+                grid->onSoundOutputFailed();
+        });
+    }
     restartAudioOutput(m_device);
     m_grid->m_soundPlaying = true;
     setStatusIcon(kStatusSound, true);
@@ -271,6 +278,18 @@ int LivePane::stopSound()
     setStatusIcon(kStatusSound, false);
     m_menu->setSoundChecked(false);
     return 0;
+}
+
+void LivePane::onSoundOutputFailed()
+{
+    if (!m_soundOn)
+        return;
+    writeLog(0, "sound of %s stopped: the audio output failed",
+             m_device ? fieldText(m_device->devId).constData() : "");
+    stopSound();
+    m_soundOn = false;
+    m_grid->m_soundPlaying = false;
+    showHint(talkText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
 }
 
 // ---- Menu ----

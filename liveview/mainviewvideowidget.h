@@ -121,6 +121,8 @@ public:
     // Ends the sound of the pane that plays its device's audio (at most one
     // pane does).
     void stopSound();
+    // The audio output device failed while a pane's sound played.
+    void onSoundOutputFailed();
     void onTalkbackNotify(PlatformMsg *msg);
     // sound and talkback (mainviewvideowidget_talk.cpp)
     // Reads the talk audio of event 6 and starts the capture for target:

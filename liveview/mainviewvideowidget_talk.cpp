@@ -65,6 +65,12 @@ void MainviewVideoWidget::stopSound()
     }
 }
 
+void MainviewVideoWidget::onSoundOutputFailed()
+{
+    for (LivePane *p : m_panes)
+        p->onSoundOutputFailed();
+}
+
 int MainviewVideoWidget::parseAudioFormat(DRV_DEV_INFO *target, const char *text)
 {
     TalkAudioFormat f;

@@ -239,10 +239,24 @@ void AudioPlayer::onVolumeChanged(int volume)
     setVolume(volume / 100.0);
 }
 
+void AudioPlayer::setFailureHandler(std::function<void()> handler)
+{
+    m_onFailure = std::move(handler);
+}
+
 void AudioPlayer::handleStateChanged(QAudio::State state)
 {
-    if (state == QAudio::StoppedState && m_output && m_output->error() != QAudio::NoError)
-        writeLog(1, "AudioPlayer, output stopped with error %d", int(m_output->error()));
+    if (state != QAudio::StoppedState || !m_output || m_output->error() == QAudio::NoError)
+        return;
+    writeLog(1, "AudioPlayer, output stopped with error %d", int(m_output->error()));
+    {
+        QMutexLocker lock(&m_mutex);
+        m_running = false;
+    }
+    // Told after the output's notice has returned: the handler may stop and
+    // free the output.
+    if (m_onFailure)
+        QMetaObject::invokeMethod(this, m_onFailure, Qt::QueuedConnection);
 }
 
 void installAudioPlayerForSdk()

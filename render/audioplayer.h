@@ -54,6 +54,7 @@ public:
     void requestStartPlay(int identity) override { emit startPlay(identity); }
     void inputAudioData(int identity, const YuvFrame *frame) override;
     void stopPlay(int identity) override;
+    void setFailureHandler(std::function<void()> handler) override;
     void setPause(bool pause);
     void setVolumeEnable(bool on);
     bool isVolumeEnable() const;
@@ -87,6 +88,7 @@ private:
     AudioSink *m_output = nullptr;
     AudioGenerator *m_generator = nullptr;
     QAudioFormat m_format;
+    std::function<void()> m_onFailure;
     QByteArray m_pending;
     bool m_running = false;   // an output pulls
     qint64 m_pendingLimit = 0; // about 2 s of the format

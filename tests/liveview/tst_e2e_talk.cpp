@@ -88,6 +88,7 @@ private slots:
     void cleanup();
 
     void soundPlaysOnePaneAtATime();
+    void soundOutputFailureEndsTheSound();
     void missingSoundDeviceSaysSoAtOnce_data();
     void missingSoundDeviceSaysSoAtOnce();
     void lanTalkRoundTrip();
@@ -242,6 +243,29 @@ void TestE2eTalk::soundPlaysOnePaneAtATime()
     QCOMPARE(m_sim->talk(kCam).stops, 0);
     pane(0)->onMenuTalkClose();
     QCOMPARE(pane(0)->getTalkState(), 1);
+}
+
+// The output device fails while a pane's sound plays: the sound ends, the
+// pane says so, and a new sound can start.
+void TestE2eTalk::soundOutputFailureEndsTheSound()
+{
+    DRV_DEV_INFO *cam = onlineDevice(kCam);
+    QVERIFY(cam);
+    QCOMPARE(pane(0)->startPreview(cam, kSubStream), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(cam->hasAudio(), kWaitMs);
+    pane(0)->onMenuSoundOpen();
+    QVERIFY(outputPlays(true));
+
+    m_card.sink->fail(QAudio::IOError);
+    QTRY_COMPARE(pane(0)->soundState(), 0);
+    QVERIFY(!pane(0)->statusIcons()->isSoundOn());
+    QVERIFY(!grid()->m_soundPlaying);
+    QVERIFY(!cam->streams[kSubStream].audioOn);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+
+    pane(0)->onMenuSoundOpen();
+    QCOMPARE(pane(0)->soundState(), 1);
+    QVERIFY(outputPlays(true));
 }
 
 // Without an output device the sound, without a microphone the talk

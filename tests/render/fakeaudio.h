@@ -57,7 +57,15 @@ public:
         void suspend() override { suspended = true; }
         void resume() override { suspended = false; }
         void setVolume(double v) override { volume = v; }
-        QAudio::Error error() const override { return QAudio::NoError; }
+        QAudio::Error error() const override { return failure; }
+        // The device fails while it plays, as a pulled-out headset does.
+        void fail(QAudio::Error error)
+        {
+            failure = error;
+            m_source = nullptr;
+            if (onState)
+                onState(QAudio::StoppedState);
+        }
         // Pulls up to n bytes as the sound card would; what came.
         QByteArray pull(int n)
         {
@@ -68,6 +76,8 @@ public:
         }
         bool suspended = false;
         double volume = -1;
+        QAudio::Error failure = QAudio::NoError;
+        std::function<void(QAudio::State)> onState;
 
     private:
         FakeAudioBackend *m_owner;
@@ -103,10 +113,12 @@ public:
     bool hasOutputDevice() const override { return outputPresent; }
     bool outputSupports(const QAudioFormat &) const override { return true; }
     QAudioFormat nearestOutputFormat(const QAudioFormat &format) const override { return format; }
-    AudioSink *createOutput(const QAudioFormat &format, std::function<void(QAudio::State)>) override
+    AudioSink *createOutput(const QAudioFormat &format, std::function<void(QAudio::State)> onState) override
     {
         outputFormat = format;
-        return new Sink(this);
+        auto *created = new Sink(this);
+        created->onState = std::move(onState);
+        return created;
     }
     bool hasInputDevice() const override { return inputPresent; }
     bool inputSupports(const QAudioFormat &format) const override { return format == micFormat; }
