@@ -19,6 +19,7 @@
 #include <QDebug>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,29 +61,30 @@ bool sameRow(const DeviceDbRow &stored, const DeviceDbRow &row)
 class PendingRows
 {
 public:
+    explicit PendingRows(int expected) { m_entries.reserve(size_t(expected)); }
+
     // Takes the record's row, with `code` as its layout code.
     void add(const DRV_DEV_INFO *record, int code)
     {
         DeviceDbRow row;
         if (DeviceRegistry::toDeviceDbRow(record, &row) != 0)
             return;
-        row.recentPlayCode = code;
-        const QByteArray key(row.devId);
-        const auto at = m_index.constFind(key);
+        const auto at = m_index.constFind(record);
         if (at != m_index.constEnd()) {
-            m_rows[size_t(*at)] = row;
+            m_entries[size_t(*at)].code = code;
             return;
         }
-        m_index.insert(key, int(m_rows.size()));
-        m_rows.push_back(row);
+        m_index.insert(record, int(m_entries.size()));
+        m_entries.push_back({record, code});
     }
 
     void store(const DeviceRegistry *reg) const
     {
-        if (m_rows.empty())
+        if (m_entries.empty())
             return;
         const QByteArray user = reg->user();
-        std::vector<DeviceDbRow> stored(TESSARO_MAX_DEVICES);
+        // Rows beyond the buffer count as changed: they are written as before.
+        std::vector<DeviceDbRow> stored(std::min(size_t(reg->deviceCount()) + 16, size_t(TESSARO_MAX_DEVICES)));
         int32_t count = int32_t(stored.size());
         if (cms_db_getDevices(user.constData(), stored.data(), &count, 0) != 0)
             count = 0;
@@ -91,7 +93,11 @@ public:
         for (int32_t i = 0; i < count; ++i)
             byId.insert(QByteArray(stored[size_t(i)].devId), &stored[size_t(i)]);
         std::vector<DeviceDbRow> changed;
-        for (const DeviceDbRow &row : m_rows) {
+        DeviceDbRow row;
+        for (const Entry &e : m_entries) {
+            if (DeviceRegistry::toDeviceDbRow(e.record, &row) != 0)
+                continue;
+            row.recentPlayCode = e.code;
             const DeviceDbRow *old = byId.value(QByteArray(row.devId));
             if (!old || !sameRow(*old, row))
                 changed.push_back(row);
@@ -110,8 +116,15 @@ public:
     }
 
 private:
-    std::vector<DeviceDbRow> m_rows;
-    QHash<QByteArray, int> m_index;
+    // The record as it stands when the rows are stored: a pass changes a
+    // record's layout only together with taking its row again.
+    struct Entry
+    {
+        const DRV_DEV_INFO *record;
+        int code;
+    };
+    std::vector<Entry> m_entries;
+    QHash<const DRV_DEV_INFO *, int> m_index;
 };
 
 // Clears the recently played layout of the records (of one group, or all),
@@ -139,7 +152,7 @@ void MainviewVideoWidget::ClearRecentlyPlayStatus(int mode, const QString &group
     DeviceRegistry *reg = liveRegistry();
     if (!reg || m_heldForRecovery)
         return;
-    PendingRows rows;
+    PendingRows rows(reg->deviceCount());
     clearRecords(reg, group, mode == 1 ? &rows : nullptr);
     rows.store(reg);
 }
@@ -152,7 +165,7 @@ int MainviewVideoWidget::SaveRecentlyPlayStatus()
     const bool platform = reg->loginType() == 1;
     if (platform)
         qDebug() << "SaveRecentlyPlayStatus_Cloud start...";
-    PendingRows rows;
+    PendingRows rows(reg->deviceCount() + kPaneSlots);
     if (!m_heldForRecovery)
         clearRecords(reg, QString(), &rows);
     const int layout = m_savedSplitCount > 0 ? m_savedSplitCount : m_layoutNumber;
