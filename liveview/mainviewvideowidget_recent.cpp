@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,15 +85,17 @@ public:
             return;
         const QByteArray user = reg->user();
         // Rows beyond the buffer count as changed: they are written as before.
-        std::vector<DeviceDbRow> stored(std::min(size_t(reg->deviceCount()) + 16, size_t(TESSARO_MAX_DEVICES)));
-        int32_t count = int32_t(stored.size());
-        if (cms_db_getDevices(user.constData(), stored.data(), &count, 0) != 0)
+        // The buffer is left uninitialised: the read fills the rows it gives.
+        int32_t count = int32_t(std::min(reg->deviceCount() + 16, TESSARO_MAX_DEVICES));
+        const std::unique_ptr<DeviceDbRow[]> stored(new DeviceDbRow[size_t(count)]);
+        if (cms_db_getDevices(user.constData(), stored.get(), &count, 0) != 0)
             count = 0;
         QHash<QByteArray, const DeviceDbRow *> byId;
         byId.reserve(count);
         for (int32_t i = 0; i < count; ++i)
-            byId.insert(QByteArray(stored[size_t(i)].devId), &stored[size_t(i)]);
+            byId.insert(QByteArray(stored[i].devId), &stored[i]);
         std::vector<DeviceDbRow> changed;
+        changed.reserve(m_entries.size());
         DeviceDbRow row;
         for (const Entry &e : m_entries) {
             if (DeviceRegistry::toDeviceDbRow(e.record, &row) != 0)
