@@ -50,6 +50,10 @@ private slots:
     void saveWritesChangedRowsOnly();
 
 private:
+    // Starts the client and, once every device is online, plays in layout 9
+    // the camera on the sub stream in pane 5 and the NVR's channel 3 on the
+    // main stream in pane 1.
+    void playCameraAndChannel();
     // The stored row of a device, read back from the database file.
     DeviceDbRow storedRow(const QString &devId) const;
     // Every stored row holds its record as it stands (the rows a save or a
@@ -73,6 +77,18 @@ void TestE2eRecentPlay::cleanup()
 {
     stopClient();
     m_sim.reset();
+}
+
+void TestE2eRecentPlay::playCameraAndChannel()
+{
+    startLocalClient(true);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    grid()->stopPreview(QString());
+    QCOMPARE(grid()->setSplitCount(9), 0);
+    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
+    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
 }
 
 DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
@@ -131,16 +147,10 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     QFETCH(QString, nvr);
     QVERIFY(startSimulator(scenario()));
 
-    // First run: layout 9, the camera on the sub stream in pane 5, the
-    // NVR's channel 3 on the main stream in pane 1.
-    startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
-    grid()->stopPreview(QString());
-    QCOMPARE(grid()->setSplitCount(9), 0);
-    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
-    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
+    // First run.
+    playCameraAndChannel();
+    if (QTest::currentTestFailed())
+        return;
     grid()->markPlayStateDirty();
     // The save thread writes the rows within a second.
     QTRY_COMPARE_WITH_TIMEOUT(storedRow(kCam).recentPlayCode, (3 << 16) | 5, kWait);
@@ -246,14 +256,9 @@ void TestE2eRecentPlay::saveWritesChangedRowsOnly()
     };
 
     QVERIFY(startSimulator(scenario()));
-    startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
-    grid()->stopPreview(QString());
-    QCOMPARE(grid()->setSplitCount(9), 0);
-    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
-    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
+    playCameraAndChannel();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(grid()->pane(2)->startPreview(record(kNvr + QStringLiteral("-CH-1")), 1), 0);
     QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
     QCOMPARE(storedRow(kCam).recentPlayCode, (3 << 16) | 5);
