@@ -23,8 +23,20 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // An allocation arena for every thread. A large site runs hundreds of
+    // device and stream threads, more than the C library's default number
+    // of arenas (eight per core); past it the threads share arenas in turn,
+    // the GUI thread's included, and a paint then waits for the arena lock
+    // while a stream thread allocates.
+    mallopt(M_ARENA_MAX, 4096);
+#endif
     // Identity first: the title is part of the single-instance key.
     readAppTitle();
     QCoreApplication::setApplicationName(appTitle());

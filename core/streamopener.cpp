@@ -15,6 +15,10 @@ StreamOpener::StreamOpener(std::function<void()> pass, int intervalMs)
 {
     m_pool.setMaxThreadCount(kOpenThreads);
     m_pool.setExpiryTimeout(30000);
+    // The relay's thread stays: starting it is what the callers must not
+    // wait for.
+    m_relay.setMaxThreadCount(1);
+    m_relay.setExpiryTimeout(-1);
     m_timer.setInterval(intervalMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { m_pass(); });
     m_timer.start();
@@ -23,12 +27,12 @@ StreamOpener::StreamOpener(std::function<void()> pass, int intervalMs)
 StreamOpener::~StreamOpener()
 {
     m_timer.stop();
-    m_pool.waitForDone();
+    waitForDone();
 }
 
 void StreamOpener::run(std::function<void()> job)
 {
-    m_pool.start(std::move(job));
+    m_relay.start([this, job = std::move(job)]() mutable { m_pool.start(std::move(job)); });
 }
 
 void StreamOpener::soon()
@@ -38,5 +42,10 @@ void StreamOpener::soon()
 
 void StreamOpener::waitForDone()
 {
-    m_pool.waitForDone();
+    // A job may hand on another job (through run()) while the open threads
+    // are waited for: wait until neither holds one.
+    do {
+        m_relay.waitForDone();
+        m_pool.waitForDone();
+    } while (m_relay.activeThreadCount() > 0);
 }

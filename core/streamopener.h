@@ -8,7 +8,9 @@
 // few seconds, and at once when a device's log-in comes back.
 //
 // The opener lives on the thread that created it (the GUI thread); jobs and
-// soon() may be called from any thread.
+// soon() may be called from any thread. A job is handed to the open threads
+// by a relay thread of the opener's, so the caller never waits while a new
+// open thread starts (a wall of 64 panes starts 32 of them).
 
 #include <QObject>
 #include <QThreadPool>
@@ -36,6 +38,7 @@ public:
 private:
     std::function<void()> m_pass;
     QThreadPool m_pool;
+    QThreadPool m_relay; // one thread that starts the jobs in m_pool
     QTimer m_timer;
 };
 

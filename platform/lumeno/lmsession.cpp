@@ -14,6 +14,7 @@ extern "C" {
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace lumeno {
@@ -29,6 +30,73 @@ constexpr int kErrorsForAbnormal = 50;
 // a steady stream needs one or two; a rare huge packet is not held on to.
 constexpr size_t kMaxSparePackets = 3;
 constexpr int kMaxSpareBytes = 1024 * 1024;
+
+// Frees the decoders of stopped sessions on a thread of its own: freeing a
+// multi-threaded decoder joins its threads, and a wall of panes stops in one
+// call on the GUI thread. Nothing decodes or calls back any more by then.
+class Reaper
+{
+public:
+    ~Reaper()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(std::function<void()> job)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { loop(); });
+        m_wake.notify_all();
+    }
+
+    void finish()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_jobs.empty() && !m_running; });
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_quit || !m_jobs.empty(); });
+            if (m_jobs.empty())
+                return; // quitting, nothing left
+            std::function<void()> job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_running = true;
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            m_running = false;
+            if (m_jobs.empty())
+                m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_running = false;
+    bool m_quit = false;
+    std::thread m_thread;
+};
+
+Reaper& reaper()
+{
+    static Reaper r;
+    return r;
+}
 
 int decoderThreads(const PortOptions& options)
 {
@@ -243,12 +311,14 @@ void Session::stop()
     if (worker.joinable())
         worker.join();
     if (waitForInput) {
-        std::unique_ptr<Decoders> decoders;
+        Decoders* decoders = nullptr;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_idle.wait(lock, [&]() { return !m_busy; });
-            decoders = std::move(m_inputDecoders);
+            decoders = m_inputDecoders.release();
         }
+        if (decoders)
+            reaper().add([decoders] { delete decoders; });
     }
 }
 
@@ -356,7 +426,8 @@ void Session::decodeQueued()
 
 void Session::run()
 {
-    Decoders d;
+    auto decoders = std::make_unique<Decoders>();
+    Decoders& d = *decoders;
     openDecoders(d);
     AVPacket* done = nullptr;
     for (;;) {
@@ -394,6 +465,12 @@ void Session::run()
     m_idle.notify_all();
     if (d.totalErrors > 0)
         log(LM_LOG_INFO, "port %d: decoding ended, %lld packets failed", m_port, d.totalErrors);
+    reaper().add([gone = decoders.release()] { delete gone; });
+}
+
+void finishRetiredDecoders()
+{
+    reaper().finish();
 }
 
 bool Session::openVideo(Decoders& d, bool withExtraData)

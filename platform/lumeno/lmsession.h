@@ -123,6 +123,11 @@ private:
     AVFrame* m_lastPicture = nullptr; // a reference to the last delivered picture
 };
 
+// Stopped sessions' decoders are freed on a thread of the library's own, so
+// that stopping never waits for a decoder's threads to end. Returns once
+// every decoder retired so far is freed (LM_Cleanup).
+void finishRetiredDecoders();
+
 } // namespace lumeno
 
 #endif

@@ -154,6 +154,7 @@ int LM_Cleanup(void)
         if (session)
             session->stop();
     }
+    finishRetiredDecoders();
     closeTalkEncoder();
     log(LM_LOG_INFO, "LM_Cleanup");
     routeFfmpegLog(false);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -869,6 +870,36 @@ int32_t cms_db_delDevices(const char *user, const DeviceDbRow *rows, int32_t cou
     return deleteNamed(user, rows, count, &DeviceDbRow::devId, "DELETE FROM devices WHERE owner=? AND dev_id=?");
 }
 
+namespace {
+
+const char *const kModifyDeviceSql =
+    "UPDATE devices SET dev_id=?2, name=?3, serial_id=?4, group_name=?5, kind=?6, "
+    "user_name=?7, password=?8, recent_play_code=?9, recent_play_text=?10, "
+    "device_port=?11, video_port=?12, channel_type=?13 WHERE owner=?1 AND dev_id=?14";
+
+// Replaces the row of current->devId with `changed` inside the caller's
+// transaction; a failed pair leaves the row as it was.
+int32_t modifyOne(Stmt &s, const std::string &owner, const DeviceDbRow &current, const DeviceDbRow &changed)
+{
+    std::string oldDevId;
+    if (!fieldText(current.devId, sizeof current.devId, oldDevId))
+        return TESSARO_E_TEXT_TOO_LONG;
+    DeviceTexts v;
+    int32_t check = deviceTexts(changed, v);
+    if (check != TESSARO_OK)
+        return check;
+    s.reset();
+    s.text(1, owner);
+    bindDevice(s, changed, v);
+    s.text(14, oldDevId);
+    int r = s.step();
+    if (r != SQLITE_DONE)
+        return sqlError(r);
+    return sqlite3_changes(g_db) == 0 ? TESSARO_E_NOT_FOUND : TESSARO_OK;
+}
+
+} // namespace
+
 int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const DeviceDbRow *changed, int32_t)
 {
     if (!user || !current || !changed)
@@ -881,21 +912,36 @@ int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current, const 
     if (check != TESSARO_OK)
         return check;
     const std::string owner = ownerArg(user);
-    Call c(true, "UPDATE devices SET dev_id=?2, name=?3, serial_id=?4, group_name=?5, kind=?6, "
-                 "user_name=?7, password=?8, recent_play_code=?9, recent_play_text=?10, "
-                 "device_port=?11, video_port=?12, channel_type=?13 WHERE owner=?1 AND dev_id=?14");
+    Call c(true, kModifyDeviceSql);
     if (c.status() != TESSARO_OK)
         return c.status();
-    Stmt &s = c.stmt();
-    s.text(1, owner);
-    bindDevice(s, *changed, v);
-    s.text(14, oldDevId);
-    int r = s.step();
-    if (r != SQLITE_DONE)
-        return sqlError(r);
-    if (sqlite3_changes(g_db) == 0)
-        return TESSARO_E_NOT_FOUND;
-    return c.commit();
+    const int32_t result = modifyOne(c.stmt(), owner, *current, *changed);
+    return result != TESSARO_OK ? result : c.commit();
+}
+
+int32_t cms_db_modifyDevices(const char *user, const DeviceDbRow *current, const DeviceDbRow *changed,
+                             int32_t *results, int32_t count)
+{
+    if (!user || !current || !changed || !results || count < 1)
+        return TESSARO_E_INVALID_ARG;
+    const std::string owner = ownerArg(user);
+    std::vector<int32_t> outcome(static_cast<size_t>(count), TESSARO_OK);
+    {
+        Call c(true, kModifyDeviceSql);
+        if (c.status() != TESSARO_OK)
+            return c.status();
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t r = modifyOne(c.stmt(), owner, current[i], changed[i]);
+            // An I/O or busy error ends the call with nothing stored.
+            if (r == TESSARO_E_SQL)
+                return r;
+            outcome[static_cast<size_t>(i)] = r;
+        }
+        if (c.commit() != TESSARO_OK)
+            return TESSARO_E_SQL;
+    }
+    std::copy(outcome.begin(), outcome.end(), results);
+    return TESSARO_OK;
 }
 
 // ---- NVR channel names ----

@@ -292,12 +292,18 @@ int32_t cms_db_checkUser(const char *name, const char *password);
  * is 0 when at least one row was stored and the first row's error otherwise.
  * delDevices removes the rows of the given devIds (absent ones are no error).
  * modifyDevice finds the stored row by current->devId and replaces it with
- * `changed` (which may carry a new devId). `flag` arguments are ignored. */
+ * `changed` (which may carry a new devId). `flag` arguments are ignored.
+ * modifyDevices does the same for `count` pairs in one transaction: results[i]
+ * gets what modifyDevice would return for pair i on its own (a refused pair
+ * changes nothing and the others are still stored). The result is 0 when the
+ * transaction was committed, or the error that left every row as it was. */
 int32_t cms_db_getDevices(const char *user, DeviceDbRow *rows, int32_t *count, int32_t flag);
 int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, int32_t flag);
 int32_t cms_db_delDevices(const char *user, const DeviceDbRow *rows, int32_t count);
 int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current,
                             const DeviceDbRow *changed, int32_t flag);
+int32_t cms_db_modifyDevices(const char *user, const DeviceDbRow *current,
+                             const DeviceDbRow *changed, int32_t *results, int32_t count);
 
 /* ---- NVR channel names, keyed by (owner, serialId, channel) ----
  * Read in ascending channel order. */

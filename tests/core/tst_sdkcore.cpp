@@ -6,6 +6,7 @@
 #include "framesink.h"
 #include "pavolenevent.h"
 #include "sdkcore.h"
+#include "streamopener.h"
 
 #include <QtTest>
 
@@ -105,6 +106,7 @@ private slots:
     void playerEventOnlyForUsedPort();
     void decodedFramesReachPanesNotTheRecord();
     void argumentChecks();
+    void openerRunsEveryJobBeforeItIsDone();
 
 private:
     std::unique_ptr<QObject> m_owner;
@@ -375,6 +377,35 @@ void TestSdkCore::argumentChecks()
     // comes back and the flag stays clear.
     QVERIFY(m_core->startManualRecord(&record, 0, "/tmp/x.mp4") != 0);
     QCOMPARE(record.streams[0].manualRecording, uint8_t(0));
+}
+
+// More jobs than open threads, one of them handing on another: waiting for
+// the opener waits for all of them, and none runs on the caller's thread.
+void TestSdkCore::openerRunsEveryJobBeforeItIsDone()
+{
+    StreamOpener opener([] {}, 60000);
+    QSemaphore gate;
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    std::atomic<int> onCaller{0};
+    QThread *const caller = QThread::currentThread();
+    const int jobs = 40;
+    for (int i = 0; i < jobs; ++i) {
+        opener.run([&, i] {
+            onCaller += QThread::currentThread() == caller ? 1 : 0;
+            ++started;
+            gate.acquire();
+            if (i == 0)
+                opener.run([&] { ++finished; });
+            ++finished;
+        });
+    }
+    // 32 open threads: the others wait for a free one.
+    QTRY_COMPARE(started.load(), 32);
+    gate.release(jobs);
+    opener.waitForDone();
+    QCOMPARE(finished.load(), jobs + 1);
+    QCOMPARE(onCaller.load(), 0);
 }
 
 QTEST_MAIN(TestSdkCore)

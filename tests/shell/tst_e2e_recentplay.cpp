@@ -9,6 +9,10 @@
 #include "qnvrwebmessagebox.h"
 #include "seedclient.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
+#include <memory>
 #include <vector>
 
 using namespace clientsession;
@@ -43,10 +47,18 @@ private slots:
     void panesComeBackAfterRestart_data();
     void panesComeBackAfterRestart();
     void heldPanesKeepTheirLayout();
+    void saveWritesChangedRowsOnly();
 
 private:
+    // Starts the client and, once every device is online, plays in layout 9
+    // the camera on the sub stream in pane 5 and the NVR's channel 3 on the
+    // main stream in pane 1.
+    void playCameraAndChannel();
     // The stored row of a device, read back from the database file.
     DeviceDbRow storedRow(const QString &devId) const;
+    // Every stored row holds its record as it stands (the rows a save or a
+    // clear writes); the first difference, or an empty text.
+    QString rowsDifferFromRecords() const;
 
     QTemporaryDir m_dir;
 };
@@ -67,6 +79,18 @@ void TestE2eRecentPlay::cleanup()
     m_sim.reset();
 }
 
+void TestE2eRecentPlay::playCameraAndChannel()
+{
+    startLocalClient(true);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    grid()->stopPreview(QString());
+    QCOMPARE(grid()->setSplitCount(9), 0);
+    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
+    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
+}
+
 DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
 {
     std::vector<DeviceDbRow> rows(64);
@@ -79,6 +103,31 @@ DeviceDbRow TestE2eRecentPlay::storedRow(const QString &devId) const
         }
     }
     return found;
+}
+
+QString TestE2eRecentPlay::rowsDifferFromRecords() const
+{
+    std::vector<DeviceDbRow> rows(TESSARO_MAX_DEVICES);
+    int32_t count = int32_t(rows.size());
+    if (cms_db_getDevices("admin", rows.data(), &count, 0) != 0 || count < 1)
+        return QStringLiteral("no stored rows");
+    for (int32_t i = 0; i < count; ++i) {
+        DRV_DEV_INFO *r = record(QString::fromLatin1(rows[size_t(i)].devId));
+        if (!r)
+            return QStringLiteral("no record for %1").arg(QLatin1String(rows[size_t(i)].devId));
+        DeviceDbRow expected;
+        if (DeviceRegistry::toDeviceDbRow(r, &expected) != 0)
+            return QStringLiteral("no row for %1").arg(QLatin1String(rows[size_t(i)].devId));
+        expected.id = rows[size_t(i)].id = 0;
+        if (std::memcmp(&expected, &rows[size_t(i)], sizeof expected) != 0)
+            return QStringLiteral("%1 stored as %2 \"%3\", record %4 \"%5\"")
+                .arg(QLatin1String(expected.devId))
+                .arg(rows[size_t(i)].recentPlayCode)
+                .arg(QLatin1String(rows[size_t(i)].recentPlayText))
+                .arg(expected.recentPlayCode)
+                .arg(QLatin1String(expected.recentPlayText));
+    }
+    return QString();
 }
 
 void TestE2eRecentPlay::panesComeBackAfterRestart_data()
@@ -98,16 +147,10 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     QFETCH(QString, nvr);
     QVERIFY(startSimulator(scenario()));
 
-    // First run: layout 9, the camera on the sub stream in pane 5, the
-    // NVR's channel 3 on the main stream in pane 1.
-    startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
-    grid()->stopPreview(QString());
-    QCOMPARE(grid()->setSplitCount(9), 0);
-    QCOMPARE(grid()->pane(5)->startPreview(record(kCam), 1), 0);
-    QCOMPARE(grid()->pane(1)->startPreview(record(kChannel), 0), 0);
+    // First run.
+    playCameraAndChannel();
+    if (QTest::currentTestFailed())
+        return;
     grid()->markPlayStateDirty();
     // The save thread writes the rows within a second.
     QTRY_COMPARE_WITH_TIMEOUT(storedRow(kCam).recentPlayCode, (3 << 16) | 5, kWait);
@@ -190,6 +233,61 @@ void TestE2eRecentPlay::heldPanesKeepTheirLayout()
     // Given back, clearing works again.
     grid()->ClearRecentlyPlayStatus(1, QString());
     QCOMPARE(storedRow(kCam).recentPlayCode, 0);
+}
+
+// Each save writes the rows whose layout changed, and only those: a second
+// save of the same panes leaves the file alone.
+void TestE2eRecentPlay::saveWritesChangedRowsOnly()
+{
+    // The file's change counter, as another connection sees it.
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open_v2(qPrintable(m_dir.filePath(QStringLiteral(TESSARO_DB_FILE_NAME))), &reader,
+                             SQLITE_OPEN_READONLY, nullptr),
+             SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3 *)> closer(reader, sqlite3_close);
+    auto dataVersion = [reader] {
+        sqlite3_stmt *st = nullptr;
+        qint64 v = -1;
+        if (sqlite3_prepare_v2(reader, "PRAGMA data_version", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            v = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return v;
+    };
+
+    QVERIFY(startSimulator(scenario()));
+    playCameraAndChannel();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(grid()->pane(2)->startPreview(record(kNvr + QStringLiteral("-CH-1")), 1), 0);
+    QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
+    QCOMPARE(storedRow(kCam).recentPlayCode, (3 << 16) | 5);
+    QCOMPARE(QByteArray(storedRow(kCam).recentPlayText), QByteArray("9"));
+    QCOMPARE(storedRow(kNvr).recentPlayCode, 9);
+    QCOMPARE(QByteArray(storedRow(kNvr).recentPlayText), QByteArray("02:3,1,0-1,2,1-"));
+    QCOMPARE(rowsDifferFromRecords(), QString());
+
+    const qint64 saved = dataVersion();
+    QVERIFY(saved >= 0);
+    QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
+    QCOMPARE(dataVersion(), saved);
+
+    // The camera's pane stops: its row is cleared, the NVR's stays.
+    grid()->pane(5)->stopPreview();
+    QCOMPARE(grid()->SaveRecentlyPlayStatus(), 0);
+    QVERIFY(dataVersion() != saved);
+    QCOMPARE(storedRow(kCam).recentPlayCode, 0);
+    QCOMPARE(QByteArray(storedRow(kCam).recentPlayText), QByteArray());
+    QCOMPARE(QByteArray(storedRow(kNvr).recentPlayText), QByteArray("02:3,1,0-1,2,1-"));
+    QCOMPARE(rowsDifferFromRecords(), QString());
+
+    // Clearing writes the NVR's row; a second clear nothing.
+    grid()->ClearRecentlyPlayStatus(1, QString());
+    QCOMPARE(storedRow(kNvr).recentPlayCode, 0);
+    QCOMPARE(rowsDifferFromRecords(), QString());
+    const qint64 cleared = dataVersion();
+    grid()->ClearRecentlyPlayStatus(1, QString());
+    QCOMPARE(dataVersion(), cleared);
 }
 
 QTEST_MAIN(TestE2eRecentPlay)

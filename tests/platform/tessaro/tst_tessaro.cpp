@@ -441,6 +441,41 @@ private slots:
         QCOMPARE(QByteArray(loadDevices("alice")[0].name), QByteArray("porch"));
     }
 
+    // Several pairs in one call: each pair fares as it would alone.
+    void modifyDevices()
+    {
+        DeviceDbRow rows[3] = {deviceRow("127.0.0.11", "front door"), deviceRow("127.0.0.12", "yard"),
+                               deviceRow("127.0.0.13", "gate")};
+        QCOMPARE(cms_db_saveDevices("alice", rows, 3, 0), 0);
+
+        DeviceDbRow current[5] = {rows[0], rows[1], deviceRow("127.0.0.99", "absent"), rows[2], rows[2]};
+        DeviceDbRow changed[5] = {rows[0], rows[1], current[2], rows[2], rows[2]};
+        changed[0].recentPlayCode = (3 << 16) | 5;
+        tessaro_put_text(changed[0].recentPlayText, sizeof changed[0].recentPlayText, "9");
+        tessaro_put_text(changed[1].devId, sizeof changed[1].devId, "127.0.0.13"); // taken
+        std::memset(changed[3].name, 'y', sizeof changed[3].name);                   // no NUL
+        tessaro_put_text(changed[4].name, sizeof changed[4].name, "back gate");
+        int32_t results[5] = {1, 1, 1, 1, 1};
+        QCOMPARE(cms_db_modifyDevices("alice", current, changed, results, 5), 0);
+        QCOMPARE(results[0], 0);
+        QCOMPARE(results[1], TESSARO_E_CONFLICT);
+        QCOMPARE(results[2], TESSARO_E_NOT_FOUND);
+        QCOMPARE(results[3], TESSARO_E_TEXT_TOO_LONG);
+        QCOMPARE(results[4], 0);
+
+        const std::vector<DeviceDbRow> all = loadDevices("alice");
+        QCOMPARE(all.size(), size_t(3));
+        QCOMPARE(all[0].id, rows[0].id);
+        QCOMPARE(all[0].recentPlayCode, (3 << 16) | 5);
+        QCOMPARE(QByteArray(all[0].recentPlayText), QByteArray("9"));
+        QCOMPARE(QByteArray(all[1].devId), QByteArray("127.0.0.12"));
+        QCOMPARE(QByteArray(all[1].name), QByteArray("yard"));
+        QCOMPARE(QByteArray(all[2].name), QByteArray("back gate"));
+
+        QCOMPARE(cms_db_modifyDevices("alice", current, changed, results, 0), TESSARO_E_INVALID_ARG);
+        QCOMPARE(cms_db_modifyDevices("alice", current, changed, nullptr, 1), TESSARO_E_INVALID_ARG);
+    }
+
     void textsStoredVerbatim_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -663,6 +698,7 @@ private slots:
             {"saveDevices", cms_db_saveDevices("a", &row, 1, 0)},
             {"delDevices", cms_db_delDevices("a", &row, 1)},
             {"modifyDevice", cms_db_modifyDevice("a", &row, &row, 0)},
+            {"modifyDevices", cms_db_modifyDevices("a", &row, &row, &count, 1)},
             {"getNVRChannelName", cms_db_getNVRChannelName("a", "SN-1", &channel, &count)},
             {"saveNVRChannelName", cms_db_saveNVRChannelName(&channel)},
             {"loadDeviceGroup", cms_db_loadDeviceGroup("a", &group, &count)},
