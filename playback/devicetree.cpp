@@ -72,6 +72,24 @@ void collectItems(QStandardItem *item, QList<QStandardItem *> &out)
     }
 }
 
+// True when every row below `item` already stands where sortChildren would
+// put it: the sort is stable, so it would move nothing.
+bool childrenInOrder(const QStandardItem *item)
+{
+    const QStandardItem *previous = nullptr;
+    for (int r = 0; r < item->rowCount(); ++r) {
+        const QStandardItem *child = item->child(r);
+        if (!child)
+            return false; // empty cells go last: leave that to the sort
+        if (previous && *child < *previous)
+            return false;
+        if (child->hasChildren() && !childrenInOrder(child))
+            return false;
+        previous = child;
+    }
+    return true;
+}
+
 QString registryName(const DRV_DEV_INFO *record, bool local8Bit)
 {
     const QByteArray name = fieldText(record->name);
@@ -148,6 +166,7 @@ quint32 DeviceTree::sortKeyOf(const QString &id)
 
 void DeviceTree::setFilterText(const QString &text)
 {
+    m_filterText = text;
     m_proxy->setFilterFixedString(text);
 }
 
@@ -389,7 +408,11 @@ void DeviceTree::updateContainer(QStandardItem *item, PlayerDevice *dev)
 {
     const bool dual = dev->isDualChannelCamera();
     setIcon(item, dual ? "icnGunBall.png" : "icnNvrDev.png");
-    item->sortChildren(0, Qt::AscendingOrder);
+    // Every device answer updates its row: a sort that moves nothing would
+    // still have the filter and the view lay the whole tree out again. With
+    // a filter set, the sort also re-applies it, so it always runs then.
+    if (!m_filterText.isEmpty() || !childrenInOrder(item))
+        item->sortChildren(0, Qt::AscendingOrder);
     const bool asleep = isAsleep(dev);
     if (asleep) {
         setIcon(item, "icn4GGunBallDormancy.png");

@@ -113,6 +113,7 @@ private:
     MySortFilterProxyModel *m_proxy = nullptr;
     QMap<QString, QStandardItem *> m_itemMap;
     QMap<QString, QIcon> m_icons;
+    QString m_filterText;
     QHash<quintptr, std::weak_ptr<PlayerDevice>> m_devices;
     DeviceRegistry *m_registry = nullptr;
     bool m_registrySet = false;
