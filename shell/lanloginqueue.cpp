@@ -3,6 +3,7 @@
 #include "deviceregistry.h"
 #include "devinfo.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -48,15 +49,14 @@ void LanLoginQueue::stop()
     m_pass->stop();
     m_entries.clear();
     m_next = 0;
-    m_passes = 0;
 }
 
 void LanLoginQueue::runPass()
 {
-    ++m_passes;
-    m_clock.start();
+    QElapsedTimer clock;
+    clock.start();
     bool first = true;
-    while (m_next < m_entries.size() && (first || m_clock.elapsed() < s_passBudgetMs)) {
+    while (m_next < m_entries.size() && (first || clock.elapsed() < s_passBudgetMs)) {
         const Entry entry = m_entries.at(m_next++);
         DRV_DEV_INFO *record = nullptr;
         m_registry->findDevice(entry.key, &record);

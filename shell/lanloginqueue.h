@@ -15,9 +15,9 @@
 //
 // GUI thread only.
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <cstdint>
@@ -48,9 +48,6 @@ public:
     void start(DeviceRegistry *registry, const QStringList &keys, LogIn logIn);
     // Drops what still waits; no finished().
     void stop();
-    int pending() const { return m_entries.size() - m_next; }
-    // The passes the last start() took, the first one included.
-    int passes() const { return m_passes; }
 
 signals:
     void finished();
@@ -68,9 +65,7 @@ private:
     LogIn m_logIn;
     QVector<Entry> m_entries;
     int m_next = 0;
-    int m_passes = 0;
     QTimer *m_pass = nullptr;
-    QElapsedTimer m_clock;
 };
 
 #endif // PAVOLEN_SHELL_LANLOGINQUEUE_H
