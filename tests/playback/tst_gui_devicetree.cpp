@@ -201,10 +201,21 @@ void TestDeviceTree::namesFromDeviceRegistry()
     registryRecord(*m_registry, "10.0.0.5", 0, "Front door");
     registryRecord(*m_registry, "10.0.0.20", 2, "Yard");
     registryRecord(*m_registry, "10.0.0.20", 1, "");
+    // A second record of the same address under a later key: the first
+    // in key order names the row, in a walk over the tree as for one row.
+    auto *later = new DRV_DEV_INFO;
+    later->reset();
+    setFieldText(later->devId, "10.0.0.5");
+    setFieldText(later->name, "Later");
+    m_registry->addDevice(QStringLiteral("zz-later"), later);
     PlayerDevicePtr cam = addToRegistry(QStringLiteral("10.0.0.5"), 0);
     PlayerDevicePtr nvr = addToRegistry(QStringLiteral("10.0.0.20"), 1, QStringLiteral("G"), 3);
     m_tree->onDataChange();
 
+    QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
+    m_tree->onUpdateItem(cam);
+    QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
+    m_tree->onStatusChange();
     QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
     QStandardItem *nvrItem = m_tree->itemById(nvr->serialId);
     QCOMPARE(nvrItem->child(0)->text(), QStringLiteral("CH_01")); // empty name: the display name
