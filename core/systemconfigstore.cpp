@@ -5,12 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QVariant>
 #include <QtDebug>
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -398,10 +400,28 @@ int SystemConfigStore::setNoSave(int item, const void *in)
 
 QVariant SystemConfigStore::iniValue(const char *key, const QVariant &def) const
 {
-    // A missing or unreadable file reads as the defaults.
-    QSettings ini(iniPath(), QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    return ini.value(QLatin1String(key), def);
+    IniStamp stamp;
+    stamp.path = iniPath();
+    struct stat st {};
+    if (::stat(QFile::encodeName(stamp.path).constData(), &st) == 0) {
+        stamp.exists = true;
+        stamp.size = qint64(st.st_size);
+        stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        stamp.inode = quint64(st.st_ino);
+    }
+    QMutexLocker lock(&m_iniMutex);
+    if (!m_iniRead || !(stamp == m_iniStamp)) {
+        // A missing or unreadable file reads as the defaults.
+        QSettings ini(stamp.path, QSettings::IniFormat);
+        ini.setIniCodec("UTF-8");
+        m_iniValues.clear();
+        const QStringList keys = ini.allKeys();
+        for (const QString &k : keys)
+            m_iniValues.insert(k, ini.value(k));
+        m_iniStamp = stamp;
+        m_iniRead = true;
+    }
+    return m_iniValues.value(QLatin1String(key), def);
 }
 
 QString SystemConfigStore::appTitle() const

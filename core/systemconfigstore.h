@@ -6,6 +6,7 @@
 
 #include "tessaro.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QVariant>
@@ -159,6 +160,9 @@ private:
     void fillDefaultFoldersLocked();
     void copyFoldersToBlockLocked();
     int applyLocked(int item, const void *in);
+    // Reads through a copy of the file's keys, read again whenever the file
+    // changed (path, size, time or inode), so a device list of hundreds does
+    // not parse the file once per device.
     QVariant iniValue(const char *key, const QVariant &def) const;
     int iniPort(const char *key, int def) const;
 
@@ -171,6 +175,22 @@ private:
     int m_openResult = TESSARO_E_NOT_OPEN;
     std::function<int()> m_loginType;
     std::function<void(const PathConfig &)> m_pathListener;
+
+    struct IniStamp {
+        QString path;
+        bool exists = false;
+        qint64 size = 0;
+        qint64 mtimeNs = 0;
+        quint64 inode = 0;
+        bool operator==(const IniStamp &o) const
+        {
+            return path == o.path && exists == o.exists && size == o.size && mtimeNs == o.mtimeNs && inode == o.inode;
+        }
+    };
+    mutable QMutex m_iniMutex;
+    mutable bool m_iniRead = false;
+    mutable IniStamp m_iniStamp;
+    mutable QHash<QString, QVariant> m_iniValues;
 };
 
 // The four calls of the settings, on the process's store.

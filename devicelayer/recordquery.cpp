@@ -6,12 +6,46 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMutex>
+
+#include <ctime>
+
+namespace {
+
+// Today's first and last second as the request writes them. Hundreds of
+// devices are made at a start: the local date and the two texts are worked
+// out once per second of the clock, not once per device.
+struct DayTexts {
+    std::time_t second = -1;
+    QDate date;
+    QString start;
+    QString end;
+};
+
+void todayTexts(QString *start, QString *end)
+{
+    static QMutex mutex;
+    static DayTexts cached;
+    const std::time_t now = std::time(nullptr);
+    QMutexLocker lock(&mutex);
+    if (now != cached.second) {
+        const QDate today = QDate::currentDate();
+        if (today != cached.date || cached.start.isNull()) {
+            cached.date = today;
+            cached.start = QDateTime(today, QTime(0, 0, 0)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+            cached.end = QDateTime(today, QTime(23, 59, 59, 999)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+        }
+        cached.second = now;
+    }
+    *start = cached.start;
+    *end = cached.end;
+}
+
+} // namespace
 
 RecordQuery::RecordQuery()
 {
-    const QDate today = QDate::currentDate();
-    startTime = QDateTime(today, QTime(0, 0, 0)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
-    endTime = QDateTime(today, QTime(23, 59, 59, 999)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+    todayTexts(&startTime, &endTime);
 }
 
 QByteArray RecordQuery::requestText() const

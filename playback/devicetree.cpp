@@ -72,6 +72,24 @@ void collectItems(QStandardItem *item, QList<QStandardItem *> &out)
     }
 }
 
+// True when every row below `item` already stands where sortChildren would
+// put it: the sort is stable, so it would move nothing.
+bool childrenInOrder(const QStandardItem *item)
+{
+    const QStandardItem *previous = nullptr;
+    for (int r = 0; r < item->rowCount(); ++r) {
+        const QStandardItem *child = item->child(r);
+        if (!child)
+            return false; // empty cells go last: leave that to the sort
+        if (previous && *child < *previous)
+            return false;
+        if (child->hasChildren() && !childrenInOrder(child))
+            return false;
+        previous = child;
+    }
+    return true;
+}
+
 QString registryName(const DRV_DEV_INFO *record, bool local8Bit)
 {
     const QByteArray name = fieldText(record->name);
@@ -79,6 +97,41 @@ QString registryName(const DRV_DEV_INFO *record, bool local8Bit)
 }
 
 } // namespace
+
+// The registry's first record (in key order, as findByDevIdAndChannel
+// looks) of every device id and channel, for the length of one walk.
+class DeviceTree::WalkIndex
+{
+public:
+    explicit WalkIndex(DeviceTree *tree) : m_tree(tree)
+    {
+        DeviceRegistry *names = tree->registry();
+        if (tree->m_walkIndex || !names)
+            return; // an outer walk's index serves, or there is nothing to name
+        DeviceRegistry::DeviceMap all;
+        names->getDevices(all);
+        m_index.reserve(all.size());
+        for (DRV_DEV_INFO *record : qAsConst(all)) {
+            const QPair<QByteArray, int> key(fieldText(record->devId), int(record->channel));
+            if (!m_index.contains(key))
+                m_index.insert(key, record);
+        }
+        tree->m_walkIndex = &m_index;
+        m_owner = true;
+    }
+    ~WalkIndex()
+    {
+        if (m_owner)
+            m_tree->m_walkIndex = nullptr;
+    }
+    WalkIndex(const WalkIndex &) = delete;
+    WalkIndex &operator=(const WalkIndex &) = delete;
+
+private:
+    DeviceTree *m_tree;
+    bool m_owner = false;
+    QHash<QPair<QByteArray, int>, DRV_DEV_INFO *> m_index;
+};
 
 bool MySortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
@@ -120,6 +173,17 @@ DeviceRegistry *DeviceTree::registry() const
     return g_sdkCore ? g_sdkCore->registry() : nullptr;
 }
 
+DRV_DEV_INFO *DeviceTree::namedRecord(DeviceRegistry *names, const char *devId, int channel) const
+{
+    if (!names || !devId || channel < 0)
+        return nullptr;
+    if (m_walkIndex)
+        return m_walkIndex->value(qMakePair(QByteArray(devId), channel), nullptr);
+    DRV_DEV_INFO *record = nullptr;
+    names->findByDevIdAndChannel(devId, channel, &record);
+    return record;
+}
+
 QString DeviceTree::iconName(const QStandardItem *item)
 {
     return item ? item->data(kIconFileRole).toString() : QString();
@@ -148,6 +212,7 @@ quint32 DeviceTree::sortKeyOf(const QString &id)
 
 void DeviceTree::setFilterText(const QString &text)
 {
+    m_filterText = text;
     m_proxy->setFilterFixedString(text);
 }
 
@@ -297,6 +362,7 @@ void DeviceTree::onRemoveItem(PlayerDevicePtr dev)
 
 void DeviceTree::onDataChange()
 {
+    const WalkIndex index(this);
     const std::shared_ptr<Global> global = Global::instance();
     const QMap<QString, PlayerDevicePtr> devices = m_registryKind == 0 ? global->localDevices() : global->devices();
     for (const PlayerDevicePtr &dev : devices)
@@ -315,6 +381,7 @@ void DeviceTree::refreshTree(QStandardItem *item)
 
 void DeviceTree::onStatusChange()
 {
+    const WalkIndex index(this);
     for (int r = 0; r < m_model->rowCount(); ++r)
         refreshTree(m_model->item(r));
 }
@@ -389,7 +456,11 @@ void DeviceTree::updateContainer(QStandardItem *item, PlayerDevice *dev)
 {
     const bool dual = dev->isDualChannelCamera();
     setIcon(item, dual ? "icnGunBall.png" : "icnNvrDev.png");
-    item->sortChildren(0, Qt::AscendingOrder);
+    // Every device answer updates its row: a sort that moves nothing would
+    // still have the filter and the view lay the whole tree out again. With
+    // a filter set, the sort also re-applies it, so it always runs then.
+    if (!m_filterText.isEmpty() || !childrenInOrder(item))
+        item->sortChildren(0, Qt::AscendingOrder);
     const bool asleep = isAsleep(dev);
     if (asleep) {
         setIcon(item, "icn4GGunBallDormancy.png");
@@ -434,8 +505,7 @@ void DeviceTree::updateContainer(QStandardItem *item, PlayerDevice *dev)
         QByteArray id = channel->connInfo.address;
         if (platform)
             id = QStringLiteral("%1-CH-%2").arg(QString::fromUtf8(id)).arg(index + 1).toUtf8();
-        DRV_DEV_INFO *record = nullptr;
-        names->findByDevIdAndChannel(id.constData(), index + 1, &record);
+        const DRV_DEV_INFO *record = namedRecord(names, id.constData(), index + 1);
         if (!record)
             continue;
         const QString name = registryName(record, true);
@@ -465,10 +535,7 @@ void DeviceTree::updateSingle(QStandardItem *item, PlayerDevice *dev)
 
     if (dev->channelIndex != -1)
         return;
-    DeviceRegistry *names = registry();
-    DRV_DEV_INFO *record = nullptr;
-    if (names)
-        names->findByDevIdAndChannel(dev->connInfo.address.constData(), 0, &record);
+    const DRV_DEV_INFO *record = namedRecord(registry(), dev->connInfo.address.constData(), 0);
     if (!record)
         return;
     const QString name = registryName(record, false);

@@ -19,12 +19,14 @@
 #include <QHash>
 #include <QIcon>
 #include <QMap>
+#include <QPair>
 #include <QSortFilterProxyModel>
 #include <QTreeView>
 
 #include <memory>
 
 class DeviceRegistry;
+struct DRV_DEV_INFO;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -108,14 +110,22 @@ private:
     void refreshTree(QStandardItem *item);
     void sortCurrent(Qt::SortOrder order);
     DeviceRegistry *registry() const;
+    // The record DeviceRegistry::findByDevIdAndChannel gives. A walk over
+    // the whole tree (every device answer starts one) looks it up in an
+    // index of the registry made once for the walk, not in the whole
+    // registry once per row.
+    DRV_DEV_INFO *namedRecord(DeviceRegistry *names, const char *devId, int channel) const;
+    class WalkIndex;
 
     QStandardItemModel *m_model = nullptr;
     MySortFilterProxyModel *m_proxy = nullptr;
     QMap<QString, QStandardItem *> m_itemMap;
     QMap<QString, QIcon> m_icons;
+    QString m_filterText;
     QHash<quintptr, std::weak_ptr<PlayerDevice>> m_devices;
     DeviceRegistry *m_registry = nullptr;
     bool m_registrySet = false;
+    const QHash<QPair<QByteArray, int>, DRV_DEV_INFO *> *m_walkIndex = nullptr;
     int m_registryKind = 1;
 };
 

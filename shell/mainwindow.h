@@ -23,6 +23,7 @@ class CDeviceManagement;
 class CDeviceVideoPlayback;
 class CLocalVideoPlayback;
 class CSystemConfig;
+class LanLoginQueue;
 class LiveTimer;
 class MainView;
 class QAction;
@@ -309,6 +310,7 @@ private:
     std::array<QAction *, 6> m_actions{};
     int m_comboInfoTimer = 0;
     int m_lanLoginTimer = 0;
+    LanLoginQueue *m_lanLogins = nullptr; // the log-in pass, spread over passes of the event loop
     int m_loginType = 0;
     int m_watchdogTimer = 0;
     QList<QTranslator *> m_translators;

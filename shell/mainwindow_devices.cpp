@@ -14,6 +14,7 @@
 #include "devicemanagewidget.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "lanloginqueue.h"
 #include "logger.h"
 #include "pavolenevent.h"
 #include "recordschedule.h"
@@ -303,13 +304,23 @@ void MainWindow::loginLanDevices()
         return;
     }
     const TimeSyncConfig sync = timeSyncSettings();
-    for (DRV_DEV_INFO *record : qAsConst(devices)) {
-        if (record && record->channel == 0)
-            logInAndPublish(record, sync);
+    QStringList keys;
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        if (it.value() && it.value()->channel == 0)
+            keys << it.key();
     }
     m_live.setTreeEnabled(false);
     stopTimer(m_recoverPlayTimer);
-    m_recoverPlayTimer = startTimer(2500, Qt::CoarseTimer);
+    // A few devices per pass of the event loop; the layout of the last
+    // session is restored 2.5 s after the last of them.
+    if (!m_lanLogins) {
+        m_lanLogins = new LanLoginQueue(this);
+        connect(m_lanLogins, &LanLoginQueue::finished, this, [this] {
+            stopTimer(m_recoverPlayTimer);
+            m_recoverPlayTimer = startTimer(2500, Qt::CoarseTimer);
+        });
+    }
+    m_lanLogins->start(registry, keys, [this, sync](DRV_DEV_INFO *record) { logInAndPublish(record, sync); });
 }
 
 int MainWindow::addChannelRecords(DRV_DEV_INFO *device)

@@ -5,6 +5,7 @@
 #include "dravikimpl.h"
 
 #include "deviceregistry.h"
+#include "lanloginqueue.h"
 #include "devinfo.h"
 #include "logger.h"
 #include "playbackpages.h"
@@ -122,6 +123,8 @@ void MainWindow::stopAll()
     }
     m_closing = true;
     stopTimer(m_lanLoginTimer);
+    if (m_lanLogins)
+        m_lanLogins->stop();
     stopTimer(m_recoverPlayTimer);
     stopTimer(m_defaultGroupTimer);
     stopTimer(m_repairPatrolTimer);

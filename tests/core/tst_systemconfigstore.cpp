@@ -126,6 +126,53 @@ private slots:
         QCOMPARE(store.appTitle(), QString("Site Monitor"));
     }
 
+    // The store keeps the file's keys between reads: a file changed behind
+    // it (rewritten in place, replaced, removed) is read again at the next
+    // call. (A rewrite of the same size within the file system's clock tick
+    // looks unchanged, to QSettings' own cache as well.)
+    void iniChangesAreSeenAtTheNextRead_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rewritten in place") << "rewrite" << "wxyz";
+        QTest::newRow("replaced by a new file") << "replace" << "longer-password";
+        QTest::newRow("removed") << "remove" << "724063";
+    }
+
+    void iniChangesAreSeenAtTheNextRead()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        const QString path = m_folder + "/pavolen.ini";
+        auto writeFile = [](const QString &file, const QByteArray &password) {
+            QFile f(file);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return false;
+            return f.write("[Settings]\ndefaultDevicePassword=" + password + "\n") > 0;
+        };
+        QVERIFY(writeFile(path, "def"));
+        SystemConfigStore store;
+        store.setApplicationFolder(m_folder);
+        QCOMPARE(store.defaultDevicePassword(), QString("def"));
+        QCOMPARE(store.defaultDevicePassword(), QString("def"));
+        if (how == "rewrite") {
+            QVERIFY(writeFile(path, "wxyz"));
+        } else if (how == "replace") {
+            QVERIFY(writeFile(path + ".new", "longer-password"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(path + ".new", path));
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+        QCOMPARE(store.defaultDevicePassword(), expected);
+
+        // Another folder is another file.
+        QTemporaryDir other;
+        QVERIFY(writeFile(other.path() + "/pavolen.ini", "other"));
+        store.setApplicationFolder(other.path());
+        QCOMPARE(store.defaultDevicePassword(), QString("other"));
+    }
+
     // The installer's file keeps every byte the program does not change:
     // a UTF-8 title (it names the single-instance key), comments, order,
     // CRLF line ends and other sections.

@@ -65,6 +65,7 @@ private slots:
     void namesFromDeviceRegistry();
     void sortByAddress();
     void filterKeepsContainers();
+    void updatesKeepTheLayout();
     void registryChanges();
     void localTreeListsLocalRegistry();
     void removeAndAddAgainBuildsNewRows();
@@ -200,10 +201,21 @@ void TestDeviceTree::namesFromDeviceRegistry()
     registryRecord(*m_registry, "10.0.0.5", 0, "Front door");
     registryRecord(*m_registry, "10.0.0.20", 2, "Yard");
     registryRecord(*m_registry, "10.0.0.20", 1, "");
+    // A second record of the same address under a later key: the first
+    // in key order names the row, in a walk over the tree as for one row.
+    auto *later = new DRV_DEV_INFO;
+    later->reset();
+    setFieldText(later->devId, "10.0.0.5");
+    setFieldText(later->name, "Later");
+    m_registry->addDevice(QStringLiteral("zz-later"), later);
     PlayerDevicePtr cam = addToRegistry(QStringLiteral("10.0.0.5"), 0);
     PlayerDevicePtr nvr = addToRegistry(QStringLiteral("10.0.0.20"), 1, QStringLiteral("G"), 3);
     m_tree->onDataChange();
 
+    QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
+    m_tree->onUpdateItem(cam);
+    QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
+    m_tree->onStatusChange();
     QCOMPARE(m_tree->itemById(cam->serialId)->text(), QStringLiteral("Front door"));
     QStandardItem *nvrItem = m_tree->itemById(nvr->serialId);
     QCOMPARE(nvrItem->child(0)->text(), QStringLiteral("CH_01")); // empty name: the display name
@@ -261,6 +273,35 @@ void TestDeviceTree::filterKeepsContainers()
     QCOMPARE(view->rowCount(h), 2);
     m_tree->setFilterText(QString());
     QCOMPARE(view->rowCount(g), 2);
+}
+
+void TestDeviceTree::updatesKeepTheLayout()
+{
+    // Every device answer updates the tree: with the channels already in
+    // order, an update moves no row, and the tree is not laid out again
+    // (a site of hundreds of devices would pay that at every answer).
+    for (int i = 1; i <= 20; ++i)
+        addToRegistry(QStringLiteral("10.0.1.%1").arg(i), 0);
+    PlayerDevicePtr nvr = addToRegistry(QStringLiteral("10.0.0.20"), 1, QStringLiteral("G"), 4);
+    PlayerDevicePtr twin = addToRegistry(QStringLiteral("10.0.0.30"), 0, QStringLiteral("G"), 2, 1);
+    m_tree->onDataChange();
+    m_tree->onDataChange();
+    QStandardItem *nvrItem = m_tree->itemById(nvr->serialId);
+    const QStringList channels = childTexts(nvrItem);
+    QCOMPARE(channels, QStringList({"CH_01", "CH_02", "CH_03", "CH_04"}));
+    const QStringList devices = childTexts(m_tree->itemById(QStringLiteral("G")));
+
+    QSignalSpy layouts(m_tree->sourceModel(), &QAbstractItemModel::layoutChanged);
+    for (int i = 0; i < 10; ++i) {
+        m_tree->onDataChange();
+        m_tree->onStatusChange();
+        m_tree->onUpdateItem(nvr);
+        m_tree->onUpdateItem(twin);
+    }
+    QCOMPARE(layouts.count(), 0);
+    QCOMPARE(childTexts(nvrItem), channels);
+    QCOMPARE(childTexts(m_tree->itemById(twin->serialId)).size(), 2);
+    QCOMPARE(childTexts(m_tree->itemById(QStringLiteral("G"))), devices);
 }
 
 void TestDeviceTree::registryChanges()

@@ -3,6 +3,7 @@
 // what the client does not know yet; device events and answers update the
 // records; edits, deletes and the shut-down leave the devices as they must.
 #include "clientsession.h"
+#include "lanloginqueue.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
@@ -92,6 +93,8 @@ private slots:
     void cleanup();
 
     void seededDevicesLogInAfterTheLogIn();
+    void logInPassSpreadsAndSkipsChangedDevices_data();
+    void logInPassSpreadsAndSkipsChangedDevices();
     void addedDevicesLogInAndAreAsked();
     void eventsAndAnswersUpdateTheRecords();
     void lostComesBackRefusedStays();
@@ -129,6 +132,7 @@ void TestE2eMainWindow::init()
 
 void TestE2eMainWindow::cleanup()
 {
+    LanLoginQueue::setPassBudgetMs(LanLoginQueue::kPassBudgetMs);
     stopClient();
     m_sim.reset();
     deleteStoredDevices();
@@ -159,6 +163,57 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+}
+
+void TestE2eMainWindow::logInPassSpreadsAndSkipsChangedDevices_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("deleted while waiting") << true;
+    QTest::newRow("edited while waiting") << false;
+}
+
+void TestE2eMainWindow::logInPassSpreadsAndSkipsChangedDevices()
+{
+    // One device per pass of the event loop: the list's first device logs
+    // in at once, the others in later passes in the list's order. The NVR,
+    // last in the list, changes before its turn: deleted, it is never
+    // logged in; edited, the edit's own log-in is its only one.
+    QFETCH(bool, deleted);
+    LanLoginQueue::setPassBudgetMs(0);
+    QFile::remove(devsim::seedMarkerPath(m_dir.path()));
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
+    g_sdkCore->registry()->loadAll();
+    m_window->loginLanDevices();
+    QVERIFY(record(kCamAddress)->loginHandle > 0);
+    QCOMPARE(record(kCam2Address)->loginHandle, int64_t(0));
+    QCOMPARE(record(kNvrAddress)->loginHandle, int64_t(0));
+    QVERIFY(!m_window->liveView().treeEnabled());
+
+    DRV_DEV_INFO *nvr = record(kNvrAddress);
+    if (deleted) {
+        QCOMPARE(m_window->handleDevicesDeleted(nvr, 1), 0);
+    } else {
+        DRV_DEV_INFO edited;
+        edited.reset();
+        edited.copyFieldsFrom(*nvr);
+        setFieldText(edited.password, "not-the-password");
+        QCOMPARE(m_window->handleDevicesEdited(&edited, 1), 0);
+        QVERIFY(nvr->loginHandle > 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam2Address), kWait);
+    // The layout is restored once the pass is over.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
+    QCOMPARE(m_sim->status(kCam).logins, 1);
+    QCOMPARE(m_sim->status(kCam2).logins, 1);
+    if (deleted) {
+        QVERIFY(!record(kNvrAddress));
+        QCOMPARE(m_sim->status(kNvr).logins + m_sim->status(kNvr).refusedLogins, 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kNvr).refusedLogins, 1, kWait);
+        QCOMPARE(m_sim->status(kNvr).logins, 0);
+    }
 }
 
 void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
