@@ -14,8 +14,8 @@ constexpr int kButtonSize = 20;
 
 } // namespace
 
-VideoFormConsole::VideoFormConsole(LivePane *pane, QWidget *parent)
-    : QWidget(parent)
+VideoFormConsole::VideoFormConsole(LivePane *pane, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , m_pane(pane)
 {
     if (objectName().isEmpty())

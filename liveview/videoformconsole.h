@@ -15,7 +15,7 @@ class VideoFormConsole : public QWidget
 {
     Q_OBJECT
 public:
-    VideoFormConsole(LivePane *pane, QWidget *parent);
+    VideoFormConsole(LivePane *pane, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~VideoFormConsole() override;
 
     // Places the buttons at the bar's right edge for its current size.
