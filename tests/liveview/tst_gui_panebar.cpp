@@ -129,6 +129,8 @@ void TestGuiPaneBar::buttonsFollowTheBarWidth()
     QCOMPARE(bar.recordButton()->toolTip(), QStringLiteral("Record"));
     QCOMPARE(bar.talkButton()->toolTip(), QStringLiteral("Intercom"));
     QCOMPARE(bar.voiceButton()->toolTip(), QStringLiteral("sound"));
+    // The skins come with the bar's first polish (its first showing).
+    bar.ensurePolished();
     QVERIFY(bar.snapButton()->styleSheet().contains(QStringLiteral("vc_snapA.png")));
     QVERIFY(bar.closeButton()->text().isEmpty());
 }
