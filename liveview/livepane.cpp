@@ -54,7 +54,7 @@ LivePane::LivePane(MainviewVideoWidget *grid, int index)
 
 LivePane::~LivePane() = default;
 
-void LivePane::initPane()
+void LivePane::initPane(Qt::WindowFlags barFlags)
 {
     QWidget *self = paneWidget();
     m_messageBox = new QNvrWebMessageBox(self);
@@ -65,9 +65,9 @@ void LivePane::initPane()
     QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
     initTalk();
     setIdleImage(QStringLiteral("video_logo.png"));
-    m_console = new VideoFormConsole(this, self);
+    m_console = new VideoFormConsole(this, self, barFlags);
     m_console->hide();
-    m_statusBar = new VideoRecordStatus(self);
+    m_statusBar = new VideoRecordStatus(self, barFlags);
     m_statusBar->hide();
 }
 

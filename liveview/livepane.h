@@ -183,7 +183,8 @@ public:
 protected:
     // Builds the timers, the message box and the menu with the pane widget
     // as their parent; the pane classes call it from their constructors.
-    void initPane();
+    // The console and status bars get barFlags when they are built.
+    void initPane(Qt::WindowFlags barFlags = Qt::WindowFlags());
     // The pane's share of the mouse handlers; each returns whether the
     // renderer's own handler should run.
     bool paneLeftPressed();

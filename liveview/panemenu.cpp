@@ -20,8 +20,23 @@ QString paneText(const char *text)
 PaneMenu::PaneMenu(LivePane *pane, int loginType, QWidget *parent)
     : QObject(parent)
     , m_pane(pane)
-    , m_menu(new QMenu(parent))
+    , m_parent(parent)
+    , m_loginType(loginType)
 {
+}
+
+PaneMenu::~PaneMenu() = default;
+
+QMenu *PaneMenu::menu()
+{
+    if (!m_menu)
+        build();
+    return m_menu;
+}
+
+void PaneMenu::build()
+{
+    m_menu = new QMenu(m_parent);
     m_stream = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Stream"), QT_TRANSLATE_NOOP("VideoForm", "Mainstream"),
                         QT_TRANSLATE_NOOP("VideoForm", "Substream"), &PaneMenu::onMenuActMainStream,
                         &PaneMenu::onMenuActSubStream);
@@ -37,14 +52,23 @@ PaneMenu::PaneMenu(LivePane *pane, int loginType, QWidget *parent)
     m_sound = addOnOff(QT_TRANSLATE_NOOP("VideoForm", "Sound"), QT_TRANSLATE_NOOP("VideoForm", "Open"),
                        QT_TRANSLATE_NOOP("VideoForm", "Close"), &PaneMenu::onMenuActVoiceOpen,
                        &PaneMenu::onMenuActVoiceClose);
-    if (loginType != 1) {
+    if (m_loginType != 1) {
         addAction(QT_TRANSLATE_NOOP("VideoForm", "Remote Setting"), &PaneMenu::onMenuActRemote);
         addAction(QT_TRANSLATE_NOOP("VideoForm", "Sync.time"), &PaneMenu::onMenuSysTime);
         m_actChannel = addAction(QT_TRANSLATE_NOOP("VideoForm", "Video Manage"), &PaneMenu::onMenuChannel);
     }
+    applyMarks();
 }
 
-PaneMenu::~PaneMenu() = default;
+// Gives a menu just built the marks set so far.
+void PaneMenu::applyMarks()
+{
+    setStreamChecked(m_streamMark);
+    setRecordingChecked(m_recordMark);
+    setTalkChecked(m_talkMark);
+    setSoundChecked(m_soundMark);
+    setChannelManageVisible(m_channelVisible);
+}
 
 QAction *PaneMenu::addAction(const char *text, void (PaneMenu::*slot)())
 {
@@ -69,40 +93,49 @@ PaneMenu::OnOff PaneMenu::addOnOff(const char *title, const char *openText, cons
 
 void PaneMenu::setPair(const OnOff &pair, bool on)
 {
+    if (!pair.open)
+        return; // not built yet
     pair.open->setChecked(on);
     pair.close->setChecked(false);
 }
 
 void PaneMenu::setStreamChecked(int stream)
 {
-    m_stream.open->setChecked(stream == 0);
-    m_stream.close->setChecked(stream == 1);
+    m_streamMark = stream;
+    if (m_stream.open) {
+        m_stream.open->setChecked(stream == 0);
+        m_stream.close->setChecked(stream == 1);
+    }
 }
 
 void PaneMenu::setRecordingChecked(bool on)
 {
+    m_recordMark = on;
     setPair(m_record, on);
 }
 
 void PaneMenu::setTalkChecked(bool on)
 {
+    m_talkMark = on;
     setPair(m_talk, on);
 }
 
 void PaneMenu::setSoundChecked(bool on)
 {
+    m_soundMark = on;
     setPair(m_sound, on);
 }
 
 void PaneMenu::setChannelManageVisible(bool visible)
 {
+    m_channelVisible = visible;
     if (m_actChannel)
         m_actChannel->setVisible(visible);
 }
 
 void PaneMenu::popupAt(const QPoint &globalPos)
 {
-    m_menu->popup(globalPos);
+    menu()->popup(globalPos);
 }
 
 void PaneMenu::onMenuActStop()

@@ -24,12 +24,12 @@ VideoForm_D3D::VideoForm_D3D(MainviewVideoWidget *grid, int index)
     m_checkShownTimer->setSingleShot(true);
     m_checkShownTimer->setInterval(100);
     connect(m_checkShownTimer, &QTimer::timeout, this, &VideoForm_D3D::slotCheckShown);
-    initPane();
     // The bars float over the presented picture as windows of their own.
-    for (QWidget *bar : {static_cast<QWidget *>(m_console), static_cast<QWidget *>(m_statusBar)}) {
-        bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    // They are built as windows: made windows afterwards, each would style
+    // all its buttons again (64 panes at start).
+    initPane(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    for (QWidget *bar : {static_cast<QWidget *>(m_console), static_cast<QWidget *>(m_statusBar)})
         bar->setAttribute(Qt::WA_ShowWithoutActivating);
-    }
 }
 
 VideoForm_D3D::~VideoForm_D3D() = default;

@@ -4,6 +4,7 @@
 #include "mainviewvideowidget.h"
 #include "skinhelper.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRegion>
@@ -14,8 +15,8 @@ constexpr int kButtonSize = 20;
 
 } // namespace
 
-VideoFormConsole::VideoFormConsole(LivePane *pane, QWidget *parent)
-    : QWidget(parent)
+VideoFormConsole::VideoFormConsole(LivePane *pane, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , m_pane(pane)
 {
     if (objectName().isEmpty())
@@ -28,24 +29,38 @@ VideoFormConsole::VideoFormConsole(LivePane *pane, QWidget *parent)
     m_btnTalk = addButton("m_btnTalk", 220);
     setWindowTitle(tr("Form"));
     QMetaObject::connectSlotsByName(this);
+    m_btnRecord->setToolTip(tr("Record"));
+    m_btnTalk->setToolTip(tr("Intercom"));
+    m_btnVoice->setToolTip(tr("sound"));
+    m_btnSnap->setToolTip(tr("Capture"));
+    m_btnClose->setToolTip(tr("Close"));
+}
 
+VideoFormConsole::~VideoFormConsole() = default;
+
+bool VideoFormConsole::event(QEvent *event)
+{
+    // Before the bar and its buttons are polished.
+    if (event->type() == QEvent::Polish && !m_skinned)
+        applySkins();
+    return QWidget::event(event);
+}
+
+void VideoFormConsole::applySkins()
+{
+    m_skinned = true;
     const struct {
         QPushButton *button;
         const char *image;
-        QString tip;
     } skins[] = {
-        {m_btnRecord, "vc_record", tr("Record")},  {m_btnTalk, "vc_talk", tr("Intercom")},
-        {m_btnVoice, "vc_voice", tr("sound")},     {m_btnSnap, "vc_snap", tr("Capture")},
-        {m_btnClose, "vc_close", tr("Close")},
+        {m_btnRecord, "vc_record"}, {m_btnTalk, "vc_talk"},   {m_btnVoice, "vc_voice"},
+        {m_btnSnap, "vc_snap"},     {m_btnClose, "vc_close"},
     };
     for (const auto &s : skins) {
         const QString normal = QLatin1String(s.image) + QStringLiteral(".png");
         setButtonSkin(s.button, SkinMainWindow, normal, QLatin1String(s.image) + QStringLiteral("A.png"), normal);
-        s.button->setToolTip(s.tip);
     }
 }
-
-VideoFormConsole::~VideoFormConsole() = default;
 
 QPushButton *VideoFormConsole::addButton(const char *name, int x)
 {

@@ -15,7 +15,7 @@ class VideoFormConsole : public QWidget
 {
     Q_OBJECT
 public:
-    VideoFormConsole(LivePane *pane, QWidget *parent);
+    VideoFormConsole(LivePane *pane, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~VideoFormConsole() override;
 
     // Places the buttons at the bar's right edge for its current size.
@@ -27,6 +27,12 @@ public:
     QPushButton *recordButton() const { return m_btnRecord; }
     QPushButton *talkButton() const { return m_btnTalk; }
 
+protected:
+    // The buttons' skins are given on the bar's first polish (when it or
+    // its pane is first shown): 64 panes' bars are built at start and few
+    // are ever shown, and every skin is a style sheet of its own.
+    bool event(QEvent *event) override;
+
 private slots:
     void on_m_btnClose_clicked();
     void on_m_btnRecord_clicked();
@@ -36,6 +42,7 @@ private slots:
 
 private:
     QPushButton *addButton(const char *name, int x);
+    void applySkins();
     // Ends a playing sound or every talk; true when one was running.
     bool endAudioActivity();
 
@@ -45,6 +52,7 @@ private:
     QPushButton *m_btnVoice = nullptr;
     QPushButton *m_btnRecord = nullptr;
     QPushButton *m_btnTalk = nullptr;
+    bool m_skinned = false;
 };
 
 #endif // PAVOLEN_LIVEVIEW_VIDEOFORMCONSOLE_H

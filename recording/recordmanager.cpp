@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kMaxSchemes = 256;
+constexpr int kFirstRead = 8;
 constexpr int kMaxPaths = 32;
 constexpr int kMaxDevices = 256;
 constexpr int kMaxRanges = 8;
@@ -226,9 +227,16 @@ int RecordManager::loadSchemes(const QByteArray &user)
 {
     if (user.isEmpty())
         return -1;
-    std::vector<RecordScheme> rows(kMaxSchemes);
-    int32_t count = kMaxSchemes;
-    const int rc = cms_db_getRecordScheme(user.constData(), rows.data(), &count);
+    // A scheme is 20 KB and a user has a few: a short read first, all the
+    // room only when it comes back full (the log-in waits on this read).
+    std::vector<RecordScheme> rows(kFirstRead);
+    int32_t count = kFirstRead;
+    int rc = cms_db_getRecordScheme(user.constData(), rows.data(), &count);
+    if (rc == 0 && count >= kFirstRead) {
+        rows.resize(kMaxSchemes);
+        count = kMaxSchemes;
+        rc = cms_db_getRecordScheme(user.constData(), rows.data(), &count);
+    }
     if (rc != 0) {
         // Nothing is known about the stored schemes: the list in memory
         // stays, and no default is written over a scheme that may exist.

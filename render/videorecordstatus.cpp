@@ -14,8 +14,8 @@ const QString kTalkIcon = QStringLiteral("vc_talkA.png");
 
 } // namespace
 
-VideoRecordStatus::VideoRecordStatus(QWidget *owner)
-    : QWidget(owner)
+VideoRecordStatus::VideoRecordStatus(QWidget *owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags)
     , m_pane(owner)
 {
     if (objectName().isEmpty())

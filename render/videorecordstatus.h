@@ -18,7 +18,7 @@ class VideoRecordStatus : public QWidget
 public:
     enum Type { Clear = 0, Recording = 1, Sound = 2, Talk = 3 };
 
-    explicit VideoRecordStatus(QWidget *owner);
+    explicit VideoRecordStatus(QWidget *owner, Qt::WindowFlags flags = Qt::WindowFlags());
     ~VideoRecordStatus() override;
 
     // type 0 clears every state; 1 recording, 2 sound, 3 talkback; any

@@ -247,11 +247,14 @@ void MainWindow::init(int type)
     connectPlaybackPages();
     m_maximized = true;
     layoutWidgets();
-    refreshTabs();
-    showCurrentPage();
-
+    // Once the pages are built but before anything is shown: each widget is
+    // then polished once, with the sheet, instead of without it first and
+    // again when the sheet comes. (Set before the pages are built, the tabs
+    // lost the backgrounds they are given.)
     QFile css(appFolder + QStringLiteral("/replay.css"));
     setStyleSheet(css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString());
+    refreshTabs();
+    showCurrentPage();
     SystemConfigStore::instance().setInstall(false);
 }
 

@@ -682,6 +682,7 @@ int32_t cms_db_saveUser(const LocalUserRecord *users, int32_t count)
         std::string name, password;
         int32_t loginType = 0;
         bool remember = false;
+        bool hashStored = false; // salt and hash are the row's own
         unsigned char salt[kSaltSize];
         unsigned char hash[kHashSize];
     };
@@ -695,7 +696,43 @@ int32_t cms_db_saveUser(const LocalUserRecord *users, int32_t count)
             return TESSARO_E_INVALID_ARG;
         p.loginType = u.loginType;
         p.remember = u.rememberPassword != 0;
-        if (!p.password.empty()) {
+    }
+    // A remembered row's readable copy is always the password of its hash:
+    // saving that same password again (every log-in of a remembered user)
+    // keeps the row's salt and hash instead of hashing anew.
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        if (!g_db)
+            return TESSARO_E_NOT_OPEN;
+        Stmt stored(g_db, "SELECT pw_salt, pw_hash, pw_iterations, pw_readable FROM users "
+                          "WHERE name=? AND login_type=?");
+        if (!stored.ok())
+            return TESSARO_E_SQL;
+        for (Prepared &p : rows) {
+            if (p.password.empty())
+                continue;
+            stored.reset();
+            stored.text(1, p.name);
+            stored.integer(2, p.loginType);
+            const int r = stored.step();
+            if (r != SQLITE_ROW) {
+                if (r != SQLITE_DONE)
+                    return sqlError(r);
+                continue;
+            }
+            const std::vector<unsigned char> salt = stored.colBlob(0);
+            const std::vector<unsigned char> hash = stored.colBlob(1);
+            if (salt.size() == size_t(kSaltSize) && hash.size() == size_t(kHashSize)
+                && stored.colInt(2) == TESSARO_PBKDF2_ITERATIONS && !stored.colNull(3)
+                && stored.colText(3) == p.password) {
+                std::memcpy(p.salt, salt.data(), kSaltSize);
+                std::memcpy(p.hash, hash.data(), kHashSize);
+                p.hashStored = true;
+            }
+        }
+    }
+    for (Prepared &p : rows) {
+        if (!p.password.empty() && !p.hashStored) {
             if (RAND_bytes(p.salt, kSaltSize) != 1
                 || !hashPassword(p.password, p.salt, kSaltSize, TESSARO_PBKDF2_ITERATIONS, p.hash))
                 return TESSARO_E_CRYPTO;

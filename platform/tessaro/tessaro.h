@@ -278,7 +278,8 @@ int32_t cms_db_saveSystemConfig(const char *user, const SystemConfigRecord *reco
  * salted PBKDF2-HMAC-SHA-256 hash; a readable copy is kept only while
  * rememberPassword is set, and cms_db_loadUser returns the password field
  * empty for every other row. Saving an empty password keeps the stored hash
- * (and drops the readable copy when rememberPassword is 0). */
+ * (and drops the readable copy when rememberPassword is 0); saving the
+ * password the row's hash already holds keeps that salt and hash. */
 int32_t cms_db_loadUser(LocalUserRecord *users, int32_t *count);
 int32_t cms_db_saveUser(const LocalUserRecord *users, int32_t count);
 /* 0 when a local user (loginType 0) of that name has that password;

@@ -61,6 +61,8 @@ private slots:
     void escapeAsksToLeaveFullScreen();
     void menuByLoginType_data();
     void menuByLoginType();
+    void menuMarksWheneverBuilt_data();
+    void menuMarksWheneverBuilt();
     void previewRight_data();
     void previewRight();
 
@@ -307,6 +309,58 @@ void TestGuiLiveView::menuByLoginType()
     m_page.reset();
     g_sdkCore = nullptr;
     core.uninit();
+}
+
+// A pane's menu is built the first time it is needed; the marks set before
+// that show in it as in a menu built at once.
+void TestGuiLiveView::menuMarksWheneverBuilt_data()
+{
+    QTest::addColumn<bool>("builtFirst");
+    QTest::addColumn<int>("stream");
+    QTest::addColumn<bool>("on"); // recording and intercom on, sound off; or the reverse
+    QTest::addColumn<bool>("channelManage");
+    for (bool builtFirst : {true, false}) {
+        const char *when = builtFirst ? "built first" : "built on opening";
+        QTest::addRow("%s: sub-stream, recording", when) << builtFirst << 1 << true << false;
+        QTest::addRow("%s: main stream, sound", when) << builtFirst << 0 << false << true;
+        QTest::addRow("%s: no record", when) << builtFirst << -1 << false << true;
+    }
+}
+
+void TestGuiLiveView::menuMarksWheneverBuilt()
+{
+    QFETCH(bool, builtFirst);
+    QFETCH(int, stream);
+    QFETCH(bool, on);
+    QFETCH(bool, channelManage);
+    makePage(RenderModeOpenGL);
+    LivePane *pane = grid()->pane(3);
+    QVERIFY(pane->paneWidget()->findChildren<QMenu *>().isEmpty());
+    PaneMenu *menu = pane->menu();
+    if (builtFirst)
+        QVERIFY(menu->menu());
+    menu->setStreamChecked(stream);
+    menu->setRecordingChecked(on);
+    menu->setTalkChecked(on);
+    menu->setSoundChecked(!on);
+    menu->setChannelManageVisible(channelManage);
+
+    const QList<QAction *> entries = menu->menu()->actions();
+    QCOMPARE(topLevelEntries(pane),
+             QStringList({"Stream", "Stop preview", "Stop all preview", "Manual recording", "Capture", "Intercom",
+                          "Sound", "Remote Setting", "Sync.time", "Video Manage"}));
+    auto marks = [&entries](int index) {
+        QString text;
+        for (QAction *action : entries.at(index)->menu()->actions())
+            text += action->isChecked() ? '1' : '0';
+        return text;
+    };
+    QCOMPARE(marks(0), stream == 0 ? "10" : stream == 1 ? "01" : "00");
+    QCOMPARE(marks(3), on ? "10" : "00");
+    QCOMPARE(marks(5), on ? "10" : "00");
+    QCOMPARE(marks(6), on ? "00" : "10");
+    QCOMPARE(entries.at(9)->isVisible(), channelManage);
+    QCOMPARE(pane->paneWidget()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestGuiLiveView::previewRight_data()

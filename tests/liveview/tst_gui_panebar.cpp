@@ -60,6 +60,8 @@ private slots:
     void statusIcons();
     void buttonsFollowTheBarWidth();
     void soundAndTalkButtonsKeepOneAudioActivity();
+    void barsFloatOverDirect3DPanes_data();
+    void barsFloatOverDirect3DPanes();
     void idlePictureKeepsItsAspect_data();
     void idlePictureKeepsItsAspect();
 
@@ -127,6 +129,8 @@ void TestGuiPaneBar::buttonsFollowTheBarWidth()
     QCOMPARE(bar.recordButton()->toolTip(), QStringLiteral("Record"));
     QCOMPARE(bar.talkButton()->toolTip(), QStringLiteral("Intercom"));
     QCOMPARE(bar.voiceButton()->toolTip(), QStringLiteral("sound"));
+    // The skins come with the bar's first polish (its first showing).
+    bar.ensurePolished();
     QVERIFY(bar.snapButton()->styleSheet().contains(QStringLiteral("vc_snapA.png")));
     QVERIFY(bar.closeButton()->text().isEmpty());
 }
@@ -175,6 +179,47 @@ void TestGuiPaneBar::soundAndTalkButtonsKeepOneAudioActivity()
     QVERIFY(!grid->pane(1)->isPlaying());
     for (int i = 0; i < 3; ++i)
         grid->pane(i)->stopPreview();
+}
+
+// Over a Direct3D pane the bars are windows of their own, tied to the
+// pane, that take no focus and cover only their buttons and icons; over an
+// OpenGL pane they are plain children.
+void TestGuiPaneBar::barsFloatOverDirect3DPanes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("windows");
+    QTest::newRow("Direct3D") << int(RenderModeD3D9) << true;
+    QTest::newRow("OpenGL") << int(RenderModeOpenGL) << false;
+}
+
+void TestGuiPaneBar::barsFloatOverDirect3DPanes()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, windows);
+    renderMode = mode;
+    MainView page;
+    renderMode = RenderModeOpenGL;
+    LivePane *pane = page.videoWidget()->pane(0);
+    const Qt::WindowFlags floating = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+    for (QWidget *bar : {static_cast<QWidget *>(pane->console()), static_cast<QWidget *>(pane->statusIcons())}) {
+        QCOMPARE(bar->isWindow(), windows);
+        QCOMPARE((bar->windowFlags() & floating) == floating, windows);
+        QCOMPARE(bar->testAttribute(Qt::WA_ShowWithoutActivating), windows);
+        QCOMPARE(bar->parentWidget(), pane->paneWidget());
+        QVERIFY(bar->isHidden());
+    }
+    pane->console()->resize(200, 20);
+    pane->console()->relayoutButtons();
+    pane->statusIcons()->resize(200, 20);
+    pane->statusIcons()->updateIcons();
+    if (windows) {
+        QCOMPARE(pane->console()->mask().rectCount(), 5);
+        QVERIFY(pane->console()->mask().contains(pane->console()->closeButton()->geometry()));
+        QVERIFY(!pane->statusIcons()->mask().intersects(pane->statusIcons()->rect()));
+    } else {
+        QVERIFY(pane->console()->mask().isEmpty());
+        QVERIFY(pane->statusIcons()->mask().isEmpty());
+    }
 }
 
 // The idle picture (240 x 80) is a third of the pane high on a pane wider

@@ -7,6 +7,7 @@
 #include <tessaro.h>
 
 #include <cstring>
+#include <memory>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -49,6 +50,36 @@ private slots:
         QCOMPARE(other.schemeCount(), 1);
         QCOMPARE(manager.loadSchemes(QByteArray()), -1);
         QCOMPARE(manager.getScheme("missing", &scheme), -2);
+    }
+
+    // Every stored scheme is read, in order, however many there are.
+    void loadReadsEveryScheme_data()
+    {
+        QTest::addColumn<int>("stored");
+        for (int n : {1, 7, 8, 9, 40})
+            QTest::addRow("%d", n) << n;
+    }
+    void loadReadsEveryScheme()
+    {
+        QFETCH(int, stored);
+        const QByteArray user = "many" + QByteArray::number(stored);
+        QStringList expected;
+        for (int i = 0; i < stored; ++i) {
+            auto scheme = std::make_unique<RecordScheme>();
+            const QByteArray name = "scheme " + QByteArray::number(i);
+            std::memcpy(scheme->schName, name.constData(), size_t(name.size()) + 1);
+            scheme->iTimeFile = 10 + i;
+            QCOMPARE(cms_db_saveRecordScheme(user.constData(), scheme.get(), 1), 0);
+            expected << QString::fromLatin1(name);
+        }
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes(user), 0);
+        QStringList names;
+        manager.getScheduleNames(names);
+        QCOMPARE(names, expected);
+        RecordScheme last;
+        QCOMPARE(manager.getScheme(expected.last().toLatin1(), &last), 0);
+        QCOMPARE(last.iTimeFile, 10 + stored - 1);
     }
 
     void failedReadChangesNothing()

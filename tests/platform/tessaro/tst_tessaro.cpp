@@ -134,6 +134,29 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_db;
 
+    // Salt, hash and work factor of a local user's row.
+    QByteArrayList storedHash(const char *name) const
+    {
+        QByteArrayList fields;
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_open(QFile::encodeName(m_db).constData(), &db) == SQLITE_OK
+            && sqlite3_prepare_v2(db, "SELECT pw_salt, pw_hash, pw_iterations FROM users WHERE name=?", -1, &st,
+                                  nullptr)
+                == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, name, -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                for (int i = 0; i < 2; ++i)
+                    fields << QByteArray(static_cast<const char *>(sqlite3_column_blob(st, i)),
+                                         sqlite3_column_bytes(st, i));
+                fields << QByteArray::number(sqlite3_column_int(st, 2));
+            }
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return fields;
+    }
+
 private slots:
     void init()
     {
@@ -322,6 +345,54 @@ private slots:
         QCOMPARE(hashes.size(), 2);
         QVERIFY(hashes[0] != hashes[1]);
         QVERIFY(!hashes[0].contains("724063"));
+    }
+
+    // Saving a user again with the password its hash already holds (each
+    // log-in of a remembered user) keeps the salt and hash; anything else
+    // hashes anew. Either way the password stored is the one saved last.
+    void reSaveKeepsOrRenewsTheHash_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("firstRemember");
+        QTest::addColumn<int>("storedIterations"); // 0: as saved
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("secondRemember");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same, remembered") << QByteArray("Pass-1") << 1 << 0 << QByteArray("Pass-1") << 1 << true;
+        QTest::newRow("same, remember now off") << QByteArray("Pass-1") << 1 << 0 << QByteArray("Pass-1") << 0 << true;
+        QTest::newRow("same, not remembered before")
+            << QByteArray("Pass-1") << 0 << 0 << QByteArray("Pass-1") << 1 << false;
+        QTest::newRow("another password") << QByteArray("Pass-1") << 1 << 0 << QByteArray("Pass-2") << 1 << false;
+        QTest::newRow("a longer password")
+            << QByteArray("Pass-1") << 1 << 0 << QByteArray("Pass-1x") << 1 << false;
+        QTest::newRow("stored with another work factor")
+            << QByteArray("Pass-1") << 1 << 1000 << QByteArray("Pass-1") << 1 << false;
+    }
+    void reSaveKeepsOrRenewsTheHash()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(int, firstRemember);
+        QFETCH(int, storedIterations);
+        QFETCH(QByteArray, second);
+        QFETCH(int, secondRemember);
+        QFETCH(bool, kept);
+        LocalUserRecord u = userRecord("op", first.constData(), 0, firstRemember);
+        QCOMPARE(cms_db_saveUser(&u, 1), 0);
+        if (storedIterations > 0) {
+            const QByteArray sql = "UPDATE users SET pw_iterations=" + QByteArray::number(storedIterations);
+            execSql(m_db, sql.constData());
+        }
+        const QByteArrayList before = storedHash("op");
+        u = userRecord("op", second.constData(), 0, secondRemember);
+        QCOMPARE(cms_db_saveUser(&u, 1), 0);
+        const QByteArrayList after = storedHash("op");
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after == before, kept);
+        QCOMPARE(after[2].toInt(), TESSARO_PBKDF2_ITERATIONS);
+        QCOMPARE(cms_db_checkUser("op", second.constData()), 0);
+        if (second != first)
+            QCOMPARE(cms_db_checkUser("op", first.constData()), TESSARO_E_NO_MATCH);
+        QCOMPARE(QByteArray(loadUsers()[0].password), secondRemember ? second : QByteArray());
     }
 
     void userTextsMustFit()
