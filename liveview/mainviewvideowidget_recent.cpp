@@ -67,9 +67,6 @@ public:
     // Takes the record's row, with `code` as its layout code.
     void add(const DRV_DEV_INFO *record, int code)
     {
-        DeviceDbRow row;
-        if (DeviceRegistry::toDeviceDbRow(record, &row) != 0)
-            return;
         const auto at = m_index.constFind(record);
         if (at != m_index.constEnd()) {
             m_entries[size_t(*at)].code = code;
