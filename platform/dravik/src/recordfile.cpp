@@ -4,6 +4,7 @@
 #include "recordfragments.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -49,6 +50,30 @@ std::vector<uint8_t> parameterSets(const uint8_t *data, size_t size, bool hevc)
         }
     });
     return out;
+}
+
+// Creates a new file at `path` or, when that name is taken, at the first
+// free "<stem>-N<extension>", and sets `path` to the name it took. A file
+// that already exists is never opened: a recording that starts again in the
+// second the last one started, or after the clock went back, keeps both.
+int createNewFile(std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const size_t cut = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : path.size();
+    const std::string stem = path.substr(0, cut), extension = path.substr(cut);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string name = i == 0 ? path : stem + "-" + std::to_string(i) + extension;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            path = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The bytes libavformat writes at the head of a fragmented file (ftyp,
@@ -223,18 +248,34 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
         d.audio->time_base = AVRational{1, rate};
     }
 
+    std::vector<uint8_t> header;
     if (!hevc) {
-        const std::vector<uint8_t> header = fileHeader(d.fmt);
+        header = fileHeader(d.fmt);
         if (header.empty())
             return fail("cannot write the file header");
+    }
+    const int fd = createNewFile(w->m_path);
+    if (fd < 0)
+        return fail(std::string("cannot create the file: ") + std::strerror(errno));
+    // From here on the file is ours: one that gets no header is removed, so
+    // that a failed start leaves no empty file behind.
+    auto failRemoving = [&](const std::string &why) {
+        const std::string taken = w->m_path;
+        w.reset();
+        ::unlink(taken.c_str());
+        return fail(why);
+    };
+    if (!hevc) {
         d.fragments = std::make_unique<FragmentFile>();
-        if (!d.fragments->open(path, header))
-            return fail("cannot create the file");
+        if (!d.fragments->open(fd, header))
+            return failRemoving(std::string("cannot write the file header: ") + std::strerror(errno));
         d.headerWritten = true;
         return w;
     }
-    if (avio_open(&d.fmt->pb, path.c_str(), AVIO_FLAG_WRITE) < 0)
-        return fail("cannot create the file");
+    // The muxer opens the file by name: the one just created, still empty.
+    ::close(fd);
+    if (avio_open(&d.fmt->pb, w->m_path.c_str(), AVIO_FLAG_WRITE) < 0)
+        return failRemoving("cannot open the file");
     // A fragment per key frame, each written out whole as soon as it is
     // complete: a file cut at any point reads to its last whole fragment.
     d.fmt->flags |= AVFMT_FLAG_FLUSH_PACKETS;
@@ -243,7 +284,7 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
     const int r = avformat_write_header(d.fmt, &options);
     av_dict_free(&options);
     if (r < 0)
-        return fail("cannot write the file header");
+        return failRemoving("cannot write the file header");
     d.headerWritten = true;
     return w;
 }

@@ -25,8 +25,11 @@ bool videoSupported(const QX_StreamHeader &header);
 // the first one must be a video key frame.
 class Writer {
 public:
-    // Creates the file for a stream header; `keyFrame` (Annex B) supplies the
-    // parameter sets when the header carries none. Null and `error` on failure.
+    // Creates a new file for a stream header; `keyFrame` (Annex B) supplies
+    // the parameter sets when the header carries none. An existing file is
+    // never opened: when `path` is taken the file is "<stem>-N.mp4" with the
+    // first free N (path() tells). Null and `error` on failure, and then no
+    // file is left behind.
     static std::unique_ptr<Writer> create(const std::string &path, const QX_StreamHeader &header,
                                           const uint8_t *keyFrame, size_t keySize, std::string *error);
     ~Writer();

@@ -223,9 +223,9 @@ FragmentFile::~FragmentFile()
         ::close(m_fd);
 }
 
-bool FragmentFile::open(const std::string &path, const std::vector<uint8_t> &header)
+bool FragmentFile::open(int fd, const std::vector<uint8_t> &header)
 {
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    m_fd = fd;
     return m_fd >= 0 && writeAll(header.data(), header.size());
 }
 

@@ -49,8 +49,8 @@ public:
     FragmentFile(const FragmentFile &) = delete;
     FragmentFile &operator=(const FragmentFile &) = delete;
 
-    // Creates the file and writes `header` (ftyp and moov).
-    bool open(const std::string &path, const std::vector<uint8_t> &header);
+    // Takes over `fd`, a new empty file, and writes `header` (ftyp and moov).
+    bool open(int fd, const std::vector<uint8_t> &header);
     // Times in each track's time scale, rising. A video key frame first
     // writes the fragment before it. Video is an Annex B access unit.
     // kept: the caller keeps the bytes valid until that fragment is written

@@ -210,13 +210,9 @@ void FolderRecording::onHeader(const QX_StreamHeader &header)
     if (m_stream)
         return;  // a stream has one header
     const std::string folder = m_folder;
+    // A name already taken gets the writer's next free suffix.
     m_stream = std::make_unique<RecordStream>(header, m_seconds, [folder] {
-        const std::string base = joinPath(folder, localTimeName("%Y%m%d%H%M%S"));
-        std::string path = base + ".mp4";
-        struct stat st {};
-        for (int i = 1; i < 100 && stat(path.c_str(), &st) == 0; ++i)
-            path = base + "-" + std::to_string(i) + ".mp4";
-        return path;
+        return joinPath(folder, localTimeName("%Y%m%d%H%M%S") + ".mp4");
     });
 }
 

@@ -90,7 +90,7 @@ private:
 };
 
 // Records a live stream or a replay into "yyyyMMddHHmmss.mp4" files in a
-// folder (a name already taken gets "-1", "-2", ...).
+// folder (a name already taken gets "-1", "-2", ..., as every record file).
 class FolderRecording : public StreamTap {
 public:
     FolderRecording(std::string folder, int fileSeconds);

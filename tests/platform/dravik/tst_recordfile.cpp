@@ -90,6 +90,8 @@ private slots:
     void findsStartCodes_data();
     void findsStartCodes();
     void cutsFilesAtKeyFrames();
+    void takenNamesAreNeverOverwritten_data();
+    void takenNamesAreNeverOverwritten();
     void manyWritersAtOnce();
     void stuckNameCallbackHoldsOnlyItsStream();
     void dropsFramesBeforeTheFirstKeyFrame();
@@ -274,6 +276,47 @@ void TestRecordFile::cutsFilesAtKeyFrames()
         QVERIFY(dravik::recordfile::durationMs(files[i].toStdString(), &bytes) > 0);
         QVERIFY2(bytes * 100 <= uint64_t(QFileInfo(files[i]).size()),
                  qPrintable(QString("%1 of %2 bytes read").arg(bytes).arg(QFileInfo(files[i]).size())));
+    }
+}
+
+void TestRecordFile::takenNamesAreNeverOverwritten_data()
+{
+    QTest::addColumn<bool>("hevc");
+    QTest::newRow("H.264") << false;
+    QTest::newRow("H.265") << true;
+}
+
+void TestRecordFile::takenNamesAreNeverOverwritten()
+{
+    // Three recordings named alike, as when a recording starts again within
+    // the second its last file began or after the clock went back: each
+    // keeps its own file, the first under the given name.
+    QFETCH(bool, hevc);
+    const auto v = loop(hevc);
+    const QString folder = m_dir.filePath(QStringLiteral("taken-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QX_StreamHeader h = header(*v, false);
+    const QByteArray dir = folder.toLocal8Bit();
+    auto sameName = [](int64_t, char *buffer, int32_t size, void *) {
+        qstrncpy(buffer, "120000-vv-0", uint(size));
+        return 0;
+    };
+    const QList<int> seconds{10, 1, 2};
+    for (int s : seconds) {
+        const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 600, -1, 0,
+                                                   sameName, nullptr);
+        QVERIFY(w > 0);
+        QVERIFY(feed(w, *v, s, false));
+        QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+             QStringList({"120000-vv-0-1.mp4", "120000-vv-0-2.mp4", "120000-vv-0.mp4"}));
+    const QStringList files{folder + "/120000-vv-0.mp4", folder + "/120000-vv-0-1.mp4", folder + "/120000-vv-0-2.mp4"};
+    for (int i = 0; i < files.size(); ++i) {
+        const ReadResult r = readAll(files[i]);
+        QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+        QCOMPARE(r.video, seconds[i] * v->fps());
+        QVERIFY(probe(files[i]).opened);
     }
 }
 
