@@ -2,6 +2,16 @@
 
 set(PAVOLEN_QT_PCH <QtCore> <QtGui> <QtWidgets>)
 
+# The tests' own code is checked by AddressSanitizer only: the undefined-
+# behaviour checks stay on every library the tests link, where they guard the
+# product, and leave out the test functions, whose checks cost more than half
+# of the test build's compile time. The test header shares the options.
+function(_pavolen_test_code_options target)
+  if(PAVOLEN_SANITIZE AND NOT PAVOLEN_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 # One precompiled header for all libraries and one for all tests, built once
 # and reused, instead of one per target.
 function(_pavolen_pch_target name)
@@ -11,6 +21,7 @@ function(_pavolen_pch_target name)
   add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_stub.cpp)
   pavolen_warnings(${name})
   if(name STREQUAL "pavolen_test_pch")
+    _pavolen_test_code_options(${name})
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::Widgets)
     target_compile_definitions(${name} PRIVATE PAVOLEN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
     target_precompile_headers(${name} PRIVATE ${PAVOLEN_QT_PCH} <QtTest>)
@@ -57,6 +68,7 @@ function(pavolen_test name)
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
+  _pavolen_test_code_options(${name})
   if(PAVOLEN_TSAN)
     # Qt's locks and event hand-overs made visible to ThreadSanitizer.
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/tsan/qtsync.cpp)
