@@ -49,7 +49,10 @@ int loadStartupSettings(const QString &folder, const std::function<void(const QS
                                         "defaults are used. No drive letter is mapped, so scheduled recording saves "
                                         "nothing until the file is mended or removed.")
                 .arg(QDir::toNativeSeparators(VolumeTable::settingsPath()), QCoreApplication::translate("Startup", why));
-        writeLog(0, "%s", text.toUtf8().constData());
+        const QByteArray line = text.toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        writeLog(0, "%s", line.constData());
         if (tellUser)
             tellUser(text);
     }

@@ -294,6 +294,50 @@ private slots:
         }
     }
 
+    // A pavolen.ini the program cannot read (random bytes here) is
+    // reported, read as the defaults, maps no drive letter (so nothing is
+    // recorded onto the program's own disk in place of the D it may map)
+    // and is left byte for byte.
+    void clientReportsAnUnreadableIniAndLeavesIt()
+    {
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Pavolen"))
+            QSKIP("the client is not built in this tree");
+        const QString exe = m_dir->filePath("Pavolen");
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Pavolen", exe));
+        QByteArray garbage("[Volumes]\nD=/nowhere\n");
+        for (int i = 0; i < 4096; ++i)
+            garbage.append(char((i * 2654435761u) >> 24));
+        QFile ini(m_dir->filePath("pavolen.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(garbage);
+        ini.close();
+
+        QProcess client;
+        QProcessEnvironment env = environment();
+        env.insert("PAVOLEN_SCREENSHOT", m_dir->filePath("main.png"));
+        client.setProcessEnvironment(env);
+        client.start(exe, QStringList());
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        QVERIFY(QFileInfo(m_dir->filePath("main.png")).size() > 0); // logged in, main window built
+        const QString told = QString::fromUtf8(client.readAllStandardError());
+        QVERIFY2(told.contains("The settings file " + ini.fileName() + " could not be read: it is not a settings text"),
+                 qPrintable(told));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("D")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), garbage);
+        ini.close();
+
+        QCOMPARE(cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0), 0);
+        QVector<RecordScheme> rows(8);
+        int32_t count = rows.size();
+        QCOMPARE(cms_db_getRecordScheme("admin", rows.data(), &count), 0);
+        tessaro_close();
+        QCOMPARE(count, 1);
+        QCOMPARE(rows[0].iStoragePathCount, 0); // no drive to offer
+    }
+
     void clientRefusesADatabaseThatIsNotOurs()
     {
         if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Pavolen"))
