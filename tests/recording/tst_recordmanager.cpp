@@ -120,10 +120,10 @@ private slots:
             table.setVolume(QLatin1Char(letter), volumes.filePath(QString(QLatin1Char(letter))), letter != 'G');
         }
         VolumeTable::instance() = table;
-        RecordManager::setFreeSpaceQuery([](const QString &path, qint64 &gb) {
+        RecordManager::setFreeBytesQuery([](const QString &path, qint64 &bytes) {
             if (path.startsWith(QLatin1Char('E')))
                 return false;
-            gb = path.startsWith(QLatin1Char('D')) ? 4 : 50;
+            bytes = qint64(path.startsWith(QLatin1Char('D')) ? 4 : 50) << 30;
             return true;
         });
         RecordScheme scheme;
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(scheme.days[6].iCount, 1);
         QCOMPARE(scheme.days[6].ranges[0].end, int16_t(1440));
         QCOMPARE(RecordManager::initDefaultScheme(nullptr), -1);
-        RecordManager::setFreeSpaceQuery(nullptr);
+        RecordManager::setFreeBytesQuery(nullptr);
         VolumeTable::instance() = VolumeTable();
     }
 
