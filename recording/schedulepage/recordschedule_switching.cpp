@@ -171,7 +171,7 @@ void RecordSchedule::restartAtStartup()
     }
     if (!skipped.isEmpty())
         notify(tr("The strategy %1 was not started: none of its save paths is available with room. Free some "
-                  "space or choose another save path, then switch it on.", nullptr, skipped.size())
+                  "space or choose another save path, then switch it on.")
                    .arg(skipped.join(QStringLiteral(", "))));
 }
 
