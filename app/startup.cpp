@@ -45,8 +45,8 @@ int loadStartupSettings(const QString &folder, const std::function<void(const QS
                                                               : QT_TRANSLATE_NOOP("Startup", "it is not a settings text");
         const QString text =
             QCoreApplication::translate("Startup",
-                                        "The settings file %1 could not be read: %2. It was left unchanged and the "
-                                        "defaults are used. No drive letter is mapped, so scheduled recording saves "
+                                        "The settings file %1 could not be read: %2.\nIt was left unchanged and the "
+                                        "defaults are used.\nNo drive letter is mapped: scheduled recording saves "
                                         "nothing until the file is mended or removed.")
                 .arg(QDir::toNativeSeparators(VolumeTable::settingsPath()), QCoreApplication::translate("Startup", why));
         const QByteArray line = text.toUtf8();

@@ -227,11 +227,13 @@ int SystemConfigStore::load(const QString &folder)
 
             // Time synchronisation is switched on once; afterwards the user's
             // choice stands (SetSynTime remembers that it was done).
+            // Whether it was done is unknown while pavolen.ini cannot be
+            // read: the stored choice then stands as it is.
             const QString ini = appFolderLocked() + QStringLiteral("/pavolen.ini");
             const bool readable = IniFile::check(ini) == IniFile::State::Readable;
-            const int setSynTime = readable
-                ? QSettings(ini, QSettings::IniFormat).value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt()
-                : 0;
+            const int setSynTime =
+                readable ? QSettings(ini, QSettings::IniFormat).value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt()
+                         : 1;
             if (m_record.timeSyncOn != 0) {
                 if (setSynTime != 1)
                     writeIni(ini, "UI_CONFIG", "SetSynTime", "1");

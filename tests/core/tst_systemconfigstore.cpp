@@ -250,6 +250,9 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), garbage);
+        // Whether time synchronisation was switched on once is not known:
+        // the stored choice stands.
+        QCOMPARE(int(storedRecord().timeSyncOn), 0);
     }
 
     void noRecordRunsOnDefaults()
