@@ -401,8 +401,11 @@ void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &n
         }
         if (started) {
             // A fresh recording has written nothing wrong yet.
-            QMutexLocker lock(&m_reportMutex);
-            m_channelReports.erase(record);
+            {
+                QMutexLocker lock(&m_reportMutex);
+                m_channelReports.erase(record);
+            }
+            notifyStatus(name);
         }
         if (!job.thread.load())
             break;

@@ -18,13 +18,17 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QTimer>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
 using EntryState = RecordManager::EntryState;
 using ScheduleState = RecordManager::ScheduleState;
+
+constexpr int kStateRefreshMs = 2000;
 
 bool isProblem(EntryState state)
 {
@@ -56,6 +60,32 @@ QList<EntryState> entryStatesOf(const RecordScheme &scheme)
     return states;
 }
 
+// Runs its task once, when the watched window is first shown.
+class WhenShown : public QObject
+{
+public:
+    WhenShown(QWidget *window, std::function<void()> task) : QObject(window), m_task(std::move(task))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_task) {
+            watched->removeEventFilter(this);
+            // After the window's own showing, so the notice stays above it.
+            QTimer::singleShot(0, parent(), std::move(m_task));
+            m_task = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
 } // namespace
 
 void RecordSchedule::buildStateDisplay()
@@ -66,6 +96,14 @@ void RecordSchedule::buildStateDisplay()
     m_noticeBox = new QNvrWebMessageBox(this);
     m_noticeBox->setTitle(tr("Hint"));
     m_noticeBox->setCancelVisible(false);
+    // A device that goes offline or comes back sends the page no notice:
+    // the shown strategy's states are looked at again every few seconds.
+    auto *refresh = new QTimer(this);
+    connect(refresh, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            showState(m_strSchName);
+    });
+    refresh->start(kStateRefreshMs);
     if (RecordManager *manager = RecordManager::fromSdk()) {
         connect(manager->notices(), &RecordNotices::statusChanged, this, &RecordSchedule::onStatusChanged);
         connect(manager->notices(), &RecordNotices::entriesRepaired, this, &RecordSchedule::onEntriesRepaired);
@@ -76,6 +114,13 @@ void RecordSchedule::notify(const QString &text)
 {
     writeLog(0, "RecordSchedule notice: %s", text.toUtf8().constData());
     m_noticeBox->setText(text);
+    // Told while the main window is being built (the start-up restart): the
+    // notice waits for the window, or it would be shown behind it.
+    QWidget *top = window();
+    if (top != this && !top->isVisible() && !QNvrWebMessageBox::hasTestResponder()) {
+        new WhenShown(top, [box = m_noticeBox] { box->show(); });
+        return;
+    }
     m_noticeBox->show();
 }
 
@@ -108,7 +153,7 @@ QString RecordSchedule::statusText(const QString &name) const
     }
     const QList<EntryState> states = entryStatesOf(schemeNamed(name));
     const int recording = int(std::count(states.begin(), states.end(), EntryState::Recording));
-    return tr("Recording to %1: %2 of %3 devices").arg(status.path).arg(recording).arg(states.size());
+    return tr("Recording to %1, %2 of %3 devices recording").arg(status.path).arg(recording).arg(states.size());
 }
 
 QString RecordSchedule::stateText() const
@@ -129,7 +174,10 @@ void RecordSchedule::showState(const QString &name)
         if (item->text() != name)
             continue;
         item->setToolTip(text.isEmpty() ? name : name + QLatin1Char('\n') + text);
-        const bool trouble = m_notes.contains(name.toUtf8());
+        RecordManager *manager = RecordManager::fromSdk();
+        const bool trouble = m_notes.contains(name.toUtf8())
+                             || (manager
+                                 && manager->scheduleStatus(name.toUtf8()).state == ScheduleState::WaitingForDisk);
         item->setIcon(trouble ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : m_iconSchedule);
     }
 }
