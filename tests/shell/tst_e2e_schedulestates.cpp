@@ -121,9 +121,13 @@ private:
         }
         return false;
     }
-    // One disk check of the running scheme (the clock moved past the next).
-    bool spaceCheck(LogListener &log)
+    // One disk check of the running scheme with D's free space set (the
+    // clock moved past the next check): true once it was logged.
+    bool spaceCheck(LogListener &log, qint64 freeMiB)
     {
+        // The lines so far, a check by the real clock's time among them.
+        log.count("disk space, path=");
+        m_freeMiB = freeMiB;
         m_clockOffset += 11;
         m_manager->applyRecordSchedule(scheme());
         return log.waitFor("disk space, path=D:\\", kWait);
@@ -206,7 +210,7 @@ void TestE2eScheduleStates::entriesStoredWithoutSerialsRecord()
                                                   nvrName + QStringLiteral(" - CH_01"),
                                                   QStringLiteral("NOT-LISTED (not found)")}));
     QTRY_VERIFY_WITH_TIMEOUT(page()->deviceStateTips().value(1).endsWith(QStringLiteral("\nRecording")), kWait);
-    QVERIFY(page()->stateText().startsWith(QStringLiteral("Recording to D:\\: 2 of 3 devices")));
+    QVERIFY(page()->stateText().startsWith(QStringLiteral("Recording to D:\\, 2 of 3 devices recording")));
     QCOMPARE(log.count("not found device, schName=Default Strategy, dev=NOT-LISTED-0"), 1);
 
     // The next start finds both by their serials.
@@ -239,15 +243,14 @@ void TestE2eScheduleStates::coverKeepsTodayAndStops()
     QTRY_VERIFY_WITH_TIMEOUT(recordsAnew(key(11), {}), 2 * kWait);
 
     // 64 MiB are room for one camera.
-    QVERIFY(spaceCheck(log));
-    QVERIFY(spaceCheck(log));
+    QVERIFY(spaceCheck(log, 64));
+    QVERIFY(spaceCheck(log, 64));
     QCOMPARE(int(m_manager->scheduleStatus(kDefault.toUtf8()).state), int(RecordManager::ScheduleState::Recording));
     QVERIFY(page()->stateText().startsWith(QStringLiteral("Recording to D:\\")));
     QVERIFY(QNvrWebMessageBox::testQuestions().isEmpty());
 
     const QStringList today = files(key(11));
-    m_freeMiB = 0;
-    QVERIFY(spaceCheck(log));
+    QVERIFY(spaceCheck(log, 0));
     const QString told = QStringLiteral("There is not enough storage space to save the video file.\n"
                                         "Strategy \"Default Strategy\" stopped, save path D:\\.");
     QTRY_COMPARE_WITH_TIMEOUT(QNvrWebMessageBox::testQuestions(), QStringList{told}, kWait);
