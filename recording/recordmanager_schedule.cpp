@@ -527,20 +527,25 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
     const QString pathString = QString::fromUtf8(path);
 
     // What the recording took from the volume since the last check sets
-    // the room it needs until the next.
+    // the room it needs until the next. (A scheme that waits for a drive
+    // looks on every pass, and says only when one is back.)
+    const bool quiet = job.waitingForDisk;
     qint64 free = 0;
     switch (measurePath(pathString, &free)) {
     case PathState::Gone:
-        writeLog(0, "disk space, path=%s, volume not present", path.constData());
+        if (!quiet)
+            writeLog(0, "disk space, path=%s, volume not present", path.constData());
         break;
     case PathState::Unknown:
-        writeLog(0, "get disk space failed, path=%s", path.constData());
+        if (!quiet)
+            writeLog(0, "get disk space failed, path=%s", path.constData());
         break;
     case PathState::Measured:
         job.takenPerCheck = job.lastFree[index] > free ? job.lastFree[index] - free : 0;
         job.lastFree[index] = free;
-        writeLog(0, "disk space, path=%s, space=%lld, need=%lld", path.constData(), static_cast<long long>(free),
-                 static_cast<long long>(neededBytes(scheme.iDevCount, job.takenPerCheck)));
+        if (!quiet)
+            writeLog(0, "disk space, path=%s, space=%lld, need=%lld", path.constData(), static_cast<long long>(free),
+                     static_cast<long long>(neededBytes(scheme.iDevCount, job.takenPerCheck)));
         break;
     }
     if (job.channelFailed.exchange(false) && pathRoom(scheme, index, job) == Room::Enough) {

@@ -87,9 +87,8 @@ public:
     // The line beside the on/off button: what the shown strategy does now,
     // or why it stopped or did not start.
     QString stateText() const;
-    // Each device cell's text and tool tip, in entry order.
-    QStringList deviceLabels() const;
-    QStringList deviceStateTips() const;
+    // Each device cell's text (or tool tip, ...), in entry order.
+    QStringList deviceCells(int role = Qt::DisplayRole) const;
 
 public slots:
     virtual void onRecordScheduleToStop(QString schName, int reason);

@@ -5,16 +5,12 @@
 
 #include "recordschedule.h"
 
-#include "deviceregistry.h"
-#include "devinfo.h"
 #include "logger.h"
 #include "qnvrwebmessagebox.h"
 #include "recordnotices.h"
-#include "sdkcore.h"
 #include "skinhelper.h"
 #include "ui_recordschedule.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -234,26 +230,15 @@ void RecordSchedule::showEntryStates()
     }
 }
 
-QStringList RecordSchedule::deviceLabels() const
+QStringList RecordSchedule::deviceCells(int role) const
 {
-    QStringList labels;
+    QStringList cells;
     const int count = qBound(0, m_schCurrent.iDevCount, 256);
     for (int k = 0; k < count; ++k) {
         const QTableWidgetItem *item = ui->m_tableDevice->item(k / 5, k % 5);
-        labels << (item ? item->text() : QString());
+        cells << (item ? item->data(role).toString() : QString());
     }
-    return labels;
-}
-
-QStringList RecordSchedule::deviceStateTips() const
-{
-    QStringList tips;
-    const int count = qBound(0, m_schCurrent.iDevCount, 256);
-    for (int k = 0; k < count; ++k) {
-        const QTableWidgetItem *item = ui->m_tableDevice->item(k / 5, k % 5);
-        tips << (item ? item->toolTip() : QString());
-    }
-    return tips;
+    return cells;
 }
 
 void RecordSchedule::onStatusChanged(const QString &schName)

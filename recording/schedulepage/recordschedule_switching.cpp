@@ -14,9 +14,7 @@
 #include "scheduledialogs.h"
 #include "sdkcore.h"
 #include "ui_recordschedule.h"
-#include "volumetable.h"
 
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>

@@ -68,6 +68,21 @@ class TestStartup : public QObject
         delete p;
     }
 
+    // The record schemes "admin" has in the folder's database (at most 8;
+    // none when it cannot be read).
+    QVector<RecordScheme> storedSchemes() const
+    {
+        if (cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0) != 0)
+            return {};
+        QVector<RecordScheme> rows(8);
+        int32_t count = rows.size();
+        if (cms_db_getRecordScheme("admin", rows.data(), &count) != 0)
+            count = 0;
+        tessaro_close();
+        rows.resize(count);
+        return rows;
+    }
+
     static QString line(const char *what, QProcess *p) { return line(what, p->property("pid").toLongLong()); }
     static QString line(const char *what, qint64 pid) { return QStringLiteral("%1 %2").arg(what).arg(pid); }
 
@@ -280,12 +295,8 @@ private slots:
         QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write("x") == 1);
         probe.close();
 
-        QCOMPARE(cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0), 0);
-        QVector<RecordScheme> rows(8);
-        int32_t count = rows.size();
-        QCOMPARE(cms_db_getRecordScheme("admin", rows.data(), &count), 0);
-        tessaro_close();
-        QCOMPARE(count, 1);
+        const QVector<RecordScheme> rows = storedSchemes();
+        QCOMPARE(rows.size(), 1);
         QCOMPARE(QByteArray(rows[0].schName), QByteArray("Default Strategy"));
         // A default save path needs 5 GiB free on its disk.
         if (QStorageInfo(m_dir->path()).bytesAvailable() >= (qint64(6) << 30)) {
@@ -329,12 +340,8 @@ private slots:
         QCOMPARE(ini.readAll(), garbage);
         ini.close();
 
-        QCOMPARE(cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0), 0);
-        QVector<RecordScheme> rows(8);
-        int32_t count = rows.size();
-        QCOMPARE(cms_db_getRecordScheme("admin", rows.data(), &count), 0);
-        tessaro_close();
-        QCOMPARE(count, 1);
+        const QVector<RecordScheme> rows = storedSchemes();
+        QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].iStoragePathCount, 0); // no drive to offer
     }
 

@@ -206,10 +206,10 @@ void TestE2eScheduleStates::entriesStoredWithoutSerialsRecord()
     QCOMPARE(fieldText(page()->workingCopy().devices[1].serialId), nvr);
     const QString twinName = QString::fromUtf8(fieldText(record(key(13))->name));
     const QString nvrName = QString::fromUtf8(fieldText(record(key(15))->name));
-    QCOMPARE(page()->deviceLabels(), (QStringList{twinName + QStringLiteral(" - CH_01"),
+    QCOMPARE(page()->deviceCells(), (QStringList{twinName + QStringLiteral(" - CH_01"),
                                                   nvrName + QStringLiteral(" - CH_01"),
                                                   QStringLiteral("NOT-LISTED (not found)")}));
-    QTRY_VERIFY_WITH_TIMEOUT(page()->deviceStateTips().value(1).endsWith(QStringLiteral("\nRecording")), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->deviceCells(Qt::ToolTipRole).value(1).endsWith(QStringLiteral("\nRecording")), kWait);
     QVERIFY(page()->stateText().startsWith(QStringLiteral("Recording to D:\\, 2 of 3 devices recording")));
     QCOMPARE(log.count("not found device, schName=Default Strategy, dev=NOT-LISTED-0"), 1);
 
