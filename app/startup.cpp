@@ -38,6 +38,24 @@ int loadStartupSettings(const QString &folder, const std::function<void(const QS
     // The drive letters of the save paths; recording and local playback
     // find nothing without them.
     VolumeTable::load(QDir(folder).filePath(QStringLiteral("pavolen.ini")), folder);
+    const IniFile::State ini = VolumeTable::settingsState();
+    if (ini != IniFile::State::Readable) {
+        const char *why = ini == IniFile::State::NotAFile   ? QT_TRANSLATE_NOOP("Startup", "it is not a file")
+                          : ini == IniFile::State::CannotOpen ? QT_TRANSLATE_NOOP("Startup", "it cannot be opened")
+                                                              : QT_TRANSLATE_NOOP("Startup", "it is not a settings text");
+        const QString text =
+            QCoreApplication::translate("Startup",
+                                        "The settings file %1 could not be read: %2.\nIt was left unchanged and the "
+                                        "defaults are used.\nNo drive letter is mapped: scheduled recording saves "
+                                        "nothing until the file is mended or removed.")
+                .arg(QDir::toNativeSeparators(VolumeTable::settingsPath()), QCoreApplication::translate("Startup", why));
+        const QByteArray line = text.toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+        writeLog(0, "%s", line.constData());
+        if (tellUser)
+            tellUser(text);
+    }
     const VolumeTable &volumes = VolumeTable::instance();
     for (const QChar letter : volumes.letters()) {
         writeLog(0, "volume %c: %s%s", letter.toLatin1(), qPrintable(volumes.folder(letter)),

@@ -347,6 +347,67 @@ int DeviceRegistry::addNvrChannels(DRV_DEV_INFO *device)
     return 0;
 }
 
+namespace {
+QMutex s_serialListenerMutex;
+DeviceRegistry::SerialListener s_serialListener;
+} // namespace
+
+void DeviceRegistry::setSerialListener(SerialListener listener)
+{
+    QMutexLocker lock(&s_serialListenerMutex);
+    s_serialListener = std::move(listener);
+}
+
+int DeviceRegistry::setSerial(DRV_DEV_INFO *device, const QByteArray &serial)
+{
+    if (!device || serial.size() >= int(sizeof device->serialId))
+        return -1;
+    SerialChange change;
+    change.kind = device->kind;
+    change.serial = serial;
+    {
+        QMutexLocker lock(&m_deviceMutex);
+        // The device and the channel records made from it; they were given
+        // its serial when they were made, before it was known.
+        QList<DRV_DEV_INFO *> family{device};
+        if (device->channel == 0 && (isNvrDevice(device) || isDualChannelCamera(device))) {
+            const QString parentKey = deviceKey(device);
+            for (int n = 1; n <= kMaxChannels; ++n) {
+                if (DRV_DEV_INFO *channel = m_devices.value(channelKey(parentKey, n), nullptr))
+                    family << channel;
+            }
+        }
+        for (DRV_DEV_INFO *record : qAsConst(family)) {
+            SerialChange::Record row;
+            row.channel = record->channel;
+            row.oldSerial = fieldText(record->serialId);
+            if (row.oldSerial.isEmpty()) {
+                row.soleWithoutSerial = true;
+                for (const DRV_DEV_INFO *other : qAsConst(m_devices)) {
+                    if (other != record && other->kind == record->kind && other->channel == record->channel
+                        && other->serialId[0] == '\0') {
+                        row.soleWithoutSerial = false;
+                        break;
+                    }
+                }
+            }
+            change.records << row;
+        }
+        for (DRV_DEV_INFO *record : qAsConst(family))
+            setFieldText(record->serialId, serial);
+    }
+    writeLog(0, "setSerial, dev=%s, serial=%s, records=%d", fieldText(device->devId).constData(), serial.constData(),
+             change.records.size());
+    SerialListener listener;
+    {
+        QMutexLocker lock(&s_serialListenerMutex);
+        listener = s_serialListener;
+    }
+    if (listener)
+        listener(change);
+    return 0;
+}
+
 void DeviceRegistry::insertNew(const QString &key, DRV_DEV_INFO *record)
 {
     QMutexLocker lock(&m_deviceMutex);
@@ -447,6 +508,23 @@ int DeviceRegistry::findBySerialAndChannel(const char *serialId, int channel, DR
     return findFirst(out, false, [serialId, channel](const DRV_DEV_INFO *r) {
         return r->channel == channel && fieldEquals(r->serialId, serialId);
     });
+}
+
+int DeviceRegistry::findBySerialKindAndChannel(const char *serialId, int kind, int channel, DRV_DEV_INFO **out) const
+{
+    if (!serialId || channel < 0)
+        return noMatch(out, -2);
+    if (out)
+        *out = nullptr;
+    int found = 0;
+    QMutexLocker lock(&m_deviceMutex);
+    for (DRV_DEV_INFO *record : m_devices) {
+        if (record->kind != kind || record->channel != channel || !fieldEquals(record->serialId, serialId))
+            continue;
+        if (++found == 1 && out)
+            *out = record;
+    }
+    return found == 0 ? -1 : found == 1 ? 0 : -3;
 }
 
 int DeviceRegistry::findByDevIdAndChannel(const char *devId, int channel, DRV_DEV_INFO **out) const

@@ -74,6 +74,31 @@ public:
     // Creates the channel records 1..channelCount (existing keys stay):
     // -1 null or neither NVR kind nor dual-lens camera; else 0.
     int addNvrChannels(DRV_DEV_INFO *device);
+    // A device told its serial number: the record and its channel records
+    // (NVR channels, lenses) take it, then the serial listener hears of the
+    // change. GUI thread. 0; -1 null record or a serial of 32 bytes or more.
+    int setSerial(DRV_DEV_INFO *device, const QByteArray &serial);
+    // What setSerial changed: one row per record of the device (channel 0 the
+    // device itself), with the serial it had. A record that had none is
+    // `soleWithoutSerial` when no other record of its kind and channel had
+    // none either, so that an entry stored without a serial for that kind
+    // and channel can only have meant it.
+    struct SerialChange
+    {
+        struct Record
+        {
+            int channel = 0;
+            QByteArray oldSerial;
+            bool soleWithoutSerial = false;
+        };
+        int32_t kind = 0;
+        QByteArray serial;
+        QList<Record> records;
+    };
+    using SerialListener = std::function<void(const SerialChange &change)>;
+    // Process-wide; the record manager repairs its scheme entries there.
+    static void setSerialListener(SerialListener listener);
+
     // Forgets the key; the record stays allocated. 0.
     int removeDevice(const QString &key);
     int removeChannel(const QString &key) { return removeDevice(key); }
@@ -89,6 +114,10 @@ public:
     // 0 found, -1 not found, -2 null text or negative channel.
     int findBySerialAndChannel(const char *serialId, int channel, DRV_DEV_INFO **out) const;
     int findByDevIdAndChannel(const char *devId, int channel, DRV_DEV_INFO **out) const;
+    // The records of that serial, kind and channel: 0 one (*out), -1 none,
+    // -2 null text or negative channel, -3 several (*out the first; records
+    // without a serial are told apart by nothing else).
+    int findBySerialKindAndChannel(const char *serialId, int kind, int channel, DRV_DEV_INFO **out) const;
     // Device records only. 0 found, -1 not found (or null text).
     int findBySerial(const char *serialId, DRV_DEV_INFO **out) const;
     int findByDevSn(const char *devSn, DRV_DEV_INFO **out) const;

@@ -1,6 +1,7 @@
 #include "systemconfigstore.h"
 
 #include "inifile.h"
+#include "inifilecheck.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -226,18 +227,22 @@ int SystemConfigStore::load(const QString &folder)
 
             // Time synchronisation is switched on once; afterwards the user's
             // choice stands (SetSynTime remembers that it was done).
+            // Whether it was done is unknown while pavolen.ini cannot be
+            // read: the stored choice then stands as it is.
             const QString ini = appFolderLocked() + QStringLiteral("/pavolen.ini");
+            const bool readable = IniFile::check(ini) == IniFile::State::Readable;
             const int setSynTime =
-                QSettings(ini, QSettings::IniFormat).value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt();
+                readable ? QSettings(ini, QSettings::IniFormat).value(QStringLiteral("UI_CONFIG/SetSynTime"), 0).toInt()
+                         : 1;
             if (m_record.timeSyncOn != 0) {
                 if (setSynTime != 1)
-                    writeIniKey(ini, "UI_CONFIG", "SetSynTime", "1");
+                    writeIni(ini, "UI_CONFIG", "SetSynTime", "1");
             } else if (setSynTime == 0) {
                 t = {1, kDefaultSyncInterval, kDefaultSyncMaxError};
                 m_record.timeSyncOn = 1;
                 m_record.timeSyncPacked = packTimeSync(kDefaultSyncInterval, kDefaultSyncMaxError);
                 if (cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &m_record) == TESSARO_OK)
-                    writeIniKey(ini, "UI_CONFIG", "SetSynTime", "1");
+                    writeIni(ini, "UI_CONFIG", "SetSynTime", "1");
             }
         }
 
@@ -398,7 +403,7 @@ int SystemConfigStore::setNoSave(int item, const void *in)
 
 // ---- pavolen.ini ----
 
-QVariant SystemConfigStore::iniValue(const char *key, const QVariant &def) const
+void SystemConfigStore::refreshIniLocked() const
 {
     IniStamp stamp;
     stamp.path = iniPath();
@@ -409,19 +414,50 @@ QVariant SystemConfigStore::iniValue(const char *key, const QVariant &def) const
         stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
         stamp.inode = quint64(st.st_ino);
     }
-    QMutexLocker lock(&m_iniMutex);
-    if (!m_iniRead || !(stamp == m_iniStamp)) {
-        // A missing or unreadable file reads as the defaults.
-        QSettings ini(stamp.path, QSettings::IniFormat);
-        ini.setIniCodec("UTF-8");
-        m_iniValues.clear();
-        const QStringList keys = ini.allKeys();
-        for (const QString &k : keys)
-            m_iniValues.insert(k, ini.value(k));
-        m_iniStamp = stamp;
-        m_iniRead = true;
+    if (m_iniRead && stamp == m_iniStamp)
+        return;
+    m_iniValues.clear();
+    m_iniStamp = stamp;
+    m_iniRead = true;
+    const IniFile::State state = IniFile::check(stamp.path);
+    m_iniReadable = state == IniFile::State::Readable;
+    if (!m_iniReadable) {
+        // Garbage keys are no settings: every value is its default.
+        writeLog(0, "%s is %s: the defaults are used and the file is left as it is",
+                 qPrintable(stamp.path), IniFile::describe(state));
+        return;
     }
+    // A missing file reads as the defaults.
+    QSettings ini(stamp.path, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    const QStringList keys = ini.allKeys();
+    for (const QString &k : keys)
+        m_iniValues.insert(k, ini.value(k));
+}
+
+QVariant SystemConfigStore::iniValue(const char *key, const QVariant &def) const
+{
+    QMutexLocker lock(&m_iniMutex);
+    refreshIniLocked();
     return m_iniValues.value(QLatin1String(key), def);
+}
+
+bool SystemConfigStore::iniReadable() const
+{
+    QMutexLocker lock(&m_iniMutex);
+    refreshIniLocked();
+    return m_iniReadable;
+}
+
+bool SystemConfigStore::writeIni(const QString &path, const char *section, const char *key, const char *value) const
+{
+    // A file that could not be read is the operator's to mend: writing a key
+    // into it would change what cannot be looked at.
+    if (IniFile::check(path) != IniFile::State::Readable) {
+        writeLog(0, "%s cannot be read: %s=%s not written", qPrintable(path), key, value);
+        return false;
+    }
+    return writeIniKey(path, section, key, value);
 }
 
 QString SystemConfigStore::appTitle() const
@@ -443,7 +479,7 @@ void SystemConfigStore::setInstall(bool on)
 {
     // Only this key changes: the title, comments and every other line of
     // the installer's file stay as they are.
-    if (install() != on && !writeIniKey(iniPath(), "UI_CONFIG", "Install", on ? "1" : "0"))
+    if (install() != on && !writeIni(iniPath(), "UI_CONFIG", "Install", on ? "1" : "0"))
         writeLog(0, "setInstall: %s cannot be written", qPrintable(iniPath()));
 }
 

@@ -127,6 +127,12 @@ public:
     // The record as it would be stored (tests, diagnostics).
     SystemConfigRecord record() const;
 
+    // pavolen.ini can be read as a settings file (or there is none). When it
+    // cannot (a folder in its place, random bytes, a malformed section),
+    // every value below is its default, the file is never written, and its
+    // state is logged once.
+    bool iniReadable() const;
+
     // pavolen.ini, section UI_CONFIG.
     QString appTitle() const;         // "Pavolen"
     int setSynTime() const;           // 0
@@ -165,6 +171,10 @@ private:
     // not parse the file once per device.
     QVariant iniValue(const char *key, const QVariant &def) const;
     int iniPort(const char *key, int def) const;
+    // Reads the file again when it changed since the last read. m_iniMutex held.
+    void refreshIniLocked() const;
+    // Writes one key, unless the file could not be read.
+    bool writeIni(const QString &path, const char *section, const char *key, const char *value) const;
 
     mutable QMutex m_mutex;
     QString m_appFolder;
@@ -189,6 +199,7 @@ private:
     };
     mutable QMutex m_iniMutex;
     mutable bool m_iniRead = false;
+    mutable bool m_iniReadable = true;
     mutable IniStamp m_iniStamp;
     mutable QHash<QString, QVariant> m_iniValues;
 };

@@ -430,7 +430,7 @@ int DeviceManageWidget::setDeviceId(const char *newId, const char *address)
             writeLog(1, "setDeviceId: %s keeps its id (%d)", address, result);
             return 0;
         }
-        setFieldText(record->serialId, id);
+        devices->setSerial(record, id);
         const QString text = QString::fromLatin1(id);
         m_addedModel->item(r, 2)->setText(text);
         m_addedModel->item(r, 2)->setData(text, kSortRole);

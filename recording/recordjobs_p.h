@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -22,10 +23,23 @@ struct RecordJob
 {
     std::atomic<RecordThread *> thread{nullptr}; // null asks the thread to end
     std::atomic<int> pathIndex{0};
-    qint64 lastSpaceCheck = 0; // seconds since 1970; the schedule thread's own
+    // A channel reported that it cannot write on the path in use.
+    std::atomic<bool> channelFailed{false};
     bool changed = false;      // under wakeMutex
     QMutex wakeMutex;
     QWaitCondition wake;
+
+    // The schedule thread's own.
+    qint64 lastSpaceCheck = 0;        // seconds since 1970
+    bool waitingForDisk = false;      // no path takes files: the devices are stopped
+    qint64 refusedUntil[32] = {};     // per path, seconds since 1970: its files were refused
+    qint64 lastFree[32] = {};         // per path, bytes at its last check (0: none yet)
+    qint64 takenPerCheck = 0;         // bytes the path in use lost between its last two checks
+    QSet<QByteArray> notFoundLogged;  // entries logged as naming no device
+
+    // Read by the page.
+    mutable QMutex statusMutex;
+    RecordManager::ScheduleStatus status;
 };
 
 // One device channel being recorded.

@@ -3,13 +3,15 @@
 #include "recordmanager.h"
 
 #include "devinfo.h"
+#include "diskspace.h"
 #include "logger.h"
 #include "recordjobs_p.h"
+#include "recordnotices.h"
 #include "sdkcore.h"
-#include "systemutils.h"
 #include "volumetable.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -21,11 +23,16 @@ constexpr int kMaxPaths = 32;
 constexpr int kMaxDevices = 256;
 constexpr int kMaxRanges = 8;
 const char kDefaultSchemeName[] = "Default Strategy";
+// A default save path needs this much room to be chosen.
+constexpr qint64 kDefaultPathBytes = qint64(5) << 30;
+// A channel's next fragments (a group of pictures each, a second or two of
+// stream) fit in this; a volume with less than this per channel is full.
+constexpr qint64 kFloorPerChannel = qint64(1) << 20;
 
 std::atomic<RecordManager *> s_instance{nullptr};
 
 QMutex s_hookMutex;
-RecordManager::FreeSpaceQuery s_freeSpaceQuery;
+RecordManager::FreeBytesQuery s_freeBytesQuery;
 RecordManager::StopNotifier s_stopNotifier;
 RecordManager::DeviceStopHook s_deviceStopHook;
 
@@ -93,6 +100,7 @@ bool hasDevice(const RecordScheme &scheme, const DRV_DEV_INFO *record)
 } // namespace
 
 RecordManager::RecordManager()
+    : m_notices(std::make_unique<RecordNotices>())
 {
     s_instance.store(this);
 }
@@ -133,27 +141,44 @@ QDateTime RecordManager::now() const
     return clock ? clock() : localNow();
 }
 
-void RecordManager::setFreeSpaceQuery(FreeSpaceQuery query)
+void RecordManager::setFreeBytesQuery(FreeBytesQuery query)
 {
     QMutexLocker lock(&s_hookMutex);
-    s_freeSpaceQuery = std::move(query);
+    s_freeBytesQuery = std::move(query);
 }
 
-bool RecordManager::freeSpaceGB(const QString &path, qint64 &gigabytes)
+bool RecordManager::freeBytes(const QString &path, qint64 &bytes)
 {
-    FreeSpaceQuery query;
+    FreeBytesQuery query;
     {
         QMutexLocker lock(&s_hookMutex);
-        query = s_freeSpaceQuery;
+        query = s_freeBytesQuery;
     }
     if (query)
-        return query(path, gigabytes);
+        return query(path, bytes);
     const QString local = recordfiles::localPath(path);
-    uint64_t gb = 0;
-    if (local.isEmpty() || !diskFreeGB(local, gb))
+    quint64 free = 0;
+    if (local.isEmpty() || !DiskSpace::freeBytes(local, &free))
         return false;
-    gigabytes = qint64(gb);
+    bytes = qint64(qMin<quint64>(free, quint64(std::numeric_limits<qint64>::max())));
     return true;
+}
+
+RecordManager::PathState RecordManager::measurePath(const QString &path, qint64 *bytes)
+{
+    if (recordfiles::localPath(path).isEmpty() || !VolumeTable::instance().isPresentPath(path))
+        return PathState::Gone;
+    qint64 free = 0;
+    if (!freeBytes(path, free))
+        return PathState::Unknown;
+    if (bytes)
+        *bytes = free;
+    return PathState::Measured;
+}
+
+qint64 RecordManager::neededBytes(int channels, qint64 takenPerCheck)
+{
+    return qMax(kFloorPerChannel * qMax(1, channels), 3 * qMax<qint64>(0, takenPerCheck));
 }
 
 void RecordManager::setStopNotifier(StopNotifier notifier)
@@ -205,10 +230,10 @@ int RecordManager::initDefaultScheme(RecordScheme *scheme)
         if (!volumes.exists(QLatin1Char(letter)) || !volumes.isFixed(QLatin1Char(letter)))
             continue;
         const QByteArray root = QByteArray(1, letter) + ":/";
-        qint64 gb = 0;
-        if (freeSpaceGB(QString::fromLatin1(root), gb)) {
-            writeLog(0, "init schedule, path=%s, space=%lld", root.constData(), static_cast<long long>(gb));
-            if (gb < 5)
+        qint64 bytes = 0;
+        if (freeBytes(QString::fromLatin1(root), bytes)) {
+            writeLog(0, "init schedule, path=%s, space=%lld", root.constData(), static_cast<long long>(bytes >> 30));
+            if (bytes < kDefaultPathBytes)
                 continue;
         }
         std::memcpy(scheme->storagePath[scheme->iStoragePathCount++], root.constData(), size_t(root.size()) + 1);
@@ -428,4 +453,8 @@ int RecordManager::schemeCount() const
 void installRecordManagerForSdk()
 {
     sdkServiceFactories().recorder = &makeRecordManager;
+    DeviceRegistry::setSerialListener([](const DeviceRegistry::SerialChange &change) {
+        if (RecordManager *manager = RecordManager::fromSdk())
+            manager->repairEntries(change);
+    });
 }

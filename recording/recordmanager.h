@@ -16,6 +16,7 @@
 // the lock first and so waits for its job). A stop releases every lock
 // before it waits for a thread.
 
+#include "deviceregistry.h"
 #include "sdkservices.h"
 
 #include <tessaro.h>
@@ -32,6 +33,7 @@
 #include <map>
 #include <memory>
 
+class RecordNotices;
 class RecordThread;
 class RecordDevThread;
 struct DeviceRecordBuffer;
@@ -59,14 +61,33 @@ public:
     using Clock = std::function<QDateTime()>;
     void setClock(Clock clock);
     QDateTime now() const;
-    // Free whole GiB of a save path ("D:/", "D:\" or a folder); false when
-    // it cannot be queried. Default: diskFreeGB through the volume table.
-    using FreeSpaceQuery = std::function<bool(const QString &path, qint64 &gigabytes)>;
-    static void setFreeSpaceQuery(FreeSpaceQuery query);
-    static bool freeSpaceGB(const QString &path, qint64 &gigabytes);
-    // Told from a schedule thread when a scheme must stop: reason 1 the
-    // disks stay full after deleting old recordings, 2 the disks are full
-    // and the scheme stops by policy. The main window re-emits it.
+    // Free bytes for this user on the volume of a save path ("D:/", "D:\"
+    // or a folder); false when it cannot be queried. Default: statvfs of the
+    // letter's folder.
+    using FreeBytesQuery = std::function<bool(const QString &path, qint64 &bytes)>;
+    static void setFreeBytesQuery(FreeBytesQuery query);
+    static bool freeBytes(const QString &path, qint64 &bytes);
+    // A save path as the schedule sees it: Gone when its letter is unmapped
+    // or its volume not present (never measured: an unmounted drive's empty
+    // folder lies on the system disk), Unknown when the query failed.
+    enum class PathState { Gone, Unknown, Measured };
+    static PathState measurePath(const QString &path, qint64 *bytes);
+    // The free space below which a save path counts as full for a scheme of
+    // `channels` channels: a floor per channel, or three times what the
+    // recording took from the volume between two checks, whichever is more.
+    static qint64 neededBytes(int channels, qint64 takenPerCheck = 0);
+
+    // Reasons told to the stop notifier (the page's own stops use 0 and show
+    // nothing).
+    enum StopReason {
+        StopQuietly = 0,
+        // Every path is full and nothing older than today is left to delete.
+        StopDisksStayFull = 1,
+        // Every path is full and the scheme's policy is to stop.
+        StopDisksFull = 2,
+    };
+    // Told from a schedule thread when a scheme must stop (after its status
+    // says Stopped). The main window re-emits it.
     using StopNotifier = std::function<void(const QString &schName, int reason)>;
     static void setStopNotifier(StopNotifier notifier);
     // Called on the stopping thread by every stop of a device channel once
@@ -102,6 +123,55 @@ public:
     bool getSchemeNamesWithDevice(const DRV_DEV_INFO *record, QStringList &names) const;
     void getSchemes(QList<RecordScheme> &out) const;
     int schemeCount() const;
+
+    // ---- What the page shows ----
+    // Signals for the page; they live as long as the manager.
+    RecordNotices *notices() const { return m_notices.get(); }
+    enum class ScheduleState {
+        Off,             // no job
+        Recording,       // inside the schedule, on `path`
+        OutsideSchedule, // the job runs, the time is outside its ranges
+        WaitingForDisk,  // no save path is present and takes files; `path` is the one in use
+        Stopped,         // the thread ended by itself (`stopReason`); the page stops the job
+    };
+    struct ScheduleStatus
+    {
+        ScheduleState state = ScheduleState::Off;
+        QString path;
+        int stopReason = StopQuietly;
+    };
+    ScheduleStatus scheduleStatus(const QByteArray &name) const;
+    enum class EntryState {
+        Idle,          // found; its scheme does not record now
+        Recording,     // its channel's recording runs
+        Offline,       // its scheme records, its device is not logged in
+        NotFound,      // no device record has its serial, kind and channel
+        NoSerial,      // stored without a serial, and several records could be meant
+        CannotWrite,   // its recording reported failed writes
+        WritesNothing, // its recording reported that nothing reached the disk for a while
+    };
+    // GUI thread (reads the device records' online state).
+    EntryState entryState(const RecordScheme &scheme, int index) const;
+    // The record a scheme entry names: the same serial, kind and channel. An
+    // entry without a serial names the one record of its kind and channel
+    // that has none; with several, none (`noSerialAmbiguous` set).
+    DRV_DEV_INFO *findRecord(const RecordSchemeDevice &entry, bool *noSerialAmbiguous = nullptr) const;
+
+    // ---- Told by the recordings ----
+    enum class ChannelReport {
+        Writing,       // frames reach the file (again)
+        CannotWrite,   // a write to the record file failed
+        WritesNothing, // the channel has written nothing for some seconds
+    };
+    // Any thread. A failure wakes the channel's schedule, which moves to its
+    // next save path (as on a full disk) and tries this one again later.
+    void reportChannel(DRV_DEV_INFO *record, ChannelReport report);
+
+    // A device learnt its serial (the registry's serial listener, GUI
+    // thread): entries stored under its former serial, or without one where
+    // only it can be meant, take the new serial; the schemes are stored,
+    // running schedules re-read them and the page is told.
+    void repairEntries(const DeviceRegistry::SerialChange &change);
 
     // ---- Schedules ----
     int startRecordSchedule(const QByteArray &name);
@@ -168,11 +238,21 @@ private:
     void startDevices(const RecordScheme &scheme, const QByteArray &name, RecordJob &job);
     // false: leave the schedule loop (after emitting a stop when asked).
     bool checkDisk(RecordScheme &scheme, const QByteArray &name, RecordJob &job);
-    void deleteOldestDays(const RecordScheme &scheme, RecordJob &job);
+    // What save path `index` can do for the scheme now.
+    enum class Room { Enough, Full, Gone, Refusing, Unknown };
+    Room pathRoom(const RecordScheme &scheme, int index, RecordJob &job);
+    // The first path after `index` (wrapping round, `index` itself last)
+    // with room, or -1.
+    int nextPathWithRoom(const RecordScheme &scheme, RecordJob &job, int index);
+    // Deletes the oldest day folder before today of each device on each
+    // path; the number deleted.
+    int deleteOldestDays(const RecordScheme &scheme, RecordJob &job);
     void orderPaths(RecordScheme &scheme, const QByteArray &name);
     void wait(RecordJob &job, int ms);
-    DRV_DEV_INFO *findRecord(const RecordSchemeDevice &entry) const;
+    void setStatus(const QByteArray &name, RecordJob &job, ScheduleState state, const QString &path,
+                   int stopReason = StopQuietly);
     void notifyStop(const QByteArray &name, int reason);
+    void notifyStatus(const QByteArray &name) const;
     static void runDeviceStopHook(DRV_DEV_INFO *record);
 
     mutable QMutex m_mutex; // the scheme list
@@ -194,6 +274,10 @@ private:
 
     mutable QMutex m_clockMutex;
     Clock m_clock;
+
+    mutable QMutex m_reportMutex;
+    std::map<DRV_DEV_INFO *, ChannelReport> m_channelReports; // failures only
+    std::unique_ptr<RecordNotices> m_notices;
 };
 
 // Lets the SDK core create its RecordManager. Call once at start.

@@ -27,6 +27,9 @@ constexpr qint64 kNoticeMs = 60000;
 // times a second instead of once or twice per packet.
 constexpr int kBatchFrames = 24;
 constexpr unsigned long kBatchMs = 100;
+// Lines of every batch (ten a second per channel) are for debugging only:
+// above the levels the SDK core lets through (0 to 8).
+constexpr int kBatchLogLevel = 9;
 
 RecordFrame *takeFirst(std::vector<RecordFrame *> &list)
 {
@@ -352,9 +355,11 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         others = int(buf->otherSpares.size());
     }
     if (!keyAside.empty())
-        writeLog(3, "input record stream i buf size=%d, ip=%s, ch=%d", keys, dev.constData(), record->channel + 1);
+        writeLog(kBatchLogLevel, "input record stream i buf size=%d, ip=%s, ch=%d", keys, dev.constData(),
+                 record->channel + 1);
     if (!otherAside.empty())
-        writeLog(3, "input record stream p buf size=%d, ip=%s, ch=%d", others, dev.constData(), record->channel + 1);
+        writeLog(kBatchLogLevel, "input record stream p buf size=%d, ip=%s, ch=%d", others, dev.constData(),
+                 record->channel + 1);
     qDeleteAll(excess);
     // The index marks minutes in which something reached a record file.
     if (written > 0)

@@ -1,35 +1,50 @@
 // Schedules: one thread per started scheme starts and stops its device
 // channels by the scheme's week, orders and watches the save paths, and
 // applies the disk-full policy.
+//
+// Save paths. A path has room while its volume is present and holds what the
+// recording needs (RecordManager::neededBytes); it is full below that, gone
+// while its letter is unmapped or its drive not there, and refused for a
+// while after a channel reported that its files could not be written. When
+// the path in use cannot take the recording, the scheme moves to the next
+// path with room. With none: full paths are the disk-full policy's (stop, or
+// delete the oldest day folders before today and go on), while paths that
+// are gone or refuse files are waited for, the devices stopped, and the
+// scheme goes on by itself once one is back.
 
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
 #include "recordjobs_p.h"
 #include "sdkcore.h"
+#include "volumetable.h"
 
 #include <dravik.h>
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <vector>
 
 namespace {
 
+constexpr qint64 kSpaceCheckSeconds = 10;
+// A path whose files were refused is tried again after this long.
+constexpr qint64 kRefusedRetrySeconds = 60;
+
 QByteArray nameOf(const RecordScheme &scheme)
 {
     return fieldText(scheme.schName);
 }
 
-// Creates the local folder of a stored path; false for a missing volume.
-bool makeLocalPath(const QString &path)
+QByteArray entryKey(const RecordSchemeDevice &entry)
 {
-    const QString local = recordfiles::localPath(path);
-    return !local.isEmpty() && QDir().mkpath(local);
+    return fieldText(entry.serialId) + '/' + QByteArray::number(entry.kind) + '/' + QByteArray::number(entry.channel);
 }
 
 QByteArray pathText(const RecordScheme &scheme, int index)
@@ -67,15 +82,6 @@ std::shared_ptr<RecordJob> RecordManager::findJob(const QByteArray &name) const
     QMutexLocker lock(&m_jobMutex);
     const auto it = m_jobs.find(name);
     return it == m_jobs.end() ? nullptr : it->second;
-}
-
-DRV_DEV_INFO *RecordManager::findRecord(const RecordSchemeDevice &entry) const
-{
-    DRV_DEV_INFO *record = nullptr;
-    DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr;
-    if (!registry || registry->findBySerialAndChannel(fieldText(entry.serialId).constData(), entry.channel, &record) != 0)
-        return nullptr;
-    return record;
 }
 
 int RecordManager::startRecordSchedule(const QByteArray &name)
@@ -306,7 +312,7 @@ bool RecordManager::inSchedule(const RecordScheme &scheme, const QDateTime &now)
 void RecordManager::wait(RecordJob &job, int ms)
 {
     QMutexLocker lock(&job.wakeMutex);
-    if (!job.changed && job.thread.load())
+    if (!job.changed && !job.channelFailed.load() && job.thread.load())
         job.wake.wait(&job.wakeMutex, ulong(ms));
 }
 
@@ -317,12 +323,11 @@ void RecordManager::orderPaths(RecordScheme &scheme, const QByteArray &name)
         for (int k = i; k < count; ++k) {
             const QByteArray first = pathText(scheme, i);
             const QByteArray second = pathText(scheme, k);
-            makeLocalPath(QString::fromUtf8(first));
-            makeLocalPath(QString::fromUtf8(second));
+            // A path that is gone or cannot be queried counts as empty.
             qint64 space1 = 0, space2 = 0;
-            if (!freeSpaceGB(QString::fromUtf8(first), space1))
+            if (measurePath(QString::fromUtf8(first), &space1) != PathState::Measured)
                 space1 = 0;
-            if (!freeSpaceGB(QString::fromUtf8(second), space2))
+            if (measurePath(QString::fromUtf8(second), &space2) != PathState::Measured)
                 space2 = 0;
             writeLog(0, "order disk space, schName=%s, path1=%s, space1=%lld, path2=%s, space2=%lld",
                      name.constData(), first.constData(), static_cast<long long>(space1), second.constData(),
@@ -358,24 +363,49 @@ void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &n
     writeLog(0, "recordSchedule, dev count=%d, schName=%s", scheme.iDevCount, name.constData());
     for (int i = 0; i < scheme.iDevCount && i < 256; ++i) {
         const RecordSchemeDevice &entry = scheme.devices[i];
-        DRV_DEV_INFO *record = findRecord(entry);
+        bool noSerial = false;
+        DRV_DEV_INFO *record = findRecord(entry, &noSerial);
+        const QByteArray key = entryKey(entry);
         if (!record) {
-            writeLog(0, "recordSchedule, not found device, schName=%s, dev=%s-%d", name.constData(),
-                     fieldText(entry.serialId).constData(), entry.channel);
+            // Once per entry and start, not on every pass.
+            if (!job.notFoundLogged.contains(key)) {
+                job.notFoundLogged.insert(key);
+                writeLog(0, "recordSchedule, not found device, schName=%s, dev=%s-%d, kind=%d%s", name.constData(),
+                         fieldText(entry.serialId).constData(), entry.channel, entry.kind,
+                         noSerial ? ", stored without a serial, several devices could be meant" : "");
+                notifyStatus(name);
+            }
             continue;
         }
-        QMutexLocker lock(&m_devJobMutex);
-        if (m_stoppingDevices.count(record)) {
-            // Started again once that stop has closed the old stream.
-            m_restartWaiting = true;
-        } else if (!m_devJobs.count(record)) {
-            auto deviceJob = std::make_shared<DeviceRecordJob>();
-            deviceJob->owner = name;
-            deviceJob->streamType = entry.streamType == 1 ? 1 : 0;
-            auto *thread = new RecordDevThread(this, record, name);
-            deviceJob->thread.store(thread);
-            m_devJobs[record] = deviceJob;
-            thread->start();
+        if (job.notFoundLogged.remove(key)) {
+            writeLog(0, "recordSchedule, found device, schName=%s, dev=%s-%d", name.constData(),
+                     fieldText(record->devId).constData(), entry.channel);
+            notifyStatus(name);
+        }
+        bool started = false;
+        {
+            QMutexLocker lock(&m_devJobMutex);
+            if (m_stoppingDevices.count(record)) {
+                // Started again once that stop has closed the old stream.
+                m_restartWaiting = true;
+            } else if (!m_devJobs.count(record)) {
+                auto deviceJob = std::make_shared<DeviceRecordJob>();
+                deviceJob->owner = name;
+                deviceJob->streamType = entry.streamType == 1 ? 1 : 0;
+                auto *thread = new RecordDevThread(this, record, name);
+                deviceJob->thread.store(thread);
+                m_devJobs[record] = deviceJob;
+                thread->start();
+                started = true;
+            }
+        }
+        if (started) {
+            // A fresh recording has written nothing wrong yet.
+            {
+                QMutexLocker lock(&m_reportMutex);
+                m_channelReports.erase(record);
+            }
+            notifyStatus(name);
         }
         if (!job.thread.load())
             break;
@@ -417,22 +447,37 @@ int RecordManager::recordSchedule(const QByteArray &name)
             break;
         const QDateTime time = now();
         if (!inSchedule(scheme, time)) {
-            writeLog(0, "recordSchedule, current time not in schedule time, schName=%s", name.constData());
+            if (scheduleStatus(name).state != ScheduleState::OutsideSchedule)
+                writeLog(0, "recordSchedule, current time not in schedule time, schName=%s", name.constData());
+            setStatus(name, job, ScheduleState::OutsideSchedule, QString());
             doStopSchedule(scheme);
             wait(job, 1000);
             continue;
         }
+        // A drive that went away is noticed on the next pass, not at the
+        // next space check; a scheme waiting for one looks on every pass.
+        const QString path = QString::fromUtf8(pathText(scheme, job.pathIndex));
+        const bool due = job.waitingForDisk || job.channelFailed.load()
+                         || time.toSecsSinceEpoch() - job.lastSpaceCheck > kSpaceCheckSeconds
+                         || !VolumeTable::instance().isPresentPath(path);
+        if (due && !checkDisk(scheme, name, job))
+            break;
+        if (!job.thread.load())
+            break;
+        if (job.waitingForDisk) {
+            wait(job, 3000);
+            continue;
+        }
+        setStatus(name, job, ScheduleState::Recording, QString::fromUtf8(pathText(scheme, job.pathIndex)));
         startDevices(scheme, name, job);
         if (!job.thread.load())
             break;
-        if (time.toSecsSinceEpoch() - job.lastSpaceCheck > 10) {
-            if (!checkDisk(scheme, name, job))
-                break;
-        } else {
-            wait(job, 3000);
-        }
+        wait(job, 3000);
     }
 
+    // Ended by itself (its scheme left the list): the page sees it stopped.
+    if (job.thread.load() && scheduleStatus(name).state != ScheduleState::Stopped)
+        setStatus(name, job, ScheduleState::Stopped, QString());
     // Every channel this thread started stops with it, also when the scheme
     // has left the list meanwhile.
     RecordScheme last;
@@ -443,59 +488,161 @@ int RecordManager::recordSchedule(const QByteArray &name)
     return 0;
 }
 
+RecordManager::Room RecordManager::pathRoom(const RecordScheme &scheme, int index, RecordJob &job)
+{
+    const QString path = QString::fromUtf8(pathText(scheme, index));
+    qint64 free = 0;
+    switch (measurePath(path, &free)) {
+    case PathState::Gone:
+        return Room::Gone;
+    case PathState::Unknown:
+        return Room::Unknown;
+    case PathState::Measured:
+        break;
+    }
+    if (job.refusedUntil[index] > now().toSecsSinceEpoch())
+        return Room::Refusing;
+    return free >= neededBytes(scheme.iDevCount, job.takenPerCheck) ? Room::Enough : Room::Full;
+}
+
+int RecordManager::nextPathWithRoom(const RecordScheme &scheme, RecordJob &job, int index)
+{
+    const int count = qBound(0, scheme.iStoragePathCount, 32);
+    for (int step = 1; step <= count; ++step) {
+        const int candidate = (index + step) % count;
+        if (pathRoom(scheme, candidate, job) == Room::Enough)
+            return candidate;
+    }
+    return -1;
+}
+
 bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, RecordJob &job)
 {
-    job.lastSpaceCheck = now().toSecsSinceEpoch();
-    const int index = job.pathIndex;
+    const qint64 nowSecs = now().toSecsSinceEpoch();
+    job.lastSpaceCheck = nowSecs;
+    const int count = qBound(0, scheme.iStoragePathCount, 32);
+    const int index = job.pathIndex < count ? job.pathIndex.load() : 0;
+    job.pathIndex = index;
     const QByteArray path = pathText(scheme, index);
-    makeLocalPath(QString::fromUtf8(path));
-    qint64 space = 0;
-    if (!freeSpaceGB(QString::fromUtf8(path), space)) {
-        writeLog(0, "get disk space failed, path=%s, space=%lld", path.constData(), static_cast<long long>(space));
+    const QString pathString = QString::fromUtf8(path);
+
+    // What the recording took from the volume since the last check sets
+    // the room it needs until the next. (A scheme that waits for a drive
+    // looks on every pass, and says only when one is back.)
+    const bool quiet = job.waitingForDisk;
+    qint64 free = 0;
+    switch (measurePath(pathString, &free)) {
+    case PathState::Gone:
+        if (!quiet)
+            writeLog(0, "disk space, path=%s, volume not present", path.constData());
+        break;
+    case PathState::Unknown:
+        if (!quiet)
+            writeLog(0, "get disk space failed, path=%s", path.constData());
+        break;
+    case PathState::Measured:
+        job.takenPerCheck = job.lastFree[index] > free ? job.lastFree[index] - free : 0;
+        job.lastFree[index] = free;
+        if (!quiet)
+            writeLog(0, "disk space, path=%s, space=%lld, need=%lld", path.constData(), static_cast<long long>(free),
+                     static_cast<long long>(neededBytes(scheme.iDevCount, job.takenPerCheck)));
+        break;
+    }
+    if (job.channelFailed.exchange(false) && pathRoom(scheme, index, job) == Room::Enough) {
+        // Room, and yet its files were refused (a read-only folder, a
+        // failing disk): the path is left alone for a while.
+        job.refusedUntil[index] = nowSecs + kRefusedRetrySeconds;
+        writeLog(0, "save path refuses files, path=%s, tried again in %lld s", path.constData(),
+                 static_cast<long long>(kRefusedRetrySeconds));
+    }
+
+    const Room room = count > 0 ? pathRoom(scheme, index, job) : Room::Gone;
+    if (room == Room::Enough || room == Room::Unknown) {
+        if (job.waitingForDisk)
+            writeLog(0, "save path takes files again, schName=%s, path=%s", name.constData(), path.constData());
+        job.waitingForDisk = false;
         return true;
     }
-    writeLog(0, "disk space, path=%s, space=%lld", path.constData(), static_cast<long long>(space));
-    if (space >= 3)
-        return true;
-    writeLog(0, "space full, change path, src=%s, path_index=%d, path_count=%d", path.constData(), index,
-             scheme.iStoragePathCount);
-    if (index + 1 < scheme.iStoragePathCount) {
-        job.pathIndex = index + 1;
-        writeLog(0, "space full, change path, dest=%s", pathText(scheme, index + 1).constData());
+    if (!job.waitingForDisk)
+        writeLog(0, "space full, change path, src=%s, path_index=%d, path_count=%d, room=%d", path.constData(), index,
+                 count, int(room));
+    const int next = count > 0 ? nextPathWithRoom(scheme, job, index) : -1;
+    if (next >= 0 && next != index) {
+        job.pathIndex = next;
+        job.lastFree[next] = 0;
+        job.waitingForDisk = false;
+        writeLog(0, "space full, change path, dest=%s", pathText(scheme, next).constData());
         doStopSchedule(scheme);
         return true;
     }
+
+    // No path takes the recording. Full paths are the policy's business;
+    // paths that are gone or refuse files are waited for.
+    bool anyFull = false;
+    for (int i = 0; i < count && !anyFull; ++i)
+        anyFull = pathRoom(scheme, i, job) == Room::Full;
+    if (!anyFull) {
+        if (!job.waitingForDisk)
+            writeLog(0, "recordSchedule, no save path takes files, waiting, schName=%s, path=%s", name.constData(),
+                     path.constData());
+        job.waitingForDisk = true;
+        doStopSchedule(scheme);
+        setStatus(name, job, ScheduleState::WaitingForDisk, pathString);
+        return true;
+    }
     if (scheme.iFullPolicy != 0) {
-        writeLog(0, "space full, record setting full is exit");
-        notifyStop(name, 2);
+        writeLog(0, "space full, record setting full is exit, schName=%s", name.constData());
+        setStatus(name, job, ScheduleState::Stopped, pathString, StopDisksFull);
+        notifyStop(name, StopDisksFull);
         return false;
     }
-    job.pathIndex = 0;
     doStopSchedule(scheme);
-    deleteOldestDays(scheme, job);
-    for (int i = 0; i < scheme.iStoragePathCount; ++i) {
+    // Older days go, one per device and path at a time, until a path has
+    // room; today's folders (and any a recording has open) never do.
+    for (;;) {
+        const int deleted = deleteOldestDays(scheme, job);
         if (!job.thread.load())
             return false;
-        const QString candidate = QString::fromUtf8(pathText(scheme, i));
-        makeLocalPath(candidate);
-        qint64 free = 0;
-        if (freeSpaceGB(candidate, free) && free >= 1)
+        const int usable = nextPathWithRoom(scheme, job, count - 1);
+        if (usable >= 0) {
+            job.pathIndex = usable;
+            job.lastFree[usable] = 0;
+            job.waitingForDisk = false;
             return true;
+        }
+        if (deleted == 0)
+            break;
     }
-    if (!job.thread.load())
-        return false;
-    writeLog(0, "space full, exit record.");
-    notifyStop(name, 1);
+    writeLog(0, "space full, exit record, nothing older than today is left, schName=%s", name.constData());
+    setStatus(name, job, ScheduleState::Stopped, pathString, StopDisksStayFull);
+    notifyStop(name, StopDisksStayFull);
     return false;
 }
 
-void RecordManager::deleteOldestDays(const RecordScheme &scheme, RecordJob &job)
+int RecordManager::deleteOldestDays(const RecordScheme &scheme, RecordJob &job)
 {
-    for (int p = 0; p < scheme.iStoragePathCount; ++p) {
+    const QString today = now().date().toString(QStringLiteral("yyyyMMdd"));
+    // The day folders recordings write into now.
+    QSet<QString> open;
+    {
+        std::vector<std::shared_ptr<DeviceRecordJob>> jobs;
+        {
+            QMutexLocker lock(&m_devJobMutex);
+            for (const auto &entry : m_devJobs)
+                jobs.push_back(entry.second);
+        }
+        for (const std::shared_ptr<DeviceRecordJob> &channel : jobs) {
+            QMutexLocker lock(&channel->fieldMutex);
+            if (!channel->dayFolder.isEmpty())
+                open.insert(QFileInfo(channel->dayFolder).canonicalFilePath());
+        }
+    }
+    int deleted = 0;
+    for (int p = 0; p < scheme.iStoragePathCount && job.thread.load(); ++p) {
         const QString path = QString::fromUtf8(pathText(scheme, p));
-        const QString local = recordfiles::localPath(path);
-        if (local.isEmpty())
+        if (measurePath(path, nullptr) == PathState::Gone)
             continue;
+        const QString local = recordfiles::localPath(path);
         const QString recordRoot = local + QStringLiteral("/record");
         for (int i = 0; i < scheme.iDevCount && i < 256 && job.thread.load(); ++i) {
             const DRV_DEV_INFO *record = findRecord(scheme.devices[i]);
@@ -509,20 +656,26 @@ void RecordManager::deleteOldestDays(const RecordScheme &scheme, RecordJob &job)
             if (!info.isDir() || info.isSymLink() || !isInside(folder, recordRoot))
                 continue;
             QStringList days;
-            const QFileInfoList entries = QDir(folder).entryInfoList(
-                QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
+            const QFileInfoList entries =
+                QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
             for (const QFileInfo &entry : entries) {
                 const QString day = entry.fileName();
-                if (day.size() == 8 && QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid()
-                    && !entry.isSymLink())
+                // By the date in the name: a folder of today, or of a day
+                // still to come after the clock went back, is never old.
+                if (day.size() == 8 && QDate::fromString(day, QStringLiteral("yyyyMMdd")).isValid() && day < today
+                    && !entry.isSymLink() && !open.contains(entry.canonicalFilePath()))
                     days << entry.absoluteFilePath();
             }
             if (days.isEmpty())
                 continue;
-            const QByteArray storedText = stored.toUtf8();
-            if (!QDir(days.first()).removeRecursively())
-                writeLog(0, "space full, delete old file fail, path=%s", storedText.constData());
-            writeLog(0, "space full, delete old file, path=%s", storedText.constData());
+            const QByteArray dayText = QFile::encodeName(days.first());
+            if (QDir(days.first()).removeRecursively()) {
+                ++deleted;
+                writeLog(0, "space full, delete old file, path=%s", dayText.constData());
+            } else {
+                writeLog(0, "space full, delete old file fail, path=%s", dayText.constData());
+            }
         }
     }
+    return deleted;
 }

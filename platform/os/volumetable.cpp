@@ -3,16 +3,68 @@
 #include "diskspace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <sys/stat.h>
 
 namespace {
 VolumeTable &table()
 {
     static VolumeTable t;
     return t;
+}
+
+// What the last load() found, and the folders seen as mount points so far
+// (they are the drive only while they stay mounted).
+struct VolumeState
+{
+    QMutex mutex;
+    IniFile::State settings = IniFile::State::Readable;
+    QString settingsPath;
+    VolumeTable::MountProbe probe;
+    QSet<QString> mounts;
+};
+
+VolumeState &state()
+{
+    static VolumeState s;
+    return s;
+}
+
+bool isMountPoint(const QString &folder)
+{
+    struct stat own {};
+    struct stat parent {};
+    const QByteArray path = QFile::encodeName(folder);
+    if (::stat(path.constData(), &own) != 0)
+        return false;
+    if (::stat(QFile::encodeName(folder + QStringLiteral("/..")).constData(), &parent) != 0)
+        return false;
+    // The root of the tree is its own parent, and a mount of its own.
+    return own.st_dev != parent.st_dev || own.st_ino == parent.st_ino;
+}
+
+// The folder is the volume it was: a mount point now, or never seen as one.
+bool stillTheVolume(const QString &folder)
+{
+    VolumeTable::MountProbe probe;
+    {
+        QMutexLocker lock(&state().mutex);
+        probe = state().probe;
+    }
+    const bool mounted = probe ? probe(folder) : isMountPoint(folder);
+    QMutexLocker lock(&state().mutex);
+    if (mounted) {
+        state().mounts.insert(folder);
+        return true;
+    }
+    return !state().mounts.contains(folder);
 }
 
 bool hasVolumeKeys(QSettings &settings)
@@ -80,6 +132,17 @@ VolumeTable &VolumeTable::instance()
 
 void VolumeTable::load(const QString &iniPath, const QString &programFolder)
 {
+    const IniFile::State read = IniFile::check(iniPath);
+    {
+        QMutexLocker lock(&state().mutex);
+        state().settings = read;
+        state().settingsPath = iniPath;
+    }
+    if (read != IniFile::State::Readable) {
+        // Not even the default D: the file may well map D elsewhere.
+        table() = VolumeTable();
+        return;
+    }
     QSettings settings(iniPath, QSettings::IniFormat);
     QString root;
     if (!hasVolumeKeys(settings)) {
@@ -89,6 +152,28 @@ void VolumeTable::load(const QString &iniPath, const QString &programFolder)
             root = programFolder.isEmpty() ? data : programFolder;
     }
     table() = fromSettings(settings, root);
+    // The drives mounted now are expected to stay mounted.
+    for (const QChar letter : table().letters())
+        table().exists(letter);
+}
+
+IniFile::State VolumeTable::settingsState()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().settings;
+}
+
+QString VolumeTable::settingsPath()
+{
+    QMutexLocker lock(&state().mutex);
+    return state().settingsPath;
+}
+
+void VolumeTable::setMountProbe(MountProbe probe)
+{
+    QMutexLocker lock(&state().mutex);
+    state().probe = std::move(probe);
+    state().mounts.clear();
 }
 
 void VolumeTable::setVolume(QChar letter, const QString &folder, bool fixed)
@@ -114,7 +199,14 @@ QString VolumeTable::folder(QChar letter) const
 bool VolumeTable::exists(QChar letter) const
 {
     const QString f = folder(letter);
-    return !f.isEmpty() && QFileInfo(f).isDir();
+    return !f.isEmpty() && QFileInfo(f).isDir() && stillTheVolume(f);
+}
+
+bool VolumeTable::isPresentPath(const QString &path) const
+{
+    if (path.size() >= 2 && path[1] == QLatin1Char(':') && index(path[0]) >= 0)
+        return exists(path[0]);
+    return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
 bool VolumeTable::isFixed(QChar letter) const

@@ -87,6 +87,7 @@ RecordSchedule::RecordSchedule(QWidget *parent)
     fillStrategyTree();
     if (m_itemRoot->rowCount() > 0)
         ui->m_treeRecordSchedule->setCurrentIndex(m_itemRoot->child(0)->index());
+    buildStateDisplay();
     restartAtStartup();
     m_bRestartPending = false;
     loadScheme(m_strSchName);
@@ -198,6 +199,8 @@ QStandardItem *RecordSchedule::addStrategyItem(const QString &name)
         return nullptr;
     auto *item = new QStandardItem(m_iconSchedule, name);
     item->setEditable(false);
+    // The tree is narrow: a long name ends in an ellipsis, whole here.
+    item->setToolTip(name);
     m_itemRoot->appendRow(item);
     ui->m_treeRecordSchedule->expandAll();
     return item;
@@ -222,7 +225,10 @@ void RecordSchedule::adjustLayout()
     // The buttons grow to their texts (a translation may be longer).
     const int advance = qMax(75, ui->m_btnAdvance->sizeHint().width());
     ui->m_btnAdvance->setGeometry(235, h - 33, advance, 23);
-    ui->m_btnOn->setGeometry(235 + advance + 5, h - 33, qMax(75, ui->m_btnOn->sizeHint().width()), 23);
+    const int on = qMax(75, ui->m_btnOn->sizeHint().width());
+    ui->m_btnOn->setGeometry(235 + advance + 5, h - 33, on, 23);
+    const int state = 235 + advance + 5 + on + 10;
+    m_lblState->setGeometry(state, h - 33, qMax(0, w - state - 10), 23);
 }
 
 void RecordSchedule::paintEvent(QPaintEvent *)
@@ -254,6 +260,7 @@ int RecordSchedule::showScheme(const RecordScheme *scheme)
     for (TimeRangeCtrl *row : m_rows)
         row->setEnabled(mode == ScheduleTimes::TimeMode::Custom);
     fillDeviceTable(m_schCurrent);
+    showState(name);
     return 0;
 }
 
@@ -290,20 +297,26 @@ void RecordSchedule::fillDeviceTable(const RecordScheme &scheme)
     }
 }
 
+// The device's name, and for a channel of an NVR or a lens of a dual-lens
+// camera the channel's own name (as the live view's tree shows it).
 QString RecordSchedule::entryLabel(const RecordSchemeDevice &entry) const
 {
-    const QByteArray id = fieldText(entry.serialId);
-    DRV_DEV_INFO *record = nullptr;
-    if (DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr)
-        registry->findBySerialAndChannel(id.constData(), 0, &record);
-    if (!record) {
+    RecordManager *manager = RecordManager::fromSdk();
+    DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr;
+    const DRV_DEV_INFO *record = manager ? manager->findRecord(entry) : nullptr;
+    if (!record || !registry) {
+        const QByteArray id = fieldText(entry.serialId);
         qDebug("not found device by id, id=%s,ch=%d", id.constData(), entry.channel);
-        return QStringLiteral("%1_CH_%2").arg(QString::fromUtf8(id)).arg(entry.channel);
+        const QString device = id.isEmpty() ? tr("Unknown device") : QString::fromUtf8(id);
+        return entry.channel > 0 ? tr("%1 - channel %2").arg(device).arg(entry.channel) : device;
     }
     const QString name = QString::fromUtf8(fieldText(record->name));
-    if (ScheduleMembers::hasChannels(record))
-        return QStringLiteral("%1_CH_%2").arg(name).arg(entry.channel);
-    return name;
+    if (record->channel == 0)
+        return name;
+    DRV_DEV_INFO *parent = nullptr;
+    registry->findDevice(deviceKey(record), &parent);
+    const QString device = parent ? QString::fromUtf8(fieldText(parent->name)) : QString::fromUtf8(fieldText(record->devId));
+    return tr("%1 - %2").arg(device, name.isEmpty() ? tr("channel %1").arg(record->channel) : name);
 }
 
 // ---- Time modes ----
@@ -445,6 +458,7 @@ void RecordSchedule::on_m_btnAddDevices_clicked()
     recordAddDevicesDlg dialog(&copy, this);
     if (ScheduleDialogs::run(dialog) != QDialog::Accepted)
         return;
+    takeRepairedSerials(copy);
     showScheme(&copy);
     writeBack(m_schCurrent);
     if (copy.iTurnOn && !isMarkedRunning(m_strSchName)) {
@@ -452,6 +466,7 @@ void RecordSchedule::on_m_btnAddDevices_clicked()
         if (RecordManager *manager = RecordManager::fromSdk())
             manager->startRecordSchedule(m_strSchName.toUtf8());
         ui->m_btnOn->setText(tr("Stop"));
+        setNote(m_strSchName, QString());
     }
 }
 
@@ -550,6 +565,7 @@ void RecordSchedule::on_m_btnAdvance_clicked()
     recordAdvanceConfigDlg dialog(&copy, this);
     if (ScheduleDialogs::run(dialog) != QDialog::Accepted)
         return;
+    takeRepairedSerials(copy);
     if (isMarkedRunning(m_strSchName))
         m_bRestartPending = dialog.changed;
     m_schCurrent = copy;

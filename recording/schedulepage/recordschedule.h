@@ -11,6 +11,7 @@
 // stops, deleted devices and group recording live in
 // recordschedule_switching.cpp.
 
+#include "recordmanager.h"
 #include "schedulechoicedialog.h"
 
 #include <tessaro.h>
@@ -26,11 +27,12 @@
 
 #include <functional>
 
+class QLabel;
+class QNvrWebMessageBox;
 class QRadioButton;
 class QStandardItem;
 class QStandardItemModel;
 class QTableWidgetItem;
-class RecordManager;
 class TimeRangeCtrl;
 struct DRV_DEV_INFO;
 namespace Ui {
@@ -82,6 +84,11 @@ public:
     const RecordScheme &workingCopy() const { return m_schCurrent; }
     bool isMarkedRunning(const QString &name) const;
     TimeRangeCtrl *dayRow(int day) const { return m_rows[day]; }
+    // The line beside the on/off button: what the shown strategy does now,
+    // or why it stopped or did not start.
+    QString stateText() const;
+    // Each device cell's text (or tool tip, ...), in entry order.
+    QStringList deviceCells(int role = Qt::DisplayRole) const;
 
 public slots:
     virtual void onRecordScheduleToStop(QString schName, int reason);
@@ -110,6 +117,9 @@ private slots:
     void onBtnCustomClicked(bool);
     void onBtnSaveTimeClicked(bool);
     void onTimeRangeChanged(int);
+    // The record manager's notices (recordschedule_state.cpp).
+    void onStatusChanged(const QString &schName);
+    void onEntriesRepaired(const QStringList &schNames);
 
 private:
     void buildTimeArea();
@@ -119,6 +129,20 @@ private:
     void showStoredRanges(const RecordScheme &scheme);
     void fillDeviceTable(const RecordScheme &scheme);
     QString entryLabel(const RecordSchemeDevice &entry) const;
+    // ---- State display (recordschedule_state.cpp) ----
+    void buildStateDisplay();
+    // Icons and tool tips of the device cells, the state line and the tree
+    // item of the strategy; notices for what went wrong since the last look.
+    void showState(const QString &name);
+    void showEntryStates();
+    QString statusText(const QString &name) const;
+    // A notice without waiting for the operator (the page's one notice box).
+    void notify(const QString &text);
+    // Why a strategy stopped or did not start, shown until it starts again.
+    void setNote(const QString &name, const QString &note);
+    // A copy taken before a dialog ran gets the serials its entries were
+    // given meanwhile (the dialogs never change an entry's device).
+    void takeRepairedSerials(RecordScheme &copy) const;
     QList<QTableWidgetItem *> collectSelectedItems() const;
     void entriesOfItems(const QList<QTableWidgetItem *> &items);
     bool deleteSelectedDevices(bool withMessages);
@@ -151,6 +175,12 @@ private:
     QRadioButton *m_btnEveryDay = nullptr;
     QRadioButton *m_btnWorkDay = nullptr;
     QRadioButton *m_btnCustom = nullptr;
+    QLabel *m_lblState = nullptr;
+    QNvrWebMessageBox *m_noticeBox = nullptr;
+    QMap<QByteArray, QString> m_notes;
+    // What the last look found, per strategy: notices tell what is new.
+    QMap<QByteArray, RecordManager::ScheduleState> m_lastStates;
+    QMap<QByteArray, QList<RecordManager::EntryState>> m_lastEntryStates;
 };
 
 #endif

@@ -14,9 +14,7 @@
 #include "scheduledialogs.h"
 #include "sdkcore.h"
 #include "ui_recordschedule.h"
-#include "volumetable.h"
 
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -107,6 +105,7 @@ void RecordSchedule::storeTurnOn(RecordScheme &scheme, int on)
 void RecordSchedule::switchOn(RecordScheme &scheme, bool on)
 {
     const QString name = nameOf(scheme);
+    setNote(name, QString());
     setMark(name, on);
     if (RecordManager *manager = RecordManager::fromSdk()) {
         if (on)
@@ -123,24 +122,22 @@ void RecordSchedule::switchOn(RecordScheme &scheme, bool on)
 
 bool RecordSchedule::hasRoomToStart(const RecordScheme &scheme) const
 {
-    const VolumeTable &volumes = VolumeTable::instance();
     const int paths = qBound(0, scheme.iStoragePathCount, 32);
     for (int i = 0; i < paths; ++i) {
         const QString path = QString::fromUtf8(fieldText(scheme.storagePath[i]));
-        // Only drive roots are save paths: a stored text that names no
-        // mapped drive creates nothing.
+        // Only drive roots are save paths, and a drive that is not there is
+        // never created (its folder would lie on the system disk).
         const bool drive = path.size() >= 2 && path[0].isLetter() && path[1] == QLatin1Char(':');
-        const QString local = drive ? volumes.toLocal(path) : QString();
-        if (local.isEmpty()) {
-            writeLog(1, "restartSchedule, no drive, path=%s", path.toUtf8().constData());
-            continue;
-        }
-        if (!QDir(local).exists())
-            QDir().mkpath(local);
-        qint64 gigabytes = 0;
-        if (!RecordManager::freeSpaceGB(path, gigabytes))
-            gigabytes = 0;
-        if (gigabytes >= 1)
+        qint64 bytes = 0;
+        const RecordManager::PathState state =
+            drive ? RecordManager::measurePath(path, &bytes) : RecordManager::PathState::Gone;
+        writeLog(0, "restartSchedule, schName=%s, path=%s, %s, space=%lld", fieldText(scheme.schName).constData(),
+                 path.toUtf8().constData(),
+                 state == RecordManager::PathState::Gone      ? "no drive"
+                 : state == RecordManager::PathState::Unknown ? "space unknown"
+                                                              : "measured",
+                 static_cast<long long>(bytes));
+        if (state == RecordManager::PathState::Measured && bytes >= RecordManager::neededBytes(scheme.iDevCount))
             return true;
     }
     return false;
@@ -151,6 +148,7 @@ void RecordSchedule::restartAtStartup()
     RecordManager *manager = RecordManager::fromSdk();
     if (!manager)
         return;
+    QStringList skipped;
     for (const RecordScheme &listed : allSchemes()) {
         const QString name = nameOf(listed);
         setMark(name, false);
@@ -159,11 +157,20 @@ void RecordSchedule::restartAtStartup()
         RecordScheme fresh;
         if (manager->getScheme(name.toUtf8(), &fresh) != 0 || fresh.iDevCount <= 0 || fresh.iStoragePathCount <= 0)
             continue;
-        if (!hasRoomToStart(fresh))
+        if (!hasRoomToStart(fresh)) {
+            // Still on: it is tried again at the next start.
+            writeLog(0, "restartSchedule, not started, no save path has room, schName=%s", name.toUtf8().constData());
+            setNote(name, tr("Not started at start-up: none of its save paths is available with room"));
+            skipped << QStringLiteral("\"%1\"").arg(name);
             continue;
+        }
         setMark(name, true);
         manager->startRecordSchedule(name.toUtf8());
     }
+    if (!skipped.isEmpty())
+        notify(tr("The strategy %1 was not started: none of its save paths is available with room. Free some "
+                  "space or choose another save path, then switch it on.")
+                   .arg(skipped.join(QStringLiteral(", "))));
 }
 
 // ---- On/off, start all, stop all ----
@@ -185,6 +192,7 @@ void RecordSchedule::on_m_btnOn_clicked()
     }
     const bool on = !isMarkedRunning(m_strSchName);
     copy.iTurnOn = on ? 1 : 0;
+    setNote(m_strSchName, QString());
     setMark(m_strSchName, on);
     if (on)
         manager->startRecordSchedule(m_strSchName.toUtf8());
@@ -284,14 +292,29 @@ void RecordSchedule::onRecordScheduleToStop(QString schName, int reason)
     RecordScheme s;
     if (!manager || manager->getScheme(schName.toUtf8(), &s) != 0)
         return;
+    const RecordManager::ScheduleStatus status = manager->scheduleStatus(schName.toUtf8());
     setMark(schName, false);
     storeTurnOn(s, 0);
     manager->stopRecordSchedule(schName.toUtf8());
     setOnText(schName, false);
-    if (reason == 1)
-        ScheduleDialogs::hint(tr("There is not enough storage space to save the video file."));
-    else if (reason == 2)
-        ScheduleDialogs::hint(tr("There is not enough disk space, the video will stop."));
+    tellState(schName, false);
+    QString text;
+    if (reason == RecordManager::StopDisksStayFull)
+        text = tr("There is not enough storage space to save the video file.");
+    else if (reason == RecordManager::StopDisksFull)
+        text = tr("There is not enough disk space, the video will stop.");
+    if (text.isEmpty()) {
+        setNote(schName, QString());
+        return;
+    }
+    writeLog(0, "RecordSchedule, stopped for want of space, schName=%s, reason=%d", schName.toUtf8().constData(),
+             reason);
+    // The path the schedule thread stopped on (a stop told by other means has none).
+    const QString path = status.state == RecordManager::ScheduleState::Stopped ? status.path : QString();
+    const QString where = path.isEmpty() ? tr("Strategy \"%1\" stopped.").arg(schName)
+                                         : tr("Strategy \"%1\" stopped, save path %2.").arg(schName, path);
+    setNote(schName, tr("Stopped: %1").arg(text));
+    ScheduleDialogs::hint(text + QLatin1Char('\n') + where);
 }
 
 // ---- Device membership ----

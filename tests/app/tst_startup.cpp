@@ -68,6 +68,21 @@ class TestStartup : public QObject
         delete p;
     }
 
+    // The record schemes "admin" has in the folder's database (at most 8;
+    // none when it cannot be read).
+    QVector<RecordScheme> storedSchemes() const
+    {
+        if (cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0) != 0)
+            return {};
+        QVector<RecordScheme> rows(8);
+        int32_t count = rows.size();
+        if (cms_db_getRecordScheme("admin", rows.data(), &count) != 0)
+            count = 0;
+        tessaro_close();
+        rows.resize(count);
+        return rows;
+    }
+
     static QString line(const char *what, QProcess *p) { return line(what, p->property("pid").toLongLong()); }
     static QString line(const char *what, qint64 pid) { return QStringLiteral("%1 %2").arg(what).arg(pid); }
 
@@ -280,18 +295,54 @@ private slots:
         QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write("x") == 1);
         probe.close();
 
-        QCOMPARE(cms_db_init(QFile::encodeName(m_dir->filePath(TESSARO_DB_FILE_NAME)).constData(), 0), 0);
-        QVector<RecordScheme> rows(8);
-        int32_t count = rows.size();
-        QCOMPARE(cms_db_getRecordScheme("admin", rows.data(), &count), 0);
-        tessaro_close();
-        QCOMPARE(count, 1);
+        const QVector<RecordScheme> rows = storedSchemes();
+        QCOMPARE(rows.size(), 1);
         QCOMPARE(QByteArray(rows[0].schName), QByteArray("Default Strategy"));
         // A default save path needs 5 GiB free on its disk.
         if (QStorageInfo(m_dir->path()).bytesAvailable() >= (qint64(6) << 30)) {
             QCOMPARE(rows[0].iStoragePathCount, 1);
             QCOMPARE(QByteArray(rows[0].storagePath[0]), QByteArray("D:/"));
         }
+    }
+
+    // A pavolen.ini the program cannot read (random bytes here) is
+    // reported, read as the defaults, maps no drive letter (so nothing is
+    // recorded onto the program's own disk in place of the D it may map)
+    // and is left byte for byte.
+    void clientReportsAnUnreadableIniAndLeavesIt()
+    {
+        if (!QFile::exists(QCoreApplication::applicationDirPath() + "/Pavolen"))
+            QSKIP("the client is not built in this tree");
+        const QString exe = m_dir->filePath("Pavolen");
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/Pavolen", exe));
+        QByteArray garbage("[Volumes]\nD=/nowhere\n");
+        for (int i = 0; i < 4096; ++i)
+            garbage.append(char((i * 2654435761u) >> 24));
+        QFile ini(m_dir->filePath("pavolen.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(garbage);
+        ini.close();
+
+        QProcess client;
+        QProcessEnvironment env = environment();
+        env.insert("PAVOLEN_SCREENSHOT", m_dir->filePath("main.png"));
+        client.setProcessEnvironment(env);
+        client.start(exe, QStringList());
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        QVERIFY(QFileInfo(m_dir->filePath("main.png")).size() > 0); // logged in, main window built
+        const QString told = QString::fromUtf8(client.readAllStandardError());
+        QVERIFY2(told.contains("The settings file " + ini.fileName() + " could not be read: it is not a settings text"),
+                 qPrintable(told));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath("D")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), garbage);
+        ini.close();
+
+        const QVector<RecordScheme> rows = storedSchemes();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].iStoragePathCount, 0); // no drive to offer
     }
 
     void clientRefusesADatabaseThatIsNotOurs()

@@ -136,6 +136,7 @@ private slots:
     void addOrUpdate();
     void handleLookups();
     void serialAndIdLookups();
+    void learntSerialReachesChannels();
     void groups();
     void removedRecordStaysValid();
     void lookupsFromAnotherThreadDuringRemoval();
@@ -554,6 +555,78 @@ void TestDeviceRegistry::serialAndIdLookups()
     QCOMPARE(registry.findBySerial("SN-P", &hit), -1);  // no prefix match
     QCOMPARE(registry.findByDevIdAndChannel("P7-CH-1", 1, &hit), 0);
     QCOMPARE(registry.findByDevIdAndChannel("P7", -3, &hit), -2);
+}
+
+// A device listed by address tells its serial after log-in: its channel
+// records (made with the empty serial) take it too, and the listener hears
+// which records had which serial and whether another record of the same
+// kind and channel was without one as well.
+void TestDeviceRegistry::learntSerialReachesChannels()
+{
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    const auto unknown = [](const char *devId, int kind, int channels) {
+        auto r = newRecord(devId, kind, channels);
+        std::memset(r->serialId, 0, sizeof r->serialId);
+        return r;
+    };
+    DRV_DEV_INFO *nvr = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(unknown("10.0.0.2", DeviceKindNvr, 2).get(), &nvr), 0);
+    QCOMPARE(registry.addNvrChannels(nvr), 0);
+    auto twin = unknown("10.0.0.3", DeviceKindIpc, 2);
+    twin->feature = 1;
+    DRV_DEV_INFO *lenses = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(twin.get(), &lenses), 0);
+    lenses->feature = 1;
+    QCOMPARE(registry.addNvrChannels(lenses), 0);
+    DRV_DEV_INFO *cam = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(unknown("10.0.0.4", DeviceKindIpc, 0).get(), &cam), 0);
+
+    QList<DeviceRegistry::SerialChange> heard;
+    DeviceRegistry::setSerialListener([&heard](const DeviceRegistry::SerialChange &c) { heard << c; });
+    // Without serials, kind and channel tell the NVR's channel 1 from the
+    // lens 1; channel 0 of a camera is the twin's or the single camera's.
+    DRV_DEV_INFO *hit = nullptr;
+    QCOMPARE(registry.findBySerialKindAndChannel("", DeviceKindNvr, 1, &hit), 0);
+    QCOMPARE(hit, find(registry, "10.0.0.2-CH-1"));
+    QCOMPARE(registry.findBySerialKindAndChannel("", DeviceKindIpc, 1, &hit), 0);
+    QCOMPARE(hit, find(registry, "10.0.0.3-CH-1"));
+    QCOMPARE(registry.findBySerialKindAndChannel("", DeviceKindIpc, 0, &hit), -3); // the twin and the camera
+    QVERIFY(hit);
+
+    QCOMPARE(registry.setSerial(nvr, "NVR-SN"), 0);
+    for (const char *key : {"10.0.0.2", "10.0.0.2-CH-1", "10.0.0.2-CH-2"})
+        QCOMPARE(fieldText(find(registry, key)->serialId), QByteArray("NVR-SN"));
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard[0].kind, int32_t(DeviceKindNvr));
+    QCOMPARE(heard[0].serial, QByteArray("NVR-SN"));
+    QCOMPARE(heard[0].records.size(), 3);
+    for (const DeviceRegistry::SerialChange::Record &r : heard[0].records) {
+        QVERIFY(r.oldSerial.isEmpty());
+        QVERIFY(r.soleWithoutSerial);
+    }
+    QCOMPARE(registry.findBySerialKindAndChannel("NVR-SN", DeviceKindNvr, 2, &hit), 0);
+    QCOMPARE(hit, find(registry, "10.0.0.2-CH-2"));
+    QCOMPARE(registry.findBySerialKindAndChannel("NVR-SN", DeviceKindIpc, 2, &hit), -1);
+
+    // The camera and the twin both had no serial: the twin's own record is
+    // not the only one that channel 0 of its kind could have meant.
+    QCOMPARE(registry.setSerial(lenses, "TWIN-SN"), 0);
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(heard[1].records.size(), 3);
+    QCOMPARE(heard[1].records[0].channel, 0);
+    QVERIFY(!heard[1].records[0].soleWithoutSerial);
+    QVERIFY(heard[1].records[1].soleWithoutSerial);
+    QCOMPARE(fieldText(find(registry, "10.0.0.3-CH-2")->serialId), QByteArray("TWIN-SN"));
+    // A serial the records had before (the add dialog's "DV_..." placeholder)
+    // is handed on with the change.
+    QCOMPARE(registry.setSerial(cam, "CAM-SN"), 0);
+    QCOMPARE(registry.setSerial(cam, "CAM-SN-2"), 0);
+    QCOMPARE(heard.last().records.size(), 1);
+    QCOMPARE(heard.last().records[0].oldSerial, QByteArray("CAM-SN"));
+    QCOMPARE(registry.setSerial(cam, QByteArray(32, 'x')), -1);
+    QCOMPARE(registry.setSerial(nullptr, "X"), -1);
+    DeviceRegistry::setSerialListener(nullptr);
 }
 
 void TestDeviceRegistry::groups()

@@ -225,6 +225,36 @@ private slots:
         QCOMPARE(f.readAll(), after);
     }
 
+    // Bytes that are no settings text are not read as settings, and the
+    // program writes nothing into them (neither the installer's mark nor
+    // the time synchronisation's): the file stays byte for byte.
+    void garbageIniIsLeftAlone()
+    {
+        QByteArray garbage("[UI_CONFIG]\nAppTitle=Evil\nInstall=true\n");
+        for (int i = 0; i < 512; ++i)
+            garbage.append(char((i * 31 + 7) % 256));
+        const QString path = m_folder + "/pavolen.ini";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(garbage);
+        }
+        QCOMPARE(cms_db_init(QFile::encodeName(dbPath()).constData(), 1), 0);
+        storeZeroRecord();
+        auto store = start();
+        QVERIFY(store);
+        QVERIFY(!store->iniReadable());
+        QCOMPARE(store->appTitle(), QString("Pavolen"));
+        QCOMPARE(store->install(), false);
+        store->setInstall(true);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garbage);
+        // Whether time synchronisation was switched on once is not known:
+        // the stored choice stands.
+        QCOMPARE(int(storedRecord().timeSyncOn), 0);
+    }
+
     void noRecordRunsOnDefaults()
     {
         PathConfig seen;

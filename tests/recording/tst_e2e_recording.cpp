@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
@@ -135,6 +136,9 @@ private slots:
     void midnightMovesToNewDayFolder();
     void pathsByFreeSpaceAndFullPolicy_data();
     void pathsByFreeSpaceAndFullPolicy();
+    void coverKeepsTodaysRecordings();
+    void driveGoneAndBack();
+    void refusedFilesMoveToNextPath();
     void exceptionStopsDevices();
     void stopDuringWaitReturnsAtOnce();
     void passDuringStopWaitsForIt();
@@ -155,7 +159,7 @@ private:
     // Feeds `count` packets of the test loop from loop frame `first`.
     int feed(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
     QString dayFolder(char letter, const QString &key, const QDate &day) const;
-    void setFree(char letter, qint64 gb);
+    void setFree(char letter, qint64 mib);
     // Lets one disk check run and waits until it has logged its free space
     // (or the scheme was told to stop).
     bool spaceCheck(const QByteArray &scheme);
@@ -172,7 +176,8 @@ private:
     RecordManager *m_manager = nullptr;
     FakeClock m_clock;
     QMutex m_freeMutex;
-    QMap<char, qint64> m_free; // -1: the query fails
+    QMap<char, qint64> m_free; // MiB; -1: the query fails
+    std::function<qint64(char)> m_freeOf; // MiB, in place of m_free when set
     QMutex m_stopMutex;
     QList<QPair<QString, int>> m_stops;
     double m_timeStamp = 0;
@@ -215,10 +220,12 @@ void TestE2eRecording::init()
     }
     VolumeTable::instance() = table;
     m_free = {{'D', 100}, {'E', 100}, {'F', 100}};
-    RecordManager::setFreeSpaceQuery([this](const QString &path, qint64 &gb) {
+    m_freeOf = nullptr;
+    RecordManager::setFreeBytesQuery([this](const QString &path, qint64 &bytes) {
         QMutexLocker lock(&m_freeMutex);
-        const qint64 value = path.isEmpty() ? -1 : m_free.value(path[0].toLatin1(), -1);
-        gb = qMax<qint64>(value, 0);
+        const char letter = path.isEmpty() ? '\0' : path[0].toLatin1();
+        const qint64 value = path.isEmpty() ? -1 : m_freeOf ? m_freeOf(letter) : m_free.value(letter, -1);
+        bytes = qMax<qint64>(value, 0) << 20;
         return value >= 0;
     });
     m_stops.clear();
@@ -254,9 +261,10 @@ void TestE2eRecording::cleanup()
     m_receiver.reset();
     m_owner.reset();
     m_log.reset();
-    RecordManager::setFreeSpaceQuery(nullptr);
+    RecordManager::setFreeBytesQuery(nullptr);
     RecordManager::setStopNotifier(nullptr);
     RecordManager::setDeviceStopHook(nullptr);
+    VolumeTable::setMountProbe(nullptr);
     VolumeTable::instance() = VolumeTable();
     m_volumes.reset();
 }
@@ -360,10 +368,10 @@ QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate
                                    .arg(QString(QLatin1Char(letter)), key, day.toString(QStringLiteral("yyyyMMdd"))));
 }
 
-void TestE2eRecording::setFree(char letter, qint64 gb)
+void TestE2eRecording::setFree(char letter, qint64 mib)
 {
     QMutexLocker lock(&m_freeMutex);
-    m_free[letter] = gb;
+    m_free[letter] = mib;
 }
 
 bool TestE2eRecording::spaceCheck(const QByteArray &scheme)
@@ -703,10 +711,12 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy_data()
     QTest::newRow("stop") << 1;
 }
 
-// Save paths are used from the most to the least free; a full path moves
-// the devices to the next; with all full, policy 1 stops the scheme and
-// policy 0 deletes the oldest day folder of each device on each path,
-// goes on while a path has 1 GiB and stops at none.
+// Save paths are used from the most to the least free; a path below what
+// the recording needs (a mebibyte per channel here: a small disk with room
+// is not full) moves the devices to the next; with all full, policy 1 stops
+// the scheme and policy 0 deletes the oldest day folder before today of each
+// device on each path, goes on as soon as a path has room, and stops once
+// nothing but today's folders is left, which it never deletes.
 void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
 {
     QFETCH(int, policy);
@@ -743,28 +753,40 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     const QDate today = kMonday;
     QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440, kWaitMs);
 
+    // Two mebibytes are room for one channel: nothing moves or goes.
     setFree('E', 2);
+    QVERIFY(spaceCheck("Full"));
+    QVERIFY(spaceCheck("Full"));
+    QCOMPARE(m_log->count(QStringLiteral("space full")), 0);
+    QCOMPARE(m_manager->scheduleStatus("Full").path, QStringLiteral("E:\\"));
+
+    setFree('E', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=F:\\")), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440, kWaitMs);
-    setFree('F', 2);
+    setFree('F', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=D:\\")), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, today)).size() == 1440, kWaitMs);
 
     if (policy == 1) {
-        setFree('D', 2);
+        setFree('D', 0);
         QVERIFY(spaceCheck("Full"));
         QTRY_COMPARE_WITH_TIMEOUT(stops().size(), 1, kWaitMs);
-        QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), 2));
+        QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), int(RecordManager::StopDisksFull)));
+        QCOMPARE(int(m_manager->scheduleStatus("Full").state), int(RecordManager::ScheduleState::Stopped));
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
         QVERIFY(m_manager->isScheduleRunning(scheme));
         QVERIFY(QFileInfo::exists(dayFolder('D', key, QDate(2026, 1, 1))));
         return;
     }
 
-    setFree('E', 0);
-    setFree('F', 0);
-    setFree('D', 1);
+    // D has room again once its oldest day is gone.
+    {
+        QMutexLocker lock(&m_freeMutex);
+        const QString oldest = dayFolder('D', key, QDate(2026, 1, 1));
+        m_freeOf = [oldest](char letter) { return letter == 'D' && !QFileInfo::exists(oldest) ? 1 : 0; };
+    }
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, delete old file, path=")), 3, kWaitMs);
     for (const char letter : {'D', 'E', 'F'}) {
@@ -774,15 +796,143 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     QCOMPARE(stops().size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(m_manager->scheduleStatus("Full").path, QStringLiteral("D:\\"));
 
-    // Nothing left anywhere: the paths are tried in turn, then the scheme
-    // stops for want of space.
-    setFree('D', 0);
-    for (int i = 0; i < 6 && stops().isEmpty(); ++i)
-        QVERIFY(spaceCheck("Full"));
+    // Nothing will do: the older days go, today's stay, and the scheme
+    // stops for want of space, once.
+    {
+        QMutexLocker lock(&m_freeMutex);
+        m_freeOf = [](char) { return 0; };
+    }
+    QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(stops().size(), 1, kWaitMs);
-    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), 1));
+    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Full"), int(RecordManager::StopDisksStayFull)));
+    QCOMPARE(m_log->count(QStringLiteral("space full, delete old file, path=")), 6);
+    for (const char letter : {'D', 'E', 'F'}) {
+        QVERIFY(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
+        QVERIFY2(!recordFiles(dayFolder(letter, key, today)).isEmpty(), &letter);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+}
+
+// Cover on a disk that holds nothing but today's recordings: they are never
+// deleted; the scheme stops with its reason instead of deleting and
+// restarting in a loop.
+void TestE2eRecording::coverKeepsTodaysRecordings()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.42");
+    QVERIFY(record);
+    setHeader(record, false);
+    const QString key = QStringLiteral("127.0.0.42");
+    addScheme("Cover", record, "D");
+    QCOMPARE(m_manager->startRecordSchedule("Cover"), 0);
+    const QString folder = dayFolder('D', key, kMonday);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && !recordFiles(folder).isEmpty(), kWaitMs);
+    // A later day's folder (the clock was set back) is not older either.
+    QVERIFY(QDir().mkpath(dayFolder('D', key, kMonday.addDays(3))));
+    const QStringList files = recordFiles(folder);
+    setFree('D', 0);
+    QVERIFY(spaceCheck("Cover"));
+    QTRY_COMPARE_WITH_TIMEOUT(stops().size(), 1, kWaitMs);
+    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Cover"), int(RecordManager::StopDisksStayFull)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(recordFiles(folder).mid(0, files.size()), files);
+    QVERIFY(QFileInfo::exists(dayFolder('D', key, kMonday.addDays(3))));
+    QCOMPARE(m_log->count(QStringLiteral("space full, delete old file")), 0);
+}
+
+// A drive unmounted while it records (its empty folder left on the system
+// disk) is gone, not free: the scheme moves to its next path, waits when
+// none is there, and records again by itself when a drive comes back.
+void TestE2eRecording::driveGoneAndBack()
+{
+    QMutex mountMutex;
+    QSet<QString> unmounted;
+    VolumeTable::setMountProbe([&](const QString &folder) {
+        QMutexLocker lock(&mountMutex);
+        return !unmounted.contains(folder);
+    });
+    const auto unmount = [&](char letter, bool gone) {
+        QMutexLocker lock(&mountMutex);
+        const QString folder = VolumeTable::instance().folder(QLatin1Char(letter));
+        if (gone)
+            unmounted.insert(folder);
+        else
+            unmounted.remove(folder);
+    };
+    for (const char letter : {'D', 'E'})
+        QVERIFY(VolumeTable::instance().exists(QLatin1Char(letter))); // seen mounted
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.43");
+    QVERIFY(record);
+    setHeader(record, false);
+    const QString key = QStringLiteral("127.0.0.43");
+    setFree('E', 50);
+    addScheme("Usb", record, "DE");
+    QCOMPARE(m_manager->startRecordSchedule("Usb"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, kMonday)).size() == 1440,
+                             kWaitMs);
+
+    // Noticed on the next pass, before any space check is due.
+    unmount('D', true);
+    RecordScheme s;
+    m_manager->getScheme("Usb", &s);
+    m_manager->applyRecordSchedule(s);
+    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, kMonday)).size() == 1440,
+                             kWaitMs);
+    QCOMPARE(m_manager->scheduleStatus("Usb").path, QStringLiteral("E:\\"));
+
+    unmount('E', true);
+    m_manager->applyRecordSchedule(s);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_manager->scheduleStatus("Usb").state),
+                              int(RecordManager::ScheduleState::WaitingForDisk), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("no save path takes files, waiting, schName=Usb")), 1);
+    QVERIFY(stops().isEmpty());
+
+    unmount('D', false);
+    m_manager->applyRecordSchedule(s);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_manager->scheduleStatus("Usb").state),
+                              int(RecordManager::ScheduleState::Recording), kWaitMs);
+    QCOMPARE(m_manager->scheduleStatus("Usb").path, QStringLiteral("D:\\"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QVERIFY(stops().isEmpty());
+    VolumeTable::setMountProbe(nullptr);
+}
+
+// A channel whose files are refused (a read-only folder, a failing disk)
+// moves its scheme to the next path; with no other path it waits, and the
+// refused path is tried again a minute later.
+void TestE2eRecording::refusedFilesMoveToNextPath()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.44");
+    QVERIFY(record);
+    setHeader(record, false);
+    setFree('E', 50);
+    addScheme("Refused", record, "DE");
+    QCOMPARE(m_manager->startRecordSchedule("Refused"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->scheduleStatus("Refused").path, QStringLiteral("D:\\"), kWaitMs);
+
+    m_manager->reportChannel(record, RecordManager::ChannelReport::CannotWrite);
+    QTRY_COMPARE_WITH_TIMEOUT(m_manager->scheduleStatus("Refused").path, QStringLiteral("E:\\"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    // A fresh recording on E has written nothing wrong yet.
+    RecordScheme s;
+    m_manager->getScheme("Refused", &s);
+    QCOMPARE(int(m_manager->entryState(s, 0)), int(RecordManager::EntryState::Recording));
+
+    m_manager->reportChannel(record, RecordManager::ChannelReport::WritesNothing);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_manager->scheduleStatus("Refused").state),
+                              int(RecordManager::ScheduleState::WaitingForDisk), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QVERIFY(stops().isEmpty());
+    m_clock.advance(61);
+    m_manager->applyRecordSchedule(s);
+    QTRY_COMPARE_WITH_TIMEOUT(int(m_manager->scheduleStatus("Refused").state),
+                              int(RecordManager::ScheduleState::Recording), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
 }
 
 // An exception leaving the schedule thread stops its devices.

@@ -2,6 +2,7 @@
 
 #include "devinfo.h"
 #include "recordmanager.h"
+#include "recordnotices.h"
 #include "volumetable.h"
 
 #include <tessaro.h>
@@ -120,10 +121,10 @@ private slots:
             table.setVolume(QLatin1Char(letter), volumes.filePath(QString(QLatin1Char(letter))), letter != 'G');
         }
         VolumeTable::instance() = table;
-        RecordManager::setFreeSpaceQuery([](const QString &path, qint64 &gb) {
+        RecordManager::setFreeBytesQuery([](const QString &path, qint64 &bytes) {
             if (path.startsWith(QLatin1Char('E')))
                 return false;
-            gb = path.startsWith(QLatin1Char('D')) ? 4 : 50;
+            bytes = qint64(path.startsWith(QLatin1Char('D')) ? 4 : 50) << 30;
             return true;
         });
         RecordScheme scheme;
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(scheme.days[6].iCount, 1);
         QCOMPARE(scheme.days[6].ranges[0].end, int16_t(1440));
         QCOMPARE(RecordManager::initDefaultScheme(nullptr), -1);
-        RecordManager::setFreeSpaceQuery(nullptr);
+        RecordManager::setFreeBytesQuery(nullptr);
         VolumeTable::instance() = VolumeTable();
     }
 
@@ -282,6 +283,51 @@ private slots:
         // A backslash root is joined without another separator.
         QCOMPARE(RecordManager::deviceFolder(QStringLiteral("D:\\"), &record),
                  QStringLiteral("D:\\") + folder.mid(3));
+    }
+
+    // A device tells its serial: the entries that named it by its former
+    // serial, or without one where only it can be meant, take the new one
+    // and are stored; an entry that another device could mean stays, and a
+    // repaired entry that repeats one already there goes.
+    void learntSerialRepairsEntries()
+    {
+        RecordManager manager;
+        QCOMPARE(manager.loadSchemes("gina"), 0);
+        RecordScheme s;
+        QCOMPARE(manager.getScheme("Default Strategy", &s), 0);
+        const auto put = [&s](int i, const char *serial, int kind, int channel) {
+            std::memset(&s.devices[i], 0, sizeof s.devices[i]);
+            qstrncpy(s.devices[i].serialId, serial, sizeof s.devices[i].serialId);
+            s.devices[i].kind = kind;
+            s.devices[i].channel = channel;
+        };
+        put(0, "", DeviceKindIpc, 1);      // lens 1, no other record could be meant
+        put(1, "", DeviceKindIpc, 0);      // channel 0: a single camera without serial too
+        put(2, "DV_1", DeviceKindIpc, 2);  // lens 2 under the add dialog's placeholder
+        put(3, "TWIN", DeviceKindIpc, 2);  // lens 2 added again under its serial
+        put(4, "", DeviceKindNvr, 1);      // another kind
+        s.iDevCount = 5;
+        QCOMPARE(manager.updateScheme(&s), 0);
+        QCOMPARE(manager.saveScheme(s), 0);
+
+        DeviceRegistry::SerialChange change;
+        change.kind = DeviceKindIpc;
+        change.serial = "TWIN";
+        change.records = {{0, QByteArray(), false}, {1, QByteArray(), true}, {2, QByteArray("DV_1"), false}};
+        QStringList told;
+        QObject::connect(manager.notices(), &RecordNotices::entriesRepaired,
+                         [&told](const QStringList &names) { told << names; });
+        manager.repairEntries(change);
+        QCOMPARE(told, QStringList{QStringLiteral("Default Strategy")});
+
+        RecordManager stored;
+        QCOMPARE(stored.loadSchemes("gina"), 0);
+        QCOMPARE(stored.getScheme("Default Strategy", &s), 0);
+        QStringList entries;
+        for (int i = 0; i < s.iDevCount; ++i)
+            entries << QStringLiteral("%1/%2/%3").arg(s.devices[i].serialId).arg(s.devices[i].kind).arg(s.devices[i].channel);
+        QCOMPARE(entries, (QStringList{QStringLiteral("TWIN/0/1"), QStringLiteral("/0/0"), QStringLiteral("TWIN/0/2"),
+                                       QStringLiteral("/1/1")}));
     }
 
     // Packets for a channel that records nothing, or that no writer could

@@ -16,6 +16,8 @@ public:
     LogListener()
     {
         m_bound = m_socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        // Room for the lines a whole client sends while the test does not read.
+        m_socket.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 8 << 20);
         if (m_bound)
             setLogPort(m_socket.localPort());
     }

@@ -117,8 +117,8 @@ void TestE2eRecordSchedulePage::initTestCase()
     m_volume = VolumeTable::instance().folder(QLatin1Char('D'));
     QCOMPARE(m_volume, m_dir.filePath(QStringLiteral("D")));
     QVERIFY(VolumeTable::instance().exists(QLatin1Char('D')));
-    RecordManager::setFreeSpaceQuery([](const QString &, qint64 &gb) {
-        gb = 100;
+    RecordManager::setFreeBytesQuery([](const QString &, qint64 &bytes) {
+        bytes = qint64(100) << 30;
         return true;
     });
 }

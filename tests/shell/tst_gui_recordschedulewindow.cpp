@@ -79,15 +79,15 @@ void TestRecordScheduleWindow::initTestCase()
     VolumeTable table;
     table.setVolume(QLatin1Char('D'), m_volume.path());
     VolumeTable::instance() = table;
-    RecordManager::setFreeSpaceQuery([](const QString &, qint64 &gb) {
-        gb = 100;
+    RecordManager::setFreeBytesQuery([](const QString &, qint64 &bytes) {
+        bytes = qint64(100) << 30;
         return true;
     });
 }
 
 void TestRecordScheduleWindow::cleanupTestCase()
 {
-    RecordManager::setFreeSpaceQuery(nullptr);
+    RecordManager::setFreeBytesQuery(nullptr);
     VolumeTable::instance() = VolumeTable();
 }
 
@@ -289,7 +289,7 @@ void TestRecordScheduleWindow::storageStopFromScheduleThread()
     std::thread worker([this] { emit m_window->recordScheduleToStop(QStringLiteral("Gate"), 2); });
     worker.join();
     QTRY_COMPARE(QNvrWebMessageBox::testQuestions(),
-                 QStringList{"There is not enough disk space, the video will stop."});
+                 QStringList{"There is not enough disk space, the video will stop.\nStrategy \"Gate\" stopped."});
     QVERIFY(!running(QStringLiteral("Gate")));
     QCOMPARE(scheme(QStringLiteral("Gate")).iTurnOn, 0);
     QCOMPARE(m_page->findChild<QPushButton *>(QStringLiteral("m_btnOn"))->text(), before);

@@ -3,6 +3,8 @@
 #include "volumetable.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +18,9 @@ private slots:
     void defaultsToDUnderTheDataFolder();
     void mapsPaths_data();
     void mapsPaths();
+    void unreadableIniMapsNothing_data();
+    void unreadableIniMapsNothing();
+    void unmountedDriveIsGone();
 };
 
 void TestVolumeTable::readsTheIniFile()
@@ -81,6 +86,86 @@ void TestVolumeTable::mapsPaths()
     VolumeTable t;
     t.setVolume('D', "/srv/d/");
     QCOMPARE(t.toLocal(path), local);
+}
+
+void TestVolumeTable::unreadableIniMapsNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // empty: a folder stands in the file's place
+    QTest::addColumn<int>("state");
+    QByteArray noise(1024, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 256);
+    QTest::newRow("random bytes") << noise << int(IniFile::State::NotText);
+    QTest::newRow("a folder") << QByteArray() << int(IniFile::State::NotAFile);
+    QTest::newRow("section header left open")
+        << QByteArray("[Volumes\nD=/srv/d\n") << int(IniFile::State::NotText);
+    QTest::newRow("UTF-16 text") << QByteArray("[\0V\0o\0l\0]\0", 10) << int(IniFile::State::NotText);
+}
+
+// A settings file that cannot be read maps no letter, not even the default
+// D beside the program: a scheme for D must record nowhere rather than on
+// the program's disk. The file itself is left as it was.
+void TestVolumeTable::unreadableIniMapsNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, state);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("pavolen.ini");
+    if (bytes.isEmpty()) {
+        QVERIFY(QDir().mkpath(ini));
+    } else {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    VolumeTable::load(ini, dir.path());
+    QCOMPARE(int(VolumeTable::settingsState()), state);
+    QCOMPARE(VolumeTable::settingsPath(), ini);
+    QVERIFY(VolumeTable::instance().letters().isEmpty());
+    QCOMPARE(VolumeTable::instance().toLocal("D:/record"), QString());
+    QVERIFY(!QFileInfo::exists(dir.filePath("D")));
+    if (!bytes.isEmpty()) {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+
+    // A readable file (or none) maps again.
+    QVERIFY(bytes.isEmpty() ? QDir(ini).removeRecursively() : QFile::remove(ini));
+    VolumeTable::load(ini, dir.path());
+    QCOMPARE(int(VolumeTable::settingsState()), int(IniFile::State::Readable));
+    QCOMPARE(VolumeTable::instance().letters(), QList<QChar>{'D'});
+}
+
+// A drive seen mounted is the drive only while it stays mounted: the empty
+// folder an unmount leaves behind is gone, not a volume with free space.
+void TestVolumeTable::unmountedDriveIsGone()
+{
+    QTemporaryDir dir;
+    const QString drive = dir.filePath("usb");
+    QVERIFY(QDir().mkpath(drive));
+    bool mounted = true;
+    VolumeTable::setMountProbe([&](const QString &folder) { return folder == drive && mounted; });
+    VolumeTable t;
+    t.setVolume('E', drive, false);
+    t.setVolume('D', dir.filePath("plain"));
+    QVERIFY(QDir().mkpath(dir.filePath("plain")));
+    quint64 bytes = 0;
+    QVERIFY(t.exists('E'));
+    QVERIFY(t.isPresentPath("E:\\"));
+    QVERIFY(t.freeBytes('E', &bytes));
+    mounted = false;
+    QVERIFY(!t.exists('E'));
+    QVERIFY(!t.isPresentPath("E:/record"));
+    QVERIFY(!t.freeBytes('E', &bytes));
+    // A folder that never was a mount point stays a volume.
+    QVERIFY(t.exists('D'));
+    mounted = true;
+    QVERIFY(t.exists('E'));
+    // A drive whose folder went away is gone as well.
+    QVERIFY(QDir(drive).removeRecursively());
+    QVERIFY(!t.exists('E'));
+    VolumeTable::setMountProbe(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestVolumeTable)

@@ -56,10 +56,10 @@ public:
         }
         VolumeTable::instance() = table;
         free = {{'D', 100}, {'E', 100}, {'F', 100}};
-        RecordManager::setFreeSpaceQuery([this](const QString &path, qint64 &gb) {
+        RecordManager::setFreeBytesQuery([this](const QString &path, qint64 &bytes) {
             QMutexLocker lock(&freeMutex);
             const qint64 value = path.isEmpty() ? -1 : free.value(path[0].toLatin1(), -1);
-            gb = qMax<qint64>(value, 0);
+            bytes = qMax<qint64>(value, 0) << 30;
             return value >= 0;
         });
         QNvrWebMessageBox::clearTestRecords();
@@ -81,7 +81,7 @@ public:
             core->uninit();
         g_sdkCore = nullptr;
         core.reset();
-        RecordManager::setFreeSpaceQuery(nullptr);
+        RecordManager::setFreeBytesQuery(nullptr);
         QNvrWebMessageBox::clearTestResponder();
         QNvrWebMessageBox::clearTestRecords();
         ScheduleDialogs::setRunner(nullptr);
@@ -125,6 +125,8 @@ public:
         for (int n = 1; n <= channels; ++n) {
             DRV_DEV_INFO *channel = addRecord(devId, kind, n, group, 1, channels);
             std::memcpy(channel->serialId, device->serialId, sizeof channel->serialId);
+            // As the registry names them.
+            setFieldText(channel->name, QByteArray("CH_") + QByteArray::number(n).rightJustified(2, '0'));
             channel->feature = device->feature;
             out << channel;
         }

@@ -257,7 +257,7 @@ void TestSchedulePageE2e::startAllFillsDefaultStrategy()
     QCOMPARE(filled.iTurnOn, 1);
     QVERIFY(m_world->manager->isScheduleRunning(filled));
     QCOMPARE(page.onText(), QStringLiteral("Stop"));
-    QCOMPARE(page.table()->item(0, 4)->text(), QStringLiteral("cam 127.0.6.2_CH_5"));
+    QCOMPARE(page.table()->item(0, 4)->text(), QStringLiteral("cam 127.0.6.2 - CH_05"));
     QVERIFY(!m_world->manager->isScheduleRunning(m_world->scheme(QStringLiteral("Pathless"))));
     QCOMPARE(m_states, QStringList{"Default Strategy on"});
 
@@ -270,8 +270,12 @@ void TestSchedulePageE2e::storageStop_data()
 {
     QTest::addColumn<int>("reason");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("reason 1") << 1 << QStringList{"There is not enough storage space to save the video file."};
-    QTest::newRow("reason 2") << 2 << QStringList{"There is not enough disk space, the video will stop."};
+    QTest::newRow("reason 1") << 1
+                              << QStringList{"There is not enough storage space to save the video file.\n"
+                                             "Strategy \"Gate\" stopped."};
+    QTest::newRow("reason 2") << 2
+                              << QStringList{"There is not enough disk space, the video will stop.\n"
+                                             "Strategy \"Gate\" stopped."};
     QTest::newRow("group recording") << 0 << QStringList();
 }
 

@@ -104,8 +104,10 @@ void TestRecordSchedulePage::deviceTableRowsOfFive()
     QVERIFY(!table->item(2, 2));
     QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toInt(), 7);
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("cam 127.0.3.8"));
-    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("cam 127.0.3.50_CH_2"));
-    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("GONE-1_CH_3"));
+    // Channels by their device's name and their own; an entry whose device
+    // is gone says so.
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("cam 127.0.3.50 - CH_02"));
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("GONE-1 - channel 3 (not found)"));
     QCOMPARE(table->item(1, 2)->textAlignment(), int(Qt::AlignCenter));
 }
 
@@ -215,7 +217,7 @@ void TestRecordSchedulePage::badStoredRecordsShowClamped()
     QCOMPARE(page.page->dayRow(1)->timeRanges()[0]->end, page.page->dayRow(1)->timeOfDay(23, 59, 59));
     QCOMPARE(page.page->dayRow(2)->timeRanges().size(), 0);
     QCOMPARE(page.table()->rowCount(), 256 / 5 + 1);
-    QCOMPARE(page.table()->item(0, 0)->text(), QString(31, QLatin1Char('A')) + QStringLiteral("_CH_0"));
+    QCOMPARE(page.table()->item(0, 0)->text(), QString(31, QLatin1Char('A')) + QStringLiteral(" (not found)"));
 }
 
 void TestRecordSchedulePage::addStrategy_data()

@@ -82,7 +82,8 @@ void TestScheduleDialogs::namingDialogKeys()
 {
     QString name = QStringLiteral("unchanged");
     AddstrategyDlg dialog(&name);
-    QCOMPARE(child<QLineEdit>(dialog, "m_edtStrategyName")->maxLength(), 10);
+    // Room for every name the stored field holds: nothing is cut unseen.
+    QCOMPARE(child<QLineEdit>(dialog, "m_edtStrategyName")->maxLength(), 31);
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QCOMPARE(dialog.result(), 0);
     QCOMPARE(name, QStringLiteral("unchanged"));
