@@ -62,6 +62,13 @@ constexpr uint32_t kAnswerFullSize = kAnswerAudioOffset + kAnswerAudioSize; // 4
 
 constexpr int kMaxPathBytes = 1023;
 
+// What a failed open leaves in the slot: the library's code, or a general
+// failure for a result that names none.
+int32_t openErrorCode(int64_t handle)
+{
+    return handle < 0 && handle >= std::numeric_limits<int32_t>::min() ? int32_t(handle) : int32_t(QX_ERR_GENERAL);
+}
+
 bool validStream(int n)
 {
     return n == kMainStream || n == kSubStream;
@@ -429,6 +436,8 @@ void SdkCore::finishLanOpen(StreamContext *context, uint32_t generation, int64_t
     writeLog(3, "QX_Loc_RealPlayEx, loginHandle=%lld, target=%s, user=%s, stream=%d, code=0x%x, ret=%lld",
              static_cast<long long>(record->loginHandle), target.constData(), fieldText(record->userName).constData(),
              context->index, unsigned(code), static_cast<long long>(handle));
+    // The panes say why they show nothing while the reopen pass tries again.
+    __atomic_store_n(&slot->openError, handle > 0 ? int32_t(0) : openErrorCode(handle), __ATOMIC_RELAXED);
     if (handle <= 0) {
         context->lost = true; // the reopen pass tries again
         return;
@@ -554,6 +563,7 @@ void SdkCore::endStream(DRV_DEV_INFO *record, int n)
     DevStreamSlot &slot = record->streams[n];
     const int64_t handle = loadHandle(slot);
     storeHandle(slot, 0);
+    __atomic_store_n(&slot.openError, int32_t(0), __ATOMIC_RELAXED);
     StreamContext *context = streamContext(record, n);
     context->streamHandle.store(0);
     context->lost = false;
