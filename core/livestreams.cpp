@@ -558,6 +558,37 @@ void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
     }
 }
 
+void SdkCore::rewatchPlatformStreams()
+{
+    std::vector<StreamContext *> contexts;
+    {
+        QMutexLocker lock(&m_contextMutex);
+        for (auto &entry : m_contexts) {
+            for (const std::unique_ptr<StreamContext> &context : entry.second) {
+                if (context && isPlatformKind(context->record))
+                    contexts.push_back(context.get());
+            }
+        }
+    }
+    for (StreamContext *context : contexts) {
+        QMutexLocker control(&context->control);
+        DRV_DEV_INFO *record = context->record;
+        DevStreamSlot &slot = record->streams[context->index];
+        if (context->retired || slot.viewerCount() == 0)
+            continue;
+        // The stream answer of the new watch brings its own header: a fresh
+        // port takes it.
+        closePort(slot);
+        {
+            QMutexLocker lock(&slot.mutex);
+            const int port = LM_GetPort();
+            slot.playPort = port > 0 ? port : 0;
+        }
+        storeHandle(slot, 0);
+        openPlatformStream(record, context->index);
+    }
+}
+
 void SdkCore::endStream(DRV_DEV_INFO *record, int n)
 {
     DevStreamSlot &slot = record->streams[n];
