@@ -100,6 +100,8 @@ void TestE2eWaits::initTestCase()
     // A stream request the camera never answers fails after this long.
     QX_SetRequestTimeout(1000);
     QX_SetReconnectInterval(500);
+    // The LAN repair after a log-in with no devices ends at once.
+    MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     RecordSchedule::setFactory([](QWidget *parent) { return new SchedulePage(parent); });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
