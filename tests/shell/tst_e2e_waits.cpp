@@ -5,15 +5,20 @@
 // preview comes back when its camera does. The panes and previews draw on
 // the software surface (the shell tests run without GL).
 #include "clientsession.h"
+#include "devicecapability.h"
+#include "dravikimpl.h"
 #include "hrx_videoview_rmcfg.h"
 #include "liveclock.h"
 #include "livepane.h"
 #include "qnvrwebmessagebox.h"
 #include "recordschedule.h"
+#include "hrx_wait_widge.h"
+#include "remotecfg_widget.h"
 #include "remoteconfigsetting.h"
 #include "remoteconfigwait.h"
 #include "videoform_d3d.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -79,6 +84,7 @@ private slots:
     void unansweredStreamRequestSaysSo();
     void remoteConfigurationWaitEnds_data();
     void remoteConfigurationWaitEnds();
+    void previewComesBackWithItsCamera();
 
 private:
     // The pane that shows `record`; null when none does.
@@ -100,6 +106,8 @@ void TestE2eWaits::initTestCase()
     // A stream request the camera never answers fails after this long.
     QX_SetRequestTimeout(1000);
     QX_SetReconnectInterval(500);
+    // As the program starts: the player-device layer sees the device events.
+    installPlayerLayerHooks();
     // The LAN repair after a log-in with no devices ends at once.
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     RecordSchedule::setFactory([](QWidget *parent) { return new SchedulePage(parent); });
@@ -229,6 +237,67 @@ void TestE2eWaits::remoteConfigurationWaitEnds()
     QVERIFY(!wait->sign()->isVisible());
     QCOMPARE(QNvrWebMessageBox::testNotices(), QStringList{message});
     QVERIFY(!m_window->remoteConfigDialog());
+}
+
+// The "Video Capture" page of the configuration dialog previews the camera;
+// the camera restarts under it. Once the camera is back the preview opens
+// its stream again and shows it, as the live panes do.
+void TestE2eWaits::previewComesBackWithItsCamera()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(deviceCapabilityMap().contains(m_cam->loginHandle), kWait);
+    enum { OpenPage, Playing, Restarted, Back, Done } phase = OpenPage;
+    HRX_VideoView_RmCfg_D3D *view = nullptr;
+    quint64 drawnWhenBack = 0;
+    QElapsedTimer clock;
+    clock.start();
+    Steps steps([&] {
+        RemoteConfigSetting *d = m_window->remoteConfigDialog();
+        if (!d || !d->isVisible())
+            return false;
+        if (clock.elapsed() > 2 * kWait) {
+            d->onCloseBtnClick(); // the phase it stopped in fails the test
+            return true;
+        }
+        QWidget *page = d->page(300);
+        switch (phase) {
+        case OpenPage:
+            if (!page || d->shownWidget() != page) {
+                if (d->shownWidget() != d->waitPage())
+                    d->onTreeViewTreeClicked(d->pageIndex(300));
+                return false;
+            }
+            for (HRX_VideoView_RmCfg_D3D *v : page->findChildren<HRX_VideoView_RmCfg_D3D *>())
+                view = v->isPlaying() ? v : view;
+            phase = view ? Playing : OpenPage;
+            return false;
+        case Playing:
+            if (view->framesDrawn() > 2) {
+                m_sim->restartDevice(kCam, 500);
+                phase = Restarted;
+            }
+            return false;
+        case Restarted:
+            if (m_sim->streamRequests(kCam).size() >= 2 && m_cam->online == 1) {
+                drawnWhenBack = view->framesDrawn();
+                phase = Back;
+            }
+            return false;
+        case Back:
+            if (view->framesDrawn() <= drawnWhenBack + 2 || !view->hasStream())
+                return false;
+            phase = Done;
+            d->onCloseBtnClick();
+            return true;
+        case Done:
+            break;
+        }
+        return true;
+    });
+    m_sim->clearStreamRequests(kCam);
+    QCOMPARE(tree()->selectDevice(m_cam), 0);
+    tree()->onMenuDevRemote();
+    QTRY_VERIFY_WITH_TIMEOUT(steps.done, 3 * kWait);
+    QCOMPARE(int(phase), int(Done));
 }
 
 QTEST_MAIN(TestE2eWaits)
