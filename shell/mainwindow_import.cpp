@@ -190,7 +190,9 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
     if (stored)
         Global::instance()->addDevice(stored);
     if (stored && stored->kind == DeviceKindPlatformNvr) {
-        addChannelRecords(stored);
+        // A known NVR's channels are there already, unless the tree lost them.
+        if (!known || m_live.getChannelItemCount(stored) < 1)
+            addChannelRecords(stored);
         updateChannelStates(stored);
     }
     if (known)

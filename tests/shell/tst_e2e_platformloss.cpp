@@ -22,7 +22,8 @@ namespace {
 const char kUser[] = "demo@pavolen.test";
 const char kPassword[] = "cloud-demo";
 const QString kCamId = QStringLiteral("100200300011");
-const QString kChannelId = QStringLiteral("100200300015-CH-1");
+const QString kNvrId = QStringLiteral("100200300015");
+const QString kChannelId = kNvrId + QStringLiteral("-CH-1");
 const char kPlatformAddress[] = "127.0.67.2";
 const int kPlatformPort = 18080;
 
@@ -171,6 +172,8 @@ void TestE2ePlatformLoss::lostPlatformLogsInAgain()
     QTRY_VERIFY_WITH_TIMEOUT(cam->framesDrawn() > camBefore + 2 && channel->framesDrawn() > channelBefore + 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(camPane->shownStatus().isEmpty() && channelPane->shownStatus().isEmpty(), kWait);
     QCOMPARE(m_window->liveView().lastHint(), QStringLiteral("The connection to the cloud platform is back"));
+    // The list of the new log-in names the known NVR: its channels stay as they were.
+    QCOMPARE(tree()->getChannelItemCount(record(kNvrId)), 2);
 }
 
 // The platform answers again but refuses the account: no further attempt,
