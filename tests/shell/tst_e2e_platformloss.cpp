@@ -62,7 +62,6 @@ private slots:
 private:
     // Opens the record's pane from the tree; its view, null when none plays it.
     VideoForm_D3D *open(const QString &key);
-    LivePane *paneOf(const DRV_DEV_INFO *record) const;
 
     QTemporaryDir m_dir;
 };
@@ -109,16 +108,6 @@ void TestE2ePlatformLoss::cleanup()
     Global::instance()->loginType = 0;
     m_sim.reset();
     std::memset(loggedInPassword, 0, sizeof loggedInPassword);
-}
-
-LivePane *TestE2ePlatformLoss::paneOf(const DRV_DEV_INFO *record) const
-{
-    for (int i = 0; i < grid()->getPaneCount(); ++i) {
-        LivePane *p = grid()->pane(i);
-        if (p->isPlaying() && p->device() == record)
-            return p;
-    }
-    return nullptr;
 }
 
 VideoForm_D3D *TestE2ePlatformLoss::open(const QString &key)

@@ -48,28 +48,6 @@ public:
     void stopAllSchedules() override {}
 };
 
-// Runs a step from a timer until it returns true, so that it runs inside
-// whichever modal loop is on.
-class Steps : public QObject
-{
-public:
-    explicit Steps(std::function<bool()> step) : m_step(std::move(step)) { m_timer = startTimer(20); }
-    bool done = false;
-
-protected:
-    void timerEvent(QTimerEvent *) override
-    {
-        if (!done && m_step())
-            done = true;
-        if (done)
-            killTimer(m_timer);
-    }
-
-private:
-    std::function<bool()> m_step;
-    int m_timer = 0;
-};
-
 } // namespace
 
 class TestE2eWaits : public QObject, private ClientSession
@@ -87,9 +65,6 @@ private slots:
     void previewComesBackWithItsCamera();
 
 private:
-    // The pane that shows `record`; null when none does.
-    LivePane *paneOf(const DRV_DEV_INFO *record) const;
-
     QTemporaryDir m_dir;
     DRV_DEV_INFO *m_cam = nullptr;
 };
@@ -142,16 +117,6 @@ void TestE2eWaits::cleanup()
     deleteStoredDevices();
 }
 
-LivePane *TestE2eWaits::paneOf(const DRV_DEV_INFO *record) const
-{
-    for (int i = 0; i < grid()->getPaneCount(); ++i) {
-        LivePane *p = grid()->pane(i);
-        if (p->isPlaying() && p->device() == record)
-            return p;
-    }
-    return nullptr;
-}
-
 // The camera holds its answers to stream requests back: after the first
 // try has failed, the pane says so over its picture and the client goes on
 // asking; once the camera answers, the pictures come and the text goes.
@@ -198,14 +163,16 @@ void TestE2eWaits::remoteConfigurationWaitEnds()
     if (!fault.isEmpty())
         m_sim->holdAnswers(kCam, 300, true);
     bool waitedWhileOpen = true;
-    Steps closeDialog([&] {
+    Steps closeDialog;
+    closeDialog.step = [&] {
         RemoteConfigSetting *d = m_window->remoteConfigDialog();
         if (!d || !d->isVisible())
             return false;
         waitedWhileOpen = tree()->remoteConfigWait()->isWaiting();
         d->onCloseBtnClick();
         return true;
-    });
+    };
+    closeDialog.start();
     QCOMPARE(tree()->selectDevice(m_cam), 0);
     tree()->onMenuDevRemote();
     RemoteConfigWait *wait = tree()->remoteConfigWait();
@@ -250,7 +217,8 @@ void TestE2eWaits::previewComesBackWithItsCamera()
     quint64 drawnWhenBack = 0;
     QElapsedTimer clock;
     clock.start();
-    Steps steps([&] {
+    Steps steps;
+    steps.step = [&] {
         RemoteConfigSetting *d = m_window->remoteConfigDialog();
         if (!d || !d->isVisible())
             return false;
@@ -292,7 +260,8 @@ void TestE2eWaits::previewComesBackWithItsCamera()
             break;
         }
         return true;
-    });
+    };
+    steps.start();
     m_sim->clearStreamRequests(kCam);
     QCOMPARE(tree()->selectDevice(m_cam), 0);
     tree()->onMenuDevRemote();
