@@ -162,7 +162,7 @@ void finishOpen(SlotStream *stream, uint32_t generation, int64_t handle)
     }
     if (!current && handle > 0)
         QX_Loc_StopRealPlay(handle);
-    if (handle <= 0)
+    else if (current && handle <= 0)
         writeLog(1, "configuration preview: stream request failed with %lld, tried again in %lld ms",
                  static_cast<long long>(handle), static_cast<long long>(RmCfgPreview::kRetryMs));
 }

@@ -178,12 +178,12 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
         stored->nvrOnline = record->nvrOnline;
         // A known NVR takes its channels' states, a known dual-lens camera
         // gives its lenses its own.
-        if (known && stored->kind == DeviceKindPlatformNvr)
+        if (known && stored->kind == DeviceKindPlatformNvr) {
             copyField(stored->channelOnline, record->channelOnline);
-        else if (known && isDualChannelCamera(stored))
+        } else if (known && isDualChannelCamera(stored)) {
             std::memset(stored->channelOnline, stored->online == 1 ? '1' : '0', 2);
-        if (known && isDualChannelCamera(stored))
             updateChannelStates(stored);
+        }
     }
     // The player-device layer takes the device with the list's online
     // state, so that remote playback accepts it at once.
