@@ -20,6 +20,7 @@ void DevStreamSlot::clearState()
     recordWriter = 0;
     recordWeekday = 0;
     streamError = 0;
+    openError = 0;
 }
 
 bool DevStreamSlot::addViewer(void *viewer)

@@ -74,6 +74,10 @@ struct DevStreamSlot {
     int64_t recordWriter = 0;      // local record writer handle (local recording)
     int32_t recordWeekday = 0;     // 1 Monday .. 7 Sunday; 0 = none
     int32_t streamError = 0;       // last platform result for this stream; 0 = playing
+    // The result of the last failed open of the LAN stream (a QX_ERR_* code)
+    // while it is tried again; 0 once it opened, or when nobody watches it.
+    // Written on the opener's threads, read by the panes.
+    int32_t openError = 0;
 
     // Clears every field except the mutex and the viewer list.
     void clearState();

@@ -62,6 +62,13 @@ constexpr uint32_t kAnswerFullSize = kAnswerAudioOffset + kAnswerAudioSize; // 4
 
 constexpr int kMaxPathBytes = 1023;
 
+// What a failed open leaves in the slot: the library's code, or a general
+// failure for a result that names none.
+int32_t openErrorCode(int64_t handle)
+{
+    return handle < 0 && handle >= std::numeric_limits<int32_t>::min() ? int32_t(handle) : int32_t(QX_ERR_GENERAL);
+}
+
 bool validStream(int n)
 {
     return n == kMainStream || n == kSubStream;
@@ -429,6 +436,8 @@ void SdkCore::finishLanOpen(StreamContext *context, uint32_t generation, int64_t
     writeLog(3, "QX_Loc_RealPlayEx, loginHandle=%lld, target=%s, user=%s, stream=%d, code=0x%x, ret=%lld",
              static_cast<long long>(record->loginHandle), target.constData(), fieldText(record->userName).constData(),
              context->index, unsigned(code), static_cast<long long>(handle));
+    // The panes say why they show nothing while the reopen pass tries again.
+    __atomic_store_n(&slot->openError, handle > 0 ? int32_t(0) : openErrorCode(handle), __ATOMIC_RELAXED);
     if (handle <= 0) {
         context->lost = true; // the reopen pass tries again
         return;
@@ -549,11 +558,43 @@ void SdkCore::openPlatformStream(DRV_DEV_INFO *record, int n)
     }
 }
 
+void SdkCore::rewatchPlatformStreams()
+{
+    std::vector<StreamContext *> contexts;
+    {
+        QMutexLocker lock(&m_contextMutex);
+        for (auto &entry : m_contexts) {
+            for (const std::unique_ptr<StreamContext> &context : entry.second) {
+                if (context && isPlatformKind(context->record))
+                    contexts.push_back(context.get());
+            }
+        }
+    }
+    for (StreamContext *context : contexts) {
+        QMutexLocker control(&context->control);
+        DRV_DEV_INFO *record = context->record;
+        DevStreamSlot &slot = record->streams[context->index];
+        if (context->retired || slot.viewerCount() == 0)
+            continue;
+        // The stream answer of the new watch brings its own header: a fresh
+        // port takes it.
+        closePort(slot);
+        {
+            QMutexLocker lock(&slot.mutex);
+            const int port = LM_GetPort();
+            slot.playPort = port > 0 ? port : 0;
+        }
+        storeHandle(slot, 0);
+        openPlatformStream(record, context->index);
+    }
+}
+
 void SdkCore::endStream(DRV_DEV_INFO *record, int n)
 {
     DevStreamSlot &slot = record->streams[n];
     const int64_t handle = loadHandle(slot);
     storeHandle(slot, 0);
+    __atomic_store_n(&slot.openError, int32_t(0), __ATOMIC_RELAXED);
     StreamContext *context = streamContext(record, n);
     context->streamHandle.store(0);
     context->lost = false;

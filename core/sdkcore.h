@@ -124,6 +124,9 @@ public:
     int stopRealPlay(DRV_DEV_INFO *record, void *viewer, int n);
     int switchStream(DRV_DEV_INFO *record, void *viewer, int n);
     int replaceViewer(DRV_DEV_INFO *record, void *oldViewer, void *newViewer, int n);
+    // After a new platform log-in: every platform stream that still has
+    // viewers is watched again (the lost session's watches are gone).
+    void rewatchPlatformStreams();
     int startRecordStream(DRV_DEV_INFO *record, int n);
     int stopRecordStream(DRV_DEV_INFO *record, int n);
     // path: at most 1023 bytes (UTF-8).

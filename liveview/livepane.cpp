@@ -36,6 +36,14 @@ bool isPreviewsFull(int code)
     return code == -101 || code == -14 || code == -8 || code == -7;
 }
 
+// The status strip sits above the button bar, two lines high at most.
+QRect statusStripRect(const QSize &size, int lineHeight)
+{
+    constexpr int kBarHeight = 20;
+    const int h = qMin(size.height() / 3, 2 * lineHeight + 4);
+    return QRect(0, qMax(0, size.height() - kBarHeight - h), size.width(), h);
+}
+
 // Hands a PTZ command text to the device of the record (an NVR channel
 // through its NVR). 0 when the library took it.
 int sendPtzText(const DRV_DEV_INFO *record, const QByteArray &text)
@@ -293,6 +301,30 @@ void LivePane::resumeDisplay()
     hideLogo();
 }
 
+QString LivePane::statusText() const
+{
+    if (!m_playing || !m_device)
+        return QString();
+    if (m_device->online == 2)
+        return QCoreApplication::translate("VideoForm", "The device refused the user name or password");
+    if (m_device->online != 1)
+        return QCoreApplication::translate("VideoForm", "The device is offline");
+    const int error = __atomic_load_n(&slot()->openError, __ATOMIC_RELAXED); // set on the opener's threads
+    if (error == 0)
+        return QString();
+    if (isPreviewsFull(error))
+        return previewFullText(error);
+    if (error == QX_ERR_TIMEOUT)
+        return QCoreApplication::translate("VideoForm", "The device does not answer. Trying again...");
+    return QCoreApplication::translate("VideoForm", "The video could not be opened. Trying again...");
+}
+
+void LivePane::refreshStatus()
+{
+    if (statusText() != m_shownStatus)
+        paneWidget()->update();
+}
+
 LivePane::IdleDisplay LivePane::idleDisplay(const QSize &size)
 {
     IdleDisplay display;
@@ -302,6 +334,9 @@ LivePane::IdleDisplay LivePane::idleDisplay(const QSize &size)
     const int h = size.height();
     if (!renderStopped()) {
         display.video = true;
+        display.status = statusText();
+        if (!display.status.isEmpty())
+            display.statusRect = statusStripRect(size, paneWidget()->fontMetrics().height());
     } else if (blocked || code != 0) {
         display.message = code != 0 || !m_device
             ? previewFullText(code)
@@ -313,6 +348,7 @@ LivePane::IdleDisplay LivePane::idleDisplay(const QSize &size)
             : m_idleImage.scaledToWidth(w / 3, Qt::SmoothTransformation);
         display.rect = QRect((w - w / 3) / 2, (h - h / 3) / 2, w / 3, h / 3);
     }
+    m_shownStatus = display.status;
     return display;
 }
 

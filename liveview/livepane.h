@@ -63,6 +63,16 @@ public:
     void setStreamStatus(int code);
     // The stream is back (message 24).
     void resumeDisplay();
+    // What the pane says over the lower edge of its picture while it shows a
+    // record but gets no pictures from it: the device is offline or refused
+    // the log-in, or the stream could not be opened and is tried again.
+    // Empty when there is nothing to say.
+    QString statusText() const;
+    // The Direct3D class repaints when that text changes (the grid calls it
+    // at its repaint tick; the OpenGL class follows at every paint).
+    void refreshStatus();
+    // The status text the pane showed at its last paint.
+    const QString &shownStatus() const { return m_shownStatus; }
     // The retry timer: stop, then open the same record and stream again.
     void retryPreview();
     // Runs retryPreview from the retry timer once control is back in the
@@ -177,6 +187,9 @@ public:
         QString message;
         QPixmap picture;
         QRect rect;
+        // While video shows: statusText() in the strip above the button bar.
+        QString status;
+        QRect statusRect;
     };
     IdleDisplay idleDisplay(const QSize &size);
 
@@ -237,6 +250,7 @@ protected:
     LiveTimer *m_talkCooldownTimer = nullptr;
     LiveTimer *m_talkTimeoutTimer = nullptr; // sound and talkback: no answer to a talk request
     QNvrWebMessageBox *m_errorBox = nullptr;  // sound and talkback: the modal "Error" box
+    QString m_shownStatus; // the status text of the last idle display
 };
 
 #endif // PAVOLEN_LIVEVIEW_LIVEPANE_H

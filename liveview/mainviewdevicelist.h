@@ -29,6 +29,7 @@ class MainviewPTZWidget;
 class QLineEdit;
 class QMenu;
 class QNvrWebMessageBox;
+class RemoteConfigWait;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
@@ -99,6 +100,11 @@ public:
     QMenu *deviceMenu() const { return m_menuDevice; }
     QMenu *channelMenu() const { return m_menuChannel; }
     QMenu *cameraChannelMenu() const { return m_menuCameraChannel; }
+    // The wait of "Remote configuration" for the camera's answer; null
+    // before the first request.
+    RemoteConfigWait *remoteConfigWait() const { return m_remoteConfigWait; }
+    // The main window has the answer 300 of this log-in: the wait is over.
+    void endRemoteConfigWait(int64_t loginHandle);
     // The context menu of an item, made ready to open (captions and hidden
     // entries set); null when the item has none.
     QMenu *menuFor(const QModelIndex &index);
@@ -229,6 +235,7 @@ private:
     QMenu *m_menuChannel = nullptr;
     QMenu *m_menuCameraChannel = nullptr;
     QAction *m_actDevRemote = nullptr;
+    RemoteConfigWait *m_remoteConfigWait = nullptr;
     QAction *m_actHardwareRestore = nullptr; // factory mode only
     QPersistentModelIndex m_editDeviceIndex; // the device or channel being renamed
 };

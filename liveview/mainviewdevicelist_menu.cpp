@@ -14,6 +14,7 @@
 #include "mainviewvideowidget.h"
 #include "pavolenevent.h"
 #include "remoteconfighelper.h"
+#include "remoteconfigwait.h"
 #include "sdkcore.h"
 #include "systemconfigstore.h"
 
@@ -538,8 +539,23 @@ void MainviewDeviceList::onMenuDevRemote()
     // The main window keeps the lens for the dialog that the answer opens.
     deliverToMainWindow(PE_LensIndex, reinterpret_cast<void *>(intptr_t(lens)), 0);
     // The device's answer opens the dialog: a device that cannot be asked says so.
-    if (QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens) < 0)
+    if (QX_Loc_GetDVRConfig(r->loginHandle, kNetworkConfig, 0, nullptr, 0, nullptr, lens) < 0) {
         showHint(tr("The device is offline"));
+        return;
+    }
+    // Until it comes the tree shows that it waits, and says so when it ends
+    // without an answer.
+    if (!m_remoteConfigWait) {
+        m_remoteConfigWait = new RemoteConfigWait(this, [this](const QString &text) { showHint(text); });
+        connect(this, &MainviewDeviceList::deviceStateChanged, m_remoteConfigWait, &RemoteConfigWait::deviceChanged);
+    }
+    m_remoteConfigWait->begin(r);
+}
+
+void MainviewDeviceList::endRemoteConfigWait(int64_t loginHandle)
+{
+    if (m_remoteConfigWait)
+        m_remoteConfigWait->answered(loginHandle);
 }
 
 void MainviewDeviceList::onMenuDevVideoManage()

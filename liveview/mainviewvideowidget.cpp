@@ -315,8 +315,14 @@ void MainviewVideoWidget::timerEvent(QTimerEvent *event)
 {
     const int id = event->timerId();
     if (id == m_repaintTimerId) {
-        if (m_d3d)
+        if (m_d3d) {
+            // A pane without pictures is painted only when what it says changes.
+            for (LivePane *p : m_panes) {
+                if (p->isPlaying())
+                    p->refreshStatus();
+            }
             return;
+        }
         // One repaint of the GL surface draws every pane on it; it leaves
         // the window's other widgets alone, so they are not painted and
         // composed again at every tick.

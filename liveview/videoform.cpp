@@ -30,6 +30,13 @@ VideoForm::VideoForm(MainviewVideoWidget *grid, int index)
     m_messageLabel->setStyleSheet(QStringLiteral("QLabel {color: white; background: transparent}"));
     m_messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_messageLabel->hide();
+    m_statusLabel = new QLabel(this);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->setStyleSheet(QStringLiteral("QLabel {color: white; background: rgba(0, 0, 0, 160)}"));
+    m_statusLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_statusLabel->hide();
     initPane();
 }
 
@@ -123,6 +130,14 @@ void VideoForm::paintGL()
 void VideoForm::updateIdleDisplay()
 {
     const IdleDisplay display = idleDisplay(size());
+    if (display.status.isEmpty()) {
+        m_statusLabel->hide();
+    } else {
+        if (m_statusLabel->text() != display.status)
+            m_statusLabel->setText(display.status);
+        m_statusLabel->setGeometry(display.statusRect);
+        m_statusLabel->show();
+    }
     if (display.video) {
         hideLogo();
         if (!m_messageLabel->isHidden()) {

@@ -6,8 +6,9 @@
 
 class QLabel;
 
-// A live pane drawn through OpenGL (render mode 0). The idle picture and
-// the data-plan and refusal messages are labels over the GL surface.
+// A live pane drawn through OpenGL (render mode 0). The idle picture, the
+// data-plan and refusal messages and the status strip are labels over the
+// GL surface.
 class VideoForm : public OpenglRender, public LivePane
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
 
     QLabel *logoLabel() const { return m_logoLabel; }
     QLabel *messageLabel() const { return m_messageLabel; }
+    QLabel *statusLabel() const { return m_statusLabel; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -49,6 +51,7 @@ private:
 
     QLabel *m_logoLabel = nullptr;
     QLabel *m_messageLabel = nullptr;
+    QLabel *m_statusLabel = nullptr; // the status strip over the picture
 };
 
 #endif // PAVOLEN_LIVEVIEW_VIDEOFORM_H

@@ -118,6 +118,12 @@ void VideoForm_D3D::paintEvent(QPaintEvent *event)
     D3DRender::paintEvent(event);
     const IdleDisplay display = idleDisplay(size());
     m_logoHidden = display.video || display.picture.isNull();
+    if (!display.status.isEmpty()) {
+        QPainter strip(this);
+        strip.fillRect(display.statusRect, QColor(0, 0, 0, 160));
+        strip.setPen(Qt::white);
+        strip.drawText(display.statusRect, Qt::AlignCenter | Qt::TextWordWrap, display.status);
+    }
     if (display.video || isPaintOnScreen())
         return;
     QPainter painter(this);

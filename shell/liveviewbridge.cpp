@@ -205,6 +205,12 @@ bool LiveViewBridge::showHint(const QString &text)
     return true;
 }
 
+void LiveViewBridge::endRemoteConfigWait(int64_t loginHandle)
+{
+    if (MainviewDeviceList *tree = deviceTree())
+        tree->endRemoteConfigWait(loginHandle);
+}
+
 void LiveViewBridge::stopDevicePreview(DRV_DEV_INFO *record)
 {
     if (MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr)

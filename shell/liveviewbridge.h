@@ -59,6 +59,9 @@ public:
     // False when there is no tree to show the hint in.
     bool showHint(const QString &text);
     QString lastHint() const { return m_lastHint; }
+    // The answer 300 of this log-in came: the tree's "Remote configuration"
+    // waits no longer.
+    void endRemoteConfigWait(int64_t loginHandle);
 
     // ---- Video grid ----
     void stopDevicePreview(DRV_DEV_INFO *record);

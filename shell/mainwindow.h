@@ -26,6 +26,7 @@ class CSystemConfig;
 class LanLoginQueue;
 class LiveTimer;
 class MainView;
+class PlatformRelogin;
 class QAction;
 class QLabel;
 class QMenu;
@@ -152,6 +153,11 @@ public:
     void handleNetWorkMode(const PlatformMsg *message);
     void handlePlatformCapability(const PlatformMsg *message);
     void onGetComboInfoTimer();
+    // The device library lost the platform session (notice 9001): the cloud
+    // devices go offline and the account logs in again, with growing waits
+    // (mainwindow_platformloss.cpp).
+    void onPlatformLost(const QByteArray &reason);
+    PlatformRelogin *platformRelogin() const { return m_platformRelogin; }
     // LAN import: 1 done (the caller owns *records, delete[]); -1 nothing
     // found; -2 no usable local interface.
     int importLanSearch(DRV_DEV_INFO **records, int *count);
@@ -283,6 +289,10 @@ private:
     QList<LanSearchEntry> m_otherSegment;
     QList<LanSearchEntry> m_conflicts;
     QByteArray m_storedDeviceList;
+    // The platform logged in again after a loss: the list and the streams
+    // are asked for anew.
+    void onPlatformBack();
+    PlatformRelogin *m_platformRelogin = nullptr; // from the first loss on
     QByteArray m_storedSharePermissions;
 
     std::array<ToolPage *, kMaxTabs> m_tabs{};

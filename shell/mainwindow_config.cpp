@@ -103,6 +103,8 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         break;
     case 300:
         RemoteConfigStore::instance().parseResponse(text, 300, handle);
+        // The tree's wait sign goes before the dialog runs its own loop.
+        m_live.endRemoteConfigWait(handle);
         if (record)
             openRemoteConfig(record->loginHandle, m_remoteConfigChannel);
         break;

@@ -166,6 +166,8 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
     registry->loadGroups();
     registry->fillDeviceDbExtras(record);
     record->channelCount = channelCount;
+    // The list of a new platform log-in names devices the registry holds.
+    const bool known = registryRecord(deviceKey(record)) != nullptr;
     handleDevicesAdded(record, 1);
     saveDevicesToDb(record, 1);
     DRV_DEV_INFO *stored = registryRecord(deviceKey(record));
@@ -174,16 +176,29 @@ void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
         // starts offline and would stay so until the next notice.
         stored->online = record->online;
         stored->nvrOnline = record->nvrOnline;
+        // A known NVR takes its channels' states, a known dual-lens camera
+        // gives its lenses its own.
+        if (known && stored->kind == DeviceKindPlatformNvr) {
+            copyField(stored->channelOnline, record->channelOnline);
+        } else if (known && isDualChannelCamera(stored)) {
+            std::memset(stored->channelOnline, stored->online == 1 ? '1' : '0', 2);
+            updateChannelStates(stored);
+        }
     }
     // The player-device layer takes the device with the list's online
     // state, so that remote playback accepts it at once.
     if (stored)
         Global::instance()->addDevice(stored);
     if (stored && stored->kind == DeviceKindPlatformNvr) {
-        addChannelRecords(stored);
+        // A known NVR's channels are there already, unless the tree lost them.
+        if (!known || m_live.getChannelItemCount(stored) < 1)
+            addChannelRecords(stored);
         updateChannelStates(stored);
     }
-    m_live.updateDeviceItem(stored);
+    if (known)
+        refreshDeviceViews(stored); // the playback trees show the state too
+    else
+        m_live.updateDeviceItem(stored);
 }
 
 void MainWindow::handlePlatformDeviceStatus(const char *key, bool online)

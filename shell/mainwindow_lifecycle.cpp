@@ -8,6 +8,7 @@
 #include "lanloginqueue.h"
 #include "devinfo.h"
 #include "logger.h"
+#include "platformrelogin.h"
 #include "playbackpages.h"
 #include "recordschedule.h"
 #include "sdkcore.h"
@@ -117,6 +118,9 @@ void MainWindow::stopAll()
     m_live.saveAndStopAllPreview();
     if (m_loginType == 1) {
         stopTimer(m_comboInfoTimer);
+        // A log-in under way ends first: it would leave a session behind.
+        if (m_platformRelogin)
+            m_platformRelogin->stop();
         QX_Logout();
     } else {
         logoutLanDevices();

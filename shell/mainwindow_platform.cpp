@@ -74,6 +74,9 @@ int MainWindow::handlePlatformNotice(PlatformMsg *message)
     case QX_PMSG_COMBO_INFO:
         handleComboInfo(message);
         break;
+    case QX_PMSG_PLATFORM_LOST:
+        onPlatformLost(text);
+        break;
     case QX_PMSG_SHARE_PERMISSIONS:
         if (m_live.exists())
             applySharePermissions(message);

@@ -125,6 +125,12 @@ extern "C" {
 #define QX_PMSG_DEVICE_ONLINE2 8208
 #define QX_PMSG_COMBO_INFO 8243
 #define QX_PMSG_SHARE_PERMISSIONS 8261
+/* Extension of this implementation: the platform connection of the last
+ * successful QX_Login ended without QX_Logout (the platform closed it, went
+ * silent past the keep-alive time-out, or sent a malformed frame). Payload:
+ * the reason text. Sent once per connection; nothing is watched any more, and
+ * a new QX_Login is needed. */
+#define QX_PMSG_PLATFORM_LOST 9001
 
 /* Data types of the real-data and replay callbacks. */
 #define QX_DATA_VIDEO 0

@@ -9,6 +9,7 @@
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "devsimlogin.h"
+#include "livepane.h"
 #include "liveviewbridge.h"
 #include "loginfixture.h"
 #include "mainview.h"
@@ -23,6 +24,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +81,28 @@ protected:
 private:
     int m_command;
     QList<int64_t> m_handles;
+};
+
+// Runs steps from a timer, so they run inside whichever modal loop is on
+// (a dialog that a device's answer opens runs its own).
+class Steps : public QObject
+{
+public:
+    std::function<bool()> step; // true when done
+    bool done = false;
+    void start() { m_timer = startTimer(20); }
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        if (!done && step())
+            done = true;
+        if (done)
+            killTimer(m_timer);
+    }
+
+private:
+    int m_timer = 0;
 };
 
 class ClientSession
@@ -210,6 +234,17 @@ protected:
     // The live-view page's parts; the page must exist.
     MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
     MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }
+
+    // The pane that plays `r`; null when none does.
+    LivePane *paneOf(const DRV_DEV_INFO *r) const
+    {
+        for (int i = 0; i < grid()->getPaneCount(); ++i) {
+            LivePane *p = grid()->pane(i);
+            if (p->isPlaying() && p->device() == r)
+                return p;
+        }
+        return nullptr;
+    }
 
     std::unique_ptr<devsim::Simulator> m_sim;
     std::unique_ptr<MainWindow> m_window;

@@ -72,27 +72,6 @@ bool showsMarker(const QImage &picture)
     return false;
 }
 
-// Runs steps from a timer, so they run inside whichever modal loop is on.
-class Steps : public QObject
-{
-public:
-    std::function<bool()> step;   // true when done
-    bool done = false;
-    void start() { m_timer = startTimer(20); }
-
-protected:
-    void timerEvent(QTimerEvent *) override
-    {
-        if (!done && step())
-            done = true;
-        if (done)
-            killTimer(m_timer);
-    }
-
-private:
-    int m_timer = 0;
-};
-
 } // namespace
 
 class TestE2eMainWindowRemoteConfig : public QObject, private ClientSession

@@ -55,7 +55,9 @@ int main(int argc, char **argv)
         QStringLiteral("control-stdin"),
         QStringLiteral("Read commands from standard input, one a line: \"restart ID MS\" (the device drops "
                        "every connection and is down for MS milliseconds), \"drop ID\" (closes its "
-                       "connections). Benchmarks use it."));
+                       "connections), \"hold-streams ID on|off\" (stream requests wait for their answer), "
+                       "\"hold-answers ID CODE on|off\" (answers to command CODE wait). Benchmarks and "
+                       "trials use it."));
     parser.addOption(controlOption);
     parser.process(app);
 
@@ -125,6 +127,10 @@ int main(int argc, char **argv)
                     sim.restartDevice(id, words.size() > 2 ? words[2].toInt() : 1000);
                 else if (words[0] == "drop" && !id.isEmpty())
                     sim.dropConnections(id);
+                else if (words[0] == "hold-streams" && words.size() > 2)
+                    sim.holdStreamReplies(id, words[2] == "on");
+                else if (words[0] == "hold-answers" && words.size() > 3)
+                    sim.holdAnswers(id, words[2].toInt(), words[3] == "on");
                 else if (!words[0].isEmpty())
                     std::fprintf(stderr, "devsim: unknown command \"%s\"\n", words[0].constData());
             }

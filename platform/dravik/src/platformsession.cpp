@@ -62,8 +62,12 @@ void PlatformSession::run()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_watched.clear();
     }
-    if (end != End::Stopped && !stopping())
-        logf(1, "platform connection lost: %s", m_reason.c_str());
+    if (end == End::Stopped || stopping())
+        return;
+    logf(1, "platform connection lost: %s", m_reason.c_str());
+    // The client holds no session any more: it hears of it, once.
+    if (const auto cb = callbacks().platformMessage)
+        cb(QX_PMSG_PLATFORM_LOST, m_reason.c_str(), uint32_t(m_reason.size()));
 }
 
 void PlatformSession::logout()

@@ -1,6 +1,6 @@
 // Cloud platform against devsim: log-in results, device list and permissions,
 // a watched stream decoded from message 8196 and the relayed packets,
-// requests and notices, bad payloads and a lost connection.
+// requests and notices, bad payloads and a lost or silent connection.
 #include "e2e_support.h"
 #include "lumeno.h"
 
@@ -56,6 +56,7 @@ private slots:
     void requestsAndNotices();
     void badPayloadsAreDropped();
     void lostConnection();
+    void silentPlatformIsLost();
 
 private:
     int login() { return QX_Login(kUser, kPassword, host().constData(), port(), "Pavolen_x64_1.0.7.2_2026-12-17", "", ""); }
@@ -263,11 +264,29 @@ void TestE2ePlatform::lostConnection()
     QCOMPARE(login(), QX_OK);
     QCOMPARE(QX_RequestDeviceList(""), QX_OK);
     m_sim.sim->dropPlatformConnections();
-    QTRY_COMPARE_WITH_TIMEOUT(QX_RequestDeviceList(""), QX_PERR_SOCKET, 10000);
+    // The client hears of the loss once, with its reason.
+    QTRY_COMPARE_WITH_TIMEOUT(Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).size(), 1, 10000);
+    QVERIFY(!Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).first().payload.isEmpty());
+    QCOMPARE(QX_RequestDeviceList(""), QX_PERR_SOCKET);
     QCOMPARE(QX_AddWatch(kCam, 0, 0, 1), QX_PERR_SOCKET);
-    // A new log-in works.
+    // A new log-in works, and its own log-out is no loss.
     QCOMPARE(login(), QX_OK);
     QCOMPARE(QX_RequestDeviceList(""), QX_OK);
+    QCOMPARE(QX_Logout(), QX_OK);
+    QCOMPARE(login(), QX_OK);
+    QX_Logout();
+    QCOMPARE(Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).size(), 1);
+}
+
+// A platform that goes silent is lost after the keep-alive time-out.
+void TestE2ePlatform::silentPlatformIsLost()
+{
+    QCOMPARE(QX_SetKeepAlive(100, 600), QX_OK);
+    QCOMPARE(login(), QX_OK);
+    m_sim.sim->setPlatformStalled(true);
+    QTRY_COMPARE_WITH_TIMEOUT(Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).size(), 1, 10000);
+    m_sim.sim->setPlatformStalled(false);
+    QCOMPARE(QX_RequestDeviceList(""), QX_PERR_SOCKET);
 }
 
 QTEST_GUILESS_MAIN(TestE2ePlatform)

@@ -1,10 +1,12 @@
 // The configuration preview views against the simulated camera: the stream
 // request of each device kind, one stream shared by the views of a slot,
-// the mouse messages of the mask editor and full screen with the events
-// posted to the page. The Direct3D twin draws on the software surface here.
+// opened on a thread of its own and again when the camera comes back, the
+// mouse messages of the mask editor and full screen with the events posted
+// to the page. The Direct3D twin draws on the software surface here.
 #include "hrx_videoview_rmcfg.h"
 #include "mediaharness.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 
 using namespace mediaharness;
@@ -71,6 +73,9 @@ private slots:
     void streamRequest();
     void viewsOfASlotShareOneStream();
     void failedOpenRetriedOnItsOwnPort();
+    void streamComesBackWithItsCamera_data();
+    void streamComesBackWithItsCamera();
+    void stoppedWhileTheCameraHoldsItsAnswer();
     void nullRecord();
     void maskMessagesNeedAPlayingView();
     void fullScreenAndHover_data();
@@ -148,7 +153,7 @@ void TestPreviewViews::viewsOfASlotShareOneStream()
     HRX_VideoView_RmCfg_D3D *second = makeView();
     QCOMPARE(first->startVideo(&m_record, 1), 0);
     QCOMPARE(second->startVideo(&m_record, 1), 0);
-    QVERIFY(first->hasStream() && second->hasStream());
+    QTRY_VERIFY_WITH_TIMEOUT(first->hasStream() && second->hasStream(), harness::kWaitMs);
     QCOMPARE(m_record.streamSlots[1].lstStreamWnd.size(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(first->framesDrawn() > 2 && second->framesDrawn() > 2, harness::kWaitMs);
     QCOMPARE(first->frameSize(), QSize(320, 180));   // the sub stream
@@ -172,8 +177,8 @@ void TestPreviewViews::viewsOfASlotShareOneStream()
     second->stopVideo(&m_record, 1);
 }
 
-// A slot whose open failed is retried by the next view on the port the
-// slot already holds; stopping both hands every port back.
+// A slot whose open failed is tried again on the port the slot already
+// holds; stopping both views hands every port back.
 void TestPreviewViews::failedOpenRetriedOnItsOwnPort()
 {
     QVERIFY(makeRecord());
@@ -188,11 +193,71 @@ void TestPreviewViews::failedOpenRetriedOnItsOwnPort()
     QVERIFY(port > 0);
     m_record.loginHandle = loginHandle;
     QCOMPARE(second->startVideo(&m_record, 0), 0);
-    QVERIFY(second->hasStream());
+    QTRY_VERIFY_WITH_TIMEOUT(second->hasStream(), harness::kWaitMs);
     QCOMPARE(m_record.streamSlots[0].playerPort, port);
     QTRY_VERIFY_WITH_TIMEOUT(first->framesDrawn() > 2 && second->framesDrawn() > 2, harness::kWaitMs);
     QCOMPARE(second->stopVideo(&m_record, 0), 0);
     QCOMPARE(first->stopVideo(&m_record, 0), 0);
+    QCOMPARE(freePorts(), before);
+}
+
+void TestPreviewViews::streamComesBackWithItsCamera_data()
+{
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("camera restarts") << true;
+    QTest::newRow("camera stalls") << false;
+}
+
+// The camera restarts (or goes silent) under a playing preview: the view
+// opens the stream again, once the camera answers, and shows pictures.
+void TestPreviewViews::streamComesBackWithItsCamera()
+{
+    QFETCH(bool, restart);
+    QVERIFY(makeRecord());
+    HRX_VideoView_RmCfg_D3D *view = makeView();
+    QCOMPARE(view->startVideo(&m_record, 1), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesDrawn() > 2, harness::kWaitMs);
+    QCOMPARE(view->preview().opens(), 1);
+    if (restart) {
+        m_h->sim->restartDevice(kMedia, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(m_h->sim->streamRequests(kMedia).size() >= 2, harness::kWaitMs);
+    } else {
+        // Silent past the watch's limit: the view asks again meanwhile.
+        m_h->sim->setStalled(kMedia, true);
+        QTRY_VERIFY_WITH_TIMEOUT(view->preview().opens() >= 2, harness::kWaitMs);
+        m_h->sim->setStalled(kMedia, false);
+    }
+    const quint64 drawn = view->framesDrawn();
+    QTRY_VERIFY_WITH_TIMEOUT(view->hasStream() && view->framesDrawn() > drawn + 2, harness::kWaitMs);
+    QCOMPARE(m_h->sim->status(kMedia).streams, 1);
+    QCOMPARE(view->stopVideo(&m_record, 1), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
+}
+
+// The open runs on a thread of its own: a camera that holds its answer
+// stops nothing on the GUI thread, and a view stopped meanwhile leaves no
+// stream open once the answer comes.
+void TestPreviewViews::stoppedWhileTheCameraHoldsItsAnswer()
+{
+    QVERIFY(makeRecord());
+    const int before = freePorts();
+    m_h->sim->holdStreamReplies(kMedia, true);
+    HRX_VideoView_RmCfg_D3D *view = makeView();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(view->startVideo(&m_record, 0), 0);
+    QVERIFY(clock.elapsed() < 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->streamRequests(kMedia).size(), 1, harness::kWaitMs);
+    QVERIFY(!view->hasStream());
+    QCOMPARE(view->stopVideo(&m_record, 0), 0);
+    m_h->sim->holdStreamReplies(kMedia, false);
+    // Started again, the view gets a stream of its own; the late one closes.
+    QCOMPARE(view->startVideo(&m_record, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->framesDrawn() > 2, harness::kWaitMs);
+    QCOMPARE(m_h->sim->streamRequests(kMedia).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 1, harness::kWaitMs);
+    QCOMPARE(view->stopVideo(&m_record, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_h->sim->status(kMedia).streams, 0, harness::kWaitMs);
     QCOMPARE(freePorts(), before);
 }
 
