@@ -165,6 +165,9 @@ public:
     void setComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType);
     void updateDeviceNetworkMode(DRV_DEV_INFO *record, int32_t mode);
     void refreshDeviceViews(DRV_DEV_INFO *record);
+    // The device learnt its serial id (it had `previous`, empty or
+    // provisional): the player-device layer takes it under the serial.
+    void publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &previous);
     bool repairLanAddresses(int *count);
     void onRepairPatrolTimer();
     void releaseLiveViewForReplay();

@@ -210,6 +210,18 @@ void MainWindow::setNvrOnline(const char *key, bool online)
         std::memset(record->channelOnline, '0', size_t(qBound(0, record->channelCount, kChannelOnlineSize)));
         updateChannelStates(record);
     }
+    // Remote playback takes the NVR and its channels by the player device.
+    PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(key));
+    if (!player)
+        player = Global::instance()->findDevice(QString::fromUtf8(fieldText(record->serialId)));
+    if (player) {
+        player->online = online ? 1 : 0;
+        if (!online) {
+            const int n = qBound(0, record->channelCount, int(sizeof player->channelStates) - 1);
+            std::memset(player->channelStates, '0', size_t(n));
+            player->updateChannelStates();
+        }
+    }
     refreshDeviceViews(record);
 }
 
@@ -269,4 +281,27 @@ void MainWindow::refreshDeviceViews(DRV_DEV_INFO *record)
     m_live.updateDeviceItem(record);
     CLocalVideoPlayback::updateDeviceState(record);
     CDeviceVideoPlayback::updateDeviceState(record);
+}
+
+void MainWindow::publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &previous)
+{
+    if (!record || record->channel != 0)
+        return;
+    // The player device published under the old id gives way to one under
+    // the serial, as the next start would publish it.
+    DRV_DEV_INFO before;
+    before.copyFieldsFrom(*record);
+    setFieldText(before.serialId, previous);
+    Global::instance()->removeDevice(&before);
+    Global::instance()->addDevice(record);
+    // Its channels, as the log-in told the old one.
+    if (isNvrDevice(record)) {
+        const int n = qBound(0, record->channelCount, kChannelOnlineSize - 1);
+        Global::instance()->postDeviceEvent(record->loginHandle, 50, QByteArray::number(n).constData());
+        Global::instance()->postDeviceEvent(record->loginHandle, 51,
+                                            QByteArray(record->channelOnline, n).constData());
+    } else if (isDualChannelCamera(record)) {
+        Global::instance()->postDeviceEvent(record->loginHandle, 50, "2");
+    }
+    refreshDeviceViews(record);
 }
