@@ -55,7 +55,8 @@ int main(int argc, char **argv)
         QStringLiteral("control-stdin"),
         QStringLiteral("Read commands from standard input, one a line: \"restart ID MS\" (the device drops "
                        "every connection and is down for MS milliseconds), \"drop ID\" (closes its "
-                       "connections). Benchmarks use it."));
+                       "connections), \"move ID ADDRESS\" (the device takes another loopback address). "
+                       "Benchmarks and trials use it."));
     parser.addOption(controlOption);
     parser.process(app);
 
@@ -125,6 +126,11 @@ int main(int argc, char **argv)
                     sim.restartDevice(id, words.size() > 2 ? words[2].toInt() : 1000);
                 else if (words[0] == "drop" && !id.isEmpty())
                     sim.dropConnections(id);
+                else if (words[0] == "move" && words.size() > 2 && !id.isEmpty()) {
+                    std::printf("devsim: %s %s\n", qPrintable(id),
+                                sim.moveDevice(id, QString::fromUtf8(words[2])) ? "moved" : "not moved");
+                    std::fflush(stdout);
+                }
                 else if (!words[0].isEmpty())
                     std::fprintf(stderr, "devsim: unknown command \"%s\"\n", words[0].constData());
             }
