@@ -500,7 +500,7 @@ private slots:
             rows.push_back(deviceRow(qPrintable(QString("127.0.1.%1").arg(i + 1)), qPrintable(QString("cam %1").arg(i))));
         QCOMPARE(cms_db_saveDevices("alice", rows.data(), int32_t(rows.size()), 0), 0);
         tessaro_close();
-        QVERIFY(damagedfile::damageDeviceTable(m_db, 1));
+        QVERIFY(damagedfile::damageDeviceTable(m_db, 1).done);
         QCOMPARE(cms_db_init(QFile::encodeName(m_db).constData(), 0), 0); // the header is whole
         std::vector<DeviceDbRow> read(TESSARO_MAX_DEVICES);
         int32_t count = TESSARO_MAX_DEVICES;
