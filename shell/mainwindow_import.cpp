@@ -443,14 +443,12 @@ void MainWindow::publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &pre
     setFieldText(before.serialId, previous);
     Global::instance()->removeDevice(&before);
     Global::instance()->addDevice(record);
-    // Its channels, as the log-in told the old one.
-    if (isNvrDevice(record)) {
+    // Its channels or lenses and their states, as the log-in told the old one.
+    if (isNvrDevice(record) || isDualChannelCamera(record)) {
         const int n = qBound(0, record->channelCount, kChannelOnlineSize - 1);
         Global::instance()->postDeviceEvent(record->loginHandle, 50, QByteArray::number(n).constData());
         Global::instance()->postDeviceEvent(record->loginHandle, 51,
                                             QByteArray(record->channelOnline, n).constData());
-    } else if (isDualChannelCamera(record)) {
-        Global::instance()->postDeviceEvent(record->loginHandle, 50, "2");
     }
     refreshDeviceViews(record);
 }
