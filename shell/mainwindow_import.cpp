@@ -264,25 +264,24 @@ bool MainWindow::setUnreadableDevicesAside()
     QNvrWebMessageBox ask(this);
     ask.setTitle(tr("Hint"));
     ask.setCancelVisible(true);
-    ask.setText(tr("The device list could not be read (%1): %2 may be damaged.\n"
-                   "The client has started without devices and has changed nothing in the file.\n"
+    ask.setText(tr("The device list in %1 could not be read (%2).\n"
+                   "The client has started without devices and has changed nothing in the file.\n\n"
                    "OK: start a new device list with the devices that can still be read;\n"
                    "a copy of the whole file is kept as %3.\n"
-                   "Cancel: keep the file as it is (restore it from a backup and start the client again);\n"
-                   "until then no device is stored.")
-                    .arg(QString::fromUtf8(tessaro_error_text(read)), file, copy));
+                   "Cancel: keep the file as it is, to restore it from a backup;\n"
+                   "until the client starts again no device is stored.")
+                    .arg(file, QString::fromUtf8(tessaro_error_text(read)), copy));
     if (ask.exec() != 1)
         return false;
     int32_t rescued = 0;
     const int32_t result = cms_db_setDamagedDevicesAside(QFile::encodeName(copy).constData(), &rescued);
-    auto *box = new QNvrWebMessageBox(this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTitle(tr("Hint"));
+    QNvrWebMessageBox told(this);
+    told.setTitle(tr("Hint"));
     if (result != 0) {
         writeLog(0, "the device list was not set aside (%d)", result);
-        box->setText(tr("The device list could not be set aside (%1); the file is as it was.")
+        told.setText(tr("The device list could not be set aside (%1); the file is as it was.")
                          .arg(QString::fromUtf8(tessaro_error_text(result))));
-        box->show();
+        told.exec();
         return false;
     }
     registry->loadAll();
@@ -296,9 +295,10 @@ bool MainWindow::setUnreadableDevicesAside()
     }
     if (m_deviceManagement)
         m_deviceManagement->reloadDeviceTable();
-    box->setText(tr("A new device list was started with the %1 devices that could be read.\n"
+    // Read before the pass goes on (an empty list is searched for at once).
+    told.setText(tr("A new device list was started; %1 of the stored devices could still be read.\n"
                     "The copy of the old file: %2").arg(rescued).arg(copy));
-    box->show();
+    told.exec();
     return registry->devicesReadResult() == 0;
 }
 

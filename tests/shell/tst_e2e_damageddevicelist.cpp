@@ -98,10 +98,10 @@ void TestE2eDamagedDeviceList::operatorDecides()
     startLocalClient(true);
 
     // Asked, not left to guess from an empty list.
-    QCOMPARE(QNvrWebMessageBox::testQuestions().size(), 1);
+    QCOMPARE(QNvrWebMessageBox::testQuestions().size(), answer == 0 ? 1 : 2);
     const QString question = QNvrWebMessageBox::testQuestions().first();
-    QVERIFY2(question.startsWith(QStringLiteral("The device list could not be read (database file damaged): ")
-                                 + dbPath()),
+    QVERIFY2(question.startsWith(QStringLiteral("The device list in %1 could not be read (database file damaged).")
+                                     .arg(dbPath())),
              qPrintable(question));
     QCOMPARE(g_sdkCore->registry()->deviceCount(), 0);
 
@@ -129,8 +129,8 @@ void TestE2eDamagedDeviceList::operatorDecides()
     QCOMPARE(copies().size(), 1);
     const QString copy = m_dir->filePath(copies().first());
     QVERIFY(damagedfile::isStillDamaged(copy, m_damage));
-    QCOMPARE(QNvrWebMessageBox::testNotices().last(),
-             QStringLiteral("A new device list was started with the 0 devices that could be read.\n"
+    QCOMPARE(QNvrWebMessageBox::testQuestions().last(),
+             QStringLiteral("A new device list was started; 0 of the stored devices could still be read.\n"
                             "The copy of the old file: %1")
                  .arg(copy));
     QCOMPARE(g_sdkCore->registry()->devicesReadResult(), 0);
