@@ -59,14 +59,18 @@ int32_t devicePortForKind(int32_t kind)
 }
 
 // A device added again keeps its stored record: only the log-in and the
-// name follow the new copy.
-void mergeInto(DRV_DEV_INFO *stored, const DRV_DEV_INFO *source, DRV_DEV_INFO **out)
+// name follow the new copy. Another device under the same key is no copy of
+// it and changes nothing.
+int mergeInto(DRV_DEV_INFO *stored, const DRV_DEV_INFO *source, DRV_DEV_INFO **out)
 {
+    if (DeviceRegistry::isOtherDevice(stored, source))
+        return -4;
     copyField(stored->userName, source->userName);
     copyField(stored->password, source->password);
     copyField(stored->name, source->name);
     if (out)
         *out = stored;
+    return -3;
 }
 
 } // namespace
@@ -121,6 +125,7 @@ void DeviceRegistry::loadDevices()
     int32_t count = kMaxDeviceRows;
     const int32_t result = cms_db_getDevices(m_user.constData(), rows.data(), &count, 0);
     writeLog(0, "cms_db_getDevices return error code=%d,iCount=%d", result, count);
+    m_devicesRead = result;
     if (result != 0)
         return;
     count = qBound(0, count, kMaxDeviceRows);
@@ -219,10 +224,8 @@ int DeviceRegistry::addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO *
     {
         QMutexLocker lock(&m_deviceMutex);
         DRV_DEV_INFO *stored = m_devices.value(key, nullptr);
-        if (stored) {
-            mergeInto(stored, source, out);
-            return -3;
-        }
+        if (stored)
+            return mergeInto(stored, source, out);
     }
 
     auto *record = new DRV_DEV_INFO;
@@ -261,10 +264,10 @@ int DeviceRegistry::addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO *
         DRV_DEV_INFO *stored = m_devices.value(key, nullptr);
         if (stored) {
             // Added by another thread meanwhile: merge as above.
-            mergeInto(stored, source, out);
+            const int merged = mergeInto(stored, source, out);
             lock.unlock();
             delete record;
-            return -3;
+            return merged;
         }
         m_devices.insert(key, record);
     }
@@ -550,6 +553,26 @@ int DeviceRegistry::findByDevSn(const char *devSn, DRV_DEV_INFO **out) const
     return findFirst(out, true, [devSn](const DRV_DEV_INFO *r) { return fieldEquals(r->devSn, devSn); });
 }
 
+DRV_DEV_INFO *DeviceRegistry::findKnownDevice(const char *serialId, const char *address) const
+{
+    DRV_DEV_INFO *known = nullptr;
+    if (isRealSerialId(serialId) && findBySerial(serialId, &known) == 0 && known)
+        return known;
+    if (!address)
+        return nullptr;
+    findDevice(QString::fromUtf8(address), &known);
+    if (!known || known->channel != 0)
+        return nullptr;
+    const bool other = isRealSerialId(known->serialId) && isRealSerialId(serialId)
+        && !fieldEquals(known->serialId, serialId);
+    return other ? nullptr : known;
+}
+
+bool DeviceRegistry::isOtherDevice(const DRV_DEV_INFO *a, const DRV_DEV_INFO *b)
+{
+    return a && b && isRealSerialId(a->serialId) && isRealSerialId(b->serialId) && !sameText(a->serialId, b->serialId);
+}
+
 int DeviceRegistry::getDevices(DeviceMap &out) const
 {
     QMutexLocker lock(&m_deviceMutex);
@@ -682,7 +705,8 @@ void DeviceRegistry::rememberStoredRow(const DeviceDbRow &row)
         return;
     for (int i = 0; i < m_rowCacheCount; ++i) {
         DeviceDbRow &cached = (*m_rowCache)[size_t(i)];
-        if (sameText(cached.devId, row.devId)) {
+        // The same row, also when it moved to another devId.
+        if ((row.id > 0 && cached.id == row.id) || sameText(cached.devId, row.devId)) {
             cached = row;
             return;
         }
@@ -753,6 +777,16 @@ int DeviceRegistry::saveDevices(DRV_DEV_INFO *const *records, int count, QString
             *error = QStringLiteral("no devices to store");
         return -1;
     }
+    if (m_devicesRead != 0) {
+        // The stored rows could not be read: a row stored now could replace
+        // one the operator has not seen.
+        for (int i = 0; i < count; ++i)
+            if (records[i])
+                records[i]->storeResult = -1;
+        if (error)
+            *error = QStringLiteral("the stored device list could not be read");
+        return -3;
+    }
     int firstFailure = 0;
     QString firstError;
     std::vector<DeviceDbRow> rows;
@@ -765,7 +799,13 @@ int DeviceRegistry::saveDevices(DRV_DEV_INFO *const *records, int count, QString
             continue;
         DeviceDbRow row;
         QString why;
-        const int built = toDeviceDbRow(record, &row, &why);
+        int built = toDeviceDbRow(record, &row, &why);
+        DRV_DEV_INFO *registered = nullptr;
+        findDevice(deviceKey(record), &registered);
+        if (built == 0 && registered && registered->channel == 0 && isOtherDevice(registered, record)) {
+            why = QStringLiteral("address taken by another device");
+            built = TESSARO_E_CONFLICT;
+        }
         if (built != 0) {
             record->storeResult = -1;
             writeLog(0, "saveDevices: row %d refused: %s", i, why.toUtf8().constData());
@@ -808,6 +848,38 @@ int DeviceRegistry::saveDevices(DRV_DEV_INFO *const *records, int count, QString
     if (error)
         *error = firstError;
     return firstFailure;
+}
+
+int DeviceRegistry::storeNewAddress(const DRV_DEV_INFO *record, const QByteArray &address, const QByteArray &name,
+                                    QString *error)
+{
+    DeviceDbRow current{};
+    QString why;
+    int result = record ? toDeviceDbRow(record, &current, &why) : -1;
+    DeviceDbRow changed = current;
+    if (result == 0 && (!setFieldText(changed.devId, address) || !setFieldText(changed.name, name))) {
+        why = QStringLiteral("device id or name too long for the database");
+        result = TESSARO_E_TEXT_TOO_LONG;
+    }
+    if (result == 0 && m_devicesRead != 0) {
+        why = QStringLiteral("the stored device list could not be read");
+        result = -3;
+    }
+    if (result == 0) {
+        result = cms_db_modifyDevice(m_user.constData(), &current, &changed, 0);
+        if (result != 0)
+            why = QString::fromUtf8(tessaro_error_text(result));
+    }
+    if (result == 0) {
+        rememberStoredRow(changed);
+        why.clear();
+    } else {
+        writeLog(0, "storeNewAddress: %s keeps its stored address: %s",
+                 record ? fieldText(record->devId).constData() : "-", why.toUtf8().constData());
+    }
+    if (error)
+        *error = why;
+    return result;
 }
 
 int DeviceRegistry::storedDbId(const char *devId) const

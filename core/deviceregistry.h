@@ -61,6 +61,10 @@ public:
     // ---- Loading from the local database ----
     void loadAll();     // loadDevices, then loadGroups
     void loadDevices(); // the user's rows; the first row of a devId wins
+    // The database's result of the last loadDevices(): 0 read. While it is
+    // not 0 the stored list is unknown, and saveDevices() stores nothing
+    // over it (TESSARO_E_DAMAGED: the file is damaged).
+    int32_t devicesReadResult() const { return m_devicesRead; }
     void loadGroups();  // the user's groups; "Default" is stored when there is none
 
     // ---- Devices ----
@@ -69,7 +73,9 @@ public:
     int addDevice(const QString &key, DRV_DEV_INFO *record);
     // Merges one device built by the caller (the caller keeps `source`):
     // -1 null, -2 empty devId, -3 the known device took user, password and
-    // name (and *out is that record), 0 a new record was inserted (*out).
+    // name (and *out is that record), -4 the key holds another device (a
+    // different real serial id; it is left as it is, *out untouched), 0 a new
+    // record was inserted (*out).
     int addOrUpdateDevice(const DRV_DEV_INFO *source, DRV_DEV_INFO **out = nullptr);
     // Creates the channel records 1..channelCount (existing keys stay):
     // -1 null or neither NVR kind nor dual-lens camera; else 0.
@@ -121,6 +127,14 @@ public:
     // Device records only. 0 found, -1 not found (or null text).
     int findBySerial(const char *serialId, DRV_DEV_INFO **out) const;
     int findByDevSn(const char *devSn, DRV_DEV_INFO **out) const;
+    // The client's record of a device found with `serialId` at `address`:
+    // the device record of that real serial, else the record at the address
+    // unless it belongs to another device (another real serial). Null when
+    // the client does not know the device.
+    DRV_DEV_INFO *findKnownDevice(const char *serialId, const char *address) const;
+    // Whether two records name different devices: both real serial ids, and
+    // they differ.
+    static bool isOtherDevice(const DRV_DEV_INFO *a, const DRV_DEV_INFO *b);
     int getDevices(DeviceMap &out) const; // 0
     int deviceCount() const;
     int retiredCount() const; // records forgotten by removeDevice, still allocated
@@ -174,10 +188,17 @@ public:
     // Stores the records' rows (new rows or replacing the row of the same
     // devId) and writes the id the database gave back into each record's
     // dbId (and into the registered record of that devId), storeResult 0 or
-    // negative for a row that was not stored. 0 when every row was stored,
-    // else the first failure (-1 bad arguments, -2 text too wide, or the
-    // database's code).
+    // negative for a row that was not stored. A record is never stored over
+    // the row of another device registered under its devId (-9), nor
+    // anything while the stored list could not be read (-3). 0 when every
+    // row was stored, else the first failure (-1 bad arguments, -2 text too
+    // wide, or the database's code).
     int saveDevices(DRV_DEV_INFO *const *records, int count, QString *error = nullptr);
+    // Moves the stored row of a device to `address` under `name` (its row
+    // id and every other field stay): 0, or the database's code (`error`
+    // says why). The record itself is not changed.
+    int storeNewAddress(const DRV_DEV_INFO *record, const QByteArray &address, const QByteArray &name,
+                        QString *error = nullptr);
     // Row id of the user's stored row with that devId; 0 when none. Reads
     // the database each time, unless a StoredRowsBatch or the rows cached by
     // fillDeviceDbExtras() serve it.
@@ -203,12 +224,13 @@ private:
     QByteArray m_user;
     QByteArray m_channelNameOwner;
     int m_loginType = 0;
+    int32_t m_devicesRead = 0;
 
     // Reads the user's rows into m_rowCache unless they are there: false when
     // the database could not be read. m_rowMutex held.
     bool loadRowCacheLocked() const;
-    // A row saveDevices() stored: replaces the cached row of its devId, or
-    // joins the cache when there is room.
+    // A row saveDevices() or storeNewAddress() stored: replaces the cached
+    // row of its id or devId, or joins the cache when there is room.
     void rememberStoredRow(const DeviceDbRow &row);
 
     // The user's stored rows, read once for fillDeviceDbExtras or a batch

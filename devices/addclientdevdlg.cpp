@@ -255,18 +255,17 @@ int AddClientDevDlg::saveDevice()
     r.devicePort = (r.kind == DeviceKindNvr || r.kind == DeviceKindPlatformNvr) ? 555 : 8091;
     r.recentPlayCode = 0;
 
-    DeviceDbRow row{};
+    // Through the registry: nothing is stored over a device list that could
+    // not be read.
+    DRV_DEV_INFO *list[] = {&r};
     QString why;
-    int result = DeviceRegistry::toDeviceDbRow(&r, &row, &why);
-    if (result == 0)
-        result = cms_db_saveDevices(devices->user().constData(), &row, 1, 0);
+    const int result = devices->saveDevices(list, 1, &why);
     if (result != 0) {
         writeLog(0, "AddClientDevDlg: %s not stored (%d) %s", ip.toLatin1().constData(), result,
                  why.toUtf8().constData());
         m_lblTextInfo->setText(tr("Add device failure"));
         return -1;
     }
-    r.dbId = row.id;
     if (m_page) {
         m_page->addDeviceRow(&r);
         m_page->removeSearchRows(&r, 1);

@@ -197,8 +197,11 @@ void CAutoModifyIPDlg::applyOutcomes()
             continue;
         DRV_DEV_INFO &r = m_records[o.record];
         const QByteArray ip = fieldText(o.net.ip);
+        // A name the operator gave stays; one that was only the address
+        // follows it.
+        if (fieldText(r.name) == fieldText(r.devId))
+            setFieldText(r.name, ip);
         setFieldText(r.devId, ip);
-        setFieldText(r.name, ip);
         std::memcpy(r.netInfo, &o.net, sizeof r.netInfo);
     }
 }

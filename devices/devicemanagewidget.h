@@ -80,6 +80,10 @@ public:
     // 0 the device took the new address; -1 no usable local address (nothing
     // sent); else the SDK's result.
     int moveDeviceToLocalSubnet(LanSearchEntry &entry, int index, NetAdapterInfo local, int row);
+    // Whether a found device may take `target`: a host address of its subnet
+    // that is neither the computer's nor the gateway's, and that no listed
+    // or found device has.
+    bool isAddressFreeFor(const NetAdapterInfo &target) const;
     // Runs on the global thread pool; touches only the shared pool.
     struct FreeAddressPool
     {
@@ -92,9 +96,16 @@ public:
                                const std::vector<NetAdapterInfo> &local);
     void addSearchedDevices(const QList<int> &rows);
     // The stored device with the search result's id, when the list shows
-    // it: the caller replaces it once the new record is stored. Gives the
-    // name (kept unless it was only the old address) and the group.
+    // it (at another address: the caller moves it to the found one). Gives
+    // the name (kept unless it was only the old address) and the group.
     DRV_DEV_INFO *takeExistingDevice(const QX_LanSearchResult &result, QString *name, QString *group);
+    // Moves a listed device to `address` under `name`: its stored row (id,
+    // log-in, group and layout stay), its table row, and the main window's
+    // record as an edit of its address. 0, or the database's code with
+    // `error` saying why (nothing changed).
+    int moveDevice(const DRV_DEV_INFO *stored, const QString &address, const QString &name, QString *error);
+    // The table row of `record` shows `address` and `name`.
+    void showNewAddress(const DRV_DEV_INFO *record, const QString &address, const QString &name);
     // Full-netcom mode (1 open, 0 close) and DHCP off of the ticked rows.
     void setFullNetcom(int state);
     void setDhcp(int state);

@@ -8,6 +8,7 @@
 #include "deviceseams.h"
 #include "devinfo.h"
 #include "editclientdevdlg.h"
+#include "lanimport.h"
 #include "lansearchtexts.h"
 #include "logger.h"
 #include "netutils.h"
@@ -38,11 +39,12 @@ const LanSearchEntry *rowEntryOf(const QStandardItemModel *model, int row)
     return item ? reinterpret_cast<const LanSearchEntry *>(item->data(kEntryRole).toLongLong()) : nullptr;
 }
 
-// One device being added: its record, and the stored device it replaces.
-struct Prepared
+// A listed device found at another address, and what it becomes there.
+struct Moved
 {
-    int searchRow = -1;
-    DRV_DEV_INFO *replaces = nullptr;
+    const DRV_DEV_INFO *device = nullptr;
+    QString address;
+    QString name;
 };
 
 } // namespace
@@ -79,14 +81,65 @@ DRV_DEV_INFO *DeviceManageWidget::takeExistingDevice(const QX_LanSearchResult &r
     return stored;
 }
 
-void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
+int DeviceManageWidget::moveDevice(const DRV_DEV_INFO *stored, const QString &address, const QString &name,
+                                   QString *error)
 {
-    const int n = rows.size();
     DeviceRegistry *devices = registry();
-    if (n == 0 || !devices)
+    if (!stored || !devices)
+        return -1;
+    const QByteArray shownName = name.toUtf8().left(int(sizeof DeviceDbRow::name) - 1);
+    const int result = devices->storeNewAddress(stored, address.toUtf8(), shownName, error);
+    if (result != 0)
+        return result;
+    // As an edit of its address: the main window logs it in again there.
+    auto edited = std::make_unique<DRV_DEV_INFO>();
+    edited->copyFieldsFrom(*stored);
+    edited->addressChanged = 1;
+    setFieldText(edited->newAddress, address.toUtf8());
+    setFieldText(edited->name, shownName);
+    showNewAddress(stored, address, QString::fromUtf8(shownName));
+    sendToMainWindow(PE_DevicesEdited, edited.get(), 1);
+    return 0;
+}
+
+void DeviceManageWidget::showNewAddress(const DRV_DEV_INFO *record, const QString &address, const QString &name)
+{
+    for (int r = 0; r < m_addedModel->rowCount(); ++r) {
+        if (m_addedModel->item(r, 1)->text() != QString::fromUtf8(fieldText(record->devId)))
+            continue;
+        setAddedName(r, name);
+        m_addedModel->item(r, 1)->setText(address);
+        m_addedModel->item(r, 1)->setData(ipv4Key(address), kSortRole);
+        break;
+    }
+}
+
+void DeviceManageWidget::addSearchedDevices(const QList<int> &ticked)
+{
+    DeviceRegistry *devices = registry();
+    if (ticked.isEmpty() || !devices)
         return;
     if (m_addedModel->rowCount() >= kMaxDevices) {
         showHint(tr("The maximum number of device management has been reached"));
+        return;
+    }
+    // A device that answered with something other than an address can never
+    // be reached there.
+    QStringList refused;
+    QList<int> rows;
+    for (int r : ticked) {
+        const LanSearchEntry *e = rowEntryOf(m_searchModel, r);
+        if (e && !isIpv4Text(QString::fromLatin1(fieldText(e->result.net.ip)))) {
+            refused << tr("%1 answered with the address \"%2\", which is no IPv4 address: not added")
+                           .arg(shownDeviceText(fieldText(e->result.deviceId)),
+                                shownDeviceText(fieldText(e->result.net.ip)));
+            continue;
+        }
+        rows << r;
+    }
+    const int n = rows.size();
+    if (n == 0) {
+        showHint(refused.join(QLatin1Char('\n')));
         return;
     }
     std::vector<NetAdapterInfo> local;
@@ -113,7 +166,8 @@ void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
         adapt = 1;
 
     std::unique_ptr<DRV_DEV_INFO[]> records(new DRV_DEV_INFO[size_t(n)]);
-    std::vector<Prepared> prepared;
+    int m = 0; // records prepared
+    std::vector<Moved> moves;
     int notMoved = 0;
     const QByteArray password = SystemConfigStore::instance().defaultDevicePassword().toUtf8();
     const NetAdapterInfo firstLocal = local.empty() ? NetAdapterInfo{} : local.front();
@@ -135,25 +189,30 @@ void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
             continue;
         }
         QString name, group;
-        DRV_DEV_INFO *replaces = takeExistingDevice(e.result, &name, &group);
+        DRV_DEV_INFO *known = takeExistingDevice(e.result, &name, &group);
         const bool reAddress = isAddressInDeviceTable(ip) || (adapt == 1 && otherSegment.contains(ip))
             || duplicateIds.contains(id);
         if (reAddress) {
             // A device that cannot move keeps its clashing address: it is not
             // added under an address it does not have, nor twice under one.
-            NetAdapterInfo fallback;
-            const bool stuck = freeAddressPool().isEmpty()
-                && (!subnetAddressFor(firstLocal, ip, &fallback) || fallback.address == ip);
-            if (stuck || moveDeviceToLocalSubnet(e, e.index, firstLocal, r) != 0) {
+            if (moveDeviceToLocalSubnet(e, e.index, firstLocal, r) != 0) {
                 ++notMoved;
                 continue;
             }
-            ip = QString::fromLatin1(fieldText(e.result.net.ip));
-            name = ip;
+            const QString moved = QString::fromLatin1(fieldText(e.result.net.ip));
+            if (name == ip)
+                name = moved; // a name that was only the address follows it
+            ip = moved;
             if (auto *copy = const_cast<LanSearchEntry *>(rowEntryOf(m_searchModel, r)))
                 *copy = e;
         }
-        DRV_DEV_INFO &d = records[prepared.size()];
+        if (known) {
+            // The device the list has under another address moves there
+            // whole: its name, group, log-in and layout stay.
+            moves.push_back({known, ip, name});
+            continue;
+        }
+        DRV_DEV_INFO &d = records[size_t(m)];
         DeviceRegistry::initDeviceInfo(&d);
         d.dbId = 0;
         const QByteArray type = fieldText(e.result.deviceType);
@@ -173,47 +232,46 @@ void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
         // address: both fit the record.
         setFieldText(d.name, name.toUtf8().left(int(sizeof DeviceDbRow::name) - 1));
         setFieldText(d.groupName, group.toUtf8().left(int(sizeof DeviceDbRow::groupName) - 1));
-        prepared.push_back({r, replaces});
+        ++m;
     }
 
-    int m = int(prepared.size());
     const int listed = m_addedModel->rowCount();
-    QString limitText;
-    if (m + listed >= kMaxDevices) {
+    if (m > 0 && m + listed >= kMaxDevices) {
         m = qMax(0, kMaxDevices - listed);
-        limitText = tr("Only %1 devices can be added, the maximum device allows %2 devices").arg(m).arg(kMaxDevices);
-        showHint(limitText);
+        showHint(tr("Only %1 devices can be added, the maximum device allows %2 devices").arg(m).arg(kMaxDevices));
     }
-    if (m == 0) {
-        if (notMoved > 0)
-            showHint(tr("%1 devices could not be given a free address and were not added").arg(notMoved));
-        return;
-    }
-    std::vector<DRV_DEV_INFO *> list;
-    for (int i = 0; i < m; ++i)
-        list.push_back(&records[i]);
-    QString why;
-    devices->saveDevices(list.data(), m, &why);
     int stored = 0;
-    for (int i = 0; i < m; ++i)
-        stored += records[i].storeResult == 0 ? 1 : 0;
-    if (stored == 0) {
-        writeLog(0, "addSearchedDevices: nothing stored: %s", why.toUtf8().constData());
-        showHint(tr("Add device failure"));
-        return;
+    if (m > 0) {
+        std::vector<DRV_DEV_INFO *> list;
+        for (int i = 0; i < m; ++i)
+            list.push_back(&records[i]);
+        QString why;
+        devices->saveDevices(list.data(), m, &why);
+        for (int i = 0; i < m; ++i)
+            stored += records[i].storeResult == 0 ? 1 : 0;
+        if (stored == 0)
+            writeLog(0, "addSearchedDevices: nothing stored: %s", why.toUtf8().constData());
     }
-    // The devices replaced by a new address go only now that their new
-    // record is stored.
-    for (int i = 0; i < m; ++i) {
-        const DRV_DEV_INFO *old = prepared[size_t(i)].replaces;
-        if (records[i].storeResult != 0 || !old)
-            continue;
-        const QString oldAddress = QString::fromUtf8(fieldText(old->devId));
-        const QString id = QString::fromLatin1(fieldText(old->serialId));
-        for (int r = m_addedModel->rowCount() - 1; r >= 0; --r)
-            if (m_addedModel->item(r, 1)->text() == oldAddress && m_addedModel->item(r, 2)->text() == id)
-                m_addedModel->removeRow(r);
-        deleteDevice(old);
+    int moved = 0;
+    for (const Moved &move : moves) {
+        QString why;
+        if (moveDevice(move.device, move.address, move.name, &why) == 0) {
+            ++moved;
+            const int row = searchRowOfId(QString::fromLatin1(fieldText(move.device->serialId)));
+            if (row >= 0)
+                m_searchModel->removeRow(row);
+            m_lbSearchDevNum->setText(QString::number(m_searchModel->rowCount()));
+        } else {
+            refused << tr("%1 keeps its address %2 in the list: %3")
+                           .arg(QString::fromUtf8(fieldText(move.device->name)),
+                                QString::fromUtf8(fieldText(move.device->devId)), why);
+        }
+    }
+    if (notMoved > 0)
+        refused << tr("%1 devices could not be given a free address and were not added").arg(notMoved);
+    if (stored + moved == 0) {
+        showHint(m > 0 ? tr("Add device failure") : refused.join(QLatin1Char('\n')));
+        return;
     }
     for (int i = 0; i < m; ++i) {
         if (records[i].storeResult != 0)
@@ -221,16 +279,13 @@ void DeviceManageWidget::addSearchedDevices(const QList<int> &rows)
         addDeviceRow(&records[i]);
         removeSearchRows(&records[i], 1);
     }
-    sendToMainWindow(PE_DevicesAdded, records.release(), m);
+    if (stored > 0)
+        sendToMainWindow(PE_DevicesAdded, records.release(), m);
     m_SearchAllChkBox->setChecked(false);
     if (stored < m)
-        showHint(tr("Add device success") + QLatin1Char('\n')
-                 + tr("%1 of %2 devices could not be stored").arg(m - stored).arg(m));
-    else if (notMoved > 0)
-        showHint(tr("Add device success") + QLatin1Char('\n')
-                 + tr("%1 devices could not be given a free address and were not added").arg(notMoved));
-    else
-        showHint(tr("Add device success"));
+        refused.prepend(tr("%1 of %2 devices could not be stored").arg(m - stored).arg(m));
+    refused.prepend(tr("Add device success"));
+    showHint(refused.join(QLatin1Char('\n')));
 }
 
 void DeviceManageWidget::onDelDevBtnClicked()
@@ -322,14 +377,7 @@ void DeviceManageWidget::onEditDevBtnClicked()
     const QString address = QString::fromUtf8(edited->addressChanged ? fieldText(edited->newAddress)
                                                                      : fieldText(edited->devId));
     // The dialog ran modally: the row may have moved while it was open.
-    for (int r = 0; r < m_addedModel->rowCount(); ++r) {
-        if (m_addedModel->item(r, 1)->text() != QString::fromUtf8(fieldText(edited->devId)))
-            continue;
-        setAddedName(r, QString::fromUtf8(fieldText(edited->name)));
-        m_addedModel->item(r, 1)->setText(address);
-        m_addedModel->item(r, 1)->setData(ipv4Key(address), kSortRole);
-        break;
-    }
+    showNewAddress(edited.get(), address, QString::fromUtf8(fieldText(edited->name)));
     sendToMainWindow(PE_DevicesEdited, edited.get(), 1);
 }
 

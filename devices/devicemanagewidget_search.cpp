@@ -283,25 +283,39 @@ bool DeviceManageWidget::isAddressInSearchTable(const QString &address) const
     return false;
 }
 
+bool DeviceManageWidget::isAddressFreeFor(const NetAdapterInfo &target) const
+{
+    // An address that answers no probe may still belong to a listed device
+    // that is switched off, or to a found one: such an address is never free.
+    std::vector<NetAdapterInfo> computer;
+    DeviceSeams::readLocalNets(computer);
+    if (!isAssignableAddress(target, computer) || isAddressListed(target.address)
+        || isAddressInSearchTable(target.address))
+        return false;
+    for (const LanSearchEntry &found : m_searchList)
+        if (QString::fromLatin1(fieldText(found.result.net.ip)) == target.address)
+            return false;
+    return true;
+}
+
 int DeviceManageWidget::moveDeviceToLocalSubnet(LanSearchEntry &entry, int index, NetAdapterInfo local, int row)
 {
     NetAdapterInfo target;
     bool fromPool = false;
     {
-        // An address that answers no probe may still belong to a listed
-        // device that is switched off: such an address is never free.
         QMutexLocker lock(&m_freePool->mutex);
         while (!fromPool && !m_freePool->addresses.isEmpty()) {
             target = m_freePool->addresses.takeFirst();
-            fromPool = !isAddressListed(target.address);
+            fromPool = isAddressFreeFor(target);
         }
     }
     const QString currentIp = QString::fromLatin1(fieldText(entry.result.net.ip));
     // The fallback keeps the host part: for a device that must leave its
-    // address (a clash) that is no new address at all.
+    // address (a clash) that is no new address at all, and another device
+    // with the same last number may have been given it already.
     if (!fromPool
         && (!subnetAddressFor(local, currentIp, &target) || target.address == currentIp
-            || isAddressListed(target.address))) {
+            || !isAddressFreeFor(target))) {
         writeLog(1, "moveDeviceToLocalSubnet: no usable local address for %s",
                  fieldText(entry.result.deviceId).constData());
         return -1;

@@ -123,3 +123,18 @@ QString gatewayOrFirstHost(const QString &gateway, const QString &address)
         return gateway;
     return address.left(address.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".1");
 }
+
+bool isAssignableAddress(const NetAdapterInfo &target, const std::vector<NetAdapterInfo> &computer)
+{
+    if (!isIpv4Text(target.address) || !isIpv4Text(target.netmask))
+        return false;
+    const quint32 address = ipv4Key(target.address);
+    const quint32 mask = ipv4Key(target.netmask);
+    if ((address & ~mask) == 0 || (address | mask) == 0xFFFFFFFF)
+        return false;
+    for (const NetAdapterInfo &own : computer)
+        if (isIpv4Text(own.address) && ipv4Key(own.address) == address)
+            return false;
+    const QString gateway = gatewayOrFirstHost(target.gateway, target.address);
+    return !isIpv4Text(gateway) || ipv4Key(gateway) != address;
+}

@@ -11,6 +11,8 @@
 #include <QStandardItem>
 #include <QString>
 
+#include <vector>
+
 constexpr int kSortRole = 256;  // item data: the cell's sort key
 constexpr int kEntryRole = 257; // item data: the search row's own LanSearchEntry copy
 
@@ -63,5 +65,11 @@ bool subnetAddressFor(const NetAdapterInfo &local, const QString &deviceIp, NetA
 
 // `gateway` when it is not empty, else `address` with its last number 1.
 QString gatewayOrFirstHost(const QString &gateway, const QString &address);
+
+// Whether a device may be given `target` (address, netmask, gateway): a host
+// address of its subnet (neither the network nor the broadcast address),
+// none of the computer's own addresses, and not the gateway the device is
+// given with it.
+bool isAssignableAddress(const NetAdapterInfo &target, const std::vector<NetAdapterInfo> &computer);
 
 #endif

@@ -11,14 +11,24 @@
 
 namespace {
 
-// The player device of a record's serial id in one registry.
+// The player device of a record in one registry. The layer holds a device
+// under its serial id, or under its address while the serial is unknown; a
+// device published before its serial arrived stays under its address.
 PlayerDevicePtr registered(const DRV_DEV_INFO *record, bool local)
 {
     if (!record)
         return {};
-    const QString id = QString::fromUtf8(fieldText(record->serialId));
     const auto global = Global::instance();
-    return local ? global->findLocalDevice(id) : global->findDevice(id);
+    auto find = [&global, local](const QString &id) {
+        return id.isEmpty() ? PlayerDevicePtr() : local ? global->findLocalDevice(id) : global->findDevice(id);
+    };
+    if (PlayerDevicePtr d = find(QString::fromUtf8(fieldText(record->serialId))))
+        return d;
+    const QString address = QString::fromUtf8(fieldText(record->devId));
+    const PlayerDevicePtr d = find(address);
+    if (d && !d->hasParent() && QString::fromUtf8(d->connInfo.address) == address)
+        return d;
+    return {};
 }
 
 int updateState(const DRV_DEV_INFO *record, bool local)

@@ -1,5 +1,6 @@
 #include "lanimport.h"
 
+#include "addressentryvalidator.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "logger.h"
@@ -27,9 +28,11 @@ int importLanResults(int found, const LanResultReader &read, const std::vector<N
         return -2;
     out->records.reset(new DRV_DEV_INFO[size_t(found)]);
     out->count = 0;
+    out->entries.clear();
     out->otherSegment.clear();
     out->conflicts.clear();
     out->skipped.clear();
+    out->notAddresses.clear();
     DRV_DEV_INFO *records = out->records.get();
 
     for (int j = 0; j < found; ++j) {
@@ -53,7 +56,16 @@ int importLanResults(int found, const LanResultReader &read, const std::vector<N
             out->skipped.append(j);
             continue;
         }
+        // The device can never be reached there: it is not added.
+        if (!AddressEntryValidator::isAddress(QString::fromLatin1(address))) {
+            writeLog(1, "LAN search result %d left out: its address is no IPv4 address", j);
+            record.reset();
+            out->skipped.append(j);
+            out->notAddresses.append(entry);
+            continue;
+        }
         entry.index = out->count;
+        out->entries.append(entry);
         if (!isInLocalSubnet(QString::fromLatin1(address), QString::fromLatin1(netmask), interfaces))
             out->otherSegment.append(entry);
         if (isAddressUsedByOther(record.devId, record.serialId, records, out->count))
@@ -82,6 +94,14 @@ int importLanResults(int found, const LanResultReader &read, const std::vector<N
         ++out->count;
     }
     return 1;
+}
+
+QString shownDeviceText(const QByteArray &text)
+{
+    QString shown;
+    for (const char c : text.left(64))
+        shown += (c >= ' ' && c <= '~' && c != '<' && c != '>' && c != '&') ? QLatin1Char(c) : QLatin1Char('?');
+    return shown;
 }
 
 QList<LanSearchEntry> readdressWorkList(const QList<LanSearchEntry> &otherSegment,

@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -171,7 +172,15 @@ public:
     void setComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType);
     void updateDeviceNetworkMode(DRV_DEV_INFO *record, int32_t mode);
     void refreshDeviceViews(DRV_DEV_INFO *record);
+    // The device learnt its serial id (it had `previous`, empty or
+    // provisional): the player-device layer takes it under the serial.
+    void publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &previous);
     bool repairLanAddresses(int *count);
+    // The records of a LAN import, after the re-addressing: new devices are
+    // stored and added, known ones moved to their new address; a device
+    // whose address a listed or an earlier found device has is left out
+    // (named for the operator). The number added or moved.
+    int addImportedDevices(DRV_DEV_INFO *records, int count);
     void onRepairPatrolTimer();
     void releaseLiveViewForReplay();
     // Playback pages: the live view's electronic zoom and the platform
@@ -257,6 +266,16 @@ private:
     void handleGroupRecording(const char *key, int64_t value);
     void handlePatrolStep();
     void handleOneClickAdd();
+    // A known device found at another address: its stored row, record,
+    // tree item, page row and player device follow it there.
+    void moveKnownDevice(DRV_DEV_INFO *known, const DRV_DEV_INFO &found);
+    // Tells the operator which found devices the import left out.
+    void showImportLeftOut();
+    // The stored device list could not be read: asks whether to keep the
+    // file as it is (nothing is stored over it) or to start a new list with
+    // the rows still readable, a copy of the whole file kept beside it. True
+    // when the new list is loaded.
+    bool setUnreadableDevicesAside();
     void handlePlayerEvent(PlayerEventMsg *message);
     void recoverLiveLayout();
     void showInformation(const QString &title, const QString &text, QWidget *parent);
@@ -288,6 +307,7 @@ private:
     std::vector<NetAdapterInfo> m_localNets;
     QList<LanSearchEntry> m_otherSegment;
     QList<LanSearchEntry> m_conflicts;
+    QStringList m_importLeftOut; // why found devices were not added, for the operator
     QByteArray m_storedDeviceList;
     // The platform logged in again after a loss: the list and the streams
     // are asked for anew.

@@ -137,8 +137,12 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         if (!ConfigAnswers::parseSerialNumber(command, text, &serial))
             return -1;
         if (record && !isRealSerialId(fieldText(record->serialId).constData()) && !serial.isEmpty()
-            && m_deviceManagement)
+            && m_deviceManagement) {
+            const QByteArray before = fieldText(record->serialId);
             m_deviceManagement->setDeviceId(serial, fieldText(record->devId));
+            if (fieldText(record->serialId) != before)
+                publishLearntSerial(record, before);
+        }
         break;
     }
     case 1020: {

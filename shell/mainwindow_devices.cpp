@@ -158,6 +158,11 @@ int MainWindow::handleDevicesDeleted(const DRV_DEV_INFO *records, int count)
         g_sdkCore->logout(record);
         registry->removeDevice(deviceKey(record));
         writeLog(3, "device %s deleted", fieldText(record->devId).constData());
+        // A stale second record of the same device (a list written before
+        // known devices were moved) took the live one's player device along.
+        DRV_DEV_INFO *twin = nullptr;
+        if (isRealSerialId(record->serialId) && registry->findBySerial(record->serialId, &twin) == 0 && twin)
+            Global::instance()->addDevice(twin);
     }
     return 0;
 }
@@ -182,6 +187,10 @@ DRV_DEV_INFO *MainWindow::replaceForNewAddress(DRV_DEV_INFO *record, const DRV_D
     replacement->remind = record->remind;
     replacement->comboQueryTime = record->comboQueryTime;
     replacement->dbId = record->dbId;
+    // The recently played layout goes with the device.
+    copyField(replacement->recentPlayText, record->recentPlayText);
+    replacement->recentPlayCode = record->recentPlayCode;
+    std::memcpy(replacement->netInfo, record->netInfo, sizeof replacement->netInfo);
     if (multiChannel)
         replacement->feature = record->feature;
     if (!setFieldText(replacement->devId, fieldText(edited.newAddress)) || replacement->devId[0] == '\0') {
@@ -295,6 +304,10 @@ void MainWindow::loginLanDevices()
     stopTimer(m_lanLoginTimer);
     DeviceRegistry *registry = registryOfCore();
     if (!registry)
+        return;
+    // An unread list is not an empty one: nothing is found and stored over
+    // it unless the operator sets it aside.
+    if (registry->devicesReadResult() != 0 && !setUnreadableDevicesAside())
         return;
     DeviceRegistry::DeviceMap devices;
     registry->getDevices(devices);

@@ -15,10 +15,14 @@
 #include "playbackpages.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
+#include "systemconfigstore.h"
 
 #include <dravik.h>
+#include <tessaro.h>
 
 #include <QDateTime>
+#include <QFile>
+#include <QMap>
 
 #include <cstring>
 #include <vector>
@@ -37,16 +41,13 @@ MainWindow::LocalNetProvider &localNetHook()
     return provider;
 }
 
-// A found device that the client already holds under its address keeps
-// what the operator gave it: name, group, log-in, layout and database row.
-// A different device that now answers at that address (another real
-// serial id) is not the stored one.
+// A found device that the client knows keeps what the operator gave it:
+// name, group, log-in, layout and database row. A name that was only the
+// device's old address becomes the new one.
 void keepKnownDevice(DRV_DEV_INFO *found, const DRV_DEV_INFO &stored)
 {
-    const QByteArray storedSerial = fieldText(stored.serialId);
-    if (isRealSerialId(storedSerial.constData()) && storedSerial != fieldText(found->serialId))
-        return;
-    copyField(found->name, stored.name);
+    if (fieldText(stored.name) != fieldText(stored.devId))
+        copyField(found->name, stored.name);
     copyField(found->groupName, stored.groupName);
     copyField(found->userName, stored.userName);
     copyField(found->password, stored.password);
@@ -54,6 +55,38 @@ void keepKnownDevice(DRV_DEV_INFO *found, const DRV_DEV_INFO &stored)
     found->recentPlayCode = stored.recentPlayCode;
     found->videoPort = stored.videoPort;
     found->dbId = stored.dbId;
+}
+
+DeviceRegistry *registryOfCore()
+{
+    return g_sdkCore ? g_sdkCore->registry() : nullptr;
+}
+
+// The device record (not a channel) registered under `key`.
+DRV_DEV_INFO *deviceAt(DeviceRegistry *registry, const QByteArray &key)
+{
+    DRV_DEV_INFO *record = nullptr;
+    if (registry)
+        registry->findDevice(QString::fromUtf8(key), &record);
+    return record && record->channel == 0 ? record : nullptr;
+}
+
+// The device record with the database row `dbId`.
+DRV_DEV_INFO *deviceOfRow(DeviceRegistry *registry, int dbId)
+{
+    DeviceRegistry::DeviceMap devices;
+    if (registry && dbId > 0)
+        registry->getDevices(devices);
+    for (DRV_DEV_INFO *record : qAsConst(devices))
+        if (record && record->channel == 0 && record->dbId == dbId)
+            return record;
+    return nullptr;
+}
+
+QString deviceLabel(const DRV_DEV_INFO &record)
+{
+    return QStringLiteral("%1 (%2)").arg(shownDeviceText(fieldText(record.name)),
+                                         shownDeviceText(fieldText(record.serialId)));
 }
 
 int channelNumberOf(const QByteArray &key)
@@ -98,15 +131,8 @@ int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)
     LanImport import;
     DeviceManageWidget *page = m_deviceManagement ? m_deviceManagement->widget() : nullptr;
     LanExistingDevice existing;
-    if (page) {
-        existing = [page](const LanSearchEntry &entry, QByteArray *name, QByteArray *group) {
-            page->addSearchEntry(entry);
-            QString storedName, storedGroup;
-            page->takeExistingDevice(entry.result, &storedName, &storedGroup);
-            *name = storedName.toUtf8();
-            *group = storedGroup.toUtf8();
-        };
-    }
+    if (page)
+        existing = [page](const LanSearchEntry &entry, QByteArray *, QByteArray *) { page->addSearchEntry(entry); };
     const int result = importLanResults(
         QX_GetSearchDeviceCount(),
         [](int index, QX_LanSearchResult *out) {
@@ -116,10 +142,26 @@ int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)
         interfaces, SystemConfigStore::instance().defaultDevicePassword().toUtf8(), existing, &import);
     if (result != 1)
         return result;
+    DeviceRegistry *registry = registryOfCore();
+    m_importLeftOut.clear();
+    for (const LanSearchEntry &e : qAsConst(import.notAddresses))
+        m_importLeftOut << tr("%1 answered with the address \"%2\", which is no IPv4 address: not added")
+                               .arg(shownDeviceText(fieldText(e.result.deviceId)),
+                                    shownDeviceText(fieldText(e.result.net.ip)));
     for (int i = 0; i < import.count; ++i) {
         DRV_DEV_INFO *found = &import.records[size_t(i)];
-        if (const DRV_DEV_INFO *stored = registryRecord(QString::fromUtf8(fieldText(found->devId))))
-            keepKnownDevice(found, *stored);
+        const DRV_DEV_INFO *known = registry ? registry->findKnownDevice(found->serialId, found->devId) : nullptr;
+        if (known)
+            keepKnownDevice(found, *known);
+        // A listed device of another identity holds the address: the found
+        // one is offered a new address like two found devices sharing one.
+        const DRV_DEV_INFO *holder = deviceAt(registry, fieldText(found->devId));
+        const LanSearchEntry &entry = import.entries[i];
+        bool listed = false;
+        for (const LanSearchEntry &c : qAsConst(import.conflicts))
+            listed = listed || c.index == entry.index;
+        if (holder && holder != known && !listed)
+            import.conflicts.append(entry);
     }
     for (int index : qAsConst(import.skipped))
         writeLog(2, "LAN search result %d skipped", index);
@@ -128,6 +170,63 @@ int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)
     *count = import.count;
     *records = import.records.release();
     return 1;
+}
+
+int MainWindow::addImportedDevices(DRV_DEV_INFO *records, int count)
+{
+    DeviceRegistry *registry = registryOfCore();
+    if (!records || count < 1 || !registry)
+        return 0;
+    // Each device once, and never over another: a known device keeps its
+    // record (moved when its address changed); a device at an address that
+    // a listed device or an earlier found one has is left out.
+    std::unique_ptr<DRV_DEV_INFO[]> added(new DRV_DEV_INFO[size_t(count)]);
+    int n = 0;
+    QMap<QByteArray, const DRV_DEV_INFO *> taken;
+    QList<QPair<DRV_DEV_INFO *, const DRV_DEV_INFO *>> moves;
+    for (int i = 0; i < count; ++i) {
+        DRV_DEV_INFO &r = records[i];
+        const QByteArray address = fieldText(r.devId);
+        DRV_DEV_INFO *known = deviceOfRow(registry, r.dbId);
+        const DRV_DEV_INFO *holder = deviceAt(registry, address);
+        if (holder == known)
+            holder = nullptr;
+        if (!holder)
+            holder = taken.value(address, nullptr);
+        if (holder) {
+            r.storeResult = -1;
+            m_importLeftOut << tr("%1 at %2 was not added: the address belongs to %3")
+                                   .arg(shownDeviceText(fieldText(r.serialId)), shownDeviceText(address),
+                                        deviceLabel(*holder));
+            continue;
+        }
+        taken.insert(address, &r);
+        if (known && fieldText(known->devId) != address)
+            moves.append(qMakePair(known, static_cast<const DRV_DEV_INFO *>(&r)));
+        else
+            added[size_t(n++)].copyFieldsFrom(r);
+    }
+    // Stored first: only the devices the database took are registered.
+    if (n > 0) {
+        saveDevicesToDb(added.get(), n);
+        handleDevicesAdded(added.get(), n);
+    }
+    for (const auto &move : qAsConst(moves))
+        moveKnownDevice(move.first, *move.second);
+    return n + moves.size();
+}
+
+void MainWindow::moveKnownDevice(DRV_DEV_INFO *known, const DRV_DEV_INFO &found)
+{
+    // The device page stores the move and tells this window as an edit of
+    // the device's address: one record, logged in again there.
+    const QString address = QString::fromUtf8(fieldText(found.devId));
+    DeviceManageWidget *page = m_deviceManagement ? m_deviceManagement->widget() : nullptr;
+    QString why = tr("no device page");
+    if (!page || page->moveDevice(known, address, QString::fromUtf8(fieldText(found.name)), &why) != 0)
+        m_importLeftOut << tr("%1 now at %2 keeps its old address %3 in the list: %4")
+                               .arg(deviceLabel(*known), shownDeviceText(address.toUtf8()),
+                                    QString::fromUtf8(fieldText(known->devId)), why);
 }
 
 int MainWindow::saveDevicesToDb(DRV_DEV_INFO *records, int count)
@@ -151,6 +250,56 @@ int MainWindow::saveDevicesToDb(DRV_DEV_INFO *records, int count)
         box->show();
     }
     return result;
+}
+
+bool MainWindow::setUnreadableDevicesAside()
+{
+    DeviceRegistry *registry = registryOfCore();
+    const int32_t read = registry ? registry->devicesReadResult() : 0;
+    const QString file = SystemConfigStore::instance().databasePath();
+    const QString copy = file + QStringLiteral(".unreadable-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    writeLog(0, "the device list of %s could not be read (%d)", registry ? registry->user().constData() : "",
+             read);
+    QNvrWebMessageBox ask(this);
+    ask.setTitle(tr("Hint"));
+    ask.setCancelVisible(true);
+    ask.setText(tr("The device list in %1 could not be read (%2).\n"
+                   "The client has started without devices and has changed nothing in the file.\n\n"
+                   "OK: start a new device list with the devices that can still be read;\n"
+                   "a copy of the whole file is kept as %3.\n"
+                   "Cancel: keep the file as it is, to restore it from a backup;\n"
+                   "until the client starts again no device is stored.")
+                    .arg(file, QString::fromUtf8(tessaro_error_text(read)), copy));
+    if (ask.exec() != 1)
+        return false;
+    int32_t rescued = 0;
+    const int32_t result = cms_db_setDamagedDevicesAside(QFile::encodeName(copy).constData(), &rescued);
+    QNvrWebMessageBox told(this);
+    told.setTitle(tr("Hint"));
+    if (result != 0) {
+        writeLog(0, "the device list was not set aside (%d)", result);
+        told.setText(tr("The device list could not be set aside (%1); the file is as it was.")
+                         .arg(QString::fromUtf8(tessaro_error_text(result))));
+        told.exec();
+        return false;
+    }
+    registry->loadAll();
+    DeviceRegistry::DeviceMap devices;
+    registry->getDevices(devices);
+    for (DRV_DEV_INFO *record : qAsConst(devices)) {
+        if (record->channel != 0)
+            continue;
+        m_live.addGroupItem(QString::fromUtf8(fieldText(record->groupName)));
+        m_live.addDeviceItem(record);
+    }
+    if (m_deviceManagement)
+        m_deviceManagement->reloadDeviceTable();
+    // Read before the pass goes on (an empty list is searched for at once).
+    told.setText(tr("A new device list was started; %1 of the stored devices could still be read.\n"
+                    "The copy of the old file: %2").arg(rescued).arg(copy));
+    told.exec();
+    return registry->devicesReadResult() == 0;
 }
 
 void MainWindow::addCloudDevice(DRV_DEV_INFO *record, int channelCount)
@@ -225,6 +374,18 @@ void MainWindow::setNvrOnline(const char *key, bool online)
         std::memset(record->channelOnline, '0', size_t(qBound(0, record->channelCount, kChannelOnlineSize)));
         updateChannelStates(record);
     }
+    // Remote playback takes the NVR and its channels by the player device.
+    PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(key));
+    if (!player)
+        player = Global::instance()->findDevice(QString::fromUtf8(fieldText(record->serialId)));
+    if (player) {
+        player->online = online ? 1 : 0;
+        if (!online) {
+            const int n = qBound(0, record->channelCount, int(sizeof player->channelStates) - 1);
+            std::memset(player->channelStates, '0', size_t(n));
+            player->updateChannelStates();
+        }
+    }
     refreshDeviceViews(record);
 }
 
@@ -284,4 +445,25 @@ void MainWindow::refreshDeviceViews(DRV_DEV_INFO *record)
     m_live.updateDeviceItem(record);
     CLocalVideoPlayback::updateDeviceState(record);
     CDeviceVideoPlayback::updateDeviceState(record);
+}
+
+void MainWindow::publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &previous)
+{
+    if (!record || record->channel != 0)
+        return;
+    // The player device published under the old id gives way to one under
+    // the serial, as the next start would publish it.
+    DRV_DEV_INFO before;
+    before.copyFieldsFrom(*record);
+    setFieldText(before.serialId, previous);
+    Global::instance()->removeDevice(&before);
+    Global::instance()->addDevice(record);
+    // Its channels or lenses and their states, as the log-in told the old one.
+    if (isNvrDevice(record) || isDualChannelCamera(record)) {
+        const int n = qBound(0, record->channelCount, kChannelOnlineSize - 1);
+        Global::instance()->postDeviceEvent(record->loginHandle, 50, QByteArray::number(n).constData());
+        Global::instance()->postDeviceEvent(record->loginHandle, 51,
+                                            QByteArray(record->channelOnline, n).constData());
+    }
+    refreshDeviceViews(record);
 }

@@ -90,8 +90,10 @@ bool MainWindow::repairLanAddresses(int *count)
     if (importLanSearch(&raw, &found) != 1)
         return false;
     std::unique_ptr<DRV_DEV_INFO[]> records(raw);
-    if (found == 0)
+    if (found == 0) {
+        showImportLeftOut();
         return false;
+    }
 
     if (!m_otherSegment.isEmpty()) {
         int adapt = 0;
@@ -116,9 +118,8 @@ bool MainWindow::repairLanAddresses(int *count)
         runReaddress(this, tr("modify conflict ip devices"), work, records.get(), found);
     }
 
-    // Stored first: only the devices the database took are registered.
-    saveDevicesToDb(records.get(), found);
-    handleDevicesAdded(records.get(), found);
+    addImportedDevices(records.get(), found);
+    showImportLeftOut();
     if (m_deviceManagement) {
         m_deviceManagement->reloadDeviceTable();
         m_deviceManagement->updateSearchEntries(records.get(), found);
@@ -128,6 +129,17 @@ bool MainWindow::repairLanAddresses(int *count)
     m_defaultGroupTimer = startTimer(2500, Qt::CoarseTimer);
     *count = found;
     return true;
+}
+
+void MainWindow::showImportLeftOut()
+{
+    if (m_importLeftOut.isEmpty())
+        return;
+    auto *box = new QNvrWebMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTitle(tr("Hint"));
+    box->setText(m_importLeftOut.join(QLatin1Char('\n')));
+    box->show();
 }
 
 void MainWindow::slotSearchTimeout()

@@ -89,7 +89,12 @@ CREATE TABLE record_schemes(
 
 int32_t sqlError(int rc)
 {
-    return (rc & 0xFF) == SQLITE_CONSTRAINT ? TESSARO_E_CONFLICT : TESSARO_E_SQL;
+    switch (rc & 0xFF) {
+    case SQLITE_CONSTRAINT: return TESSARO_E_CONFLICT;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return TESSARO_E_DAMAGED;
+    default: return TESSARO_E_SQL;
+    }
 }
 
 // One prepared statement, finalised when it goes out of scope.
@@ -103,6 +108,7 @@ public:
 
     bool ok() const { return m_rc == SQLITE_OK; }
     int rc() const { return m_rc; }
+    sqlite3_stmt *handle() const { return m_stmt; }
 
     void text(int i, const std::string &s)
     {
@@ -873,13 +879,19 @@ int32_t cms_db_saveDevices(const char *user, DeviceDbRow *rows, int32_t count, i
         if (c.status() != TESSARO_OK)
             return c.status();
         Stmt &s = c.stmt();
+        std::vector<std::string> written;
         for (int32_t i = 0; i < count; ++i) {
             DeviceTexts v;
             int32_t check = deviceTexts(rows[i], v);
+            // A second row of one devId would replace the first one, which
+            // is then reported stored but is gone.
+            if (check == TESSARO_OK && std::find(written.begin(), written.end(), v.devId) != written.end())
+                check = TESSARO_E_CONFLICT;
             if (check != TESSARO_OK) {
                 results[static_cast<size_t>(i)] = check;
                 continue;
             }
+            written.push_back(v.devId);
             s.reset();
             s.text(1, owner);
             bindDevice(s, rows[i], v);
@@ -969,8 +981,8 @@ int32_t cms_db_modifyDevices(const char *user, const DeviceDbRow *current, const
             return c.status();
         for (int32_t i = 0; i < count; ++i) {
             const int32_t r = modifyOne(c.stmt(), owner, current[i], changed[i]);
-            // An I/O or busy error ends the call with nothing stored.
-            if (r == TESSARO_E_SQL)
+            // An I/O, busy or damage error ends the call with nothing stored.
+            if (r == TESSARO_E_SQL || r == TESSARO_E_DAMAGED)
                 return r;
             outcome[static_cast<size_t>(i)] = r;
         }
@@ -978,6 +990,142 @@ int32_t cms_db_modifyDevices(const char *user, const DeviceDbRow *current, const
             return TESSARO_E_SQL;
     }
     std::copy(outcome.begin(), outcome.end(), results);
+    return TESSARO_OK;
+}
+
+namespace {
+
+// A raw copy of every page of the open file into a new file.
+int32_t copyPages(const std::string &path)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return TESSARO_E_OPEN_FAILED;
+    ::close(fd);
+    sqlite3 *copy = nullptr;
+    int32_t result = TESSARO_E_OPEN_FAILED;
+    if (sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        // The backup copies pages without reading the tables in them.
+        sqlite3_backup *b = sqlite3_backup_init(copy, "main", g_db, "main");
+        int r = b ? sqlite3_backup_step(b, -1) : sqlite3_errcode(copy);
+        if (b)
+            sqlite3_backup_finish(b);
+        result = r == SQLITE_DONE ? TESSARO_OK : sqlError(r);
+    }
+    sqlite3_close_v2(copy);
+    if (result != TESSARO_OK)
+        ::unlink(path.c_str());
+    return result;
+}
+
+// Copies of column values, freed with their owner.
+struct ValueRows
+{
+    std::vector<std::vector<sqlite3_value *>> list;
+    ValueRows() = default;
+    ValueRows(const ValueRows &) = delete;
+    ValueRows &operator=(const ValueRows &) = delete;
+    ~ValueRows()
+    {
+        for (const auto &row : list)
+            for (sqlite3_value *v : row)
+                sqlite3_value_free(v);
+    }
+};
+
+std::string unusedTableName(const std::string &base)
+{
+    for (int n = 1;; ++n) {
+        const std::string name = base + "_" + std::to_string(n);
+        Stmt s(g_db, "SELECT 1 FROM sqlite_master WHERE name=?");
+        s.text(1, name);
+        if (s.step() != SQLITE_ROW)
+            return name;
+    }
+}
+
+} // namespace
+
+int32_t cms_db_setDamagedDevicesAside(const char *backupPath, int32_t *rescued)
+{
+    if (!backupPath || !*backupPath || !rescued)
+        return TESSARO_E_INVALID_ARG;
+    *rescued = 0;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_db)
+        return TESSARO_E_NOT_OPEN;
+    const int32_t copied = copyPages(backupPath);
+    if (copied != TESSARO_OK)
+        return copied;
+
+    // Every id ever given, each row read on its own and before the write
+    // transaction (a damage met inside one spoils it): a damaged page loses
+    // only the rows in it.
+    int64_t last = 0;
+    {
+        Stmt s(g_db, "SELECT seq FROM sqlite_sequence WHERE name='devices'");
+        if (s.ok() && s.step() == SQLITE_ROW)
+            last = std::min<int64_t>(s.colInt(0), 1000000);
+    }
+    ValueRows rows;
+    int columns = 0;
+    {
+        Stmt s(g_db, "SELECT * FROM devices WHERE id=?");
+        if (!s.ok())
+            return sqlError(s.rc());
+        columns = sqlite3_column_count(s.handle());
+        for (int64_t id = 1; id <= last; ++id) {
+            s.reset();
+            s.integer(1, id);
+            if (s.step() != SQLITE_ROW)
+                continue;
+            std::vector<sqlite3_value *> row;
+            for (int i = 0; i < columns; ++i)
+                row.push_back(sqlite3_value_dup(sqlite3_column_value(s.handle(), i)));
+            rows.list.push_back(std::move(row));
+        }
+    }
+
+    Txn t(g_db, true);
+    if (!t.ok())
+        return TESSARO_E_SQL;
+    // The table as this file defines it, under a new name.
+    std::string create;
+    {
+        Stmt s(g_db, "SELECT sql FROM sqlite_master WHERE type='table' AND name='devices'");
+        if (s.step() != SQLITE_ROW)
+            return TESSARO_E_NOT_FOUND;
+        create = s.colText(0);
+    }
+    const size_t at = create.find("devices");
+    if (at == std::string::npos)
+        return TESSARO_E_SQL;
+    create.replace(at, 7, "devices_rebuilt");
+    if (!exec(g_db, create.c_str()))
+        return TESSARO_E_SQL;
+    {
+        std::string insert = "INSERT INTO devices_rebuilt VALUES(?";
+        for (int i = 1; i < columns; ++i)
+            insert += ",?";
+        insert += ")";
+        Stmt s(g_db, insert.c_str());
+        if (!s.ok())
+            return TESSARO_E_SQL;
+        for (const std::vector<sqlite3_value *> &row : rows.list) {
+            s.reset();
+            for (size_t i = 0; i < row.size(); ++i)
+                sqlite3_bind_value(s.handle(), int(i) + 1, row[i]);
+            if (s.step() != SQLITE_DONE)
+                return sqlError(s.rc());
+        }
+    }
+    // Table names are ours, never taken from outside.
+    const std::string renameOld = "ALTER TABLE devices RENAME TO " + unusedTableName("devices_damaged");
+    if (!exec(g_db, renameOld.c_str()) || !exec(g_db, "ALTER TABLE devices_rebuilt RENAME TO devices"))
+        return TESSARO_E_SQL;
+    if (!t.commit())
+        return TESSARO_E_SQL;
+    *rescued = int32_t(rows.list.size());
     return TESSARO_OK;
 }
 
@@ -1124,6 +1272,7 @@ const char *tessaro_error_text(int32_t code)
     case TESSARO_E_NO_MATCH: return "user or password does not match";
     case TESSARO_E_SQL: return "database error";
     case TESSARO_E_CRYPTO: return "password hash failed";
+    case TESSARO_E_DAMAGED: return "database file damaged";
     default: return "unknown error";
     }
 }

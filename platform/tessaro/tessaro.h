@@ -71,6 +71,7 @@ extern "C" {
 #define TESSARO_E_NO_MATCH (-11)       /* cms_db_checkUser: unknown user or wrong password */
 #define TESSARO_E_SQL (-12)            /* SQLite reported an error (I/O, full disk, busy) */
 #define TESSARO_E_CRYPTO (-13)         /* the password hash could not be computed */
+#define TESSARO_E_DAMAGED (-14)        /* a page of the file cannot be read: the file is damaged */
 
 /* ---- Records (little-endian, exact sizes; reserved bytes zero) ---- */
 
@@ -289,8 +290,10 @@ int32_t cms_db_checkUser(const char *name, const char *password);
 /* ---- Devices of a user, keyed by devId ----
  * saveDevices stores new rows and replaces rows of a devId already stored;
  * it writes each row's id and storeResult back. Rows that cannot be stored
- * (empty devId, a text without its NUL) get a negative storeResult; the result
- * is 0 when at least one row was stored and the first row's error otherwise.
+ * (empty devId, a text without its NUL, a devId that an earlier row of the
+ * same call has: TESSARO_E_CONFLICT, the earlier row stays) get a negative
+ * storeResult; the result is 0 when at least one row was stored and the
+ * first row's error otherwise.
  * delDevices removes the rows of the given devIds (absent ones are no error).
  * modifyDevice finds the stored row by current->devId and replaces it with
  * `changed` (which may carry a new devId). `flag` arguments are ignored.
@@ -305,6 +308,14 @@ int32_t cms_db_modifyDevice(const char *user, const DeviceDbRow *current,
                             const DeviceDbRow *changed, int32_t flag);
 int32_t cms_db_modifyDevices(const char *user, const DeviceDbRow *current,
                              const DeviceDbRow *changed, int32_t *results, int32_t count);
+/* For a device table that cannot be read (TESSARO_E_DAMAGED): first copies
+ * the whole file, page by page as it is, to `backupPath` (a new file, mode
+ * 0600), then, in one transaction, starts a new device table with every row
+ * that can still be read on its own and keeps the damaged table under
+ * another name without reading it again. *rescued gets the number of rows
+ * taken over. 0 done; otherwise the file is as it was (a copy already made
+ * stays). */
+int32_t cms_db_setDamagedDevicesAside(const char *backupPath, int32_t *rescued);
 
 /* ---- NVR channel names, keyed by (owner, serialId, channel) ----
  * Read in ascending channel order. */

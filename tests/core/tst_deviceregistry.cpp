@@ -1,4 +1,5 @@
 #include "clouddevicelist.h"
+#include "damagedfile.h"
 #include "deviceregistry.h"
 
 #include <tessaro.h>
@@ -134,6 +135,9 @@ private slots:
     void platformListRuns_data();
     void platformListRuns();
     void addOrUpdate();
+    void anotherDeviceUnderTheKeyIsKept();
+    void knownDeviceMovesItsStoredRow();
+    void unreadableListIsNotWrittenOver();
     void handleLookups();
     void serialAndIdLookups();
     void learntSerialReachesChannels();
@@ -484,6 +488,96 @@ void TestDeviceRegistry::addOrUpdate()
     QCOMPARE(registry.addDevice("10.0.0.1", other.get()), -2);
     QCOMPARE(find(registry, "10.0.0.1"), stored);
     QCOMPARE(registry.addDevice("x", nullptr), -1);
+}
+
+void TestDeviceRegistry::anotherDeviceUnderTheKeyIsKept()
+{
+    // The stored camera at 10.0.1.1; another camera answers there now.
+    DeviceDbRow row = makeRow({"10.0.1.1", DeviceKindIpc, "Yard", 554, 1, "Hall"});
+    saveRows("alice", {row});
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    registry.loadDevices();
+    DRV_DEV_INFO *stored = find(registry, "10.0.1.1");
+    QVERIFY(stored);
+    auto newcomer = newRecord("10.0.1.1", DeviceKindIpc);
+    std::strcpy(newcomer->serialId, "SN-OTHER");
+    std::strcpy(newcomer->name, "10.0.1.1");
+
+    DRV_DEV_INFO *out = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(newcomer.get(), &out), -4);
+    QVERIFY(!out);
+    DRV_DEV_INFO *list[] = {newcomer.get()};
+    QString error;
+    QCOMPARE(registry.saveDevices(list, 1, &error), TESSARO_E_CONFLICT);
+    QCOMPARE(newcomer->storeResult, -1);
+    QVERIFY2(error.contains("another device"), qPrintable(error));
+    // Neither the record nor the stored row took anything of it.
+    for (const QByteArray &name : {fieldText(stored->name), QByteArray(storedRows("alice").at(0).name)})
+        QCOMPARE(name, QByteArray("Hall"));
+    QCOMPARE(QByteArray(storedRows("alice").at(0).serialId), QByteArray("SN-10.0.1.1"));
+    QCOMPARE(QByteArray(stored->password), QByteArray("secret"));
+
+    // Which record a found device is.
+    QCOMPARE(registry.findKnownDevice("SN-10.0.1.1", "10.0.1.9"), stored); // moved
+    QCOMPARE(registry.findKnownDevice("SN-OTHER", "10.0.1.1"), nullptr);   // another one
+    QCOMPARE(registry.findKnownDevice("", "10.0.1.1"), stored);            // no serial to tell
+    QCOMPARE(registry.findKnownDevice("SN-NEW", "10.0.1.2"), nullptr);
+}
+
+void TestDeviceRegistry::knownDeviceMovesItsStoredRow()
+{
+    saveRows("alice", {makeRow({"10.0.1.1", DeviceKindIpc, "Yard", 8554, 2, "Hall"}),
+                       makeRow({"10.0.1.3", DeviceKindIpc, "Yard", 554, 1, "Gate"})});
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    registry.loadDevices();
+    DRV_DEV_INFO *stored = find(registry, "10.0.1.1");
+    const int id = stored->dbId;
+    QString error;
+    QCOMPARE(registry.storeNewAddress(stored, "10.0.1.2", "Hall", &error), 0);
+    QVERIFY(error.isEmpty());
+    std::vector<DeviceDbRow> rows = storedRows("alice");
+    QCOMPARE(int(rows.size()), 2);
+    QCOMPARE(QByteArray(rows[0].devId), QByteArray("10.0.1.2"));
+    QCOMPARE(rows[0].id, id);
+    QCOMPARE(QByteArray(rows[0].name), QByteArray("Hall"));
+    QCOMPARE(QByteArray(rows[0].password), QByteArray("secret"));
+    QCOMPARE(QByteArray(rows[0].recentPlayText), QByteArray("1,2,3"));
+    QCOMPARE(rows[0].channelType, 2);
+    // An address another stored device has is refused, the row stays.
+    QCOMPARE(registry.storeNewAddress(find(registry, "10.0.1.3"), "10.0.1.2", "Gate", &error), TESSARO_E_CONFLICT);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(QByteArray(storedRows("alice").at(1).devId), QByteArray("10.0.1.3"));
+}
+
+void TestDeviceRegistry::unreadableListIsNotWrittenOver()
+{
+    const QString path = m_dir->filePath("pavolen.db");
+    saveRows("alice", {makeRow({"10.0.1.1", DeviceKindIpc, "Yard", 554, 1, "Hall"})});
+    tessaro_close();
+    QVERIFY(damagedfile::damageDeviceTable(path).done);
+    QCOMPARE(cms_db_init(QFile::encodeName(path).constData(), 0), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    registry.loadDevices();
+    QCOMPARE(registry.devicesReadResult(), TESSARO_E_DAMAGED);
+    QCOMPARE(registry.deviceCount(), 0);
+    // The same address found again: nothing goes over the unread row.
+    auto found = newRecord("10.0.1.1", DeviceKindIpc);
+    DRV_DEV_INFO *list[] = {found.get()};
+    QString error;
+    QCOMPARE(registry.saveDevices(list, 1, &error), -3);
+    QCOMPARE(found->storeResult, -1);
+    QVERIFY2(error.contains("could not be read"), qPrintable(error));
+    QCOMPARE(registry.storeNewAddress(found.get(), "10.0.1.2", "10.0.1.2"), -3);
+    file.seek(0);
+    QVERIFY(file.readAll() == before);
+    QVERIFY(!QFile::exists(path + "-wal") || QFileInfo(path + "-wal").size() == 0);
 }
 
 void TestDeviceRegistry::handleLookups()

@@ -76,8 +76,8 @@ private slots:
     void aDeviceAlreadyListedIsNotAddedTwice();
     void listLimit_data();
     void listLimit();
-    void aMovedDeviceKeepsItsNameAndReplacesItsOldRow_data();
-    void aMovedDeviceKeepsItsNameAndReplacesItsOldRow();
+    void aMovedDeviceKeepsItsRecordAtTheNewAddress_data();
+    void aMovedDeviceKeepsItsRecordAtTheNewAddress();
     void aRefusedStoreKeepsTheOldDevice();
     void deleteRemovesTickedDevicesAndGivesBackFoundOnes();
     void editRefuses_data();
@@ -248,7 +248,7 @@ void TestE2eDeviceList::listLimit()
     QCOMPARE(storedRows().size(), added);
 }
 
-void TestE2eDeviceList::aMovedDeviceKeepsItsNameAndReplacesItsOldRow_data()
+void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress_data()
 {
     QTest::addColumn<QByteArray>("oldName");
     QTest::addColumn<QByteArray>("newName");
@@ -256,27 +256,35 @@ void TestE2eDeviceList::aMovedDeviceKeepsItsNameAndReplacesItsOldRow_data()
     QTest::newRow("old address replaced") << QByteArray("127.0.9.9") << QByteArray("127.0.80.11");
 }
 
-void TestE2eDeviceList::aMovedDeviceKeepsItsNameAndReplacesItsOldRow()
+void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress()
 {
     QFETCH(QByteArray, oldName);
     QFETCH(QByteArray, newName);
-    // cam-1 was stored at an address it no longer has.
-    QVERIFY(m_session->addDevice("127.0.9.9", serial(0).toLatin1().constData(), DeviceKindIpc, oldName.constData()));
+    // cam-1 was stored at an address it no longer has, with its own log-in.
+    DRV_DEV_INFO *listed =
+        m_session->addDevice("127.0.9.9", serial(0).toLatin1().constData(), DeviceKindIpc, oldName.constData());
+    QVERIFY(listed);
+    const int rowId = listed->dbId;
     startSearch();
     m_w->onSearchDevBtnClicked();
     const int row = searchRowOf(serial(0));
     QVERIFY(row >= 0);
     emit m_w->m_SearchDevTableView->doubleClicked(m_w->searchModel()->index(row, 0));
 
+    // One device, moved: no second record, nothing deleted.
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Add device success"));
     QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.80.11"});
     QCOMPARE(column(m_w->addedModel(), 0), QStringList{QString::fromUtf8(newName)});
-    QCOMPARE(m_session->mainWindow.deletedAddresses, QList<QByteArray>{"127.0.9.9"});
-    QCOMPARE(m_session->mainWindow.addedAddresses, QList<QByteArray>{"127.0.80.11"});
+    QCOMPARE(searchRowOf(serial(0)), -1);
+    QVERIFY(m_session->mainWindow.deletedAddresses.isEmpty());
+    QVERIFY(m_session->mainWindow.addedAddresses.isEmpty());
+    QCOMPARE(m_session->mainWindow.editedAddresses, QList<QByteArray>{"127.0.80.11"});
     const QVector<DeviceDbRow> rows = storedRows();
     QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].id, rowId);
     QCOMPARE(QByteArray(fieldText(rows[0].name)), newName);
     QCOMPARE(QByteArray(fieldText(rows[0].devId)), QByteArray("127.0.80.11"));
+    QCOMPARE(QByteArray(fieldText(rows[0].password)), QByteArray("secret"));
 }
 
 void TestE2eDeviceList::aRefusedStoreKeepsTheOldDevice()
@@ -293,10 +301,12 @@ void TestE2eDeviceList::aRefusedStoreKeepsTheOldDevice()
     const int row = searchRowOf(serial(0));
     emit m_w->m_SearchDevTableView->doubleClicked(m_w->searchModel()->index(row, 0));
 
-    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Add device failure"));
+    QVERIFY2(QNvrWebMessageBox::testNotices().last().startsWith(QStringLiteral("Gate keeps its address 127.0.9.9")),
+             qPrintable(QNvrWebMessageBox::testNotices().last()));
     QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.9.9"});
     QVERIFY(m_session->mainWindow.deletedAddresses.isEmpty());
     QVERIFY(m_session->mainWindow.addedAddresses.isEmpty());
+    QVERIFY(m_session->mainWindow.editedAddresses.isEmpty());
     QVERIFY(searchRowOf(serial(0)) >= 0);
 }
 

@@ -261,6 +261,8 @@ void TestDevicePage::addDialogRefuses_data()
     QTest::newRow("no port") << "Cam" << "127.0.0.50" << "" << "admin" << "pw" << incomplete;
     QTest::newRow("256") << "Cam" << "256.1.1.1" << "554" << "admin" << "pw" << illegal;
     QTest::newRow("three parts") << "Cam" << "192.168.1" << "554" << "admin" << "pw" << illegal;
+    QTest::newRow("command after it") << "Cam" << "999.1.2.3; rm -rf /" << "554" << "admin" << "pw" << illegal;
+    QTest::newRow("host name") << "Cam" << "cam.example" << "554" << "admin" << "pw" << illegal;
     QTest::newRow("port 65536") << "Cam" << "127.0.0.50" << "65536" << "admin" << "pw" << illegal;
     QTest::newRow("cjk user") << "Cam" << "127.0.0.50" << "554" << QString::fromUtf8("管理") << "pw" << illegal;
     QTest::newRow("cjk password") << "Cam" << "127.0.0.50" << "554" << "admin" << QString::fromUtf8("密码")

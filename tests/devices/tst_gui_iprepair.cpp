@@ -98,6 +98,7 @@ void TestIpRepair::movesEveryDeviceOntoAFreeAddress()
     const QList<LanSearchEntry> entries = m_lan->search(3);
     QCOMPARE(entries.size(), 3);
     auto records = recordsOf(entries);
+    setFieldText(records[1].name, "Hall"); // a device the list knows by its own name
     CAutoModifyIPDlg dialog;
     dialog.setTitleText(QStringLiteral("modify different network segment devices"));
     QElapsedTimer took;
@@ -119,7 +120,7 @@ void TestIpRepair::movesEveryDeviceOntoAFreeAddress()
         QCOMPARE(asked[i].netmask, QStringLiteral("255.255.255.0"));
         QCOMPARE(asked[i].dhcp, 0);
         QCOMPARE(QString::fromLatin1(records[i].devId), address);
-        QCOMPARE(QString::fromLatin1(records[i].name), address);
+        QCOMPARE(QString::fromLatin1(records[i].name), i == 1 ? QStringLiteral("Hall") : address);
         QCOMPARE(QByteArray(records[i].netInfoGateway()), QByteArray("127.0.71.1"));
     }
     // The next search finds them at their new addresses.

@@ -38,6 +38,8 @@ private slots:
     void ipv4Keys();
     void subnetAddress_data();
     void subnetAddress();
+    void assignableAddress_data();
+    void assignableAddress();
 };
 
 void TestLanSearchTexts::kindAndFullNetcom_data()
@@ -177,6 +179,31 @@ void TestLanSearchTexts::subnetAddress()
     QTEST(out.address, "address");
     QCOMPARE(out.netmask, netmask);
     QTEST(gatewayOrFirstHost(out.gateway, out.address), "deviceGateway");
+}
+
+void TestLanSearchTexts::assignableAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<bool>("assignable");
+    // The computer has 127.0.1.35 and 127.0.2.8.
+    QTest::newRow("host address") << "127.0.1.77" << "127.0.1.254" << true;
+    QTest::newRow("the computer's") << "127.0.1.35" << "127.0.1.254" << false;
+    QTest::newRow("the computer's other one") << "127.0.2.8" << "127.0.2.1" << false;
+    QTest::newRow("the gateway") << "127.0.1.254" << "127.0.1.254" << false;
+    QTest::newRow("first host, no gateway") << "127.0.1.1" << "" << false;
+    QTest::newRow("network") << "127.0.1.0" << "127.0.1.254" << false;
+    QTest::newRow("broadcast") << "127.0.1.255" << "127.0.1.254" << false;
+    QTest::newRow("no address") << "127.0.1" << "" << false;
+}
+
+void TestLanSearchTexts::assignableAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, gateway);
+    const std::vector<NetAdapterInfo> computer{{"127.0.1.35", "255.255.255.0", "127.0.1.254", "eth0"},
+                                               {"127.0.2.8", "255.255.255.0", QString(), "eth1"}};
+    QTEST(isAssignableAddress(NetAdapterInfo{address, "255.255.255.0", gateway, "eth0"}, computer), "assignable");
 }
 
 QTEST_APPLESS_MAIN(TestLanSearchTexts)

@@ -34,6 +34,8 @@ private slots:
     void liveFlags_data();
     void liveFlags();
     void unknownRecords();
+    void deviceHeldUnderItsAddress_data();
+    void deviceHeldUnderItsAddress();
     void dataPlan_data();
     void dataPlan();
     void networkMode();
@@ -142,6 +144,37 @@ void TestDeviceState::unknownRecords()
     CDeviceVideoPlayback::setNetworkMode(nullptr, 2);
     QCOMPARE(cam->remind, 0);
     QCOMPARE(cam->netWorkMode, -1);
+}
+
+void TestDeviceState::deviceHeldUnderItsAddress_data()
+{
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("found");
+    // Published before its serial was known, the device stays under its
+    // address in both registries; a serial learnt since does not hide it.
+    QTest::newRow("serial not known") << "" << "127.0.0.11" << true;
+    QTest::newRow("serial learnt since") << "HXC0001" << "127.0.0.11" << true;
+    QTest::newRow("another address") << "" << "127.0.0.12" << false;
+}
+
+void TestDeviceState::deviceHeldUnderItsAddress()
+{
+    QFETCH(QString, serial);
+    QFETCH(QString, address);
+    QFETCH(bool, found);
+    const PlayerDevicePtr cam = device("127.0.0.11", 0);
+    const PlayerDevicePtr localCam = device("127.0.0.11", 0);
+    Global::instance()->addRemoteDevice(cam, false);
+    Global::instance()->addLocalDevice(localCam, false);
+    DRV_DEV_INFO rec;
+    fillRecord(rec, serial.toLatin1().constData(), 0);
+    setFieldText(rec.devId, address.toLatin1());
+    rec.streams[kSubStream].previewing = 1;
+    QCOMPARE(CDeviceVideoPlayback::updateDeviceState(&rec), found ? 0 : -1);
+    QCOMPARE(CLocalVideoPlayback::updateDeviceState(&rec), found ? 0 : -1);
+    QCOMPARE(bool(cam->previewFlag), found);
+    QCOMPARE(bool(localCam->previewFlag), found);
 }
 
 void TestDeviceState::dataPlan_data()

@@ -71,6 +71,7 @@ private slots:
     void init();
     void cleanup();
 
+    void learntSerialsKeepThePlaybackChannels(); // first: the stored rows have no serial yet
     void treeAfterLocalLogin();
     void openAndSelectFromTheTree();
     void defaultGroupFillsThePanes();
@@ -138,6 +139,21 @@ void TestE2eDeviceTree::cleanup()
     clearPanes();
     stopClient();
     m_sim.reset();
+}
+
+void TestE2eDeviceTree::learntSerialsKeepThePlaybackChannels()
+{
+    // Each device tells its serial after the log-in; remote playback then
+    // holds it under the serial, with its lenses or channels online.
+    for (const char *id : {"cam-3", "nvr-1"}) {
+        const DRV_DEV_INFO *r = record(address(id));
+        QTRY_VERIFY2_WITH_TIMEOUT(isRealSerialId(r->serialId), id, kWait);
+        const QString serial = QString::fromLatin1(fieldText(r->serialId));
+        QTRY_VERIFY2_WITH_TIMEOUT(Global::instance()->findDevice(serial), id, kWait);
+        const PlayerDevicePtr player = Global::instance()->findDevice(serial);
+        for (int j = 0; j < r->channelCount; ++j)
+            QTRY_VERIFY2_WITH_TIMEOUT(player->channel(j) && player->channel(j)->online == 1, id, kWait);
+    }
 }
 
 QList<QByteArray> TestE2eDeviceTree::ptzTexts(const char *id) const

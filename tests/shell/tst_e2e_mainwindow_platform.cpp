@@ -234,10 +234,20 @@ void TestE2eMainWindowPlatform::onlineOfflineAndNetworkMode()
     QCOMPARE(record(kNvrId + "-CH-3")->online, 0);
     QCOMPARE(nvr->online, 1);
 
+    const PlayerDevicePtr nvrPlayer = Global::instance()->findDevice(QString::fromUtf8(fieldText(nvr->serialId)));
+    QVERIFY(nvrPlayer && nvrPlayer->channel(0));
+    QCOMPARE(int(nvrPlayer->channel(0)->online.load()), 1);
     deliver(textNotice(8206, kNvrId.toLatin1()));
     QCOMPARE(nvr->online, 0);
     QCOMPARE(QByteArray(nvr->channelOnline, 3), QByteArray("000"));
     QCOMPARE(record(kNvrId + "-CH-1")->online, 0);
+    // Remote playback hears it too: the NVR and its channels are offline.
+    QCOMPARE(int(nvrPlayer->online.load()), 0);
+    QCOMPARE(QByteArray(nvrPlayer->channelStates, 3), QByteArray("000"));
+    QCOMPARE(int(nvrPlayer->channel(0)->online.load()), 0);
+    deliver(textNotice(8202, kNvrId.toLatin1()));
+    QCOMPARE(nvr->online, 1);
+    QCOMPARE(int(nvrPlayer->online.load()), 1);
 
     deliver(textNotice(8205, kCamId.toLatin1()));
     QCOMPARE(cam->online, 0);

@@ -66,6 +66,8 @@ private slots:
     void kindsPortsAndCredentials();
     void otherSegmentAndConflicts();
     void fullWidthTextsAreLeftOut();
+    void addressThatIsNotOneIsLeftOut_data();
+    void addressThatIsNotOneIsLeftOut();
     void nothingFoundOrNoInterface();
     void existingDeviceKeepsNameAndGroup();
 };
@@ -157,6 +159,34 @@ void TestLanImport::fullWidthTextsAreLeftOut()
     QCOMPARE(import.skipped, (QList<int>{0, 1}));
     QCOMPARE(QByteArray(import.records[0].devId), QByteArray("127.0.61.51"));
     QCOMPARE(import.records[0].channelCount, 1);
+}
+
+void TestLanImport::addressThatIsNotOneIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("address");
+    QTest::newRow("command after it") << QByteArray("999.1.2.3; rm -rf /");
+    QTest::newRow("number above 255") << QByteArray("127.0.61.300");
+    QTest::newRow("three numbers") << QByteArray("127.0.61");
+    QTest::newRow("host name") << QByteArray("cam.example");
+    QTest::newRow("blank after it") << QByteArray("127.0.61.52 ");
+}
+
+void TestLanImport::addressThatIsNotOneIsLeftOut()
+{
+    QFETCH(QByteArray, address);
+    const QVector<Found> found{{"BAD", "IPC", address.constData(), "255.255.255.0", 0, true},
+                               {"GOOD", "IPC", "127.0.61.51", "255.255.255.0", 0, true}};
+    LanImport import;
+    QCOMPARE(importLanResults(2, readerOf(found), localNets(), "pw", nullptr, &import), 1);
+    QCOMPARE(import.count, 1);
+    QCOMPARE(QByteArray(import.records[0].serialId), QByteArray("GOOD"));
+    QCOMPARE(import.skipped, QList<int>{0});
+    QCOMPARE(import.notAddresses.size(), 1);
+    QCOMPARE(QByteArray(import.notAddresses[0].result.net.ip), address);
+    QCOMPARE(indexes(import.entries), QList<int>{0});
+    QVERIFY(import.otherSegment.isEmpty() && import.conflicts.isEmpty());
+    // Shown to the operator as plain text, whatever the device sent.
+    QCOMPARE(shownDeviceText("<b>x</b>\n"), QStringLiteral("?b?x?/b??"));
 }
 
 void TestLanImport::nothingFoundOrNoInterface()

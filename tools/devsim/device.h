@@ -141,6 +141,9 @@ public:
     // A refused address change answers `result` and changes nothing.
     void setRefuseModify(bool refuse) { m_refuseModify = refuse; }
     bool refusesModify() const { return m_refuseModify; }
+    // The address its search replies carry; empty: its own.
+    void setSearchAddress(const QByteArray &text) { m_searchAddress = text; }
+    QByteArray searchAddress() const { return m_searchAddress.isEmpty() ? m_spec.address.toLatin1() : m_searchAddress; }
 
     DeviceStatus status() const;
     const QList<StreamRequest> &streamRequests() const { return m_streamRequests; }
@@ -201,6 +204,7 @@ private:
 
     DeviceSpec m_spec;
     bool m_refuseModify = false;
+    QByteArray m_searchAddress;
     SimCore *m_core;
     DeviceConfig m_config;
     PtzDevice m_ptz;

@@ -208,6 +208,11 @@ public:
     // offline meanwhile.
     void restartDevice(const QString &deviceId, int downMs = 1000);
     void bringUp(const QString &deviceId);
+    // The device takes another loopback address, as a DHCP server or another
+    // tool may give it: it drops its connections and listens there, and
+    // searches report it there. False (the device stays) when it cannot
+    // listen on it.
+    bool moveDevice(const QString &deviceId, const QString &address);
     // Sends an event to every logged-in session of the device.
     void injectEvent(const QString &deviceId, int code, const QByteArray &data, int channel = -1);
     // Sends a stream notice (24 resumed, 76 status) on every live stream of
@@ -305,6 +310,9 @@ public:
     // Refuses further address changes and factory restores of the device
     // (result -1).
     void setRefuseModify(const QString &deviceId, bool refuse);
+    // The device's search replies carry `text` as its address (a device that
+    // answers badly); empty: its own address again.
+    void setSearchAddress(const QString &deviceId, const QByteArray &text);
     // The search id of every factory restore received, in order.
     QStringList restoreRequests() const;
 

@@ -56,8 +56,8 @@ int main(int argc, char **argv)
         QStringLiteral("Read commands from standard input, one a line: \"restart ID MS\" (the device drops "
                        "every connection and is down for MS milliseconds), \"drop ID\" (closes its "
                        "connections), \"hold-streams ID on|off\" (stream requests wait for their answer), "
-                       "\"hold-answers ID CODE on|off\" (answers to command CODE wait). Benchmarks and "
-                       "trials use it."));
+                       "\"hold-answers ID CODE on|off\" (answers to command CODE wait), \"move ID ADDRESS\" "
+                       "(the device takes another loopback address). Benchmarks and trials use it."));
     parser.addOption(controlOption);
     parser.process(app);
 
@@ -131,6 +131,11 @@ int main(int argc, char **argv)
                     sim.holdStreamReplies(id, words[2] == "on");
                 else if (words[0] == "hold-answers" && words.size() > 3)
                     sim.holdAnswers(id, words[2].toInt(), words[3] == "on");
+                else if (words[0] == "move" && words.size() > 2 && !id.isEmpty()) {
+                    std::printf("devsim: %s %s\n", qPrintable(id),
+                                sim.moveDevice(id, QString::fromUtf8(words[2])) ? "moved" : "not moved");
+                    std::fflush(stdout);
+                }
                 else if (!words[0].isEmpty())
                     std::fprintf(stderr, "devsim: unknown command \"%s\"\n", words[0].constData());
             }

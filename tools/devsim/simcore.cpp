@@ -172,7 +172,7 @@ void SimCore::onDiscoveryDatagram()
                 r.nonce = request.nonce;
                 r.deviceId = toStd(spec.serial);
                 r.deviceType = toStd(device->deviceType());
-                r.ip = toStd(spec.address);
+                r.ip = device->searchAddress().toStdString();
                 r.netmask = toStd(spec.netmask);
                 r.gateway = toStd(spec.gateway);
                 r.dns1 = "127.0.0.1";

@@ -5,6 +5,7 @@
 #include "simcore.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QThread>
 
 namespace devsim {
@@ -232,6 +233,20 @@ void Simulator::restartDevice(const QString &deviceId, int downMs)
 void Simulator::bringUp(const QString &deviceId)
 {
     DEVSIM_ON_DEVICE(deviceId, d->bringUp());
+}
+
+bool Simulator::moveDevice(const QString &deviceId, const QString &address)
+{
+    bool moved = false;
+    QString error;
+    if ((QHostAddress(address).toIPv4Address() >> 24) == 127)
+        DEVSIM_ON_DEVICE(deviceId, moved = d->moveTo(address, &error));
+    return moved;
+}
+
+void Simulator::setSearchAddress(const QString &deviceId, const QByteArray &text)
+{
+    DEVSIM_ON_DEVICE(deviceId, d->setSearchAddress(text));
 }
 
 void Simulator::injectEvent(const QString &deviceId, int code, const QByteArray &data, int channel)

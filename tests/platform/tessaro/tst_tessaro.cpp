@@ -1,5 +1,6 @@
 // The local database against real SQLite files in a temporary folder.
 
+#include "damagedfile.h"
 #include "tessaro.h"
 
 #include <QFile>
@@ -480,6 +481,57 @@ private slots:
         std::memset(single.recentPlayText, '1', sizeof single.recentPlayText);
         QCOMPARE(cms_db_saveDevices("alice", &single, 1, 0), TESSARO_E_TEXT_TOO_LONG);
         QCOMPARE(loadDevices("alice").size(), size_t(1));
+
+        // Two rows of one devId in one call: the second would replace the
+        // first, which would then be reported stored; it is refused.
+        DeviceDbRow pair[2] = {deviceRow("127.0.0.24", "first"), deviceRow("127.0.0.24", "second")};
+        QCOMPARE(cms_db_saveDevices("alice", pair, 2, 0), 0);
+        QCOMPARE(pair[0].storeResult, 0);
+        QCOMPARE(pair[1].storeResult, TESSARO_E_CONFLICT);
+        QCOMPARE(QByteArray(loadDevices("alice").back().name), QByteArray("first"));
+    }
+
+    void damagedDeviceTableIsSetAside()
+    {
+        // Enough rows for several leaf pages; then the second leaf is
+        // overwritten on disk, as a disk fault leaves it.
+        std::vector<DeviceDbRow> rows;
+        for (int i = 0; i < 120; ++i)
+            rows.push_back(deviceRow(qPrintable(QString("127.0.1.%1").arg(i + 1)), qPrintable(QString("cam %1").arg(i))));
+        QCOMPARE(cms_db_saveDevices("alice", rows.data(), int32_t(rows.size()), 0), 0);
+        tessaro_close();
+        QVERIFY(damagedfile::damageDeviceTable(m_db, 1).done);
+        QCOMPARE(cms_db_init(QFile::encodeName(m_db).constData(), 0), 0); // the header is whole
+        std::vector<DeviceDbRow> read(TESSARO_MAX_DEVICES);
+        int32_t count = TESSARO_MAX_DEVICES;
+        QCOMPARE(cms_db_getDevices("alice", read.data(), &count, 0), TESSARO_E_DAMAGED);
+
+        int32_t rescued = -1;
+        const QByteArray copy = QFile::encodeName(m_dir->filePath("copy.db"));
+        QFile(copy).open(QIODevice::WriteOnly);
+        QCOMPARE(cms_db_setDamagedDevicesAside(copy.constData(), &rescued), TESSARO_E_OPEN_FAILED);
+        QFile::remove(copy);
+        QCOMPARE(cms_db_setDamagedDevicesAside(copy.constData(), &rescued), 0);
+        // Every row outside the damaged page is back; the others are gone.
+        const std::vector<DeviceDbRow> back = loadDevices("alice");
+        QCOMPARE(int(back.size()), rescued);
+        QVERIFY2(rescued > 60 && rescued < 120, qPrintable(QString::number(rescued)));
+        QCOMPARE(QByteArray(back.front().name), QByteArray("cam 0"));
+        QCOMPARE(QByteArray(back.front().password), QByteArray("dev-secret"));
+        DeviceDbRow added = deviceRow("127.0.2.1", "new");
+        QCOMPARE(cms_db_saveDevices("alice", &added, 1, 0), 0);
+        QCOMPARE(int(loadDevices("alice").size()), rescued + 1);
+
+        // The copy is the file as it was, damage included, owner-only.
+        QCOMPARE(fileMode(QString::fromUtf8(copy)), 0600u);
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open_v2(copy.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "SELECT name FROM devices", nullptr, nullptr, nullptr) & 0xFF, SQLITE_CORRUPT);
+        sqlite3_close(db);
+        // The file with the damaged table set aside still opens as ours.
+        tessaro_close();
+        QCOMPARE(cms_db_init(QFile::encodeName(m_db).constData(), 0), 0);
+        QCOMPARE(int(loadDevices("alice").size()), rescued + 1);
     }
 
     void modifyDevice()
