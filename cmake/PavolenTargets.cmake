@@ -12,6 +12,15 @@ function(_pavolen_test_code_options target)
   endif()
 endfunction()
 
+# Test programs are linked as plain (not position-independent) executables
+# in the sanitizer build: their run-time relocations made up a quarter of
+# each program's size, and the suite's programs most of the build folder.
+function(_pavolen_test_link_options target)
+  if(PAVOLEN_SANITIZE AND NOT PAVOLEN_FUZZ)
+    target_link_options(${target} PRIVATE -no-pie)
+  endif()
+endfunction()
+
 # One precompiled header for all libraries and one for all tests, built once
 # and reused, instead of one per target.
 function(_pavolen_pch_target name)
@@ -69,6 +78,7 @@ function(pavolen_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${A_LIBS})
   _pavolen_test_code_options(${name})
+  _pavolen_test_link_options(${name})
   if(PAVOLEN_TSAN)
     # Qt's locks and event hand-overs made visible to ThreadSanitizer.
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/tsan/qtsync.cpp)
