@@ -552,34 +552,6 @@
         <source>The device has already existed</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>IPAddress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>main stream path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sub stream port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sub stream path</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AddClientDevDlg</name>
@@ -1659,6 +1631,26 @@
         <source>IP address is not legal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main stream path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub stream port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub stream path</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyAllIPDlg</name>
@@ -1965,6 +1957,10 @@
     </message>
     <message>
         <source>Please select the device for this operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Support</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4837,6 +4833,18 @@ two inputs is inconsistent</source>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Signal quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NvrChannelRefusal</name>
@@ -5272,6 +5280,34 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>Boot action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Preset 1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7026,6 +7062,174 @@ get the device ID</source>
     </message>
     <message>
         <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD1,SD2,USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD1,USB,SD2 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD2,SD1,USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD2,USB,SD1 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB,SD1,SD2 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB,SD2,SD1 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locke White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incandescent lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diurnal lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm light lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tungsten lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>According To Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8971,6 +9175,37 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ptzcruiseeditwidget</name>
+    <message>
+        <source>AddOrbitDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddPreset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -552,34 +552,6 @@
         <source>The device has already existed</source>
         <translation>该设备已存在</translation>
     </message>
-    <message>
-        <source>IPAddress</source>
-        <translation>IP地址</translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation>用户名</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation>端口</translation>
-    </message>
-    <message>
-        <source>main stream path</source>
-        <translation>主码流路径</translation>
-    </message>
-    <message>
-        <source>sub stream port</source>
-        <translation>子码流端口</translation>
-    </message>
-    <message>
-        <source>sub stream path</source>
-        <translation>子码流路径</translation>
-    </message>
 </context>
 <context>
     <name>AddClientDevDlg</name>
@@ -1659,6 +1631,26 @@
         <source>IP address is not legal</source>
         <translation>IP地址不合法</translation>
     </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>main stream path</source>
+        <translation>主码流路径</translation>
+    </message>
+    <message>
+        <source>sub stream port</source>
+        <translation>子码流端口</translation>
+    </message>
+    <message>
+        <source>sub stream path</source>
+        <translation>子码流路径</translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyAllIPDlg</name>
@@ -1966,6 +1958,10 @@
     <message>
         <source>Please select the device for this operation</source>
         <translation>请选择要操作的设备</translation>
+    </message>
+    <message>
+        <source>Not Support</source>
+        <translation>不支持</translation>
     </message>
 </context>
 <context>
@@ -4844,6 +4840,18 @@ two inputs is inconsistent</source>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
+    <message>
+        <source>Signal quality</source>
+        <translation>信号质量</translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation>加密类型</translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation>信号强度</translation>
+    </message>
 </context>
 <context>
     <name>NvrChannelRefusal</name>
@@ -5280,6 +5288,34 @@ two inputs is inconsistent</source>
     <message>
         <source>Boot action</source>
         <translation>开机动作</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Hardware Control</source>
+        <translation>硬件流控</translation>
+    </message>
+    <message>
+        <source>Software Control</source>
+        <translation>软件流控</translation>
+    </message>
+    <message>
+        <source>No Action</source>
+        <translation>无动作</translation>
+    </message>
+    <message>
+        <source>Call Preset 1</source>
+        <translation>调用预置点1</translation>
     </message>
 </context>
 <context>
@@ -7037,6 +7073,174 @@ get the device ID</source>
     <message>
         <source>Disable</source>
         <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>端口1</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation>1分钟</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10分钟</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20分钟</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40分钟</translation>
+    </message>
+    <message>
+        <source>50 minutes</source>
+        <translation>50分钟</translation>
+    </message>
+    <message>
+        <source>60 minutes</source>
+        <translation>60分钟</translation>
+    </message>
+    <message>
+        <source>120 minutes</source>
+        <translation>120分钟</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>客户端模式</translation>
+    </message>
+    <message>
+        <source>Unencrypted</source>
+        <translation>不加密</translation>
+    </message>
+    <message>
+        <source>SD1,SD2,USB storage</source>
+        <translation>SD1,SD2,USB存储</translation>
+    </message>
+    <message>
+        <source>SD1,USB,SD2 storage</source>
+        <translation>SD1,USB,SD2存储</translation>
+    </message>
+    <message>
+        <source>SD2,SD1,USB storage</source>
+        <translation>SD2,SD1,USB存储</translation>
+    </message>
+    <message>
+        <source>SD2,USB,SD1 storage</source>
+        <translation>SD2,USB,SD1存储</translation>
+    </message>
+    <message>
+        <source>USB,SD1,SD2 storage</source>
+        <translation>USB,SD1,SD2存储</translation>
+    </message>
+    <message>
+        <source>USB,SD2,SD1 storage</source>
+        <translation>USB,SD2,SD1存储</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录像</translation>
+    </message>
+    <message>
+        <source>Overlay Write</source>
+        <translation>覆盖写入</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10分钟</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20分钟</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30分钟</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓拍</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>室内</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>室外</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手动</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>Locke White Balance</source>
+        <translation>锁定白平衡</translation>
+    </message>
+    <message>
+        <source>Incandescent lamp</source>
+        <translation>白炽灯</translation>
+    </message>
+    <message>
+        <source>Diurnal lamp</source>
+        <translation>日光灯</translation>
+    </message>
+    <message>
+        <source>Warm light lamp</source>
+        <translation>暖光灯</translation>
+    </message>
+    <message>
+        <source>Tungsten lamp</source>
+        <translation>钨丝灯</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>手动白平衡</translation>
+    </message>
+    <message>
+        <source>According To Time</source>
+        <translation>按时间</translation>
     </message>
 </context>
 <context>
@@ -8983,6 +9187,37 @@ Choose the page again to load it.</source>
     <message>
         <source>End Time</source>
         <translation>结束时间</translation>
+    </message>
+</context>
+<context>
+    <name>ptzcruiseeditwidget</name>
+    <message>
+        <source>AddOrbitDlg</source>
+        <translation>编辑巡航</translation>
+    </message>
+    <message>
+        <source>Edit Cruise</source>
+        <translation>编辑巡航</translation>
+    </message>
+    <message>
+        <source>Cruise Preset</source>
+        <translation>巡航预置点</translation>
+    </message>
+    <message>
+        <source>AddPreset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>停留时间</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
