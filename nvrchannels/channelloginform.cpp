@@ -25,7 +25,7 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
                              bool withAddress)
 {
     dialog->setObjectName(QLatin1String(ctx));
-    dialog->setWindowTitle(QLatin1String(ctx));
+    dialog->setWindowTitle(QCoreApplication::translate(ctx, ctx));
     dialog->resize(width, height);
     auto *outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(10, 0, 0, 10);

@@ -552,6 +552,10 @@
         <source>The device has already existed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AddChannelDevDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddClientDevDlg</name>
@@ -1221,6 +1225,10 @@
         <source>The configuration file belongs to the device %1. Upload it to %2 as well?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BatchOperationDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1564,6 +1572,10 @@
         <source>-Login Set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ChannelEditDevDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelLoginForm</name>
@@ -1686,6 +1698,10 @@
         <source>The IP address is occupied</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ChannelModifyAllIPDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyIPDlg</name>
@@ -1745,6 +1761,10 @@
         <source>The IP address is occupied</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ChannelModifyIPDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DelPresetDlg</name>
@@ -1754,6 +1774,10 @@
     </message>
     <message>
         <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DelPresetDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2011,6 +2035,10 @@
 one chinese character is two bytes.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>EditChannelNameDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditClientDevDlg</name>
@@ -2119,6 +2147,10 @@ one chinese character is two bytes.</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GB28181EditVideoChnDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GB28181EditVideoInputDlg</name>
@@ -2132,6 +2164,10 @@ one chinese character is two bytes.</source>
     </message>
     <message>
         <source>Please enter a valid:Alarm input SIP ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB28181EditVideoInputDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3368,6 +3404,10 @@ Left-click the selected area to cancel the area and reselect</source>
     </message>
     <message>
         <source>Every channel of the NVR is in use: delete a channel first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainChannelManageWidget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5936,6 +5976,10 @@ two inputs is inconsistent</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>QSysCnfChannelSel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSysCnfEthernetSetting</name>
@@ -7936,6 +7980,10 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RunPresetDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -552,6 +552,10 @@
         <source>The device has already existed</source>
         <translation>该设备已存在</translation>
     </message>
+    <message>
+        <source>AddChannelDevDlg</source>
+        <translation>指定设备登录设置</translation>
+    </message>
 </context>
 <context>
     <name>AddClientDevDlg</name>
@@ -1221,6 +1225,10 @@
         <source>The configuration file belongs to the device %1. Upload it to %2 as well?</source>
         <translation>该配置文件属于设备%1。是否也上传到%2？</translation>
     </message>
+    <message>
+        <source>BatchOperationDlg</source>
+        <translation>批量操作</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1564,6 +1572,10 @@
         <source>-Login Set</source>
         <translation>-登录设置</translation>
     </message>
+    <message>
+        <source>ChannelEditDevDlg</source>
+        <translation>登录设置</translation>
+    </message>
 </context>
 <context>
     <name>ChannelLoginForm</name>
@@ -1686,6 +1698,10 @@
         <source>The IP address is occupied</source>
         <translation>该IP地址已被占用</translation>
     </message>
+    <message>
+        <source>ChannelModifyAllIPDlg</source>
+        <translation>批量修改IP</translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyIPDlg</name>
@@ -1745,6 +1761,10 @@
         <source>The IP address is occupied</source>
         <translation>该IP地址已被占用</translation>
     </message>
+    <message>
+        <source>ChannelModifyIPDlg</source>
+        <translation>修改IP</translation>
+    </message>
 </context>
 <context>
     <name>DelPresetDlg</name>
@@ -1755,6 +1775,10 @@
     <message>
         <source>Del</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>DelPresetDlg</source>
+        <translation>删除预置点</translation>
     </message>
 </context>
 <context>
@@ -1777,7 +1801,7 @@
     </message>
     <message>
         <source>Searched device</source>
-        <translation>已搜索设备</translation>
+        <translation>搜索到的设备</translation>
     </message>
     <message>
         <source>Start SearchDev</source>
@@ -2012,6 +2036,10 @@ one chinese character is two bytes.</source>
         <translation>最多支持输入255个字节，
 一个汉字占两个字节。</translation>
     </message>
+    <message>
+        <source>EditChannelNameDlg</source>
+        <translation>修改通道名称</translation>
+    </message>
 </context>
 <context>
     <name>EditClientDevDlg</name>
@@ -2120,6 +2148,10 @@ one chinese character is two bytes.</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>GB28181EditVideoChnDlg</source>
+        <translation>视频通道SIP ID</translation>
+    </message>
 </context>
 <context>
     <name>GB28181EditVideoInputDlg</name>
@@ -2134,6 +2166,10 @@ one chinese character is two bytes.</source>
     <message>
         <source>Please enter a valid:Alarm input SIP ID</source>
         <translation>请输入有效的：告警输入SIP ID</translation>
+    </message>
+    <message>
+        <source>GB28181EditVideoInputDlg</source>
+        <translation>告警输入SIP ID</translation>
     </message>
 </context>
 <context>
@@ -3225,7 +3261,7 @@ Left-click the selected area to cancel the area and reselect</source>
     </message>
     <message>
         <source>Searched device</source>
-        <translation>已搜索设备</translation>
+        <translation>搜索到的设备</translation>
     </message>
     <message>
         <source>Added device</source>
@@ -3370,6 +3406,10 @@ Left-click the selected area to cancel the area and reselect</source>
     <message>
         <source>Every channel of the NVR is in use: delete a channel first</source>
         <translation>NVR的所有通道均已占用：请先删除一个通道</translation>
+    </message>
+    <message>
+        <source>MainChannelManageWidget</source>
+        <translation>视频管理</translation>
     </message>
 </context>
 <context>
@@ -5943,6 +5983,10 @@ two inputs is inconsistent</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>QSysCnfChannelSel</source>
+        <translation>通道选择</translation>
+    </message>
 </context>
 <context>
     <name>QSysCnfEthernetSetting</name>
@@ -7949,6 +7993,10 @@ Choose the page again to load it.</source>
         <source>Run</source>
         <translation>运行</translation>
     </message>
+    <message>
+        <source>RunPresetDlg</source>
+        <translation>运行预置点</translation>
+    </message>
 </context>
 <context>
     <name>ST_StoreSet_Widget</name>
@@ -9003,7 +9051,7 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Close</source>
