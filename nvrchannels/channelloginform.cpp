@@ -61,7 +61,8 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
         return edit;
     };
     if (withAddress)
-        ipEdit = addRow("m_lblIPAddr", QT_TRANSLATE_NOOP("ChannelLoginForm", "IPAddress"), "m_IPAddrlineEdit", &ipLabel);
+        ipEdit =
+            addRow("m_lblIPAddr", QT_TRANSLATE_NOOP("ChannelLoginForm", "IPAddress"), "m_IPAddrlineEdit", &ipLabel);
     userEdit = addRow("m_lblUserName", QT_TRANSLATE_NOOP("ChannelLoginForm", "User Name"), "m_UserNamelineEdit",
                       &userLabel);
     passwordEdit = addRow("m_lblPassWd", QT_TRANSLATE_NOOP("ChannelLoginForm", "Password"), "m_PassWdlineEdit",

@@ -232,9 +232,11 @@ void AL_MoveDetect_Widget::initUI()
 
     // The alarm output.
     outputGroup = makeGreenGroup(tr("Alarm Output"), this);
-    outputCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 120);
+    outputCombo =
+        motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 120);
     portCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Port 1")}, 120);
-    triggerTypeCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "High"), QT_TRANSLATE_NOOP("QWidget", "Low")}, 120);
+    triggerTypeCombo =
+        motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "High"), QT_TRANSLATE_NOOP("QWidget", "Low")}, 120);
     durationEdit = new QLineEdit(this);
     durationEdit->setObjectName(QStringLiteral("durationEdit"));
     durationEdit->setFixedWidth(120);

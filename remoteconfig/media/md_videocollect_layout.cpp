@@ -322,8 +322,9 @@ QGridLayout *MD_VideoCollect_Widget::showAdvanceConfigUI(const DeviceCapability 
     slider_daygain = slider(100, tr("50"), true);
     slider_nightgain = slider(100, tr("50"), true);
     cbbox_awbmode = combo({QWidget::tr("Auto White Balance"), QWidget::tr("Locke White Balance"),
-                           QWidget::tr("Incandescent lamp"), QWidget::tr("Diurnal lamp"), QWidget::tr("Warm light lamp"),
-                           QWidget::tr("Tungsten lamp"), QWidget::tr("Manual White Balance")});
+                           QWidget::tr("Incandescent lamp"), QWidget::tr("Diurnal lamp"),
+                           QWidget::tr("Warm light lamp"), QWidget::tr("Tungsten lamp"),
+                           QWidget::tr("Manual White Balance")});
     slider_awbrgain = slider(100, tr("50"), true);
     slider_awbbgain = slider(100, tr("51"), true);
     cbbox_drmode = combo({QWidget::tr("Auto"), QWidget::tr("Manual"), QWidget::tr("According To Time")});
