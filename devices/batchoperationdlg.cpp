@@ -90,7 +90,7 @@ BatchOperationDlg::~BatchOperationDlg()
 void BatchOperationDlg::buildForm()
 {
     setObjectName(QStringLiteral("BatchOperationDlg"));
-    setWindowTitle(QStringLiteral("BatchOperationDlg"));
+    setWindowTitle(tr("BatchOperationDlg"));
     resize(780, 700);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(6);

@@ -14,8 +14,8 @@
 
 AddChannelDevDlg::AddChannelDevDlg(MainChannelManageWidget *manager) : DropShadowWidget(manager), m_manager(manager)
 {
-    m_form.build(this, "AddChannelDevDlg", QT_TRANSLATE_NOOP("AddChannelDevDlg", "Designated DeviceLogin Settings"),
-                 400, 309, true);
+    m_form.build(this, QT_TRANSLATE_NOOP("AddChannelDevDlg", "AddChannelDevDlg"),
+                 QT_TRANSLATE_NOOP("AddChannelDevDlg", "Designated DeviceLogin Settings"), 400, 309, true);
     connect(m_form.close, &QPushButton::clicked, this, &AddChannelDevDlg::onbtnCloseclicked);
     connect(m_form.ok, &QPushButton::clicked, this, &AddChannelDevDlg::onbtnOkClicked);
     connect(m_form.cancel, &QPushButton::clicked, this, &AddChannelDevDlg::onbtnCancleClicked);

@@ -12,7 +12,8 @@
 
 ChannelEditDevDlg::ChannelEditDevDlg(MainChannelManageWidget *manager) : DropShadowWidget(manager), m_manager(manager)
 {
-    m_form.build(this, "ChannelEditDevDlg", QT_TRANSLATE_NOOP("ChannelEditDevDlg", "Login Setting"), 400, 283, false);
+    m_form.build(this, QT_TRANSLATE_NOOP("ChannelEditDevDlg", "ChannelEditDevDlg"),
+                 QT_TRANSLATE_NOOP("ChannelEditDevDlg", "Login Setting"), 400, 283, false);
     connect(m_form.close, &QPushButton::clicked, this, &ChannelEditDevDlg::onbtnCloseclicked);
     connect(m_form.ok, &QPushButton::clicked, this, &ChannelEditDevDlg::onbtnOkClicked);
     connect(m_form.cancel, &QPushButton::clicked, this, &ChannelEditDevDlg::onbtnCancleClicked);

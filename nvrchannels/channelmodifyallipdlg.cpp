@@ -13,7 +13,7 @@ ChannelModifyAllIPDlg::ChannelModifyAllIPDlg(MainChannelManageWidget *manager)
     : DropShadowWidget(manager), m_manager(manager)
 {
     setObjectName(QStringLiteral("ChannelModifyAllIPDlg"));
-    setWindowTitle(QStringLiteral("ChannelModifyAllIPDlg"));
+    setWindowTitle(tr("ChannelModifyAllIPDlg"));
     setFixedSize(452, 212);
     m_form.title = formLabel(this, "m_lblTextTitle", tr("Batch Modify IP"), QRect(90, 5, 261, 22));
     m_form.title->setAlignment(Qt::AlignCenter);

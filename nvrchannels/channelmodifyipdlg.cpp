@@ -43,7 +43,7 @@ bool AddressDialogForm::checkAddress(const QString &text)
 ChannelModifyIPDlg::ChannelModifyIPDlg(MainChannelManageWidget *manager) : DropShadowWidget(manager), m_manager(manager)
 {
     setObjectName(QStringLiteral("ChannelModifyIPDlg"));
-    setWindowTitle(QStringLiteral("ChannelModifyIPDlg"));
+    setWindowTitle(tr("ChannelModifyIPDlg"));
     setFixedSize(400, 302);
     m_form.title = formLabel(this, "m_lblTextTitle", tr("Modify IPAddress"), QRect(60, 5, 281, 22));
     m_form.title->setAlignment(Qt::AlignCenter);

@@ -24,7 +24,7 @@ constexpr int kCopyChannelName = 5;
 EditChannelNameDlg::EditChannelNameDlg(QWidget *parent) : DropShadowWidget(parent)
 {
     setObjectName(QStringLiteral("EditChannelNameDlg"));
-    setWindowTitle(QStringLiteral("EditChannelNameDlg"));
+    setWindowTitle(tr("EditChannelNameDlg"));
     setFixedSize(439, 203);
     m_btnClose = formButton(this, "m_btnClose", QString(), QRect(418, 0, 21, 23));
     skinCloseButton(m_btnClose, QStringLiteral("mw_closeA.png"));

@@ -79,7 +79,7 @@ MainChannelManageWidget::~MainChannelManageWidget()
 void MainChannelManageWidget::buildForm()
 {
     setObjectName(QStringLiteral("MainChannelManageWidget"));
-    setWindowTitle(QStringLiteral("MainChannelManageWidget"));
+    setWindowTitle(tr("MainChannelManageWidget"));
     setFixedSize(900, 671);
     m_lblTextTitle = formLabel(this, "m_lblTextTitle", tr("Video Management"), QRect(390, 0, 141, 27));
     m_lblTextTitle->setAlignment(Qt::AlignCenter);

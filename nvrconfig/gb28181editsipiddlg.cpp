@@ -16,12 +16,14 @@ namespace {
 constexpr int kSipIdLength = 20;
 
 const GB28181EditSipIdDlg::Texts kVideoTexts = {
-    "GB28181EditVideoChnDlg", QT_TRANSLATE_NOOP("GB28181EditVideoChnDlg", "Video channel SIP ID"),
+    QT_TRANSLATE_NOOP("GB28181EditVideoChnDlg", "GB28181EditVideoChnDlg"),
+    QT_TRANSLATE_NOOP("GB28181EditVideoChnDlg", "Video channel SIP ID"),
     QT_TRANSLATE_NOOP("GB28181EditVideoChnDlg", "-Channel"),
     QT_TRANSLATE_NOOP("GB28181EditVideoChnDlg", "Please enter a valid:Video channel SIP ID"),
     "m_lblVideoChnSipID", "m_lineEditVideoChnSipID"};
 const GB28181EditSipIdDlg::Texts kInputTexts = {
-    "GB28181EditVideoInputDlg", QT_TRANSLATE_NOOP("GB28181EditVideoInputDlg", "Alarm Input SIP ID"),
+    QT_TRANSLATE_NOOP("GB28181EditVideoInputDlg", "GB28181EditVideoInputDlg"),
+    QT_TRANSLATE_NOOP("GB28181EditVideoInputDlg", "Alarm Input SIP ID"),
     QT_TRANSLATE_NOOP("GB28181EditVideoInputDlg", "-Input"),
     QT_TRANSLATE_NOOP("GB28181EditVideoInputDlg", "Please enter a valid:Alarm input SIP ID"),
     "m_lblVideoInputSipID", "m_lineEditVideoInputSipID"};
@@ -32,7 +34,7 @@ GB28181EditSipIdDlg::GB28181EditSipIdDlg(QSysCnfGB28181Setting *page, const Text
     : DropShadowWidget(page), m_page(page), m_texts(texts)
 {
     setObjectName(QLatin1String(texts.className));
-    setWindowTitle(QLatin1String(texts.className));
+    setWindowTitle(tr2(texts.className));
     resize(400, 300);
     m_lblTextTitle = new QLabel(tr2(texts.caption), this);
     m_lblTextTitle->setObjectName(QStringLiteral("m_lblTextTitle"));

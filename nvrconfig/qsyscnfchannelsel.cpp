@@ -56,7 +56,7 @@ QSysCnfChannelSel::QSysCnfChannelSel(QWidget *parent)
     : DropShadowWidget(parent), m_pParent(parent)
 {
     setObjectName(QStringLiteral("QSysCnfChannelSel"));
-    setWindowTitle(QStringLiteral("QSysCnfChannelSel"));
+    setWindowTitle(tr("QSysCnfChannelSel"));
     setFixedSize(610, 280);
 
     m_btnClose = NvrForm::closeButton(this);

@@ -45,7 +45,9 @@ void MyCalendar::setUpForReplay(const QSize &size, int language)
     else if (language == 2)
         setLocale(QLocale(QLocale::Turkish));
     else
-        setLocale(QLocale());
+        // A Chinese client names its months and weekdays in Chinese, whatever
+        // the locale of the system it runs on.
+        setLocale(QLocale(QLocale::Chinese, QLocale::China));
 }
 
 bool MyCalendar::event(QEvent *event)

@@ -186,7 +186,7 @@ PresetNumberDlg::PresetNumberDlg(QWidget *parent, const char *className, const Q
     : DropShadowWidget(parent)
 {
     setObjectName(QLatin1String(className));
-    setWindowTitle(QLatin1String(className));
+    setWindowTitle(QCoreApplication::translate(className, className));
     resize(290, 145);
     auto *vertical = new QVBoxLayout(this);
     vertical->setObjectName(QStringLiteral("verticalLayout"));
@@ -261,7 +261,8 @@ void PresetNumberDlg::sendForNumber(QByteArray (*command)(int))
 }
 
 RunPresetDlg::RunPresetDlg(QWidget *parent)
-    : PresetNumberDlg(parent, "RunPresetDlg", tr("Run Preset Point"), "m_btnRun", tr("Run"))
+    : PresetNumberDlg(parent, QT_TRANSLATE_NOOP("RunPresetDlg", "RunPresetDlg"), tr("Run Preset Point"), "m_btnRun",
+                      tr("Run"))
 {
     m_btnRun = actionButton();
     QMargins margins = layout()->contentsMargins();
@@ -276,7 +277,8 @@ void RunPresetDlg::on_m_btnRun_clicked()
 }
 
 DelPresetDlg::DelPresetDlg(QWidget *parent)
-    : PresetNumberDlg(parent, "DelPresetDlg", tr("Delete Preset Point"), "m_btnDel", tr("Del"))
+    : PresetNumberDlg(parent, QT_TRANSLATE_NOOP("DelPresetDlg", "DelPresetDlg"), tr("Delete Preset Point"), "m_btnDel",
+                      tr("Del"))
 {
     m_btnDel = actionButton();
     QMetaObject::connectSlotsByName(this);

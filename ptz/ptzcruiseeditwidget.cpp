@@ -49,14 +49,14 @@ PTZCruiseEditWidget::~PTZCruiseEditWidget() = default;
 void PTZCruiseEditWidget::buildForm()
 {
     setObjectName(QStringLiteral("ptzcruiseeditwidget"));
-    setWindowTitle(formText("AddOrbitDlg"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "AddOrbitDlg")));
     resize(370, 298);
     auto *vertical = new QVBoxLayout(this);
     vertical->setObjectName(QStringLiteral("verticalLayout_6"));
     vertical->setContentsMargins(0, 0, 0, 0);
 
     auto *titleRow = new QHBoxLayout;
-    m_lblTitle = new QLabel(formText("Edit Cruise"), this);
+    m_lblTitle = new QLabel(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "Edit Cruise")), this);
     m_lblTitle->setObjectName(QStringLiteral("m_lblTitle"));
     m_lblTitle->setAlignment(Qt::AlignCenter);
     m_lblTitle->setFixedHeight(22);
@@ -76,7 +76,7 @@ void PTZCruiseEditWidget::buildForm()
 
     auto *columns = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    m_lblCruisePreset = new QLabel(formText("Cruise Preset"), this);
+    m_lblCruisePreset = new QLabel(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "Cruise Preset")), this);
     m_lblCruisePreset->setObjectName(QStringLiteral("m_lblCruisePreset"));
     m_tbvCruisePreset = new QTableView(this);
     m_tbvCruisePreset->setObjectName(QStringLiteral("m_tbvCruisePreset"));
@@ -87,19 +87,19 @@ void PTZCruiseEditWidget::buildForm()
     columns->addLayout(left);
 
     auto *right = new QVBoxLayout;
-    m_lblAddPreset = new QLabel(formText("AddPreset"), this);
+    m_lblAddPreset = new QLabel(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "AddPreset")), this);
     m_lblAddPreset->setObjectName(QStringLiteral("m_lblAddPreset"));
     m_cbbAddPreset = new QComboBox(this);
     m_cbbAddPreset->setObjectName(QStringLiteral("m_cbbAddPreset"));
-    m_lblStayTime = new QLabel(formText("StayTime"), this);
+    m_lblStayTime = new QLabel(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "StayTime")), this);
     m_lblStayTime->setObjectName(QStringLiteral("m_lblStayTime"));
     m_leStayTime = new QLineEdit(this);
     m_leStayTime->setObjectName(QStringLiteral("m_leStayTime"));
     m_cbbStayTime = new QComboBox(this);
     m_cbbStayTime->setObjectName(QStringLiteral("m_cbbStayTime"));
-    m_btnAdd = new QPushButton(formText("Add"), this);
+    m_btnAdd = new QPushButton(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "Add")), this);
     m_btnAdd->setObjectName(QStringLiteral("m_btnAdd"));
-    m_btnDelete = new QPushButton(formText("Delete"), this);
+    m_btnDelete = new QPushButton(formText(QT_TRANSLATE_NOOP("ptzcruiseeditwidget", "Delete")), this);
     m_btnDelete->setObjectName(QStringLiteral("m_btnDelete"));
     for (QWidget *w : {static_cast<QWidget *>(m_lblAddPreset), static_cast<QWidget *>(m_cbbAddPreset),
                        static_cast<QWidget *>(m_lblStayTime), static_cast<QWidget *>(m_leStayTime),

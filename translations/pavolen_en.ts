@@ -553,31 +553,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IPAddress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>main stream path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sub stream port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sub stream path</source>
+        <source>AddChannelDevDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1249,6 +1225,10 @@
         <source>The configuration file belongs to the device %1. Upload it to %2 as well?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>BatchOperationDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1592,6 +1572,10 @@
         <source>-Login Set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ChannelEditDevDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelLoginForm</name>
@@ -1659,6 +1643,26 @@
         <source>IP address is not legal</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>main stream path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub stream port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sub stream path</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyAllIPDlg</name>
@@ -1692,6 +1696,10 @@
     </message>
     <message>
         <source>The IP address is occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ChannelModifyAllIPDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1753,6 +1761,10 @@
         <source>The IP address is occupied</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ChannelModifyIPDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DelPresetDlg</name>
@@ -1762,6 +1774,10 @@
     </message>
     <message>
         <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DelPresetDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1967,6 +1983,10 @@
         <source>Please select the device for this operation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not Support</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -2013,6 +2033,10 @@
     <message>
         <source>Maximum support input Two hundred and fifty-five bytes,
 one chinese character is two bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EditChannelNameDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2123,6 +2147,10 @@ one chinese character is two bytes.</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GB28181EditVideoChnDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GB28181EditVideoInputDlg</name>
@@ -2136,6 +2164,10 @@ one chinese character is two bytes.</source>
     </message>
     <message>
         <source>Please enter a valid:Alarm input SIP ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB28181EditVideoInputDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3372,6 +3404,10 @@ Left-click the selected area to cancel the area and reselect</source>
     </message>
     <message>
         <source>Every channel of the NVR is in use: delete a channel first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MainChannelManageWidget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4837,6 +4873,18 @@ two inputs is inconsistent</source>
         <source>Search</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Signal quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NvrChannelRefusal</name>
@@ -5272,6 +5320,34 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>Boot action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Preset 1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5898,6 +5974,10 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QSysCnfChannelSel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7028,6 +7108,174 @@ get the device ID</source>
         <source>Disable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unencrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD1,SD2,USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD1,USB,SD2 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD2,SD1,USB storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD2,USB,SD1 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB,SD1,SD2 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB,SD2,SD1 storage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlay Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locke White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incandescent lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diurnal lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm light lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tungsten lamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>According To Time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordDownload</name>
@@ -7732,6 +7980,10 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RunPresetDlg</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8971,6 +9223,37 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ptzcruiseeditwidget</name>
+    <message>
+        <source>AddOrbitDlg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Cruise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AddPreset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -154,13 +154,13 @@ void AL_MoveDetect_Widget::initUI()
         edit->setValidator(new QRegExpValidator(percent, edit));
         return edit;
     };
-    enableCombo = motionChoice(this, {"Disable", "Enable"});
+    enableCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")});
     sensitivityEdit = percentEdit();
     thresholdEdit = percentEdit();
     blockCountCombo = new QComboBox(this);
     if (mapped)
         fillBlockList(mapped->MOTION_DETECT_22X18_BLOCK_ADD);
-    nightCombo = motionChoice(this, {"Disable", "Enable"});
+    nightCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")});
     nightStartEdit = timeEditor(this, QStringLiteral("hh:mm:ss"), QTime(), 0);
     nightEndEdit = timeEditor(this, QStringLiteral("hh:mm:ss"), QTime(), 0);
     nightSensitivityEdit = percentEdit();
@@ -232,9 +232,11 @@ void AL_MoveDetect_Widget::initUI()
 
     // The alarm output.
     outputGroup = makeGreenGroup(tr("Alarm Output"), this);
-    outputCombo = motionChoice(this, {"Disable", "Enable"}, 120);
-    portCombo = motionChoice(this, {"Port 1"}, 120);
-    triggerTypeCombo = motionChoice(this, {"High", "Low"}, 120);
+    outputCombo =
+        motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 120);
+    portCombo = motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "Port 1")}, 120);
+    triggerTypeCombo =
+        motionChoice(this, {QT_TRANSLATE_NOOP("QWidget", "High"), QT_TRANSLATE_NOOP("QWidget", "Low")}, 120);
     durationEdit = new QLineEdit(this);
     durationEdit->setObjectName(QStringLiteral("durationEdit"));
     durationEdit->setFixedWidth(120);

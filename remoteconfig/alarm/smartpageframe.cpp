@@ -68,7 +68,8 @@ void SmartPageFrame::buildPage()
         *button = new PushButton(this);
         (*button)->setImage(image);
         (*button)->setGeometry(x, 500, 75, 23);
-        (*button)->setText(QCoreApplication::translate(metaObject()->className(), text));
+        // Every smart page shares these two captions.
+        (*button)->setText(QCoreApplication::translate("SmartPageFrame", text));
     };
     makeButton(&saveButton, 10, QT_TRANSLATE_NOOP("SmartPageFrame", "Save"));
     makeButton(&defaultButton, 110, QT_TRANSLATE_NOOP("SmartPageFrame", "Default"));

@@ -52,10 +52,11 @@ AlarmRecordPage::AlarmRecordPage(QWidget *parent, const Section &section)
     const QString title = tr(section.title);
     buildGroup(title);
     setGroupWidth(550);
-    m_enableCombo = makeCombo({"Disable", "Enable"}, 130);
-    m_streamCombo = makeCombo({section.mainStreamItem, "Sub Stream"}, 130);
+    m_enableCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 130);
+    m_streamCombo = makeCombo({section.mainStreamItem, QT_TRANSLATE_NOOP("QWidget", "Sub Stream")}, 130);
     m_fileFormatCombo = makeCombo({"AVI"}, 130);
-    m_mediaTypeCombo = makeCombo({"Video", "Video And Audio"}, 130);
+    m_mediaTypeCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Video"),
+                                  QT_TRANSLATE_NOOP("QWidget", "Video And Audio")}, 130);
     m_preRecordTimeEdit = makeEdit(130);
     m_recordTimeEdit = makeEdit(130);
     if (section.preRecordPattern)
@@ -68,8 +69,10 @@ AlarmRecordPage::AlarmRecordPage(QWidget *parent, const Section &section)
     addRow(4, tr("Precapture Time(1-5)"), m_preRecordTimeEdit, tr("Second(s)"));
     addRow(5, tr("Record Time(10-600)"), m_recordTimeEdit, tr(section.recordUnit));
     if (section.uploads) {
-        m_ftpUploadCombo = makeCombo({"Disable", "Enable"}, 130);
-        m_emailUploadCombo = makeCombo({"Disable", "Enable"}, 130);
+        m_ftpUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                      130);
+        m_emailUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"),
+                                        QT_TRANSLATE_NOOP("QWidget", "Enable")}, 130);
         addRow(6, tr("Upload To FTP"), m_ftpUploadCombo);
         addRow(7, tr("Send To Email"), m_emailUploadCombo);
     }

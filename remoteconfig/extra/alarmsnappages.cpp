@@ -44,7 +44,7 @@ AlarmSnapPage::AlarmSnapPage(QWidget *parent, const Section &section)
     const QString title = tr(section.title);
     buildGroup(title);
     setGroupWidth(550);
-    m_enableCombo = makeCombo({"Disable", "Enable"}, 130);
+    m_enableCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 130);
     m_preTakeTimeEdit = makeEdit(130);
     m_totalTakeTimeEdit = makeEdit(130);
     if (section.validators) {
@@ -56,8 +56,10 @@ AlarmSnapPage::AlarmSnapPage(QWidget *parent, const Section &section)
     addRow(1, tr("Precapture Time(1-5)"), m_preTakeTimeEdit, tr("Second(s)"));
     addRow(2, tr(section.captureCaption), m_totalTakeTimeEdit, tr(section.captureUnit));
     if (section.uploads) {
-        m_ftpUploadCombo = makeCombo({"Disable", "Enable"}, 130);
-        m_emailUploadCombo = makeCombo({"Disable", "Enable"}, 130);
+        m_ftpUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                      130);
+        m_emailUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"),
+                                        QT_TRANSLATE_NOOP("QWidget", "Enable")}, 130);
         addRow(3, tr("Upload To FTP"), m_ftpUploadCombo);
         addRow(4, tr("Send To Email"), m_emailUploadCombo);
     }

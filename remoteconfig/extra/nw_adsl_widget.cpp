@@ -24,7 +24,7 @@ NW_ADSL_Widget::NW_ADSL_Widget(QWidget *parent)
 {
     buildGroup(tr("ADSL Setup"));
     setGroupWidth(550);
-    m_enableCombo = makeCombo({"Disable", "Enable"}, 120);
+    m_enableCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 120);
     m_userEdit = makeEdit(120);
     m_passwordEdit = makeEdit(120, true);
     m_confirmEdit = makeEdit(120, true);

@@ -28,13 +28,15 @@ NW_DDNS_Widget::NW_DDNS_Widget(QWidget *parent)
 {
     buildGroup(tr("DDNS Setup"), QMargins(20, 0, 100, 0));
     setGroupWidth(550);
-    m_startCombo = makeCombo({"Disable", "Enable"}, 200);
+    m_startCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 200);
     m_ddnsCombo = makeCombo({}, 200);
     m_serverEdit = makeEdit(200);
     m_domainEdit = makeEdit(200);
-    m_updateCombo = makeCombo({"1 minutes", "10 minutes", "20 minutes", "30 minutes", "40 minutes", "50 minutes",
-                               "60 minutes", "120 minutes"},
-                              200);
+    m_updateCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "1 minutes"), QT_TRANSLATE_NOOP("QWidget", "10 minutes"),
+                               QT_TRANSLATE_NOOP("QWidget", "20 minutes"), QT_TRANSLATE_NOOP("QWidget", "30 minutes"),
+                               QT_TRANSLATE_NOOP("QWidget", "40 minutes"), QT_TRANSLATE_NOOP("QWidget", "50 minutes"),
+                               QT_TRANSLATE_NOOP("QWidget", "60 minutes"), QT_TRANSLATE_NOOP("QWidget", "120 minutes")},
+                               200);
     m_userEdit = makeEdit(200);
     m_passwordEdit = makeEdit(200, true);
     m_confirmEdit = makeEdit(200, true);

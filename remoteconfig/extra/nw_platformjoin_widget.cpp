@@ -22,7 +22,8 @@ NW_PlatformJoin_Widget::NW_PlatformJoin_Widget(QWidget *parent)
 {
     buildGroup(tr("Platform Setup"), QMargins(20, 0, 100, 0));
     setGroupWidth(550);  // the port caption needs it
-    m_loginServerCombo = makeCombo({"Disable", "Enable"}, 200);
+    m_loginServerCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                    200);
     m_serverIpEdit = makeEdit(200);
     m_serverIpEdit->setText(tr("192.168.0.1"));
     m_serverIpEdit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), m_serverIpEdit));

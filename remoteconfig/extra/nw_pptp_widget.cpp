@@ -20,7 +20,7 @@ NW_PPTP_Widget::NW_PPTP_Widget(QWidget *parent)
 {
     buildGroup(tr("PPTP Setup"), QMargins(20, 0, 100, 0));
     setGroupWidth(550);
-    m_enableCombo = makeCombo({"Disable", "Enable"}, 200);
+    m_enableCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 200);
     m_serverEdit = makeEdit(200);
     m_accountEdit = makeEdit(200);
     m_passwordEdit = makeEdit(200, true);

@@ -43,8 +43,9 @@ NW_WiFi_Widget::NW_WiFi_Widget(QWidget *parent, bool showApSearch)
         edit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(kIpv4Pattern)), edit));
         return edit;
     };
-    m_startWifiCombo = makeCombo({"Disable", "Enable"}, 150);
-    m_workModeCombo = makeCombo({"Station"}, 150);
+    m_startWifiCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                  150);
+    m_workModeCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Station")}, 150);
     m_essidEdit = makeEdit(150);
     m_essidEdit->setText(QStringLiteral("pjt"));
     m_macModeCombo = makeCombo({"802.11b/g", "802.11b", "802.11a", "802.11a/b/g", "802.11g", "802.11a/b/g/n",
@@ -57,17 +58,17 @@ NW_WiFi_Widget::NW_WiFi_Widget(QWidget *parent, bool showApSearch)
     for (int i = 0; i < 16; ++i)
         m_trafficRateCombo->addItem(QStringLiteral("MCS%1").arg(i));
     m_trafficRateCombo->addItem(QCoreApplication::translate("QWidget", "Auto"));
-    m_encryptMethodCombo = makeCombo({"Unencrypted", "WPA", "WEP"}, 150);
+    m_encryptMethodCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Unencrypted"), "WPA", "WEP"}, 150);
     m_keyTypeCombo = makeCombo({}, 150);
     m_authModeCombo = makeCombo({}, 150);
     m_secretKeyEdit = makeEdit(150, true);
     m_secretKeyEdit->setText(SystemConfigStore::instance().defaultWifiKey());
     m_keyIndexCombo = makeCombo({"1", "2", "3", "4"}, 150);
-    m_dhcpCombo = makeCombo({"Disable", "Enable"}, 150);
+    m_dhcpCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 150);
     m_ipAddressEdit = addressEdit();
     m_netmaskEdit = addressEdit();
     m_gatewayEdit = addressEdit();
-    m_pingDogCombo = makeCombo({"Disable", "Enable"}, 150);
+    m_pingDogCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 150);
     m_pingAddressEdit = addressEdit();
     m_pingIntervalCombo = makeCombo({"3", "5", "10", "20", "30", "40", "50", "60"}, 150);
     m_maxTimeOutCountCombo = makeCombo({"10", "20", "30"}, 150);

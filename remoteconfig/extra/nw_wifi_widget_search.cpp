@@ -28,8 +28,8 @@ QWidget *NW_WiFi_Widget::buildApPanel(bool show)
 {
     auto *panel = new QWidget(this);
     m_apModel = new QStandardItemModel(0, 4, this);
-    m_apModel->setHorizontalHeaderLabels({QStringLiteral("SSID"), QStringLiteral("Signal quality"),
-                                          QStringLiteral("Encryption type"), QStringLiteral("Signal intensity")});
+    m_apModel->setHorizontalHeaderLabels({QStringLiteral("SSID"), tr("Signal quality"), tr("Encryption type"),
+                                          tr("Signal intensity")});
     m_apTable = new QTableView(panel);
     m_apTable->setModel(m_apModel);
     m_apTable->setFixedHeight(500);

@@ -132,9 +132,9 @@ PTZ_CFG_Widget::PTZ_CFG_Widget(QWidget *parent)
     m_baudRateCombo = ::makeCombo(this, {"2400", "4800", "9600", "19200"});
     m_dataBitsCombo = ::makeCombo(this, {"5", "6", "7", "8"});
     m_stopBitsCombo = ::makeCombo(this, {"1", "1.5", "2"});
-    m_verifyCombo = ::makeCombo(this, {"NONE", "Odd", "Even"});
-    m_flowControlCombo = ::makeCombo(this, {"NONE", "Hardware Control", "Software Control"});
-    m_bootActionCombo = ::makeCombo(this, {"No Action", "Call Preset 1"});
+    m_verifyCombo = ::makeCombo(this, {tr("NONE"), tr("Odd"), tr("Even")});
+    m_flowControlCombo = ::makeCombo(this, {tr("NONE"), tr("Hardware Control"), tr("Software Control")});
+    m_bootActionCombo = ::makeCombo(this, {tr("No Action"), tr("Call Preset 1")});
     auto *form = new QFormLayout;
     form->addRow(tr("PTZ Protocol"), m_protocolCombo);
     form->addRow(tr("Address Port(1-255)"), m_addressEdit);

@@ -19,12 +19,20 @@ ST_StoreSet_Widget::ST_StoreSet_Widget(QWidget *parent)
 {
     buildGroup(tr("Storage Setting"));
     setGroupWidth(550);
-    m_localStorageCombo = makeCombo({"Disable", "Enable"}, 130);
-    m_storageMediaCombo = makeCombo({"Auto", "SD1,SD2,USB storage", "SD1,USB,SD2 storage", "SD2,SD1,USB storage",
-                                     "SD2,USB,SD1 storage", "USB,SD1,SD2 storage", "USB,SD2,SD1 storage"},
-                                    130);
-    m_storageStrategyCombo = makeCombo({"Stop Recording", "Overlay Write"}, 130);
-    m_maxRecordTimeCombo = makeCombo({"10 Minutes", "20 Minutes", "30 Minutes"}, 130);
+    m_localStorageCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                     130);
+    m_storageMediaCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Auto"),
+                                     QT_TRANSLATE_NOOP("QWidget", "SD1,SD2,USB storage"),
+                                     QT_TRANSLATE_NOOP("QWidget", "SD1,USB,SD2 storage"),
+                                     QT_TRANSLATE_NOOP("QWidget", "SD2,SD1,USB storage"),
+                                     QT_TRANSLATE_NOOP("QWidget", "SD2,USB,SD1 storage"),
+                                     QT_TRANSLATE_NOOP("QWidget", "USB,SD1,SD2 storage"),
+                                     QT_TRANSLATE_NOOP("QWidget", "USB,SD2,SD1 storage")}, 130);
+    m_storageStrategyCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Stop Recording"),
+                                        QT_TRANSLATE_NOOP("QWidget", "Overlay Write")}, 130);
+    m_maxRecordTimeCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "10 Minutes"),
+                                      QT_TRANSLATE_NOOP("QWidget", "20 Minutes"),
+                                      QT_TRANSLATE_NOOP("QWidget", "30 Minutes")}, 130);
     m_localStorageLabel = addRow(0, tr("Local Storage"), m_localStorageCombo);
     m_storageMediaLabel = addRow(1, tr("Storage Media"), m_storageMediaCombo);
     m_storageStrategyLabel = addRow(2, tr("Storage Strategy"), m_storageStrategyCombo);

@@ -42,13 +42,16 @@ ST_TimeVideo_Widget::ST_TimeVideo_Widget(QWidget *parent)
     : StoragePage(parent)
 {
     buildGroup(tr("Schedule Record"));
-    m_enableCombo = makeCombo({"Disable", "Enable"}, 200);
-    m_streamCombo = makeCombo({"Main Stream", "Sub Stream", "Snapshot"}, 200);
+    m_enableCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")}, 200);
+    m_streamCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Main Stream"), QT_TRANSLATE_NOOP("QWidget", "Sub Stream"),
+                               QT_TRANSLATE_NOOP("QWidget", "Snapshot")}, 200);
     m_videoFormatCombo = makeCombo({"AVI"}, 200);
-    m_mediaTypeCombo = makeCombo({"Video"}, 200);
+    m_mediaTypeCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Video")}, 200);
     m_snapIntervalEdit = makeEdit(200);
-    m_ftpUploadCombo = makeCombo({"Disable", "Enable"}, 200);
-    m_emailUploadCombo = makeCombo({"Disable", "Enable"}, 200);
+    m_ftpUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                  200);
+    m_emailUploadCombo = makeCombo({QT_TRANSLATE_NOOP("QWidget", "Disable"), QT_TRANSLATE_NOOP("QWidget", "Enable")},
+                                    200);
     addRow(0, tr("Schedule Record"), m_enableCombo);
     addRow(1, tr("Video"), m_streamCombo);
     addRow(2, tr("Video Format"), m_videoFormatCombo);

@@ -189,9 +189,9 @@ QGridLayout *MD_VideoCollect_Widget::buildIrcutGrid(const DeviceCapability *cap)
             addMode(QT_TRANSLATE_NOOP("QWidget", "Soft photosensitive"), 5);
     }
     fitComboWidth(cbbox_workmode);
-    const QStringList lowCenterHigh = {item("Low"), item("Center"), item("High")};
+    const QStringList lowCenterHigh = {QWidget::tr("Low"), QWidget::tr("Center"), QWidget::tr("High")};
     cbbox_softluma = combo(lowCenterHigh);
-    cbbox_ircutluma = combo({item("Disable")});
+    cbbox_ircutluma = combo({QWidget::tr("Disable")});
     cbbox_softsensitivity = combo(lowCenterHigh);
     cbbox_ircutdelay = combo(numbers(0, 15));
     cbbox_softresdelay = combo(numbers(1, 15));
@@ -244,10 +244,10 @@ QGridLayout *MD_VideoCollect_Widget::buildImageGrid(const DeviceCapability *cap)
     slider_saturation = slider(255, initial, false);
     slider_sharpness = slider(255, initial, false);
     slider_backlight = slider(255, initial, false);
-    const QStringList disableEnable = {item("Disable"), item("Enable")};
+    const QStringList disableEnable = {QWidget::tr("Disable"), QWidget::tr("Enable")};
     cbbox_tvsystem = combo({item("60HZ"), item("50HZ")});
-    cbbox_daynight = combo({item("Night"), item("Day")});
-    cbbox_whitebalance = combo({item("Auto"), item("Indoor"), item("outdoor")});
+    cbbox_daynight = combo({QWidget::tr("Night"), QWidget::tr("Day")});
+    cbbox_whitebalance = combo({QWidget::tr("Auto"), QWidget::tr("Indoor"), QWidget::tr("outdoor")});
     cbbox_switch2a = combo(disableEnable);
     cbbox_binningskip = combo({item("BINNING"), item("SKIP")});
     cbbox_hflip = combo(disableEnable);
@@ -314,19 +314,20 @@ QGridLayout *MD_VideoCollect_Widget::showAdvanceConfigUI(const DeviceCapability 
         return nullptr;
     slider_aestep = slider(100, tr("50"), true);
     slider_aetolerance = slider(100, tr("50"), true);
-    cbbox_exposuremode = combo({item("Auto"), item("Manual"), item("IDC")});
+    cbbox_exposuremode = combo({QWidget::tr("Auto"), QWidget::tr("Manual"), item("IDC")});
     qDebug("cbbox_exposuretime 0000");
     cbbox_exposuretime = combo({});
     fillShutterList(true);
     chk_longestexposure = new QCheckBox(tr("Longest exposure time"), this);
     slider_daygain = slider(100, tr("50"), true);
     slider_nightgain = slider(100, tr("50"), true);
-    cbbox_awbmode = combo({item("Auto White Balance"), item("Locke White Balance"), item("Incandescent lamp"),
-                           item("Diurnal lamp"), item("Warm light lamp"), item("Tungsten lamp"),
-                           item("Manual White Balance")});
+    cbbox_awbmode = combo({QWidget::tr("Auto White Balance"), QWidget::tr("Locke White Balance"),
+                           QWidget::tr("Incandescent lamp"), QWidget::tr("Diurnal lamp"),
+                           QWidget::tr("Warm light lamp"), QWidget::tr("Tungsten lamp"),
+                           QWidget::tr("Manual White Balance")});
     slider_awbrgain = slider(100, tr("50"), true);
     slider_awbbgain = slider(100, tr("51"), true);
-    cbbox_drmode = combo({item("Auto"), item("Manual"), item("According To Time")});
+    cbbox_drmode = combo({QWidget::tr("Auto"), QWidget::tr("Manual"), QWidget::tr("According To Time")});
     slider_strenthtarget = slider(100, tr("50"), true);
     time_drcstart = new QTimeEdit(QTime::currentTime(), this);
     time_drcend = new QTimeEdit(QTime::currentTime(), this);
@@ -334,7 +335,7 @@ QGridLayout *MD_VideoCollect_Widget::showAdvanceConfigUI(const DeviceCapability 
         t->setDisplayFormat(QStringLiteral("hh:mm:ss"));   // as the camera takes them
         t->setFixedWidth(kCaptureComboWidth);
     }
-    cbbox_ldcenable = combo({item("Disable"), item("Enable")});
+    cbbox_ldcenable = combo({QWidget::tr("Disable"), QWidget::tr("Enable")});
     slider_centorx = slider(100, tr("0"), true);
     slider_centory = slider(100, tr("0"), true);
     slider_ratio = slider(100, tr("0"), true);
@@ -362,11 +363,11 @@ QGridLayout *MD_VideoCollect_Widget::showAdvanceConfigUI(const DeviceCapability 
     addRow(grid, 16, tr("IDC Ratio"), slider_ratio);
     int row = 17;
     if (cap->starlightLevel != 0) {
-        cbbox_starlight = combo({item("Disable"), item("Enable")});
+        cbbox_starlight = combo({QWidget::tr("Disable"), QWidget::tr("Enable")});
         addRow(grid, row++, cap->starlightLevel == 2 ? tr("Super black light") : tr("Star light"), cbbox_starlight);
     }
     if (cap->video_defog) {
-        cbbox_defogmode = combo({item("Auto"), item("Manual")});
+        cbbox_defogmode = combo({QWidget::tr("Auto"), QWidget::tr("Manual")});
         slider_defogintensity = slider(255, tr("0"), true);
         addRow(grid, row++, tr("Through Fog Mode"), cbbox_defogmode);
         addRow(grid, row++, tr("Through Fog Mode"), slider_defogintensity);

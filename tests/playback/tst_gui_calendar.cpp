@@ -92,6 +92,9 @@ void TestCalendar::setUpForReplay()
     QCOMPARE(calendar.locale().language(), QLocale::English);
     calendar.setUpForReplay(QSize(260, 200), 2);
     QCOMPARE(calendar.locale().language(), QLocale::Turkish);
+    calendar.setUpForReplay(QSize(260, 200), 0);
+    QCOMPARE(calendar.locale().language(), QLocale::Chinese);
+    QCOMPARE(calendar.locale().monthName(12), QStringLiteral("十二月"));
 }
 
 void TestCalendar::highlightIsTheSelectedDay_data()
@@ -101,7 +104,7 @@ void TestCalendar::highlightIsTheSelectedDay_data()
     QTest::newRow("English, Friday") << 1 << QDate(2026, 12, 18);
     QTest::newRow("English, Sunday") << 1 << QDate(2026, 12, 20);
     QTest::newRow("Turkish, Monday") << 2 << QDate(2026, 12, 21);
-    QTest::newRow("system, Saturday") << 0 << QDate(2026, 12, 19);
+    QTest::newRow("Chinese, Saturday") << 0 << QDate(2026, 12, 19);
 }
 
 // A language whose week starts on another day moves every date to another

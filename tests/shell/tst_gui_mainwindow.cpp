@@ -50,6 +50,7 @@ private slots:
     void textsOfTheXml();
     void interfaceLanguage_data();
     void interfaceLanguage();
+    void qtCatalogueUnderChinese();
 
 private:
     QTemporaryDir m_dir;
@@ -430,6 +431,30 @@ void TestMainWindow::interfaceLanguage()
     int stored = -1;
     QCOMPARE(getSysConfig(CfgLanguage, &stored), 0);
     QCOMPARE(stored, language);
+    useFolder(m_dir);
+}
+
+// Under Chinese the main window also loads Qt's own Chinese catalogue from
+// translations/ beside the program: standard buttons and Qt's own tool tips
+// read Chinese. That catalogue loads only with every part it names beside it.
+void TestMainWindow::qtCatalogueUnderChinese()
+{
+    const QString built = QCoreApplication::applicationDirPath();
+    if (!QFile::exists(built + "/translations/qt_zh_CN.qm"))
+        QSKIP("Qt's Chinese catalogues are not installed on this system");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::copy(built + "/pavolen_zh.qm", dir.filePath("pavolen_zh.qm")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("translations")));
+    for (const QFileInfo &file : QDir(built + "/translations").entryInfoList(QDir::Files))
+        QVERIFY(QFile::copy(file.filePath(), dir.filePath("translations/" + file.fileName())));
+    useFolder(dir, {{QStringLiteral("UI_CONFIG/Install"), true}, {QStringLiteral("UI_CONFIG/LanguageType"), 0}});
+    {
+        MainWindow window;
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("确定"));
+        QCOMPARE(QCoreApplication::translate("QTabBar", "Scroll Left"), QStringLiteral("向左滚动"));
+    }
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("OK"));
     useFolder(m_dir);
 }
 
