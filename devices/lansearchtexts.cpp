@@ -10,7 +10,8 @@
 
 namespace {
 
-QString tr(const char *text)
+// The search table's texts belong to the device page.
+QString pageText(const char *text)
 {
     return QCoreApplication::translate("DeviceManageWidget", text);
 }
@@ -91,11 +92,13 @@ LanSearchTexts lanSearchTexts(const QX_LanSearchResult &r)
     t.deviceId = QString::fromLatin1(fieldText(r.deviceId));
     if (r.extMarker == QX_LAN_EXT_MARKER)
         t.cloudId = QString::fromLatin1(fieldText(r.cloudId));
-    t.dhcp = r.net.dhcp != 0 ? tr("Open") : tr("Close");
+    t.dhcp = pageText(r.net.dhcp != 0 ? QT_TRANSLATE_NOOP("DeviceManageWidget", "Open")
+                                      : QT_TRANSLATE_NOOP("DeviceManageWidget", "Close"));
     if (t.kind != QLatin1String("IPC") || r.net.fullNetcomSupport != 255)
-        t.fullNetcom = tr("Not Support");
+        t.fullNetcom = pageText(QT_TRANSLATE_NOOP("DeviceManageWidget", "Not Support"));
     else
-        t.fullNetcom = r.net.fullNetcomState != 0 ? tr("Open") : tr("Close");
+        t.fullNetcom = pageText(r.net.fullNetcomState != 0 ? QT_TRANSLATE_NOOP("DeviceManageWidget", "Open")
+                                                           : QT_TRANSLATE_NOOP("DeviceManageWidget", "Close"));
     decodeChannelName(r.channelNameHex, &t.channelName);
     t.version = QString::fromLatin1(fieldText(r.fsVersion));
     return t;

@@ -21,22 +21,16 @@ namespace {
 constexpr int kMaxLoginChars = 31;
 } // namespace
 
-QString ChannelLoginForm::tr(const char *text) const
-{
-    return QCoreApplication::translate(context, text);
-}
-
 void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *titleText, int width, int height,
                              bool withAddress)
 {
-    context = ctx;
     dialog->setObjectName(QLatin1String(ctx));
     dialog->setWindowTitle(QLatin1String(ctx));
     dialog->resize(width, height);
     auto *outer = new QVBoxLayout(dialog);
     outer->setContentsMargins(10, 0, 0, 10);
     auto *titleRow = new QHBoxLayout;
-    title = new QLabel(tr(titleText), dialog);
+    title = new QLabel(QCoreApplication::translate(ctx, titleText), dialog);
     title->setObjectName(QStringLiteral("m_lblTextTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setMinimumHeight(27);
@@ -67,10 +61,10 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
         return edit;
     };
     if (withAddress)
-        ipEdit = addRow("m_lblIPAddr", QT_TRANSLATE_NOOP("AddChannelDevDlg", "IPAddress"), "m_IPAddrlineEdit", &ipLabel);
-    userEdit = addRow("m_lblUserName", QT_TRANSLATE_NOOP("AddChannelDevDlg", "User Name"), "m_UserNamelineEdit",
+        ipEdit = addRow("m_lblIPAddr", QT_TRANSLATE_NOOP("ChannelLoginForm", "IPAddress"), "m_IPAddrlineEdit", &ipLabel);
+    userEdit = addRow("m_lblUserName", QT_TRANSLATE_NOOP("ChannelLoginForm", "User Name"), "m_UserNamelineEdit",
                       &userLabel);
-    passwordEdit = addRow("m_lblPassWd", QT_TRANSLATE_NOOP("AddChannelDevDlg", "Password"), "m_PassWdlineEdit",
+    passwordEdit = addRow("m_lblPassWd", QT_TRANSLATE_NOOP("ChannelLoginForm", "Password"), "m_PassWdlineEdit",
                           &passwordLabel);
     protocolLabel = new QLabel(tr("Protocol"), dialog);
     protocolLabel->setObjectName(QStringLiteral("m_lblProtocol"));
@@ -81,12 +75,12 @@ void ChannelLoginForm::build(QDialog *dialog, const char *ctx, const char *title
     grid->addWidget(protocolLabel, row, 0);
     grid->addWidget(protocolBox, row, 1);
     ++row;
-    portEdit = addRow("m_lblPort", QT_TRANSLATE_NOOP("AddChannelDevDlg", "Port"), "m_PortlineEdit", &portLabel);
-    mainPathEdit = addRow("m_lblMainStreamPath", QT_TRANSLATE_NOOP("AddChannelDevDlg", "main stream path"),
+    portEdit = addRow("m_lblPort", QT_TRANSLATE_NOOP("ChannelLoginForm", "Port"), "m_PortlineEdit", &portLabel);
+    mainPathEdit = addRow("m_lblMainStreamPath", QT_TRANSLATE_NOOP("ChannelLoginForm", "main stream path"),
                           "m_mainStreamPathEdit", &mainPathLabel);
-    subPortEdit = addRow("m_lblSubStreamPort", QT_TRANSLATE_NOOP("AddChannelDevDlg", "sub stream port"),
+    subPortEdit = addRow("m_lblSubStreamPort", QT_TRANSLATE_NOOP("ChannelLoginForm", "sub stream port"),
                          "m_subStreamPortEdit", &subPortLabel);
-    subPathEdit = addRow("m_lblSubStreamPath", QT_TRANSLATE_NOOP("AddChannelDevDlg", "sub stream path"),
+    subPathEdit = addRow("m_lblSubStreamPath", QT_TRANSLATE_NOOP("ChannelLoginForm", "sub stream path"),
                          "m_subStreamPathEdit", &subPathLabel);
     outer->addLayout(grid);
 

@@ -6,6 +6,7 @@
 // password, protocol, port and the three RTSP stream rows, the red hint
 // label and OK / Cancel; the protocol's defaults and the input checks.
 
+#include <QCoreApplication>
 #include <QString>
 
 class QComboBox;
@@ -18,6 +19,9 @@ struct NvrChannelRecord;
 
 struct ChannelLoginForm
 {
+    Q_DECLARE_TR_FUNCTIONS(ChannelLoginForm)
+
+public:
     QLabel *title = nullptr;
     QPushButton *close = nullptr;
     QLabel *ipLabel = nullptr;
@@ -39,12 +43,11 @@ struct ChannelLoginForm
     QLabel *hint = nullptr;
     QPushButton *ok = nullptr;
     QPushButton *cancel = nullptr;
-    const char *context = "";
 
-    // Builds the form into the dialog (translation context = the dialog's
-    // class name). withAddress adds the address row on top.
+    // Builds the form into the dialog; the title is translated in the
+    // dialog's context (its class name), the shared rows in this form's.
+    // withAddress adds the address row on top.
     void build(QDialog *dialog, const char *context, const char *titleText, int width, int height, bool withAddress);
-    QString tr(const char *text) const;
     int protocol() const;
     // Keeps, removes or appends the RTSP item by the NVR's capability.
     void setRtspAllowed(bool allowed);
