@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>connection succeed</source>
-        <translation>bağlantı başarılı</translation>
+        <translation>Bağlantı başarılı</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1761,7 +1761,7 @@
     <name>DeviceManageWidget</name>
     <message>
         <source>connection succeed</source>
-        <translation>bağlantı başarılı</translation>
+        <translation>Bağlantı başarılı</translation>
     </message>
     <message>
         <source>Connection failed</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>user or password error</source>
-        <translation>kullanıcı adı veya şifre hatalı</translation>
+        <translation>Kullanıcı adı veya şifre hatalı</translation>
     </message>
     <message>
         <source>DeviceManageWidget</source>
@@ -3309,15 +3309,15 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
     </message>
     <message>
         <source>not connected</source>
-        <translation>bağlı değil</translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>connecting</source>
-        <translation>bağlanıyor</translation>
+        <translation>Bağlanıyor</translation>
     </message>
     <message>
         <source>connection succeed</source>
-        <translation>bağlantı başarılı</translation>
+        <translation>Bağlantı başarılı</translation>
     </message>
     <message>
         <source>Connection failed: username or password is error</source>
@@ -3353,7 +3353,7 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
     </message>
     <message>
         <source>lack of resources</source>
-        <translation>kaynak yetersiz</translation>
+        <translation>Kaynak yetersiz</translation>
     </message>
     <message>
         <source>Bit stream exception</source>
@@ -3361,15 +3361,15 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
     </message>
     <message>
         <source>main stream disconnect</source>
-        <translation>ana akış kesildi</translation>
+        <translation>Ana akış kesildi</translation>
     </message>
     <message>
         <source>sub stream disconnect</source>
-        <translation>alt akış kesildi</translation>
+        <translation>Alt akış kesildi</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation>bilinmiyor</translation>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3685,7 @@ Tüm video kayıtlarını açmaya devam ederseniz çakışan cihazlar diğer str
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>Fabrika donanım ayarları geri yüklendi</translation>
+        <translation>Fabrika Donanım Ayarlarına Dön</translation>
     </message>
     <message>
         <source>Delete the device %1 from the list?</source>
@@ -6585,7 +6585,7 @@ bir Çince karakter iki bayttır.</translation>
     </message>
     <message>
         <source>copy</source>
-        <translation>kopyala</translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Serial Number</source>
@@ -8300,7 +8300,7 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>Fabrika donanım ayarları geri yüklendi</translation>
+        <translation>Fabrika Donanım Ayarlarına Dön</translation>
     </message>
     <message>
         <source>Hint</source>
