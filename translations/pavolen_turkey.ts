@@ -4840,6 +4840,18 @@ two inputs is inconsistent</source>
         <source>Search</source>
         <translation>Ara</translation>
     </message>
+    <message>
+        <source>Signal quality</source>
+        <translation>Sinyal kalitesi</translation>
+    </message>
+    <message>
+        <source>Encryption type</source>
+        <translation>Şifreleme türü</translation>
+    </message>
+    <message>
+        <source>Signal intensity</source>
+        <translation>Sinyal gücü</translation>
+    </message>
 </context>
 <context>
     <name>NvrChannelRefusal</name>
@@ -5276,6 +5288,34 @@ two inputs is inconsistent</source>
     <message>
         <source>Boot action</source>
         <translation>Açılış eylemi</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Tek</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Çift</translation>
+    </message>
+    <message>
+        <source>Hardware Control</source>
+        <translation>Donanım Denetimi</translation>
+    </message>
+    <message>
+        <source>Software Control</source>
+        <translation>Yazılım Denetimi</translation>
+    </message>
+    <message>
+        <source>No Action</source>
+        <translation>Eylem Yok</translation>
+    </message>
+    <message>
+        <source>Call Preset 1</source>
+        <translation>Ön Ayar 1&apos;i Çağır</translation>
     </message>
 </context>
 <context>
@@ -7033,6 +7073,174 @@ cihaz kimliğini alın</translation>
     <message>
         <source>Disable</source>
         <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Etkin</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>Port 1</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Alt Akış</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>1 minutes</source>
+        <translation>1 dakika</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 dakika</translation>
+    </message>
+    <message>
+        <source>20 minutes</source>
+        <translation>20 dakika</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 dakika</translation>
+    </message>
+    <message>
+        <source>40 minutes</source>
+        <translation>40 dakika</translation>
+    </message>
+    <message>
+        <source>50 minutes</source>
+        <translation>50 dakika</translation>
+    </message>
+    <message>
+        <source>60 minutes</source>
+        <translation>60 dakika</translation>
+    </message>
+    <message>
+        <source>120 minutes</source>
+        <translation>120 dakika</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>İstasyon</translation>
+    </message>
+    <message>
+        <source>Unencrypted</source>
+        <translation>Şifresiz</translation>
+    </message>
+    <message>
+        <source>SD1,SD2,USB storage</source>
+        <translation>SD1,SD2,USB depolama</translation>
+    </message>
+    <message>
+        <source>SD1,USB,SD2 storage</source>
+        <translation>SD1,USB,SD2 depolama</translation>
+    </message>
+    <message>
+        <source>SD2,SD1,USB storage</source>
+        <translation>SD2,SD1,USB depolama</translation>
+    </message>
+    <message>
+        <source>SD2,USB,SD1 storage</source>
+        <translation>SD2,USB,SD1 depolama</translation>
+    </message>
+    <message>
+        <source>USB,SD1,SD2 storage</source>
+        <translation>USB,SD1,SD2 depolama</translation>
+    </message>
+    <message>
+        <source>USB,SD2,SD1 storage</source>
+        <translation>USB,SD2,SD1 depolama</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>Kaydı Durdur</translation>
+    </message>
+    <message>
+        <source>Overlay Write</source>
+        <translation>Üzerine Yaz</translation>
+    </message>
+    <message>
+        <source>10 Minutes</source>
+        <translation>10 Dakika</translation>
+    </message>
+    <message>
+        <source>20 Minutes</source>
+        <translation>20 Dakika</translation>
+    </message>
+    <message>
+        <source>30 Minutes</source>
+        <translation>30 Dakika</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Anlık Görüntü</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Gece</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Gündüz</translation>
+    </message>
+    <message>
+        <source>Indoor</source>
+        <translation>İç mekân</translation>
+    </message>
+    <message>
+        <source>outdoor</source>
+        <translation>Dış mekân</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Otomatik Beyaz Dengesi</translation>
+    </message>
+    <message>
+        <source>Locke White Balance</source>
+        <translation>Kilitli Beyaz Dengesi</translation>
+    </message>
+    <message>
+        <source>Incandescent lamp</source>
+        <translation>Akkor lamba</translation>
+    </message>
+    <message>
+        <source>Diurnal lamp</source>
+        <translation>Gün ışığı lambası</translation>
+    </message>
+    <message>
+        <source>Warm light lamp</source>
+        <translation>Sıcak ışık lambası</translation>
+    </message>
+    <message>
+        <source>Tungsten lamp</source>
+        <translation>Tungsten lamba</translation>
+    </message>
+    <message>
+        <source>Manual White Balance</source>
+        <translation>Manuel Beyaz Dengesi</translation>
+    </message>
+    <message>
+        <source>According To Time</source>
+        <translation>Zamana Göre</translation>
     </message>
 </context>
 <context>
@@ -8979,6 +9187,37 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     <message>
         <source>End Time</source>
         <translation>Bitiş Saati</translation>
+    </message>
+</context>
+<context>
+    <name>ptzcruiseeditwidget</name>
+    <message>
+        <source>AddOrbitDlg</source>
+        <translation>Tur Düzenleme</translation>
+    </message>
+    <message>
+        <source>Edit Cruise</source>
+        <translation>Turu Düzenle</translation>
+    </message>
+    <message>
+        <source>Cruise Preset</source>
+        <translation>Tur Ön Ayarları</translation>
+    </message>
+    <message>
+        <source>AddPreset</source>
+        <translation>Ön Ayar Ekle</translation>
+    </message>
+    <message>
+        <source>StayTime</source>
+        <translation>Bekleme Süresi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
     </message>
 </context>
 <context>
