@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QTranslator>
 
 using namespace channeltest;
 
@@ -74,6 +76,7 @@ private slots:
     void channelNameReadSetAndCopied();
     void channelNameEscapeForgetsCopies();
     void channelNameRefusals();
+    void loginFormTranslated();
 
 private:
     void selectSearchRow(const QString &address);
@@ -436,6 +439,31 @@ void TestE2eChannelDialogs::channelNameRefusals()
     QVERIFY(m_f.waitSent(2555, 1));
     QVERIFY(m_f.sent(2555).first().contains("OsdTitle=\"" + QByteArray("d6d0").repeated(127) + "\""));
     QVERIFY(m_f.sent(2555).first().startsWith("ChannelCount=1\r\n"));
+}
+
+// The login form both channel dialogs share speaks the interface language
+// in either dialog: its rows, buttons and input checks, and each dialog's
+// own title.
+void TestE2eChannelDialogs::loginFormTranslated()
+{
+    QTranslator turkish;
+    QVERIFY(turkish.load(QCoreApplication::applicationDirPath() + QStringLiteral("/pavolen_turkey.qm")));
+    QCoreApplication::installTranslator(&turkish);
+    const auto removeTranslator = qScopeGuard([&turkish] { QCoreApplication::removeTranslator(&turkish); });
+    AddChannelDevDlg add(nullptr);
+    ChannelEditDevDlg edit(nullptr);
+    for (const ChannelLoginForm *form : {&add.form(), &edit.form()}) {
+        QCOMPARE(QStringList({form->userLabel->text(), form->passwordLabel->text(), form->protocolLabel->text(),
+                              form->mainPathLabel->text(), form->subPortLabel->text(), form->ok->text(),
+                              form->cancel->text()}),
+                 QStringList({"Kullanıcı Adı", "Şifre", "Protokol", "ana akış yolu", "alt akış portu", "Tamam",
+                              "İptal"}));
+    }
+    QCOMPARE(add.form().ipLabel->text(), QStringLiteral("IP Adresi"));
+    QCOMPARE(add.form().inputError(), QStringLiteral("IP adresi boş olamaz"));
+    QCOMPARE(edit.form().inputError(), QStringLiteral("Kullanıcı adı boş olamaz"));
+    QCOMPARE(add.form().title->text(), QStringLiteral("Belirtilen Cihaz Giriş Ayarları"));
+    QCOMPARE(edit.form().title->text(), QStringLiteral("Giriş Ayarı"));
 }
 
 QTEST_MAIN(TestE2eChannelDialogs)

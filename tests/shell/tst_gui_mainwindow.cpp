@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -365,32 +367,45 @@ void TestMainWindow::interfaceLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QStringList>("passwordTexts"); // title, captions, buttons
     QTest::addColumn<QStringList>("consoleTexts");  // preset caption, patrol label, patrol tip
+    QTest::addColumn<QString>("qtCatalogue");       // Qt's own catalogue of the language, if any
+    QTest::addColumn<QString>("qtCancel");          // a standard button's text with it
     QTest::newRow("0: Simplified Chinese")
         << 0
         << QStringList{"修改密码", "用户名：", "旧密码：", "新密码：", "新密码确认：", "确认", "取消"}
-        << QStringList{"预置点：", "正在轮巡...", "开始轮巡"};
+        << QStringList{"预置点：", "正在轮巡...", "开始轮巡"} << "qtbase_zh_CN.qm" << "取消";
     QTest::newRow("1: English")
         << 1
         << QStringList{"Change Password", "User name:", "Old password:", "New password:", "Confirm new password:",
                        "OK", "Cancel"}
-        << QStringList{"Preset:", "Patroling...", "Start Patrol"};
+        << QStringList{"Preset:", "Patroling...", "Start Patrol"} << "" << "Cancel";
+    QTest::newRow("2: Turkish")
+        << 2
+        << QStringList{"Şifre Değiştir", "Kullanıcı adı:", "Eski şifre:", "Yeni şifre:", "Yeni şifre onayı:",
+                       "Tamam", "İptal"}
+        << QStringList{"Ön ayar:", "Devriye yapılıyor...", "Devriyeyi Başlat"} << "qtbase_tr.qm" << "İptal";
 }
 
 // A fresh folder started as the installer leaves it, in each language: the
 // translations installed beside the program give the password dialog and
 // the console bar their texts, and the settings page shows the language in
-// use. The next start keeps the language.
+// use. Qt's standard buttons speak the language too where the system has
+// Qt's catalogue of it. The next start keeps the language.
 void TestMainWindow::interfaceLanguage()
 {
     QFETCH(int, language);
     QFETCH(QStringList, passwordTexts);
     QFETCH(QStringList, consoleTexts);
+    QFETCH(QString, qtCatalogue);
+    QFETCH(QString, qtCancel);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString built = QCoreApplication::applicationDirPath();
-    for (const QString &file : {QStringLiteral("pavolen_zh.qm"), QStringLiteral("pavolen_en.qm")})
+    QVERIFY(QDir().mkpath(dir.filePath("translations")));
+    QStringList files{"pavolen_zh.qm", "pavolen_en.qm", "pavolen_turkey.qm"};
+    for (const QString &file : QDir(built + "/translations").entryList({"*.qm"}))
+        files << "translations/" + file;
+    for (const QString &file : qAsConst(files))
         QVERIFY2(QFile::copy(built + '/' + file, dir.filePath(file)), qPrintable(file));
-    QVERIFY(!QFile::exists(built + "/pavolen_turkey.qm"));
     useFolder(dir, {{QStringLiteral("UI_CONFIG/Install"), true}, {QStringLiteral("UI_CONFIG/LanguageType"), language}});
 
     {
@@ -426,6 +441,13 @@ void TestMainWindow::interfaceLanguage()
         });
         window.runPasswordModify();
         QCOMPARE(shown, passwordTexts);
+
+        const bool qtTranslated = qtCatalogue.isEmpty()
+            || QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + '/' + qtCatalogue);
+        if (qtTranslated) {
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+            QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), qtCancel);
+        }
     }
     QCOMPARE(loadSysConfig(dir.path()), 0); // as at the next start
     int stored = -1;
