@@ -18,6 +18,7 @@
 #include "sdkcore.h"
 
 #include <devsim.h>
+#include <devsimnet.h>
 #include <dravik.h>
 #include <tessaro.h>
 
@@ -84,10 +85,11 @@ private:
 class ClientSession
 {
 protected:
-    // False, with the reason in the log, when the simulator does not start.
-    bool startSimulator(const devsim::Scenario &scenario)
+    // The simulator on `scenario` moved to the program's own addresses
+    // (testnet.h); false, with the reason in the log, when it does not start.
+    bool startSimulator(devsim::Scenario scenario)
     {
-        m_sim = std::make_unique<devsim::Simulator>(scenario);
+        m_sim = std::make_unique<devsim::Simulator>(relocateToTestNet(scenario));
         QString error;
         if (m_sim->start(&error))
             return true;

@@ -50,13 +50,15 @@ devsim::Scenario scenario()
     }
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 QString address(const char *id)
 {
-    static const QMap<QString, QString> map = {{"cam-1", "127.0.116.11"}, {"cam-2", "127.0.116.12"}, {"cam-3", "127.0.116.13"},
-                                               {"cam-4", "127.0.116.14"}, {"nvr-1", "127.0.116.15"}};
+    static const QMap<QString, QString> map = {
+        {"cam-1", testAddress("127.0.116.11")}, {"cam-2", testAddress("127.0.116.12")},
+        {"cam-3", testAddress("127.0.116.13")}, {"cam-4", testAddress("127.0.116.14")},
+        {"nvr-1", testAddress("127.0.116.15")}};
     return map.value(QLatin1String(id));
 }
 

@@ -23,9 +23,9 @@ namespace {
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
 const QString kNvr = QStringLiteral("nvr-1");
-const char kCamAddress[] = "127.0.61.11";
-const char kCam2Address[] = "127.0.61.12";
-const char kNvrAddress[] = "127.0.61.15";
+const QByteArray kCamAddress = testAddress("127.0.61.11");
+const QByteArray kCam2Address = testAddress("127.0.61.12");
+const QByteArray kNvrAddress = testAddress("127.0.61.15");
 
 // The default scenario on addresses of this test program, the NVR with
 // four channels, no platform and no discovery.
@@ -43,7 +43,7 @@ devsim::Scenario scenario()
     }
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 void fillRecord(DRV_DEV_INFO &r, int kind, const char *address, const char *name)
@@ -160,7 +160,7 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     QVERIFY(!m_window->liveView().treeEnabled());
     for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
         QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), address, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
 }
@@ -230,14 +230,14 @@ void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
     DRV_DEV_INFO *nvr = record(kNvrAddress);
     QTRY_COMPARE_WITH_TIMEOUT(nvr->channelCount, 4, kWait);
     for (int ch = 1; ch <= 4; ++ch) {
-        const QString key = QStringLiteral("%1-CH-%2").arg(kNvrAddress).arg(ch);
+        const QString key = QStringLiteral("%1-CH-%2").arg(QLatin1String(kNvrAddress)).arg(ch);
         QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(key), kWait);
         QCOMPARE(record(key)->channel, ch);
     }
-    QVERIFY(!record(QStringLiteral("%1-CH-5").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-5").arg(QLatin1String(kNvrAddress))));
     m_sim->setChannelOnline(kNvr, 2, false);
-    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("%1-CH-2").arg(kNvrAddress))->online, 0, kWait);
-    QCOMPARE(record(QStringLiteral("%1-CH-3").arg(kNvrAddress))->online, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("%1-CH-2").arg(QLatin1String(kNvrAddress)))->online, 0, kWait);
+    QCOMPARE(record(QStringLiteral("%1-CH-3").arg(QLatin1String(kNvrAddress)))->online, 1);
 }
 
 void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
@@ -362,7 +362,7 @@ void TestE2eMainWindow::editAndDelete()
 {
     addCameraAndNvr();
     DRV_DEV_INFO *nvr = record(kNvrAddress);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
 
     // A new password logs the NVR in again; its channel records go and come
     // back with the next channel-count event.
@@ -375,7 +375,7 @@ void TestE2eMainWindow::editAndDelete()
         PavolenEvent e(PE_DevicesEdited, &edited, 1);
         QCoreApplication::sendEvent(m_window.get(), &e);
     }
-    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(QLatin1String(kNvrAddress))));
     QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 2, kWait); // the simulator refuses that password
     setFieldText(edited.password, "724063");
     {
@@ -383,7 +383,7 @@ void TestE2eMainWindow::editAndDelete()
         QCoreApplication::sendEvent(m_window.get(), &e);
     }
     QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
 
     // Only the name: no new log-in.
     DRV_DEV_INFO *cam = record(kCamAddress);
@@ -415,7 +415,7 @@ void TestE2eMainWindow::editAndDelete()
 
     // Deleting a batch whose first entry the registry does not hold removes the rest.
     DRV_DEV_INFO batch[3];
-    fillRecord(batch[0], DeviceKindIpc, "127.0.61.99", "unknown");
+    fillRecord(batch[0], DeviceKindIpc, testAddress("127.0.61.99"), "unknown");
     batch[1].reset();
     batch[1].copyFieldsFrom(*moved);
     batch[2].reset();
@@ -426,7 +426,7 @@ void TestE2eMainWindow::editAndDelete()
     }
     QVERIFY(!record(kCam2Address));
     QVERIFY(!record(kNvrAddress));
-    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(QLatin1String(kNvrAddress))));
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kNvr).sessions, 0, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kCam2).sessions, 0, kWait);
 }

@@ -35,10 +35,10 @@ namespace {
 
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
-const char kCamAddress[] = "127.0.62.11";
-const char kCam2Address[] = "127.0.62.12";
+const QByteArray kCamAddress = testAddress("127.0.62.11");
+const QByteArray kCam2Address = testAddress("127.0.62.12");
 const QString kNvr = QStringLiteral("nvr-1");
-const char kNvrAddress[] = "127.0.62.15";
+const QByteArray kNvrAddress = testAddress("127.0.62.15");
 
 devsim::Scenario scenario()
 {
@@ -47,7 +47,7 @@ devsim::Scenario scenario()
     s.platform.enabled = false;
     s.platform.accounts.clear();
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 class SchedulePage : public RecordSchedule

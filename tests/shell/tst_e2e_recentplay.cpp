@@ -27,11 +27,11 @@ devsim::Scenario scenario()
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.133."));
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
-const QString kCam = QStringLiteral("127.0.133.11");
-const QString kNvr = QStringLiteral("127.0.133.15");
+const QString kCam = testAddress("127.0.133.11");
+const QString kNvr = testAddress("127.0.133.15");
 const QString kChannel = kNvr + QStringLiteral("-CH-3");
 
 } // namespace

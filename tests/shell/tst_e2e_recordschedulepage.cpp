@@ -48,7 +48,7 @@ devsim::Scenario scenario()
     s.devices << decoder;
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 // The addresses of the devices (not channels) a playback tree lists.
@@ -69,7 +69,7 @@ QStringList listedDevices(const DeviceTree *tree, const QModelIndex &parent = QM
 
 QString key(int host, int channel = 0)
 {
-    const QString device = QStringLiteral("127.0.117.%1").arg(host);
+    const QString device = testAddress(QStringLiteral("127.0.117.%1").arg(host));
     return channel ? channelKey(device, channel) : device;
 }
 
@@ -306,7 +306,7 @@ void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
     QTRY_VERIFY_WITH_TIMEOUT(record(key(11))->serialId[0] != '\0', kWait);
     int entries = 0;
     for (const PlayerDevicePtr &d : Global::instance()->devices())
-        entries += d->connInfo.address == QByteArray("127.0.117.11") ? 1 : 0;
+        entries += d->connInfo.address == testAddress("127.0.117.11") ? 1 : 0;
     QCOMPARE(entries, 1);
 }
 
