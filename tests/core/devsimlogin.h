@@ -11,6 +11,7 @@
 #include "sdkcore.h"
 
 #include <devsim.h>
+#include <devsimnet.h>
 
 #include <QHash>
 #include <QSet>
@@ -27,8 +28,9 @@ constexpr int kWaitMs = 20000;
 using ScenarioEdit = std::function<void(devsim::Scenario &)>;
 
 // The simulator on the scenario file `path` (the default scenario when
-// empty) changed by `edit`, on free ports; null, with the reason in
-// `error`, when the file does not load or the simulator does not start.
+// empty) changed by `edit`, on free ports and the program's own addresses
+// (testnet.h); null, with the reason in `error`, when the file does not
+// load or the simulator does not start.
 inline std::unique_ptr<devsim::Simulator> startSimulator(QString *error, const QString &path = QString(),
                                                          const ScenarioEdit &edit = {})
 {
@@ -38,6 +40,7 @@ inline std::unique_ptr<devsim::Simulator> startSimulator(QString *error, const Q
     scenario.ephemeralPorts = true;
     if (edit)
         edit(scenario);
+    relocateToTestNet(scenario);
     auto sim = std::make_unique<devsim::Simulator>(scenario);
     return sim->start(error) ? std::move(sim) : nullptr;
 }

@@ -452,16 +452,16 @@ void TestE2eRecording::withheldHeaderThenRecords()
     QVERIFY(cam);
     addScheme("Late", cam);
     QCOMPARE(m_manager->startRecordSchedule("Late"), 0);
-    const QString invalid = QStringLiteral("media param invalid, streamType=0, schName=Late, dev=127.0.0.14-0");
+    const QString invalid = testAddress(QStringLiteral("media param invalid, streamType=0, schName=Late, dev=127.0.0.14-0"));
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-4")).streams, 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(cam->streams[0].scheduleRecording), 1, kWaitMs);
     m_clock.advance(61);
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 1, kWaitMs);
     m_clock.advance(61);
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 2, kWaitMs);
-    const QString folder = dayFolder('D', QStringLiteral("127.0.0.14"), kMonday);
+    const QString folder = dayFolder('D', testAddress(QStringLiteral("127.0.0.14")), kMonday);
     QVERIFY(recordFiles(folder).isEmpty());
-    QCOMPARE(m_log->count(QStringLiteral("start record stream, dev=127.0.0.14-0")), 0);
+    QCOMPARE(m_log->count(testAddress(QStringLiteral("start record stream, dev=127.0.0.14-0"))), 0);
 
     m_sim->withholdStreamHeader(QStringLiteral("cam-4"), false);
     QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && recordFiles(folder).size() == 1
