@@ -281,7 +281,10 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
              QStringList{QStringLiteral("The recording time is too short. Please stop after 10 seconds")});
     QVERIFY(cam->streams[kSubStream].manualRecording);
 
-    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 2,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))),
+                              kWaitMs);
     s_clockShift += 2000;
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(!cam->streams[kSubStream].manualRecording);
@@ -312,7 +315,10 @@ void TestE2ePaneTools::nvrChannelRecordsIntoItsChannelFolder()
 
     QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
     const QString folder = videoBase() + testAddress("/127.0.0.15/") + today() + "/CH_03/";
-    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(ch3) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("nvr-1"))),
+                              kWaitMs);
     s_clockShift += 10001;
     QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
@@ -521,7 +527,10 @@ void TestE2ePaneTools::platformCameraRecordsThroughThePlatform()
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QCOMPARE(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 0); // a LAN request only
     const QString folder = videoBase() + "/100200300011/" + today() + "/";
-    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 2,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))),
+                              kWaitMs);
     s_clockShift += 10001;
     QCOMPARE(pane->toggleManualRecord(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);

@@ -209,6 +209,19 @@ protected:
         return r && r->online == 1;
     }
 
+    // For a wait on the record `key`: its state, and what the simulator's
+    // device at its address (a channel key names its NVR) sees.
+    QString stateOf(const QString &key) const
+    {
+        QString text = devsimlogin::deviceState(record(key));
+        const QString address = key.section(QStringLiteral("-CH-"), 0, 0);
+        for (const devsim::DeviceSpec &d : m_sim ? m_sim->scenario().devices : QList<devsim::DeviceSpec>()) {
+            if (m_sim->endpoint(d.id).address == address)
+                text += QLatin1Char('\n') + devsimlogin::simState(*m_sim, d.id);
+        }
+        return text;
+    }
+
     // The live-view page's parts; the page must exist.
     MainviewDeviceList *tree() const { return m_window->liveView().page()->deviceList(); }
     MainviewVideoWidget *grid() const { return m_window->liveView().page()->videoWidget(); }

@@ -262,7 +262,9 @@ void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
     };
     QCOMPARE(cms_db_saveDevices("admin", rows, 2, 0), 0);
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")) && isOnline(testAddress("127.0.63.15")), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")) && isOnline(testAddress("127.0.63.15")),
+                              qPrintable(stateOf(testAddress("127.0.64.14")) + '\n' + stateOf(testAddress("127.0.63.15"))),
+                              kWait);
     const int camRow = record(testAddress("127.0.64.14"))->dbId;
 
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
@@ -294,7 +296,7 @@ void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
     }
     QCOMPARE(tableName(m_window.get(), testAddress("127.0.64.14")), QStringLiteral("Hall"));
     QCOMPARE(tableName(m_window.get(), testAddress("127.0.63.15")), QStringLiteral("Recorder"));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")), kWait); // still logged in as the operator
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")), qPrintable(stateOf(testAddress("127.0.64.14"))), kWait); // still logged in as the operator
     deleteStoredDevices();
 }
 

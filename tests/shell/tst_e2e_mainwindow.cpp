@@ -144,8 +144,8 @@ void TestE2eMainWindow::addCameraAndNvr()
     fillRecord(added[0], DeviceKindIpc, kCamAddress, "Gate");
     fillRecord(added[1], DeviceKindNvr, kNvrAddress, "Recorder");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kNvrAddress), qPrintable(stateOf(kNvrAddress)), kWait);
 }
 
 void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
@@ -159,7 +159,7 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     m_window->loginLanDevices();
     QVERIFY(!m_window->liveView().treeEnabled());
     for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), address, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), qPrintable(stateOf(address)), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
@@ -201,8 +201,8 @@ void TestE2eMainWindow::logInPassSpreadsAndSkipsChangedDevices()
         QCOMPARE(m_window->handleDevicesEdited(&edited, 1), 0);
         QVERIFY(nvr->loginHandle > 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam2Address), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCam2Address), qPrintable(stateOf(kCam2Address)), kWait);
     // The layout is restored once the pass is over.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     QCOMPARE(m_sim->status(kCam).logins, 1);
@@ -231,7 +231,7 @@ void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
     QTRY_COMPARE_WITH_TIMEOUT(nvr->channelCount, 4, kWait);
     for (int ch = 1; ch <= 4; ++ch) {
         const QString key = QStringLiteral("%1-CH-%2").arg(QLatin1String(kNvrAddress)).arg(ch);
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(key), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(stateOf(key)), kWait);
         QCOMPARE(record(key)->channel, ch);
     }
     QVERIFY(!record(QStringLiteral("%1-CH-5").arg(QLatin1String(kNvrAddress))));
@@ -496,7 +496,7 @@ void TestE2eMainWindow::refusedRowsAreNotRegistered()
     fillRecord(added[1], DeviceKindIpc, kCam2Address, "Yard");
     added[1].storeResult = -1;
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
     QVERIFY(!record(kCam2Address));
     QVERIFY(!tree()->deviceItem(kCam2Address));
     QCOMPARE(m_sim->status(kCam2).logins, 0);

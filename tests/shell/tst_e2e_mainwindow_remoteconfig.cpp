@@ -261,7 +261,7 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     setFieldText(added[0].password, "724063");
     added[0].channelCount = 8;
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kNvrAddress), qPrintable(stateOf(kNvrAddress)), kWait);
     DRV_DEV_INFO *nvr = record(kNvrAddress);
     MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
     QVERIFY(grid);
@@ -353,7 +353,7 @@ void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera()
         QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
         startLocalClient(true);
         for (const char *other : {kCamAddress, kCam2Address, kNvrAddress})
-            QTRY_VERIFY2_WITH_TIMEOUT(isOnline(other), other, kWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(isOnline(other), qPrintable(stateOf(other)), kWait);
         cam = record(address);
     } else {
         cam = addCamera(kCamAddress, "Gate", "Default");

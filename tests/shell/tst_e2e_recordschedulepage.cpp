@@ -145,9 +145,9 @@ void TestE2eRecordSchedulePage::init()
     m_manager->saveScheme(s);
     startLocalWindow();
     for (int host : {11, 12, 14, 15})
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(host)), qPrintable(key(host)), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(13, 2)), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(15, 8)), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(host)), qPrintable(stateOf(key(host))), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(13, 2)), qPrintable(stateOf(key(13, 2))), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(15, 8)), qPrintable(stateOf(key(15, 8))), kWait);
     QVERIFY(page());
     QNvrWebMessageBox::clearTestRecords();
 }
@@ -208,7 +208,15 @@ void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
     };
     // Thirteen streams open and start recording at once: on a loaded
     // machine that takes longer than one log-in.
-    QTRY_VERIFY_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), 3 * kWait);
+    const auto why = [&] {
+        return QStringList{waitreport::folder(camFolder), waitreport::folder(channelFolder),
+                           QStringLiteral("scheme running: %1").arg(m_manager->isScheduleRunning(scheme(kDefault))),
+                           devsimlogin::deviceState(record(key(11))), devsimlogin::deviceState(record(key(15, 3))),
+                           devsimlogin::simState(*m_sim, QStringLiteral("cam-1")),
+                           devsimlogin::simState(*m_sim, QStringLiteral("nvr-1"))}
+            .join(QStringLiteral("\n"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), qPrintable(why()), 3 * kWait);
 
     PavolenEvent close(PE_GroupRecording, const_cast<char *>("Default"), 0);
     QCoreApplication::sendEvent(m_window.get(), &close);
@@ -255,7 +263,17 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
         }
         return !file.isEmpty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(recorded(), 2 * kWait);
+    const auto why = [&] {
+        return QStringList{QStringLiteral("no new file over 8192 B; before: ") + before.join(QStringLiteral(", ")),
+                           waitreport::folder(m_volume + QStringLiteral("/record/") + key(11)),
+                           QStringLiteral("scheme running: %1, camera recording: %2, queued frames: %3")
+                               .arg(m_manager->isScheduleRunning(scheme(kDefault)))
+                               .arg(m_manager->isDeviceRecording(cam))
+                               .arg(m_manager->queuedFrames(cam)),
+                           devsimlogin::deviceState(cam), devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))}
+            .join(QStringLiteral("\n"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(recorded(), qPrintable(why()), 2 * kWait);
     on->click();
     QVERIFY(!m_manager->isScheduleRunning(scheme(kDefault)));
     const QDate day = QDate::fromString(QFileInfo(file).dir().dirName(), QStringLiteral("yyyyMMdd"));
