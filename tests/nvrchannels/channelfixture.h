@@ -166,6 +166,7 @@ public:
         if (!devsimlogin::login(*core, nvr, *router))
             return false;
         nvr->online = 1;
+        host = Host(); // what the main window saw belongs to one test
         dialog = std::make_unique<MainChannelManageWidget>(nullptr, &host);
         router->dialog = dialog.get();
         return true;

@@ -6,6 +6,7 @@
 // and then from ClientSession.
 #pragma once
 
+#include "devicecapability.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "devsimlogin.h"
@@ -160,6 +161,9 @@ protected:
     {
         m_window.reset(); // stops everything that is left
         loginfixture::releaseSdkCore();
+        // The next client's device library hands out the same log-in
+        // handles again: no capability record of this one may answer them.
+        deviceCapabilityMap().clear();
         if (SdkCore::eventReceiver() == &m_watcher)
             SdkCore::setEventReceiver(nullptr);
         m_owner.reset();

@@ -136,6 +136,7 @@ void TestE2eMainWindow::cleanup()
     stopClient();
     m_sim.reset();
     deleteStoredDevices();
+    QFile::remove(devsim::seedMarkerPath(m_dir.path())); // the next test seeds afresh
 }
 
 void TestE2eMainWindow::addCameraAndNvr()

@@ -83,7 +83,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void playbackTreesListEveryDevice(); // first: the rows have no serial yet
+    void playbackTreesListEveryDevice();
     void offersDevicesInNoStrategy();
     void groupRecordingRecordsTheGroup();
     void strategyRecordingPlaysLocally();
@@ -111,8 +111,6 @@ void TestE2eRecordSchedulePage::initTestCase()
     installRecordManagerForSdk();
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
-    QString message;
-    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
     VolumeTable::load(m_dir.filePath(QStringLiteral("pavolen.ini")), m_dir.path());
     m_volume = VolumeTable::instance().folder(QLatin1Char('D'));
     QCOMPARE(m_volume, m_dir.filePath(QStringLiteral("D")));
@@ -125,6 +123,12 @@ void TestE2eRecordSchedulePage::initTestCase()
 
 void TestE2eRecordSchedulePage::init()
 {
+    // Every function starts from the rows the run script seeds, whatever
+    // the functions before it stored (the serials the devices told).
+    deleteStoredDevices();
+    QFile::remove(devsim::seedMarkerPath(m_dir.path()));
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
     QVERIFY(startSimulator(scenario()));
     startCore(0, "admin");
     g_sdkCore->registry()->loadAll();
@@ -189,6 +193,9 @@ void TestE2eRecordSchedulePage::offersDevicesInNoStrategy()
 // stops it and stores it off.
 void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
 {
+    // A strategy holds its cameras by serial: the devices have told theirs.
+    for (int host : {11, 12, 13, 14, 15})
+        QTRY_VERIFY2_WITH_TIMEOUT(record(key(host))->serialId[0] != '\0', qPrintable(stateOf(key(host))), kWait);
     ScheduleChoiceDialog::setRunner([](ScheduleChoiceDialog &dialog) {
         dialog.comboBox()->setCurrentText(kDefault);
         return 1;
@@ -232,6 +239,8 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
 {
     DRV_DEV_INFO *cam = record(key(11));
     QVERIFY(cam);
+    // A strategy holds its cameras by serial: the camera has told it.
+    QTRY_VERIFY2_WITH_TIMEOUT(cam->serialId[0] != '\0', qPrintable(stateOf(key(11))), kWait);
     RecordScheme s = scheme(kDefault);
     std::memcpy(s.devices[0].serialId, cam->serialId, sizeof s.devices[0].serialId);
     s.devices[0].kind = cam->kind;
