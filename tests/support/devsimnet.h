@@ -1,5 +1,6 @@
 // An in-process simulator's scenario on the test program's own addresses
-// (testnet.h): every 127.0.x.y of it moved to 127.<n>.x.y.
+// (testnet.h): where it listens (devices, platform, discovery service)
+// moves from 127.0.x.y to 127.<n>.x.y.
 #pragma once
 
 #include "testnet.h"

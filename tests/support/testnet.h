@@ -112,10 +112,10 @@ inline QString testHost(int last)
 }
 
 // `text` with every address 127.0.x.y (or its prefix 127.0.x.) moved to the
-// program's 127.<n>.x.y;
-// other addresses (and the program's own) stay as they are. The result has
-// the type the text had: a literal "..." (as a QByteArray, for const char *
-// and QString alike), a QString or a QByteArray.
+// program's 127.<n>.x.y; other addresses (and the program's own) stay as
+// they are. The result has the type the text had: a literal "..." (as a
+// QByteArray, for const char * and QString alike), a QString or a
+// QByteArray.
 inline QString testAddress(QString text)
 {
     static const QRegularExpression loopback(QStringLiteral("(?<![\\w.])127\\.0\\.(?=\\d{1,3}\\.)"));
