@@ -66,7 +66,8 @@ endfunction()
 
 # pavolen_test(NAME SOURCES ... LIBS ... LABEL unit|gui|e2e [TIMEOUT s] [NO_PCH])
 # A QtTest executable registered with CTest. gui and e2e tests run on the
-# offscreen platform unless they set QT_QPA_PLATFORM themselves.
+# offscreen platform unless they set QT_QPA_PLATFORM themselves. Every test
+# runs in folders of its own and finds tests/support on its include path.
 function(pavolen_test name)
   cmake_parse_arguments(A "NO_PCH" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT A_LABEL)
@@ -90,12 +91,19 @@ function(pavolen_test name)
     _pavolen_pch_target(pavolen_test_pch)
     target_precompile_headers(${name} REUSE_FROM pavolen_test_pch)
   endif()
-  if(PAVOLEN_SANITIZE)
-    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/lsan_retry.sh $<TARGET_FILE:${name}>)
-  else()
-    add_test(NAME ${name} COMMAND ${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+  # Folders of its own for every run (tests/run_test.sh), and its own first
+  # choice of a loopback block (tests/support/testnet.h).
+  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/run_test.sh $<TARGET_FILE:${name}>)
+  get_property(_count GLOBAL PROPERTY PAVOLEN_TEST_COUNT)
+  if(NOT _count)
+    set(_count 0)
   endif()
+  math(EXPR _block "10 + ${_count} % 241")
+  math(EXPR _count "${_count} + 1")
+  set_property(GLOBAL PROPERTY PAVOLEN_TEST_COUNT ${_count})
   set(_env "QT_QPA_PLATFORM=offscreen"
+           "PAVOLEN_TEST_BLOCK=${_block}"
            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
            "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
@@ -126,7 +134,7 @@ function(pavolen_fuzzer name)
     target_include_directories(${t} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz ${A_INCLUDES})
     pavolen_warnings(${t})
   endforeach()
-  add_test(NAME ${seed} COMMAND ${seed} ${A_CORPUS})
+  add_test(NAME ${seed} COMMAND ${CMAKE_SOURCE_DIR}/tests/run_test.sh $<TARGET_FILE:${seed}> ${A_CORPUS})
   set(_env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp" ${A_ENV})
   set_tests_properties(${seed} PROPERTIES LABELS unit TIMEOUT 300 ENVIRONMENT "${_env}")
 endfunction()

@@ -11,6 +11,8 @@
 #include "sdkcore.h"
 
 #include <devsim.h>
+#include <devsimnet.h>
+#include <waitreport.h>
 
 #include <QHash>
 #include <QSet>
@@ -27,8 +29,9 @@ constexpr int kWaitMs = 20000;
 using ScenarioEdit = std::function<void(devsim::Scenario &)>;
 
 // The simulator on the scenario file `path` (the default scenario when
-// empty) changed by `edit`, on free ports; null, with the reason in
-// `error`, when the file does not load or the simulator does not start.
+// empty) changed by `edit`, on free ports and the program's own addresses
+// (testnet.h); null, with the reason in `error`, when the file does not
+// load or the simulator does not start.
 inline std::unique_ptr<devsim::Simulator> startSimulator(QString *error, const QString &path = QString(),
                                                          const ScenarioEdit &edit = {})
 {
@@ -38,6 +41,7 @@ inline std::unique_ptr<devsim::Simulator> startSimulator(QString *error, const Q
     scenario.ephemeralPorts = true;
     if (edit)
         edit(scenario);
+    relocateToTestNet(scenario);
     auto sim = std::make_unique<devsim::Simulator>(scenario);
     return sim->start(error) ? std::move(sim) : nullptr;
 }
@@ -137,6 +141,33 @@ inline DRV_DEV_INFO *addAndLogin(SdkCore &core, const devsim::Simulator &sim, co
 {
     DRV_DEV_INFO *record = addToRegistry(core, newRecord(sim, id, kind));
     return record && login(core, record, watcher, waitMs) ? record : nullptr;
+}
+
+// A record's state for a failure message: online, log-in, and each
+// stream's handle, player port and who takes it.
+inline QString deviceState(const DRV_DEV_INFO *record)
+{
+    if (!record)
+        return QStringLiteral("no record");
+    QString text = QStringLiteral("%1: online %2, log-in %3").arg(QString::fromLatin1(fieldText(record->devId)))
+                       .arg(record->online).arg(record->loginHandle);
+    for (int s = 0; s < 2; ++s) {
+        const DevStreamSlot &slot = record->streams[s];
+        text += QStringLiteral("; stream %1: handle %2, opened %3, schedule recording %4, manual recording %5, "
+                               "viewers %6, error %7")
+                    .arg(s).arg(streamHandle(record, s)).arg(slot.opened).arg(slot.scheduleRecording)
+                    .arg(slot.manualRecording).arg(slot.viewerCount()).arg(slot.streamError);
+    }
+    return text;
+}
+
+// What the simulator's device `id` sees: up, sessions, streams, log-ins.
+inline QString simState(const devsim::Simulator &sim, const QString &id)
+{
+    const devsim::DeviceStatus s = sim.status(id);
+    return QStringLiteral("devsim %1: %2, %3 session(s), %4 stream(s), %5 log-in(s), %6 refused, %7 video frames sent")
+        .arg(id, s.up ? QStringLiteral("up") : QStringLiteral("down"))
+        .arg(s.sessions).arg(s.streams).arg(s.logins).arg(s.refusedLogins).arg(s.videoFramesSent);
 }
 
 } // namespace devsimlogin

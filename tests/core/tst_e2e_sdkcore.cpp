@@ -142,7 +142,7 @@ void TestE2eSdkCore::initTestCase()
             return;
         devsim::DeviceSpec lettered = *nvr;
         lettered.id = QStringLiteral("nvr-2");
-        lettered.address = QStringLiteral("127.0.0.16");
+        lettered.address = testAddress(QStringLiteral("127.0.0.16"));
         lettered.serial = QStringLiteral("HXN8A0000000016");
         lettered.cloudId = QStringLiteral("HXN-CLOUD-A16");
         lettered.mac = QStringLiteral("00:1A:2B:00:00:16");
@@ -228,7 +228,7 @@ void TestE2eSdkCore::cameraMainAndSubStream()
     std::sort(requests.begin(), requests.end(),
               [](const devsim::StreamRequest &a, const devsim::StreamRequest &b) { return a.streamCode < b.streamCode; });
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(requests[i].target, QStringLiteral("hrx://127.0.0.11"));
+        QCOMPARE(requests[i].target, testAddress(QStringLiteral("hrx://127.0.0.11")));
         QCOMPARE(requests[i].streamCode, i);
         QCOMPARE(requests[i].channel, -1);
         QCOMPARE(requests[i].mediaPort, 554);
@@ -415,7 +415,7 @@ void TestE2eSdkCore::nvrChannelFiveSubStream()
     QCOMPARE(pane.width.load(), 320);
     const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("nvr-1"));
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests[0].target, QStringLiteral("hrx://127.0.0.15"));
+    QCOMPARE(requests[0].target, testAddress(QStringLiteral("hrx://127.0.0.15")));
     QCOMPARE(requests[0].streamCode, (1 << 8) | 4 | 0x20000);
     QCOMPARE(requests[0].channel, -1);
     QCOMPARE(requests[0].result, 0);
@@ -446,7 +446,7 @@ void TestE2eSdkCore::dualLensSecondLens()
     QTRY_VERIFY_WITH_TIMEOUT(pane.frames >= 3, kWaitMs);
     const QList<devsim::StreamRequest> requests = m_sim->streamRequests(QStringLiteral("cam-3"));
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests[0].target, QStringLiteral("hrx://127.0.0.13"));
+    QCOMPARE(requests[0].target, testAddress(QStringLiteral("hrx://127.0.0.13")));
     QCOMPARE(requests[0].streamCode, 0);
     QCOMPARE(requests[0].channel, 1); // the second lens
     QCOMPARE(m_core->stopRealPlay(lens2, viewerKey(&pane), kMainStream), 0);

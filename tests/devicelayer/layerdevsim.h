@@ -7,6 +7,7 @@
 #include "global.h"
 
 #include "devsimlogin.h"
+#include "layertestutil.h"
 
 #include <tessaro.h>
 
@@ -23,19 +24,17 @@ bool waitUntil(Pred pred, int limitMs = devsimlogin::kWaitMs)
 }
 
 // The default scenario on free ports, and the layer set up as the program
-// sets it: the database in `folder`, the hooks in the SDK core, OpenGL
-// panes. Null (with the reason) when something fails.
+// sets it: the database and folders in `folder`, the hooks in the SDK core,
+// OpenGL panes. Null (with the reason) when something fails.
 inline std::unique_ptr<devsim::Simulator> startLayerSimulator(const QString &folder, QString *error)
 {
     std::unique_ptr<devsim::Simulator> sim = devsimlogin::startSimulator(error);
     if (!sim)
         return nullptr;
-    const QString db = QDir(folder).filePath(QStringLiteral(TESSARO_DB_FILE_NAME));
-    if (cms_db_init(QFile::encodeName(db).constData(), 1) != 0) {
-        *error = QStringLiteral("cannot open ") + db;
+    if (!useLayerFolder(folder)) {
+        *error = QStringLiteral("cannot use the folder ") + folder;
         return nullptr;
     }
-    Global::instance()->databasePath = db;
     installPlayerLayerHooks();
     PlayerDevice::setRenderChoice(0);
     return sim;

@@ -3,16 +3,41 @@
 #pragma once
 
 #include "dravikevent.h"
+#include "global.h"
 #include "playerdevice.h"
 #include "replayrender.h"
 
 #include <lumeno.h>
+#include <tessaro.h>
 
+#include <QDir>
 #include <QObject>
 #include <QStringList>
 
+#include <cstring>
+
 #include <atomic>
 #include <vector>
+
+// The layer's database and its picture, record and video folders in the
+// test's `folder`, never beside the program; false when the database does
+// not open.
+inline bool useLayerFolder(const QString &folder)
+{
+    const QString db = QDir(folder).filePath(QStringLiteral(TESSARO_DB_FILE_NAME));
+    if (cms_db_init(QFile::encodeName(db).constData(), 1) != 0)
+        return false;
+    Global::instance()->databasePath = db;
+    PathConfig paths;
+    std::memset(&paths, 0, sizeof paths);
+    const auto put = [&folder](char *field, const char *name) {
+        qstrncpy(field, QFile::encodeName(QDir(folder).filePath(QLatin1String(name))).constData(), 300);
+    };
+    put(paths.videoFolder, "video");
+    put(paths.pictureFolder, "picture");
+    put(paths.recordFolder, "record");
+    return Global::instance()->setPathConfig(paths);
+}
 
 // A player device as the registry would make it: id, type, feature bits,
 // and the id as its address.

@@ -8,6 +8,7 @@
 #include "netutils.h"
 
 #include <devsim.h>
+#include <devsimnet.h>
 #include <dravik.h>
 #include <fakeicmpprober.h>
 
@@ -31,9 +32,9 @@ inline devsim::Scenario camerasScenario(int count, int subnet)
     for (devsim::DeviceSpec d : qAsConst(s.devices)) {
         if (d.kind != devsim::DeviceKind::Camera || d.dualLens || devices.size() == count)
             continue;
-        d.address = QStringLiteral("127.0.%1.%2").arg(subnet).arg(11 + devices.size());
+        d.address = testAddress(QStringLiteral("127.0.%1.%2").arg(subnet).arg(11 + devices.size()));
         d.netmask = QStringLiteral("255.255.255.0");
-        d.gateway = QStringLiteral("127.0.%1.1").arg(subnet);
+        d.gateway = testAddress(QStringLiteral("127.0.%1.1").arg(subnet));
         devices << d;
     }
     s.devices = devices;
@@ -46,9 +47,10 @@ inline devsim::Scenario camerasScenario(int count, int subnet)
 class LanSim
 {
 public:
-    bool start(const devsim::Scenario &scenario, QString *error)
+    // The simulator on `scenario` moved to the program's own addresses.
+    bool start(devsim::Scenario scenario, QString *error)
     {
-        sim = std::make_unique<devsim::Simulator>(scenario);
+        sim = std::make_unique<devsim::Simulator>(relocateToTestNet(scenario));
         if (!sim->start(error))
             return false;
         const devsim::Endpoint ep = sim->discoveryEndpoint();

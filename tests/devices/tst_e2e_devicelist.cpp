@@ -18,12 +18,13 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
+#include "testnet.h"
 
 using namespace devicepage;
 
 namespace {
 
-const std::vector<NetAdapterInfo> kLocal{{"127.0.80.1", "255.255.255.0", "127.0.80.1", "test0"}};
+const std::vector<NetAdapterInfo> kLocal{{testAddress("127.0.80.1"), "255.255.255.0", testAddress("127.0.80.1"), "test0"}};
 
 QVector<DeviceDbRow> storedRows()
 {
@@ -138,7 +139,7 @@ int TestE2eDeviceList::searchRowOf(const QString &id) const
 void TestE2eDeviceList::addsFoundDevicesAndMovesAClash()
 {
     // Another device of the list holds cam-2's address.
-    QVERIFY(m_session->addDevice("127.0.80.12", "OTHER-1", DeviceKindIpc, "Door"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.80.12"), "OTHER-1", DeviceKindIpc, "Door"));
     startSearch();
     QTRY_VERIFY_WITH_TIMEOUT(!m_w->freeAddressPool().isEmpty(), kWait);
     tickAll(m_w->searchModel());
@@ -149,22 +150,22 @@ void TestE2eDeviceList::addsFoundDevicesAndMovesAClash()
     const QList<devsim::ModifyRequest> moved = m_lan->sim->modifyRequests();
     QCOMPARE(moved.size(), 1);
     QCOMPARE(moved[0].deviceId, serial(1));
-    QCOMPARE(moved[0].ip, QStringLiteral("127.0.80.254"));
+    QCOMPARE(moved[0].ip, testAddress(QStringLiteral("127.0.80.254")));
     QCOMPARE(moved[0].result, 0);
     QStringList addresses = column(m_w->addedModel(), 1);
     addresses.sort();
-    QCOMPARE(addresses, (QStringList{"127.0.80.11", "127.0.80.12", "127.0.80.13", "127.0.80.254"}));
+    QCOMPARE(addresses, (QStringList{testAddress("127.0.80.11"), testAddress("127.0.80.12"), testAddress("127.0.80.13"), testAddress("127.0.80.254")}));
     QCOMPARE(m_w->searchModel()->rowCount(), 0);
     QCOMPARE(m_session->mainWindow.addedAddresses.size(), 3);
 
     const QVector<DeviceDbRow> rows = storedRows();
-    const DeviceDbRow *cam2 = storedRow(rows, QStringLiteral("127.0.80.254"));
+    const DeviceDbRow *cam2 = storedRow(rows, testAddress(QStringLiteral("127.0.80.254")));
     QVERIFY(cam2);
     QCOMPARE(QString::fromLatin1(fieldText(cam2->serialId)), serial(1));
-    QCOMPARE(QByteArray(fieldText(cam2->name)), QByteArray("127.0.80.254")); // a moved device is named by its address
+    QCOMPARE(QByteArray(fieldText(cam2->name)), testAddress(QByteArray("127.0.80.254"))); // a moved device is named by its address
     QCOMPARE(QByteArray(fieldText(cam2->userName)), QByteArray("admin"));
     QCOMPARE(cam2->devicePort, 8091);
-    QVERIFY(storedRow(rows, QStringLiteral("127.0.80.12"))); // the other device stays
+    QVERIFY(storedRow(rows, testAddress(QStringLiteral("127.0.80.12")))); // the other device stays
 }
 
 void TestE2eDeviceList::otherSegmentIsAskedOnce_data()
@@ -180,7 +181,7 @@ void TestE2eDeviceList::otherSegmentIsAskedOnce()
     QFETCH(int, answer);
     QFETCH(int, moves);
     QNvrWebMessageBox::setTestResponder([answer](const QString &) { return answer; });
-    startSearch({{"127.0.81.1", "255.255.255.0", "127.0.81.1", "test0"}});
+    startSearch({{testAddress("127.0.81.1"), "255.255.255.0", testAddress("127.0.81.1"), "test0"}});
     QTRY_VERIFY_WITH_TIMEOUT(m_w->freeAddressPool().size() >= 3, kWait);
     tickAll(m_w->searchModel());
     m_w->m_AddDevToClientBtn->click();
@@ -190,14 +191,14 @@ void TestE2eDeviceList::otherSegmentIsAskedOnce()
     QCOMPARE(m_lan->sim->modifyRequests().size(), moves);
     QCOMPARE(m_w->addedModel()->rowCount(), 3);
     for (const QString &address : column(m_w->addedModel(), 1))
-        QCOMPARE(address.startsWith(QLatin1String("127.0.81.")), moves > 0);
+        QCOMPARE(address.startsWith(testAddress(QLatin1String("127.0.81."))), moves > 0);
 }
 
 void TestE2eDeviceList::aDeviceAlreadyListedIsNotAddedTwice()
 {
     startSearch();
     m_w->onSearchDevBtnClicked(); // off: the rows stay
-    DRV_DEV_INFO *listed = m_session->addDevice("127.0.80.11", serial(0).toLatin1().constData());
+    DRV_DEV_INFO *listed = m_session->addDevice(testAddress("127.0.80.11"), serial(0).toLatin1().constData());
     QVERIFY(listed);
     m_w->addDeviceRow(listed);
     const int row = searchRowOf(serial(0));
@@ -236,7 +237,7 @@ void TestE2eDeviceList::listLimit()
     DRV_DEV_INFO filler;
     for (int i = 0; i < listed; ++i) {
         filler.reset();
-        setFieldText(filler.devId, QStringLiteral("127.1.%1.%2").arg(i / 200).arg(i % 200 + 1).toLatin1());
+        setFieldText(filler.devId, testAddress(QStringLiteral("127.0.%1.%2").arg(200 + i / 200).arg(i % 200 + 1)).toLatin1());
         setFieldText(filler.name, fieldText(filler.devId));
         m_w->addDeviceRow(&filler);
     }
@@ -253,7 +254,7 @@ void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress_data()
     QTest::addColumn<QByteArray>("oldName");
     QTest::addColumn<QByteArray>("newName");
     QTest::newRow("own name kept") << QByteArray("Gate") << QByteArray("Gate");
-    QTest::newRow("old address replaced") << QByteArray("127.0.9.9") << QByteArray("127.0.80.11");
+    QTest::newRow("old address replaced") << testAddress(QByteArray("127.0.9.9")) << testAddress(QByteArray("127.0.80.11"));
 }
 
 void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress()
@@ -262,7 +263,7 @@ void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress()
     QFETCH(QByteArray, newName);
     // cam-1 was stored at an address it no longer has, with its own log-in.
     DRV_DEV_INFO *listed =
-        m_session->addDevice("127.0.9.9", serial(0).toLatin1().constData(), DeviceKindIpc, oldName.constData());
+        m_session->addDevice(testAddress("127.0.9.9"), serial(0).toLatin1().constData(), DeviceKindIpc, oldName.constData());
     QVERIFY(listed);
     const int rowId = listed->dbId;
     startSearch();
@@ -273,23 +274,23 @@ void TestE2eDeviceList::aMovedDeviceKeepsItsRecordAtTheNewAddress()
 
     // One device, moved: no second record, nothing deleted.
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Add device success"));
-    QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.80.11"});
+    QCOMPARE(column(m_w->addedModel(), 1), QStringList{testAddress("127.0.80.11")});
     QCOMPARE(column(m_w->addedModel(), 0), QStringList{QString::fromUtf8(newName)});
     QCOMPARE(searchRowOf(serial(0)), -1);
     QVERIFY(m_session->mainWindow.deletedAddresses.isEmpty());
     QVERIFY(m_session->mainWindow.addedAddresses.isEmpty());
-    QCOMPARE(m_session->mainWindow.editedAddresses, QList<QByteArray>{"127.0.80.11"});
+    QCOMPARE(m_session->mainWindow.editedAddresses, QList<QByteArray>{testAddress("127.0.80.11")});
     const QVector<DeviceDbRow> rows = storedRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].id, rowId);
     QCOMPARE(QByteArray(fieldText(rows[0].name)), newName);
-    QCOMPARE(QByteArray(fieldText(rows[0].devId)), QByteArray("127.0.80.11"));
+    QCOMPARE(QByteArray(fieldText(rows[0].devId)), testAddress(QByteArray("127.0.80.11")));
     QCOMPARE(QByteArray(fieldText(rows[0].password)), QByteArray("secret"));
 }
 
 void TestE2eDeviceList::aRefusedStoreKeepsTheOldDevice()
 {
-    QVERIFY(m_session->addDevice("127.0.9.9", serial(0).toLatin1().constData(), DeviceKindIpc, "Gate"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.9.9"), serial(0).toLatin1().constData(), DeviceKindIpc, "Gate"));
     startSearch();
     m_w->onSearchDevBtnClicked();
     const QString bad = m_session->dir.filePath(QStringLiteral("not-a-database.db"));
@@ -301,9 +302,9 @@ void TestE2eDeviceList::aRefusedStoreKeepsTheOldDevice()
     const int row = searchRowOf(serial(0));
     emit m_w->m_SearchDevTableView->doubleClicked(m_w->searchModel()->index(row, 0));
 
-    QVERIFY2(QNvrWebMessageBox::testNotices().last().startsWith(QStringLiteral("Gate keeps its address 127.0.9.9")),
+    QVERIFY2(QNvrWebMessageBox::testNotices().last().startsWith(testAddress(QStringLiteral("Gate keeps its address 127.0.9.9"))),
              qPrintable(QNvrWebMessageBox::testNotices().last()));
-    QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.9.9"});
+    QCOMPARE(column(m_w->addedModel(), 1), QStringList{testAddress("127.0.9.9")});
     QVERIFY(m_session->mainWindow.deletedAddresses.isEmpty());
     QVERIFY(m_session->mainWindow.addedAddresses.isEmpty());
     QVERIFY(m_session->mainWindow.editedAddresses.isEmpty());
@@ -312,15 +313,15 @@ void TestE2eDeviceList::aRefusedStoreKeepsTheOldDevice()
 
 void TestE2eDeviceList::deleteRemovesTickedDevicesAndGivesBackFoundOnes()
 {
-    QVERIFY(m_session->addDevice("127.0.0.70", "DV_20260101000000000", DeviceKindIpc, "Manual"));
-    QVERIFY(m_session->addDevice("127.0.0.71", "KEEP-1", DeviceKindIpc, "Kept"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.0.70"), "DV_20260101000000000", DeviceKindIpc, "Manual"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.0.71"), "KEEP-1", DeviceKindIpc, "Kept"));
     startSearch();
     m_w->onSearchDevBtnClicked();
     emit m_w->m_SearchDevTableView->doubleClicked(m_w->searchModel()->index(searchRowOf(serial(0)), 0));
     QCOMPARE(m_w->addedModel()->rowCount(), 3);
     QCOMPARE(searchRowOf(serial(0)), -1);
     for (int r = 0; r < m_w->addedModel()->rowCount(); ++r)
-        if (m_w->addedModel()->item(r, 1)->text() != QLatin1String("127.0.0.71"))
+        if (m_w->addedModel()->item(r, 1)->text() != testAddress(QLatin1String("127.0.0.71")))
             m_w->addedModel()->item(r, 0)->setCheckState(Qt::Checked);
     // Asked first: "No" deletes nothing, in the list or in the database.
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
@@ -332,11 +333,11 @@ void TestE2eDeviceList::deleteRemovesTickedDevicesAndGivesBackFoundOnes()
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     m_w->m_DelDevBtn->click();
 
-    QCOMPARE(column(m_w->addedModel(), 1), QStringList{"127.0.0.71"});
+    QCOMPARE(column(m_w->addedModel(), 1), QStringList{testAddress("127.0.0.71")});
     QCOMPARE(storedRows().size(), 1);
     QList<QByteArray> deleted = m_session->mainWindow.deletedAddresses;
     std::sort(deleted.begin(), deleted.end());
-    QCOMPARE(deleted, (QList<QByteArray>{"127.0.0.70", "127.0.80.11"}));
+    QCOMPARE(deleted, (QList<QByteArray>{testAddress("127.0.0.70"), testAddress("127.0.80.11")}));
     QVERIFY(searchRowOf(serial(0)) >= 0); // found by the search: shown there again
 }
 
@@ -346,11 +347,11 @@ void TestE2eDeviceList::editRefuses_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("empty port") << "127.0.0.60" << "" << "Gate"
+    QTest::newRow("empty port") << testAddress(QStringLiteral("127.0.0.60")) << "" << "Gate"
                                 << "The Device information is incomplete, please confirm";
-    QTest::newRow("another device's address") << "127.0.0.1" << "554" << "Gate"
+    QTest::newRow("another device's address") << testAddress(QStringLiteral("127.0.0.1")) << "554" << "Gate"
                                               << "The device has exist, please comfirm!";
-    QTest::newRow("name too long for the database") << "127.0.0.60" << "554" << QString(64, QLatin1Char('n'))
+    QTest::newRow("name too long for the database") << testAddress(QStringLiteral("127.0.0.60")) << "554" << QString(64, QLatin1Char('n'))
                                                     << "A text is too long (the name holds at most 63 bytes)";
 }
 
@@ -360,8 +361,8 @@ void TestE2eDeviceList::editRefuses()
     QFETCH(QString, port);
     QFETCH(QString, name);
     QFETCH(QString, hint);
-    QVERIFY(m_session->addDevice("127.0.0.1", "OTHER-1"));
-    DRV_DEV_INFO *record = m_session->addDevice("127.0.0.60", "EDIT-1");
+    QVERIFY(m_session->addDevice(testAddress("127.0.0.1"), "OTHER-1"));
+    DRV_DEV_INFO *record = m_session->addDevice(testAddress("127.0.0.60"), "EDIT-1");
     QVERIFY(record);
     CDeviceManagement page;
     EditClientDevDlg dialog(page.widget());
@@ -372,20 +373,20 @@ void TestE2eDeviceList::editRefuses()
     dialog.m_OKBtn->click();
     QCOMPARE(dialog.m_lblTextInfo->text(), hint);
     QCOMPARE(dialog.result(), 0);
-    QCOMPARE(QByteArray(fieldText(record->devId)), QByteArray("127.0.0.60"));
+    QCOMPARE(QByteArray(fieldText(record->devId)), testAddress(QByteArray("127.0.0.60")));
     QCOMPARE(record->addressChanged, uint8_t(0));
-    QCOMPARE(QByteArray(fieldText(storedRow(storedRows(), QStringLiteral("127.0.0.60"))->name)),
-             QByteArray("127.0.0.60"));
+    QCOMPARE(QByteArray(fieldText(storedRow(storedRows(), testAddress(QStringLiteral("127.0.0.60")))->name)),
+             testAddress(QByteArray("127.0.0.60")));
 }
 
 void TestE2eDeviceList::editStoresAndTellsTheMainWindow()
 {
     // An address that only begins with another device's address is free.
-    QVERIFY(m_session->addDevice("127.0.0.1", "OTHER-1"));
-    QVERIFY(m_session->addDevice("127.0.0.60", "EDIT-1"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.0.1"), "OTHER-1"));
+    QVERIFY(m_session->addDevice(testAddress("127.0.0.60"), "EDIT-1"));
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
-    int row = column(w->addedModel(), 1).indexOf(QStringLiteral("127.0.0.60"));
+    int row = column(w->addedModel(), 1).indexOf(testAddress(QStringLiteral("127.0.0.60")));
     // Nothing selected or ticked: the page says so; a ticked row is edited.
     w->m_EditDevBtn->click();
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Please select the device for this operation"));
@@ -393,22 +394,22 @@ void TestE2eDeviceList::editStoresAndTellsTheMainWindow()
     onNextDialog<EditClientDevDlg>([](EditClientDevDlg *d) {
         QCOMPARE(d->m_PassWdlineEdit->echoMode(), QLineEdit::Password);
         d->m_DevNamelineEdit->setText(QStringLiteral("Gate"));
-        d->m_IPlineEdit->setText(QStringLiteral("127.0.0.10"));
+        d->m_IPlineEdit->setText(testAddress(QStringLiteral("127.0.0.10")));
         d->m_VideoPortlineEdit->setText(QStringLiteral("600"));
         d->m_OKBtn->click();
     });
     w->m_EditDevBtn->click();
 
-    row = column(w->addedModel(), 1).indexOf(QStringLiteral("127.0.0.10"));
+    row = column(w->addedModel(), 1).indexOf(testAddress(QStringLiteral("127.0.0.10")));
     QVERIFY(row >= 0);
     QCOMPARE(w->addedModel()->item(row, 0)->text(), QStringLiteral("Gate"));
-    QCOMPARE(m_session->mainWindow.editedAddresses, QList<QByteArray>{"127.0.0.10"});
+    QCOMPARE(m_session->mainWindow.editedAddresses, QList<QByteArray>{testAddress("127.0.0.10")});
     const QVector<DeviceDbRow> rows = storedRows();
-    const DeviceDbRow *stored = storedRow(rows, QStringLiteral("127.0.0.10"));
+    const DeviceDbRow *stored = storedRow(rows, testAddress(QStringLiteral("127.0.0.10")));
     QVERIFY(stored);
     QCOMPARE(QByteArray(fieldText(stored->name)), QByteArray("Gate"));
     QCOMPARE(stored->videoPort, 600);
-    QVERIFY(!storedRow(rows, QStringLiteral("127.0.0.60")));
+    QVERIFY(!storedRow(rows, testAddress(QStringLiteral("127.0.0.60"))));
 }
 
 void TestE2eDeviceList::channelLayoutAnswer_data()
@@ -432,7 +433,7 @@ void TestE2eDeviceList::channelLayoutAnswer()
     QFETCH(int, result);
     QFETCH(int, channelType);
     QFETCH(bool, restored);
-    DRV_DEV_INFO *camera = m_session->addDevice("127.0.0.60", "CAM-1", DeviceKindIpc, nullptr, false);
+    DRV_DEV_INFO *camera = m_session->addDevice(testAddress("127.0.0.60"), "CAM-1", DeviceKindIpc, nullptr, false);
     QVERIFY(camera);
     camera->videoPort = 600;
     // A group name longer than 63 bytes survives the re-store whole.
@@ -455,7 +456,7 @@ void TestE2eDeviceList::channelLayoutAnswer()
     QCOMPARE(QByteArray(fieldText(rows[0].groupName)), group);
     QCOMPARE(m_session->mainWindow.deletedAddresses.size(), restored ? 1 : 0);
     QCOMPARE(m_session->mainWindow.addedAddresses.size(), restored ? 1 : 0);
-    QCOMPARE(column(page.widget()->addedModel(), 1), QStringList{"127.0.0.60"});
+    QCOMPARE(column(page.widget()->addedModel(), 1), QStringList{testAddress("127.0.0.60")});
 }
 
 QTEST_MAIN(TestE2eDeviceList)

@@ -14,21 +14,21 @@ using namespace devicepage;
 
 namespace {
 
-const std::vector<NetAdapterInfo> kLocals{{"127.0.73.1", "255.255.255.0", QString(), "test0"},
-                                          {"127.0.74.1", "255.255.255.0", QString(), "test1"}};
+const std::vector<NetAdapterInfo> kLocals{{testAddress("127.0.73.1"), "255.255.255.0", QString(), "test0"},
+                                          {testAddress("127.0.74.1"), "255.255.255.0", QString(), "test1"}};
 
 // cam-1 127.0.72.77 (its channel name in Chinese), cam-2 127.0.72.12,
 // cam-4 127.0.72.13 (no cloud id), the NVR at 127.0.72.15.
 devsim::Scenario scenario()
 {
     devsim::Scenario s = camerasScenario(3, 72);
-    s.devices[0].address = QStringLiteral("127.0.72.77");
+    s.devices[0].address = testAddress(QStringLiteral("127.0.72.77"));
     s.devices[0].name = QString::fromUtf8("大门");
     devsim::Scenario defaults;
     QString error;
     devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &defaults, &error);
     devsim::DeviceSpec nvr = *defaults.device(QStringLiteral("nvr-1"));
-    nvr.address = QStringLiteral("127.0.72.15");
+    nvr.address = testAddress(QStringLiteral("127.0.72.15"));
     nvr.netmask = QStringLiteral("255.255.255.0");
     s.devices << nvr;
     return s;
@@ -119,17 +119,17 @@ void TestE2eLanSearch::roundsAlternateAndRowsShowWhatAnswered()
     startSearch(4);
     QTRY_VERIFY_WITH_TIMEOUT(rounds(m_lan->sim->discoveryRequests()).size() >= 4, kWait);
     QCOMPARE(rounds(m_lan->sim->discoveryRequests()).mid(0, 4),
-             (QStringList{"127.0.73.1", "127.0.74.1", "127.0.73.1", "127.0.74.1"}));
+             (QStringList{testAddress("127.0.73.1"), testAddress("127.0.74.1"), testAddress("127.0.73.1"), testAddress("127.0.74.1")}));
 
     const QStandardItemModel *model = m_w->searchModel();
     // Sorted by address; one row per device whatever the number of rounds.
-    QCOMPARE(column(model, 0), (QStringList{"127.0.72.12", "127.0.72.13", "127.0.72.15", "127.0.72.77"}));
+    QCOMPARE(column(model, 0), (QStringList{testAddress("127.0.72.12"), testAddress("127.0.72.13"), testAddress("127.0.72.15"), testAddress("127.0.72.77")}));
     QCOMPARE(m_w->searchList().size(), 4);
     QCOMPARE(m_w->m_lbSearchDevNum->text(), QStringLiteral("4"));
     const int cam1 = rowOf(model, serial(0));
     const int cam4 = rowOf(model, serial(2));
     const int nvr = rowOf(model, serial(3));
-    const QStringList camRow{"127.0.72.77", "IPC", serial(0), "100200300011", "Close", "Close",
+    const QStringList camRow{testAddress("127.0.72.77"), "IPC", serial(0), "100200300011", "Close", "Close",
                              QString::fromUtf8("大门"), "V2.6.1.20260310"};
     for (int c = 0; c < 8; ++c)
         QCOMPARE(model->item(cam1, c)->text(), camRow[c]);
@@ -149,16 +149,16 @@ void TestE2eLanSearch::roundsAlternateAndRowsShowWhatAnswered()
 void TestE2eLanSearch::addedDevicesAreLeftOut()
 {
     // cam-1 is in the client list at its address: it never gets a row.
-    DRV_DEV_INFO *cam1 = m_session->addDevice("127.0.72.77", serial(0).toLatin1().constData());
+    DRV_DEV_INFO *cam1 = m_session->addDevice(testAddress("127.0.72.77"), serial(0).toLatin1().constData());
     // cam-4 is in the list at an address it no longer answers at.
-    m_session->addDevice("127.0.72.99", serial(2).toLatin1().constData());
+    m_session->addDevice(testAddress("127.0.72.99"), serial(2).toLatin1().constData());
     startSearch(3);
     const QStandardItemModel *model = m_w->searchModel();
     QCOMPARE(rowOf(model, serial(0)), -1);
     QVERIFY(rowOf(model, serial(2)) >= 0);
 
     // cam-2 added while its row shows: the row goes at the next merge.
-    DRV_DEV_INFO *cam2 = m_session->addDevice("127.0.72.12", serial(1).toLatin1().constData());
+    DRV_DEV_INFO *cam2 = m_session->addDevice(testAddress("127.0.72.12"), serial(1).toLatin1().constData());
     m_w->addDeviceRow(cam2);
     QTRY_COMPARE_WITH_TIMEOUT(rowOf(model, serial(1)), -1, kWait);
     QCOMPARE(m_w->m_lbSearchDevNum->text(), QStringLiteral("2"));
@@ -166,7 +166,7 @@ void TestE2eLanSearch::addedDevicesAreLeftOut()
     // Removed from the list: back at once, with what the search last saw.
     m_page->removeDevices(cam1, 1);
     QVERIFY(rowOf(model, serial(0)) >= 0);
-    QCOMPARE(model->item(rowOf(model, serial(0)), 0)->text(), QStringLiteral("127.0.72.77"));
+    QCOMPARE(model->item(rowOf(model, serial(0)), 0)->text(), testAddress(QStringLiteral("127.0.72.77")));
 }
 
 void TestE2eLanSearch::movesAFoundDeviceIntoTheLocalSubnet()
@@ -180,13 +180,13 @@ void TestE2eLanSearch::movesAFoundDeviceIntoTheLocalSubnet()
                                          [this](const LanSearchEntry &e) {
                                              return QString::fromLatin1(e.result.deviceId) == serial(0);
                                          });
-    const NetAdapterInfo local{"127.0.1.35", "255.255.255.0", QString(), "test2"};
+    const NetAdapterInfo local{testAddress("127.0.1.35"), "255.255.255.0", QString(), "test2"};
 
     // Refused: row and list keep the old address.
     m_lan->sim->setRefuseModify(QStringLiteral("cam-1"), true);
     LanSearchEntry refused = entry;
     QVERIFY(m_w->moveDeviceToLocalSubnet(refused, refused.index, local, row) != 0);
-    QCOMPARE(model->item(row, 0)->text(), QStringLiteral("127.0.72.77"));
+    QCOMPARE(model->item(row, 0)->text(), testAddress(QStringLiteral("127.0.72.77")));
     m_lan->sim->setRefuseModify(QStringLiteral("cam-1"), false);
 
     // No usable local address: nothing is sent.
@@ -197,24 +197,24 @@ void TestE2eLanSearch::movesAFoundDeviceIntoTheLocalSubnet()
     QCOMPARE(m_w->moveDeviceToLocalSubnet(entry, entry.index, local, row), 0);
     const QList<devsim::ModifyRequest> asked = m_lan->sim->modifyRequests();
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked[1].ip, QStringLiteral("127.0.1.77"));
-    QCOMPARE(asked[1].gateway, QStringLiteral("127.0.1.1"));
+    QCOMPARE(asked[1].ip, testAddress(QStringLiteral("127.0.1.77")));
+    QCOMPARE(asked[1].gateway, testAddress(QStringLiteral("127.0.1.1")));
     QCOMPARE(asked[1].netmask, QStringLiteral("255.255.255.0"));
     QCOMPARE(asked[1].dhcp, 0);
-    QCOMPARE(model->item(row, 0)->text(), QStringLiteral("127.0.1.77"));
+    QCOMPARE(model->item(row, 0)->text(), testAddress(QStringLiteral("127.0.1.77")));
     const auto listed = std::find_if(m_w->searchList().begin(), m_w->searchList().end(),
                                      [this](const LanSearchEntry &e) {
                                          return QString::fromLatin1(e.result.deviceId) == serial(0);
                                      });
-    QCOMPARE(QByteArray(listed->result.net.ip), QByteArray("127.0.1.77"));
-    QCOMPARE(QByteArray(listed->result.net.gateway), QByteArray("127.0.1.1"));
+    QCOMPARE(QByteArray(listed->result.net.ip), testAddress(QByteArray("127.0.1.77")));
+    QCOMPARE(QByteArray(listed->result.net.gateway), testAddress(QByteArray("127.0.1.1")));
 
     // The next search reports the device there.
     m_w->onSearchDevBtnClicked();
     QTRY_COMPARE_WITH_TIMEOUT(m_w->searchModel()->rowCount(), 4, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(m_w->searchModel(), serial(0)) >= 0
                                  && m_w->searchModel()->item(rowOf(m_w->searchModel(), serial(0)), 0)->text()
-                                     == QLatin1String("127.0.1.77"),
+                                     == testAddress(QLatin1String("127.0.1.77")),
                              kWait);
 }
 
@@ -223,7 +223,7 @@ void TestE2eLanSearch::freeAddressPoolFeedsTheMove()
     startSearch(4);
     // Twice as many free addresses as rows, highest first.
     QTRY_COMPARE_WITH_TIMEOUT(m_w->freeAddressPool().size(), 8, kWait);
-    QCOMPARE(m_w->freeAddressPool().first().address, QStringLiteral("127.0.73.254"));
+    QCOMPARE(m_w->freeAddressPool().first().address, testAddress(QStringLiteral("127.0.73.254")));
     const int row = rowOf(m_w->searchModel(), serial(1));
     LanSearchEntry entry = *std::find_if(m_w->searchList().begin(), m_w->searchList().end(),
                                          [this](const LanSearchEntry &e) {
@@ -231,8 +231,8 @@ void TestE2eLanSearch::freeAddressPoolFeedsTheMove()
                                          });
     m_lan->sim->clearDiscoveryRecords();
     QCOMPARE(m_w->moveDeviceToLocalSubnet(entry, entry.index, kLocals[0], row), 0);
-    QCOMPARE(m_lan->sim->modifyRequests().first().ip, QStringLiteral("127.0.73.254"));
-    QCOMPARE(m_lan->sim->modifyRequests().first().gateway, QStringLiteral("127.0.73.1"));
+    QCOMPARE(m_lan->sim->modifyRequests().first().ip, testAddress(QStringLiteral("127.0.73.254")));
+    QCOMPARE(m_lan->sim->modifyRequests().first().gateway, testAddress(QStringLiteral("127.0.73.1")));
     // The search goes on with the next round.
     QVERIFY(m_w->isSearching());
     QTRY_VERIFY_WITH_TIMEOUT(!m_lan->sim->discoveryRequests().isEmpty(), kWait);
@@ -278,7 +278,7 @@ void TestE2eLanSearch::withoutLocalAddressesTheLibrarySearchStillFinds()
     DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) { list.clear(); });
     startSearch(4);
     QCOMPARE(m_w->searchRound(1), 0);
-    QVERIFY(!m_lan->sim->discoveryRequests().contains(QStringLiteral("127.0.73.1")));
+    QVERIFY(!m_lan->sim->discoveryRequests().contains(testAddress(QStringLiteral("127.0.73.1"))));
     QCOMPARE(m_w->m_lbSearchDevNum->text(), QStringLiteral("4"));
     QVERIFY(m_w->freeAddressPool().isEmpty());
 }

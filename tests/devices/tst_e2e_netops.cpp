@@ -23,8 +23,8 @@ namespace {
 
 // The first local address has no gateway: the batch dialog starts from the
 // second.
-const std::vector<NetAdapterInfo> kLocal{{"127.0.83.5", "255.255.255.0", QString(), "test0"},
-                                         {"127.0.82.20", "255.255.255.0", "127.0.82.1", "test1"}};
+const std::vector<NetAdapterInfo> kLocal{{testAddress("127.0.83.5"), "255.255.255.0", QString(), "test0"},
+                                         {testAddress("127.0.82.20"), "255.255.255.0", testAddress("127.0.82.1"), "test1"}};
 
 devsim::Scenario scenario()
 {
@@ -33,7 +33,7 @@ devsim::Scenario scenario()
     QString error;
     devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &defaults, &error);
     devsim::DeviceSpec nvr = *defaults.device(QStringLiteral("nvr-1"));
-    nvr.address = QStringLiteral("127.0.82.15");
+    nvr.address = testAddress(QStringLiteral("127.0.82.15"));
     nvr.netmask = QStringLiteral("255.255.255.0");
     s.devices << nvr;
     return s;
@@ -155,24 +155,24 @@ void TestE2eNetOps::modifyOneDevice()
 {
     tick({0});
     onNextDialog<ModifyNetInfoDlg>([](ModifyNetInfoDlg *d) {
-        QCOMPARE(d->m_lblTextTitle->text(), QStringLiteral("Modify IP-127.0.82.11"));
-        QCOMPARE(d->m_GatewaylineEdit->text(), QStringLiteral("127.0.82.1"));
-        d->m_IPAddrlineEdit->setText(QStringLiteral("127.0.82.61"));
-        d->m_DNS1lineEdit->setText(QStringLiteral("127.0.82.2"));
-        d->m_DNS2lineEdit->setText(QStringLiteral("127.0.82.3"));
+        QCOMPARE(d->m_lblTextTitle->text(), testAddress(QStringLiteral("Modify IP-127.0.82.11")));
+        QCOMPARE(d->m_GatewaylineEdit->text(), testAddress(QStringLiteral("127.0.82.1")));
+        d->m_IPAddrlineEdit->setText(testAddress(QStringLiteral("127.0.82.61")));
+        d->m_DNS1lineEdit->setText(testAddress(QStringLiteral("127.0.82.2")));
+        d->m_DNS2lineEdit->setText(testAddress(QStringLiteral("127.0.82.3")));
         d->m_OKBtn->click();
     });
     m_w->m_ModifyIPBtn->click();
 
     const QList<devsim::ModifyRequest> asked = m_lan->sim->modifyRequests();
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked[0].ip, QStringLiteral("127.0.82.61"));
+    QCOMPARE(asked[0].ip, testAddress(QStringLiteral("127.0.82.61")));
     QCOMPARE(asked[0].result, 0);
-    QCOMPARE(m_w->searchModel()->item(rowOf(0), 0)->text(), QStringLiteral("127.0.82.61"));
-    QCOMPARE(QByteArray(entryOfRow(m_w->searchModel(), rowOf(0))->result.net.dns1), QByteArray("127.0.82.2"));
+    QCOMPARE(m_w->searchModel()->item(rowOf(0), 0)->text(), testAddress(QStringLiteral("127.0.82.61")));
+    QCOMPARE(QByteArray(entryOfRow(m_w->searchModel(), rowOf(0))->result.net.dns1), testAddress(QByteArray("127.0.82.2")));
     bool listed = false;
     for (const LanSearchEntry &e : m_w->searchList())
-        listed |= fieldText(e.result.net.ip) == "127.0.82.61";
+        listed |= fieldText(e.result.net.ip) == testAddress("127.0.82.61");
     QVERIFY(listed);
 }
 
@@ -184,21 +184,21 @@ void TestE2eNetOps::modifyDialogRefuses_data()
     QTest::addColumn<QString>("dns1");
     QTest::addColumn<bool>("refuse"); // the device refuses every change
     QTest::addColumn<QString>("hint");
-    QTest::newRow("empty dns1") << "127.0.82.61" << "255.255.255.0" << "127.0.82.1" << "" << false
+    QTest::newRow("empty dns1") << testAddress(QStringLiteral("127.0.82.61")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "" << false
                                 << "The DNS1 can not be empty";
-    QTest::newRow("address is the gateway") << "127.0.82.1" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8"
+    QTest::newRow("address is the gateway") << testAddress(QStringLiteral("127.0.82.1")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8"
                                             << false << "The IP address is the same as the gateway";
-    QTest::newRow("another subnet") << "127.0.82.64" << "255.255.255.0" << "127.0.84.1" << "8.8.8.8" << false
+    QTest::newRow("another subnet") << testAddress(QStringLiteral("127.0.82.64")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.84.1")) << "8.8.8.8" << false
                                     << "IP and Subnet mask is inconsistent,now use old settings!";
-    QTest::newRow("host part zero") << "127.0.82.0" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8" << false
+    QTest::newRow("host part zero") << testAddress(QStringLiteral("127.0.82.0")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8" << false
                                     << "IP address is invalid";
-    QTest::newRow("broadcast") << "127.0.82.255" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8" << false
+    QTest::newRow("broadcast") << testAddress(QStringLiteral("127.0.82.255")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8" << false
                                << "IP address is invalid";
-    QTest::newRow("another found device") << "127.0.82.12" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8"
+    QTest::newRow("another found device") << testAddress(QStringLiteral("127.0.82.12")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8"
                                           << false << "The input IP address has been assigned to the device";
-    QTest::newRow("own address, new dns") << "127.0.82.11" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8"
+    QTest::newRow("own address, new dns") << testAddress(QStringLiteral("127.0.82.11")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8"
                                           << false << "";
-    QTest::newRow("device refuses") << "127.0.82.61" << "255.255.255.0" << "127.0.82.1" << "8.8.8.8" << true
+    QTest::newRow("device refuses") << testAddress(QStringLiteral("127.0.82.61")) << "255.255.255.0" << testAddress(QStringLiteral("127.0.82.1")) << "8.8.8.8" << true
                                     << "The device did not accept the new settings";
 }
 
@@ -235,14 +235,14 @@ void TestE2eNetOps::batchModify_data()
     QTest::addColumn<QStringList>("addresses"); // of cam-1..3 afterwards
     QTest::addColumn<QStringList>("notices");
     QTest::newRow("an answering address is passed over")
-        << "127.0.82.31" << QList<quint32>{0x7F005220} << -1
-        << QStringList{"127.0.82.31", "127.0.82.33", "127.0.82.34"} << QStringList();
+        << testAddress(QStringLiteral("127.0.82.31")) << QList<quint32>{testIpv4(0x7F005220)} << -1
+        << QStringList{testAddress("127.0.82.31"), testAddress("127.0.82.33"), testAddress("127.0.82.34")} << QStringList();
     QTest::newRow("shortage at the end of the subnet")
-        << "127.0.82.252" << QList<quint32>{0x7F0052FD} << -1
-        << QStringList{"127.0.82.252", "127.0.82.254", "127.0.82.13"}
+        << testAddress(QStringLiteral("127.0.82.252")) << QList<quint32>{testIpv4(0x7F0052FD)} << -1
+        << QStringList{testAddress("127.0.82.252"), testAddress("127.0.82.254"), testAddress("127.0.82.13")}
         << QStringList{"Insufficient available IP addresses, some devices have not been modified!"};
     QTest::newRow("a refusing device keeps its address")
-        << "127.0.82.31" << QList<quint32>() << 1 << QStringList{"127.0.82.31", "127.0.82.12", "127.0.82.33"}
+        << testAddress(QStringLiteral("127.0.82.31")) << QList<quint32>() << 1 << QStringList{testAddress("127.0.82.31"), testAddress("127.0.82.12"), testAddress("127.0.82.33")}
         << QStringList{"1 devices did not accept their new address"};
 }
 
@@ -259,8 +259,8 @@ void TestE2eNetOps::batchModify()
         m_lan->sim->setRefuseModify(simId(refusing), true);
     tick({0, 1, 2});
     onNextDialog<ModifyAllIPDlg>([start](ModifyAllIPDlg *d) {
-        QCOMPARE(d->m_StartIPAddrlineEdit->text(), QStringLiteral("127.0.82.11"));
-        QCOMPARE(d->m_GatewaylineEdit->text(), QStringLiteral("127.0.82.1"));
+        QCOMPARE(d->m_StartIPAddrlineEdit->text(), testAddress(QStringLiteral("127.0.82.11")));
+        QCOMPARE(d->m_GatewaylineEdit->text(), testAddress(QStringLiteral("127.0.82.1")));
         d->m_StartIPAddrlineEdit->setText(start);
         d->m_OKBtn->click();
     });
@@ -285,12 +285,12 @@ void TestE2eNetOps::batchModifyLeftMidway_data()
 void TestE2eNetOps::batchModifyLeftMidway()
 {
     QFETCH(bool, escape);
-    StuckProber stuck(&m_lan->prober, 0x7F005221); // 127.0.82.33
+    StuckProber stuck(&m_lan->prober, testIpv4(0x7F005221)); // 127.0.82.33
     setIcmpProber(&stuck);
     tick({0, 1, 2});
     qint64 leftMs = -1;
     onNextDialog<ModifyAllIPDlg>([this, escape, &leftMs](ModifyAllIPDlg *d) {
-        d->m_StartIPAddrlineEdit->setText(QStringLiteral("127.0.82.31"));
+        d->m_StartIPAddrlineEdit->setText(testAddress(QStringLiteral("127.0.82.31")));
         d->m_OKBtn->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_lan->sim->modifyRequests().size(), 2, kWait);
         QElapsedTimer took;
@@ -307,7 +307,7 @@ void TestE2eNetOps::batchModifyLeftMidway()
     QStringList shown;
     for (int d = 0; d < 3; ++d)
         shown << m_w->searchModel()->item(rowOf(d), 0)->text();
-    QCOMPARE(shown, (QStringList{"127.0.82.31", "127.0.82.32", "127.0.82.13"}));
+    QCOMPARE(shown, (QStringList{testAddress("127.0.82.31"), testAddress("127.0.82.32"), testAddress("127.0.82.13")}));
     QCOMPARE(m_lan->sim->modifyRequests().size(), 2);
     QVERIFY(QNvrWebMessageBox::testNotices().isEmpty());
 }
@@ -322,7 +322,7 @@ void TestE2eNetOps::fullNetcomSwitch()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].deviceId, serial(0));
     QCOMPARE(asked[0].fullNetcomState, 1);
-    QCOMPARE(asked[0].ip, QStringLiteral("127.0.82.11")); // nothing else changes
+    QCOMPARE(asked[0].ip, testAddress(QStringLiteral("127.0.82.11"))); // nothing else changes
     QCOMPARE(m_w->searchModel()->item(rowOf(0), 5)->text(), QStringLiteral("Open"));
 
     m_w->m_CloseAllNetBtn->click();

@@ -19,14 +19,14 @@ using namespace devicepage;
 namespace {
 
 const char kPassword[] = "lan-secret";
-const NetAdapterInfo kLocal{"127.0.75.1", "255.255.255.0", QString(), "test0"};
+const NetAdapterInfo kLocal{testAddress("127.0.75.1"), "255.255.255.0", QString(), "test0"};
 
 devsim::Scenario scenario()
 {
     devsim::Scenario s = camerasScenario(3, 76);
     // The import logs devices in on the kind's own port.
     s.ephemeralPorts = false;
-    s.discovery.address = QStringLiteral("127.0.76.1");
+    s.discovery.address = testAddress(QStringLiteral("127.0.76.1"));
     for (devsim::DeviceSpec &d : s.devices)
         for (devsim::Account &a : d.accounts)
             if (a.user == QLatin1String("admin"))
@@ -99,10 +99,10 @@ void TestE2eOneClick::readdressesAndAddsDevicesOfAnotherSubnet()
     QStringList moved;
     for (const devsim::ModifyRequest &r : m_lan->sim->modifyRequests()) {
         QCOMPARE(r.result, 0);
-        QCOMPARE(r.gateway, QStringLiteral("127.0.75.1"));
+        QCOMPARE(r.gateway, testAddress(QStringLiteral("127.0.75.1")));
         moved << r.ip;
     }
-    QCOMPARE(moved, (QStringList{"127.0.75.254", "127.0.75.253", "127.0.75.252"}));
+    QCOMPARE(moved, (QStringList{testAddress("127.0.75.254"), testAddress("127.0.75.253"), testAddress("127.0.75.252")}));
 
     // Added at their new addresses, stored and logged in there.
     QTRY_COMPARE_WITH_TIMEOUT(m_session->registry()->deviceCount(), 3, kWait);
@@ -111,12 +111,12 @@ void TestE2eOneClick::readdressesAndAddsDevicesOfAnotherSubnet()
         m_session->registry()->findDevice(address, &r);
         QVERIFY2(r, qPrintable(address));
         QVERIFY(r->dbId > 0);
-        QCOMPARE(QByteArray(r->netInfoGateway()), QByteArray("127.0.75.1"));
+        QCOMPARE(QByteArray(r->netInfoGateway()), testAddress(QByteArray("127.0.75.1")));
         QTRY_COMPARE_WITH_TIMEOUT(r->online, 1, kWait);
     }
     QStringList listed = column(page->widget()->addedModel(), 1);
     listed.sort();
-    QCOMPARE(listed, (QStringList{"127.0.75.252", "127.0.75.253", "127.0.75.254"}));
+    QCOMPARE(listed, (QStringList{testAddress("127.0.75.252"), testAddress("127.0.75.253"), testAddress("127.0.75.254")}));
 }
 
 void TestE2eOneClick::manualAddLogsTheDeviceIn()
@@ -125,14 +125,14 @@ void TestE2eOneClick::manualAddLogsTheDeviceIn()
     QVERIFY(page);
     AddClientDevDlg dialog(page->widget());
     dialog.m_DevNamelineEdit->setText(QStringLiteral("Gate"));
-    dialog.m_IPlineEdit->setText(QStringLiteral("127.0.76.11"));
+    dialog.m_IPlineEdit->setText(testAddress(QStringLiteral("127.0.76.11")));
     dialog.m_PassWdlineEdit->setText(QString::fromLatin1(kPassword));
     dialog.m_OKBtn->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(column(page->widget()->addedModel(), 1), QStringList{"127.0.76.11"});
+    QCOMPARE(column(page->widget()->addedModel(), 1), QStringList{testAddress("127.0.76.11")});
     // The main window takes the device in and logs it in.
     DRV_DEV_INFO *r = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((m_session->registry()->findDevice(QStringLiteral("127.0.76.11"), &r), r), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT((m_session->registry()->findDevice(testAddress(QStringLiteral("127.0.76.11")), &r), r), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(r->online, 1, kWait);
     QVERIFY(r->dbId > 0);
     // Its own id replaces the "DV_" one, in the record and on the page.

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include "testnet.h"
 
 using namespace devicepage;
 
@@ -99,15 +100,15 @@ void TestDevicePage::cleanup()
 
 void TestDevicePage::addedTableShowsDevicesNotChannels()
 {
-    DRV_DEV_INFO *big = m_session->addDevice("127.0.0.100", "HX1C20A0000100", DeviceKindIpc, "127.0.0.100");
+    DRV_DEV_INFO *big = m_session->addDevice(testAddress("127.0.0.100"), "HX1C20A0000100", DeviceKindIpc, testAddress("127.0.0.100"));
     big->online = 1;
-    DRV_DEV_INFO *manual = m_session->addDevice("127.0.0.20", "DV_20261217101010123", DeviceKindIpc, "127.0.0.20");
+    DRV_DEV_INFO *manual = m_session->addDevice(testAddress("127.0.0.20"), "DV_20261217101010123", DeviceKindIpc, testAddress("127.0.0.20"));
     manual->online = 0;
-    DRV_DEV_INFO *nvr = m_session->addDevice("127.0.0.30", "HXN8A0000000030", DeviceKindNvr, "Recorder");
+    DRV_DEV_INFO *nvr = m_session->addDevice(testAddress("127.0.0.30"), "HXN8A0000000030", DeviceKindNvr, "Recorder");
     nvr->online = 2;
     nvr->channelCount = 3;
     QCOMPARE(m_session->registry()->addNvrChannels(nvr), 0);
-    DRV_DEV_INFO *twin = m_session->addDevice("127.0.0.40", "HX2D40B0000040", DeviceKindIpc, "Twin");
+    DRV_DEV_INFO *twin = m_session->addDevice(testAddress("127.0.0.40"), "HX2D40B0000040", DeviceKindIpc, "Twin");
     twin->feature = 1;
     twin->channelCount = 2;
     twin->online = 7;
@@ -117,23 +118,23 @@ void TestDevicePage::addedTableShowsDevicesNotChannels()
     CDeviceManagement page;
     QStandardItemModel *model = page.widget()->addedModel();
     // Numeric names first in address order, then the others by text.
-    QCOMPARE(column(model, 0), (QStringList{"127.0.0.20", "127.0.0.100", "Recorder", "Twin"}));
-    QCOMPARE(column(model, 1), (QStringList{"127.0.0.20", "127.0.0.100", "127.0.0.30", "127.0.0.40"}));
+    QCOMPARE(column(model, 0), (QStringList{testAddress("127.0.0.20"), testAddress("127.0.0.100"), "Recorder", "Twin"}));
+    QCOMPARE(column(model, 1), (QStringList{testAddress("127.0.0.20"), testAddress("127.0.0.100"), testAddress("127.0.0.30"), testAddress("127.0.0.40")}));
     QCOMPARE(column(model, 2), (QStringList{"", "HX1C20A0000100", "HXN8A0000000030", "HX2D40B0000040"}));
     QCOMPARE(column(model, 3), (QStringList{"IPC", "IPC", "NVR", "IPC"}));
     QCOMPARE(column(model, 4),
              (QStringList{"Connection failed", "connection succeed", "user or password error", ""}));
     QCOMPARE(column(model, 5), (QStringList{"", "", "", "V3.1.0"}));
     QVERIFY(model->item(0, 0)->isCheckable());
-    QVERIFY(page.widget()->isAddressInDeviceTable(QStringLiteral("127.0.0.30")));
+    QVERIFY(page.widget()->isAddressInDeviceTable(testAddress(QStringLiteral("127.0.0.30"))));
     QVERIFY(!page.widget()->isAddressInDeviceTable(QStringLiteral("Recorder")));
 
     // The order goes back to by name whatever the user chose before.
     page.widget()->m_AddDevTableView->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(column(model, 0), (QStringList{"Twin", "Recorder", "127.0.0.100", "127.0.0.20"}));
+    QCOMPARE(column(model, 0), (QStringList{"Twin", "Recorder", testAddress("127.0.0.100"), testAddress("127.0.0.20")}));
     page.widget()->reloadDeviceTable();
     QCOMPARE(model->rowCount(), 4);
-    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("127.0.0.20"));
+    QCOMPARE(model->item(0, 0)->text(), testAddress(QStringLiteral("127.0.0.20")));
 }
 
 void TestDevicePage::layoutAt1000x600()
@@ -156,38 +157,38 @@ void TestDevicePage::layoutAt1000x600()
 
 void TestDevicePage::setDeviceIdChangesDatabaseAndCell()
 {
-    DRV_DEV_INFO *stored = m_session->addDevice("127.0.0.21", "DV_20261217101010123");
-    DRV_DEV_INFO *unstored = m_session->addDevice("127.0.0.22", "DV_20261217101010456", DeviceKindIpc, nullptr, false);
+    DRV_DEV_INFO *stored = m_session->addDevice(testAddress("127.0.0.21"), "DV_20261217101010123");
+    DRV_DEV_INFO *unstored = m_session->addDevice(testAddress("127.0.0.22"), "DV_20261217101010456", DeviceKindIpc, nullptr, false);
     CDeviceManagement page;
     QStandardItemModel *model = page.widget()->addedModel();
 
-    page.setDeviceId("HX1C20A0000021", "127.0.0.21");
+    page.setDeviceId("HX1C20A0000021", testAddress("127.0.0.21"));
     QCOMPARE(QByteArray(stored->serialId), QByteArray("HX1C20A0000021"));
     QCOMPARE(model->item(0, 2)->text(), QStringLiteral("HX1C20A0000021"));
-    QCOMPARE(QByteArray(storedRow(storedRows(), "127.0.0.21")->serialId), QByteArray("HX1C20A0000021"));
+    QCOMPARE(QByteArray(storedRow(storedRows(), testAddress("127.0.0.21"))->serialId), QByteArray("HX1C20A0000021"));
 
     // The database refuses (no stored row): record and cell keep the old id.
-    page.setDeviceId("HX1C20A0000022", "127.0.0.22");
+    page.setDeviceId("HX1C20A0000022", testAddress("127.0.0.22"));
     QCOMPARE(QByteArray(unstored->serialId), QByteArray("DV_20261217101010456"));
     QCOMPARE(model->item(1, 2)->text(), QString());
 
     // An id that does not fit the field is refused before anything changes.
-    QCOMPARE(page.widget()->setDeviceId(QByteArray(40, 'X').constData(), "127.0.0.21"), -1);
+    QCOMPARE(page.widget()->setDeviceId(QByteArray(40, 'X').constData(), testAddress("127.0.0.21")), -1);
     QCOMPARE(QByteArray(stored->serialId), QByteArray("HX1C20A0000021"));
-    QCOMPARE(page.widget()->setDeviceId("HX9", "127.0.0.99"), 0); // no row: nothing
+    QCOMPARE(page.widget()->setDeviceId("HX9", testAddress("127.0.0.99")), 0); // no row: nothing
 }
 
 void TestDevicePage::removedDeviceComesBackAmongTheFound()
 {
-    DRV_DEV_INFO *record = m_session->addDevice("127.0.0.23", "HX1C20A0000023");
+    DRV_DEV_INFO *record = m_session->addDevice(testAddress("127.0.0.23"), "HX1C20A0000023");
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
-    w->addSearchEntry(foundEntry("HX1C20A0000023", "127.0.0.23", 4));
+    w->addSearchEntry(foundEntry("HX1C20A0000023", testAddress("127.0.0.23"), 4));
     QCOMPARE(w->searchModel()->rowCount(), 0);
     page.removeDevices(record, 1);
     QCOMPARE(w->addedModel()->rowCount(), 0);
     QCOMPARE(column(w->searchModel(), 2), QStringList{"HX1C20A0000023"});
-    QCOMPARE(w->searchModel()->item(0, 0)->text(), QStringLiteral("127.0.0.23"));
+    QCOMPARE(w->searchModel()->item(0, 0)->text(), testAddress(QStringLiteral("127.0.0.23")));
     // The count says what the table shows.
     QCOMPARE(w->m_lbSearchDevNum->text(), QStringLiteral("1"));
     // Again: the row is there once.
@@ -198,7 +199,7 @@ void TestDevicePage::removedDeviceComesBackAmongTheFound()
 
 void TestDevicePage::statusAndVersionFollowTheDevice()
 {
-    DRV_DEV_INFO *record = m_session->addDevice("127.0.0.24", "HX1C20A0000024");
+    DRV_DEV_INFO *record = m_session->addDevice(testAddress("127.0.0.24"), "HX1C20A0000024");
     CDeviceManagement page;
     QStandardItemModel *model = page.widget()->addedModel();
     QCOMPARE(model->item(0, 4)->text(), QStringLiteral("Connection failed"));
@@ -219,7 +220,7 @@ void TestDevicePage::oneClickAddAsksForTheRepair()
     DeviceManageWidget *w = page.widget();
     LanSearchEntry stale;
     std::strcpy(stale.result.deviceId, "STALE-1");
-    std::strcpy(stale.result.net.ip, "127.0.0.90");
+    std::strcpy(stale.result.net.ip, testAddress("127.0.0.90"));
     w->addSearchEntry(stale);
     w->addSearchRow(stale.result, 0);
     w->m_lbSearchDevNum->setText(QStringLiteral("1"));
@@ -256,20 +257,20 @@ void TestDevicePage::addDialogRefuses_data()
     QTest::addColumn<QString>("message");
     const QString incomplete = QStringLiteral("The Device information is incomplete, please confirm");
     const QString illegal = QStringLiteral("Input is not legal");
-    QTest::newRow("no name") << "" << "127.0.0.50" << "554" << "admin" << "pw" << incomplete;
-    QTest::newRow("no password") << "Cam" << "127.0.0.50" << "554" << "admin" << "" << incomplete;
-    QTest::newRow("no port") << "Cam" << "127.0.0.50" << "" << "admin" << "pw" << incomplete;
+    QTest::newRow("no name") << "" << testAddress(QStringLiteral("127.0.0.50")) << "554" << "admin" << "pw" << incomplete;
+    QTest::newRow("no password") << "Cam" << testAddress(QStringLiteral("127.0.0.50")) << "554" << "admin" << "" << incomplete;
+    QTest::newRow("no port") << "Cam" << testAddress(QStringLiteral("127.0.0.50")) << "" << "admin" << "pw" << incomplete;
     QTest::newRow("256") << "Cam" << "256.1.1.1" << "554" << "admin" << "pw" << illegal;
     QTest::newRow("three parts") << "Cam" << "192.168.1" << "554" << "admin" << "pw" << illegal;
     QTest::newRow("command after it") << "Cam" << "999.1.2.3; rm -rf /" << "554" << "admin" << "pw" << illegal;
     QTest::newRow("host name") << "Cam" << "cam.example" << "554" << "admin" << "pw" << illegal;
-    QTest::newRow("port 65536") << "Cam" << "127.0.0.50" << "65536" << "admin" << "pw" << illegal;
-    QTest::newRow("cjk user") << "Cam" << "127.0.0.50" << "554" << QString::fromUtf8("管理") << "pw" << illegal;
-    QTest::newRow("cjk password") << "Cam" << "127.0.0.50" << "554" << "admin" << QString::fromUtf8("密码")
+    QTest::newRow("port 65536") << "Cam" << testAddress(QStringLiteral("127.0.0.50")) << "65536" << "admin" << "pw" << illegal;
+    QTest::newRow("cjk user") << "Cam" << testAddress(QStringLiteral("127.0.0.50")) << "554" << QString::fromUtf8("管理") << "pw" << illegal;
+    QTest::newRow("cjk password") << "Cam" << testAddress(QStringLiteral("127.0.0.50")) << "554" << "admin" << QString::fromUtf8("密码")
                                   << illegal;
-    QTest::newRow("known address") << "Cam" << "127.0.0.51" << "554" << "admin" << "pw"
+    QTest::newRow("known address") << "Cam" << testAddress(QStringLiteral("127.0.0.51")) << "554" << "admin" << "pw"
                                    << "The device has been added!";
-    QTest::newRow("name of 64 bytes") << QString(32, QChar(0xE9)) << "127.0.0.50" << "554" << "admin" << "pw"
+    QTest::newRow("name of 64 bytes") << QString(32, QChar(0xE9)) << testAddress(QStringLiteral("127.0.0.50")) << "554" << "admin" << "pw"
                                       << "The device name is too long (at most 63 bytes)";
 }
 
@@ -280,7 +281,7 @@ void TestDevicePage::addDialogRefuses()
     QFETCH(QString, port);
     QFETCH(QString, user);
     QFETCH(QString, password);
-    m_session->addDevice("127.0.0.51", "HX1C20A0000051");
+    m_session->addDevice(testAddress("127.0.0.51"), "HX1C20A0000051");
     CDeviceManagement page;
     AddClientDevDlg dialog(page.widget());
     dialog.show();
@@ -340,7 +341,7 @@ void TestDevicePage::addDialogStores()
     QFETCH(int, channelType);
     CDeviceManagement page;
     DeviceManageWidget *w = page.widget();
-    w->addSearchEntry(foundEntry("HX1C20A0000060", "127.0.0.60", 0));
+    w->addSearchEntry(foundEntry("HX1C20A0000060", testAddress("127.0.0.60"), 0));
     DRV_DEV_INFO gone;
     gone.reset();
     setFieldText(gone.serialId, "HX1C20A0000060");
@@ -349,7 +350,7 @@ void TestDevicePage::addDialogStores()
 
     AddClientDevDlg dialog(w);
     dialog.m_DevNamelineEdit->setText(QStringLiteral("Gate"));
-    dialog.m_IPlineEdit->setText(QStringLiteral("127.0.0.60"));
+    dialog.m_IPlineEdit->setText(testAddress(QStringLiteral("127.0.0.60")));
     dialog.m_PassWdlineEdit->setText(QStringLiteral("secret"));
     dialog.m_DevTypeCmbBox->setCurrentIndex(type);
     dialog.m_ChannelTypeCmbBox->setCurrentIndex(channelType);
@@ -357,7 +358,7 @@ void TestDevicePage::addDialogStores()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
 
     const QVector<DeviceDbRow> rows = storedRows();
-    const DeviceDbRow *row = storedRow(rows, "127.0.0.60");
+    const DeviceDbRow *row = storedRow(rows, testAddress("127.0.0.60"));
     QVERIFY(row);
     QTEST(row->kind, "kind");
     QTEST(row->devicePort, "devicePort");
@@ -367,10 +368,10 @@ void TestDevicePage::addDialogStores()
     QCOMPARE(QByteArray(row->groupName), QByteArray("Default"));
     QVERIFY(QRegularExpression(QStringLiteral("^DV_\\d{17}$")).match(QString::fromLatin1(row->serialId)).hasMatch());
 
-    QCOMPARE(column(w->addedModel(), 1), QStringList{"127.0.0.60"});
+    QCOMPARE(column(w->addedModel(), 1), QStringList{testAddress("127.0.0.60")});
     QCOMPARE(w->addedModel()->item(0, 2)->text(), QString());
     QCOMPARE(w->searchModel()->rowCount(), 0);
-    QTRY_COMPARE(m_session->mainWindow.addedAddresses, QList<QByteArray>{"127.0.0.60"});
+    QTRY_COMPARE(m_session->mainWindow.addedAddresses, QList<QByteArray>{testAddress("127.0.0.60")});
     QCOMPARE(m_session->mainWindow.addedSerials.first(), QByteArray(row->serialId));
 }
 
@@ -386,7 +387,7 @@ void TestDevicePage::addDialogStoreRefused()
     QVERIFY(cms_db_init(bad.toLocal8Bit().constData(), 1) != 0);
     AddClientDevDlg dialog(page.widget());
     dialog.m_DevNamelineEdit->setText(QStringLiteral("Gate"));
-    dialog.m_IPlineEdit->setText(QStringLiteral("127.0.0.61"));
+    dialog.m_IPlineEdit->setText(testAddress(QStringLiteral("127.0.0.61")));
     dialog.m_PassWdlineEdit->setText(QStringLiteral("secret"));
     dialog.m_OKBtn->click();
     QCOMPARE(dialog.m_lblTextInfo->text(), QStringLiteral("Add device failure"));

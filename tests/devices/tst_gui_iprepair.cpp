@@ -10,12 +10,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include "testnet.h"
 
 using namespace devicepage;
 
 namespace {
 
-const NetAdapterInfo kLocal{"127.0.71.1", "255.255.255.0", QString(), "test0"};
+const NetAdapterInfo kLocal{testAddress("127.0.71.1"), "255.255.255.0", QString(), "test0"};
 
 // One record per entry, as the main window's import builds them.
 std::unique_ptr<DRV_DEV_INFO[]> recordsOf(const QList<LanSearchEntry> &entries)
@@ -113,15 +114,15 @@ void TestIpRepair::movesEveryDeviceOntoAFreeAddress()
     const QList<devsim::ModifyRequest> asked = m_lan->sim->modifyRequests();
     QCOMPARE(asked.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        const QString address = QStringLiteral("127.0.71.%1").arg(254 - i);
+        const QString address = testAddress(QStringLiteral("127.0.71.%1").arg(254 - i));
         QCOMPARE(asked[i].deviceId, QString::fromLatin1(entries[i].result.deviceId));
         QCOMPARE(asked[i].ip, address);
-        QCOMPARE(asked[i].gateway, QStringLiteral("127.0.71.1"));
+        QCOMPARE(asked[i].gateway, testAddress(QStringLiteral("127.0.71.1")));
         QCOMPARE(asked[i].netmask, QStringLiteral("255.255.255.0"));
         QCOMPARE(asked[i].dhcp, 0);
         QCOMPARE(QString::fromLatin1(records[i].devId), address);
         QCOMPARE(QString::fromLatin1(records[i].name), i == 1 ? QStringLiteral("Hall") : address);
-        QCOMPARE(QByteArray(records[i].netInfoGateway()), QByteArray("127.0.71.1"));
+        QCOMPARE(QByteArray(records[i].netInfoGateway()), testAddress(QByteArray("127.0.71.1")));
     }
     // The next search finds them at their new addresses.
     m_lan->sim->clearDiscoveryRecords();
@@ -129,7 +130,7 @@ void TestIpRepair::movesEveryDeviceOntoAFreeAddress()
     for (const LanSearchEntry &e : m_lan->search(3))
         found << QString::fromLatin1(e.result.net.ip);
     found.sort();
-    QCOMPARE(found, (QStringList{"127.0.71.252", "127.0.71.253", "127.0.71.254"}));
+    QCOMPARE(found, (QStringList{testAddress("127.0.71.252"), testAddress("127.0.71.253"), testAddress("127.0.71.254")}));
 }
 
 void TestIpRepair::fewerFreeAddressesThanDevicesKeepItOpen()
@@ -137,7 +138,7 @@ void TestIpRepair::fewerFreeAddressesThanDevicesKeepItOpen()
     const QList<LanSearchEntry> entries = m_lan->search(2).mid(0, 2);
     auto records = recordsOf(entries);
     m_lan->prober = FakeIcmpProber(0); // every address answers ...
-    m_lan->prober.setResult(0x7F0047FE, 1); // ... but 127.0.71.254
+    m_lan->prober.setResult(testIpv4(0x7F0047FE), 1); // ... but 127.0.71.254
     CAutoModifyIPDlg dialog;
     dialog.setDevices(entries, records.get(), 2);
     dialog.show();
@@ -146,7 +147,7 @@ void TestIpRepair::fewerFreeAddressesThanDevicesKeepItOpen()
     const QString ticks = dialog.m_lblModifyInfo->text();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.m_lblModifyInfo->text() != ticks, kWait);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(QString::fromLatin1(records[0].devId), QStringLiteral("127.0.71.254"));
+    QCOMPARE(QString::fromLatin1(records[0].devId), testAddress(QStringLiteral("127.0.71.254")));
     QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
     dialog.m_btnClose->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -164,7 +165,7 @@ void TestIpRepair::refusedChangeKeepsTheRecord()
     QCOMPARE(dialog.exec(), 1);
     QCOMPARE(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:2Finish:2"));
     QCOMPARE(QByteArray(records[refused].devId), QByteArray(entries[refused].result.net.ip));
-    QVERIFY(QByteArray(records[1 - refused].devId).startsWith("127.0.71."));
+    QVERIFY(QByteArray(records[1 - refused].devId).startsWith(testAddress("127.0.71.")));
     QCOMPARE(m_lan->sim->modifyRequests().size(), 2);
 }
 
@@ -181,7 +182,7 @@ void TestIpRepair::closingMidwayKeepsWhatWasDone()
     });
     QCOMPARE(dialog.exec(), 0);
     QCOMPARE(m_lan->sim->modifyRequests().size(), 1);
-    QCOMPARE(QString::fromLatin1(records[0].devId), QStringLiteral("127.0.71.254"));
+    QCOMPARE(QString::fromLatin1(records[0].devId), testAddress(QStringLiteral("127.0.71.254")));
     QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
     QCOMPARE(QByteArray(records[2].devId), QByteArray(entries[2].result.net.ip));
 }

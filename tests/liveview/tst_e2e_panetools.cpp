@@ -266,7 +266,7 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
     QVERIFY(cam);
     QVERIFY(play(cam, 0));
     LivePane *pane = grid()->pane(0);
-    const QString folder = videoBase() + "/127.0.0.11/" + today() + "/";
+    const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
 
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(cam->streams[kSubStream].manualRecording);
@@ -281,7 +281,10 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
              QStringList{QStringLiteral("The recording time is too short. Please stop after 10 seconds")});
     QVERIFY(cam->streams[kSubStream].manualRecording);
 
-    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 2,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))),
+                              kWaitMs);
     s_clockShift += 2000;
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(!cam->streams[kSubStream].manualRecording);
@@ -311,8 +314,11 @@ void TestE2ePaneTools::nvrChannelRecordsIntoItsChannelFolder()
     QVERIFY(play(ch3, 1));
 
     QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
-    const QString folder = videoBase() + "/127.0.0.15/" + today() + "/CH_03/";
-    QTRY_VERIFY_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1, kWaitMs);
+    const QString folder = videoBase() + testAddress("/127.0.0.15/") + today() + "/CH_03/";
+    QTRY_VERIFY2_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(ch3) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("nvr-1"))),
+                              kWaitMs);
     s_clockShift += 10001;
     QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
@@ -327,7 +333,7 @@ void TestE2ePaneTools::unwritableBaseRefusesAStartNotAStop()
     QVERIFY(play(cam, 0));
     LivePane *pane = grid()->pane(0);
     QCOMPARE(pane->toggleManualRecord(), 0);
-    const QString started = videoBase() + "/127.0.0.12/" + today() + "/";
+    const QString started = videoBase() + testAddress("/127.0.0.12/") + today() + "/";
 
     QFile blocker(m_dir.path() + "/blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -373,7 +379,7 @@ void TestE2ePaneTools::snapshotWritesThePicture()
     QCOMPARE(grid()->pane(2)->snapshot(), 0);
     PathConfig paths{};
     QCOMPARE(getSysConfig(CfgPath, &paths), 0);
-    const QString folder = QString::fromUtf8(fieldText(paths.pictureFolder)) + "/127.0.0.11/" + today() + "/";
+    const QString folder = QString::fromUtf8(fieldText(paths.pictureFolder)) + testAddress("/127.0.0.11/") + today() + "/";
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
     const QStringList pictures = filesIn(folder, "*.jpg");
     QCOMPARE(pictures.size(), 1);
@@ -521,7 +527,10 @@ void TestE2ePaneTools::platformCameraRecordsThroughThePlatform()
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QCOMPARE(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 0); // a LAN request only
     const QString folder = videoBase() + "/100200300011/" + today() + "/";
-    QTRY_VERIFY_WITH_TIMEOUT(recordedSeconds(folder) >= 2, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 2,
+                              qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+                                         + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))),
+                              kWaitMs);
     s_clockShift += 10001;
     QCOMPARE(pane->toggleManualRecord(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);

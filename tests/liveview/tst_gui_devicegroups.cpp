@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "testnet.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ void TestGuiDeviceGroups::activateTree()
 
 void TestGuiDeviceGroups::channelListSetsNamesAndProtocols()
 {
-    DRV_DEV_INFO *nvr = addDevice("127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    DRV_DEV_INFO *nvr = addDevice(testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 4;
     nvr->loginHandle = 7;
     QCOMPARE(registry()->addNvrChannels(nvr), 0);
@@ -271,7 +272,7 @@ void TestGuiDeviceGroups::channelListSetsNamesAndProtocols()
 
 void TestGuiDeviceGroups::channelListRefusals()
 {
-    DRV_DEV_INFO *nvr = addDevice("127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    DRV_DEV_INFO *nvr = addDevice(testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 2;
     nvr->loginHandle = 7;
     QCOMPARE(registry()->addNvrChannels(nvr), 0);
@@ -368,8 +369,8 @@ void TestGuiDeviceGroups::renameTo(QStandardItem *group, const QString &text)
 
 void TestGuiDeviceGroups::renameGroup()
 {
-    addDevice("127.0.0.11", DeviceKindIpc, "Yard", "Gate");
-    addDevice("127.0.0.12", DeviceKindIpc, "Yard", "Door");
+    addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Yard", "Gate");
+    addDevice(testAddress("127.0.0.12"), DeviceKindIpc, "Yard", "Door");
     addGroupRow("Yard", 1, 0);
     addGroupRow("Garage");
     makeTree(true);
@@ -387,11 +388,11 @@ void TestGuiDeviceGroups::renameGroup()
     QCOMPARE(row.recordAll, 1);
     QVERIFY(!registry()->findGroup("Yard", &row));
     // The rows move with everything else they hold.
-    QCOMPARE(storedGroupOf("127.0.0.11"), QStringLiteral("Garden|7:3"));
-    QCOMPARE(storedGroupOf("127.0.0.12"), QStringLiteral("Garden|7:3"));
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.11")), QStringLiteral("Garden|7:3"));
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.12")), QStringLiteral("Garden|7:3"));
     QCOMPARE(m_events->entries.size(), 1);
     QCOMPARE(m_events->entries[0].type, int(PE_DevicesEdited));
-    QCOMPARE(m_events->entries[0].devIds, (QStringList{"127.0.0.11", "127.0.0.12"}));
+    QCOMPARE(m_events->entries[0].devIds, (QStringList{testAddress("127.0.0.11"), testAddress("127.0.0.12")}));
     QCOMPARE(m_events->entries[0].groups, (QStringList{"Garden", "Garden"}));
 
     // A taken name, the same name and no name leave everything as it was.
@@ -417,7 +418,7 @@ void TestGuiDeviceGroups::renameGroup()
 
 void TestGuiDeviceGroups::renameDefaultLeavesAnEmptyDefault()
 {
-    addDevice("127.0.0.11", DeviceKindIpc, "Default", "Gate");
+    addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Default", "Gate");
     makeTree(true);
     QStandardItem *old = m_tree->groupItem(QStringLiteral("Default"));
     renameTo(old, QStringLiteral("Main"));
@@ -427,14 +428,14 @@ void TestGuiDeviceGroups::renameDefaultLeavesAnEmptyDefault()
     QVERIFY(fresh && fresh != old);
     QCOMPARE(fresh->rowCount(), 0);
     QCOMPARE(storedGroups(), (QStringList{"Default", "Main", "Yard"}));
-    QCOMPARE(storedGroupOf("127.0.0.11"), QStringLiteral("Main|7:3"));
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.11")), QStringLiteral("Main|7:3"));
 }
 
 void TestGuiDeviceGroups::renameThatCannotMoveADeviceChangesNothing()
 {
-    addDevice("127.0.0.11", DeviceKindIpc, "Yard", "Gate");
+    addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Yard", "Gate");
     // A name wider than a database row holds: its row cannot be written.
-    QVERIFY(addDevice("127.0.0.12", DeviceKindIpc, "Yard", QByteArray(100, 'z').constData(), false));
+    QVERIFY(addDevice(testAddress("127.0.0.12"), DeviceKindIpc, "Yard", QByteArray(100, 'z').constData(), false));
     makeTree(true);
     QStandardItem *yard = m_tree->groupItem(QStringLiteral("Yard"));
     renameTo(yard, QStringLiteral("Garden"));
@@ -443,15 +444,15 @@ void TestGuiDeviceGroups::renameThatCannotMoveADeviceChangesNothing()
     QVERIFY(!m_tree->groupItem(QStringLiteral("Garden")));
     QVERIFY(m_tree->hintBox()->isVisible());
     QCOMPARE(storedGroups(), (QStringList{"Default", "Yard"}));
-    QCOMPARE(storedGroupOf("127.0.0.11"), QStringLiteral("Yard|7:3")); // moved and moved back
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.11")), QStringLiteral("Yard|7:3")); // moved and moved back
     QVERIFY(m_events->entries.isEmpty());
 }
 
 void TestGuiDeviceGroups::deleteGroup()
 {
-    addDevice("127.0.0.11", DeviceKindIpc, "Yard", "Gate");
-    addDevice("127.0.0.12", DeviceKindIpc, "Yard", "Door");
-    addDevice("127.0.0.13", DeviceKindIpc, "Default", "Hall");
+    addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Yard", "Gate");
+    addDevice(testAddress("127.0.0.12"), DeviceKindIpc, "Yard", "Door");
+    addDevice(testAddress("127.0.0.13"), DeviceKindIpc, "Default", "Hall");
     makeTree();
     QStandardItem *yard = m_tree->groupItem(QStringLiteral("Yard"));
     node(yard)->playAll = true;
@@ -462,28 +463,28 @@ void TestGuiDeviceGroups::deleteGroup()
     QCOMPARE(storedGroups(), QStringList{"Default"});
     DeviceGroupRecord row{};
     QVERIFY(!registry()->findGroup("Yard", &row));
-    QCOMPARE(storedGroupOf("127.0.0.11"), QString());
-    QCOMPARE(storedGroupOf("127.0.0.12"), QString());
-    QCOMPARE(storedGroupOf("127.0.0.13"), QStringLiteral("Default|7:3"));
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.11")), QString());
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.12")), QString());
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.13")), QStringLiteral("Default|7:3"));
     QCOMPARE(m_events->entries.size(), 1);
     QCOMPARE(m_events->entries[0].type, int(PE_DevicesDeleted));
-    QCOMPARE(m_events->entries[0].devIds, (QStringList{"127.0.0.11", "127.0.0.12"}));
+    QCOMPARE(m_events->entries[0].devIds, (QStringList{testAddress("127.0.0.11"), testAddress("127.0.0.12")}));
 
     // "Default" loses its devices and stays.
     select(m_tree->groupItem(QStringLiteral("Default")));
     m_tree->onMenuDelGroup();
     QVERIFY(m_tree->groupItem(QStringLiteral("Default")));
     QCOMPARE(storedGroups(), QStringList{"Default"});
-    QCOMPARE(storedGroupOf("127.0.0.13"), QString());
+    QCOMPARE(storedGroupOf(testAddress("127.0.0.13")), QString());
     QCOMPARE(m_events->entries.size(), 2);
-    QCOMPARE(m_events->entries[1].devIds, QStringList{"127.0.0.13"});
+    QCOMPARE(m_events->entries[1].devIds, QStringList{testAddress("127.0.0.13")});
 }
 
 void TestGuiDeviceGroups::marks()
 {
-    DRV_DEV_INFO *a = addDevice("127.0.0.11", DeviceKindIpc, "Yard", "Gate");
-    DRV_DEV_INFO *b = addDevice("127.0.0.12", DeviceKindIpc, "Yard", "Door");
-    addDevice("127.0.0.13", DeviceKindIpc, "Default", "Hall");
+    DRV_DEV_INFO *a = addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Yard", "Gate");
+    DRV_DEV_INFO *b = addDevice(testAddress("127.0.0.12"), DeviceKindIpc, "Yard", "Door");
+    addDevice(testAddress("127.0.0.13"), DeviceKindIpc, "Default", "Hall");
     addGroupRow("Yard", 1, 1);
     addGroupRow("Default", 1, 1);
     makeTree();
@@ -551,9 +552,9 @@ void TestGuiDeviceGroups::marks()
 
 void TestGuiDeviceGroups::descendingSortKeepsChannelsAscending()
 {
-    addDevice("127.0.0.11", DeviceKindIpc, "Default", "B cam");
-    addDevice("127.0.0.12", DeviceKindIpc, "Default", "A cam");
-    DRV_DEV_INFO *nvr = addDevice("127.0.0.15", DeviceKindNvr, "Default", "C nvr");
+    addDevice(testAddress("127.0.0.11"), DeviceKindIpc, "Default", "B cam");
+    addDevice(testAddress("127.0.0.12"), DeviceKindIpc, "Default", "A cam");
+    DRV_DEV_INFO *nvr = addDevice(testAddress("127.0.0.15"), DeviceKindNvr, "Default", "C nvr");
     nvr->channelCount = 3;
     QCOMPARE(registry()->addNvrChannels(nvr), 0);
     makeTree();

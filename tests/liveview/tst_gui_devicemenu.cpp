@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <memory>
+#include "testnet.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ void TestGuiDeviceMenu::menus()
     DRV_DEV_INFO *record = nullptr;
     QString key;
     if (kind >= 0) {
-        record = addDevice("127.0.0.31", kind, "Gate");
+        record = addDevice(testAddress("127.0.0.31"), kind, "Gate");
         QVERIFY(record);
         record->supportMaintainRestore = maintain;
         if (dual || isNvrDevice(record))
@@ -307,7 +308,7 @@ void TestGuiDeviceMenu::menus()
 void TestGuiDeviceMenu::dualLensRemoteEntryComesBack()
 {
     start(0);
-    DRV_DEV_INFO *camera = withChannels(addDevice("127.0.0.31", DeviceKindIpc, "Twin"), 2, true);
+    DRV_DEV_INFO *camera = withChannels(addDevice(testAddress("127.0.0.31"), DeviceKindIpc, "Twin"), 2, true);
     QVERIFY(camera);
     DRV_DEV_INFO *lens = nullptr;
     registry()->findDevice(channelKey(camera, 1), &lens);
@@ -341,14 +342,14 @@ void TestGuiDeviceMenu::renameDevice()
     QFETCH(QString, shown);
     QFETCH(QByteArray, inDatabase);
     start(0);
-    DRV_DEV_INFO *gate = addDevice("127.0.0.31", DeviceKindIpc, "Gate", stored);
+    DRV_DEV_INFO *gate = addDevice(testAddress("127.0.0.31"), DeviceKindIpc, "Gate", stored);
     QVERIFY(gate);
     makeTree();
     typeName(gate, typed, &MainviewDeviceList::onMenuDevRename);
 
     QCOMPARE(m_tree->deviceItem(deviceKey(gate))->text(), shown);
     QByteArray recent;
-    QCOMPARE(storedName("127.0.0.31", &recent), inDatabase);
+    QCOMPARE(storedName(testAddress("127.0.0.31"), &recent), inDatabase);
     if (!stored) {
         QVERIFY(m_events->entries.isEmpty());
         return;
@@ -357,14 +358,14 @@ void TestGuiDeviceMenu::renameDevice()
     QCOMPARE(recent, QByteArray("7:3"));
     QCOMPARE(m_events->entries.size(), 1);
     QCOMPARE(m_events->entries.first().type, int(PE_DevicesEdited));
-    QCOMPARE(m_events->entries.first().devId, QStringLiteral("127.0.0.31"));
+    QCOMPARE(m_events->entries.first().devId, testAddress(QStringLiteral("127.0.0.31")));
     QCOMPARE(m_events->entries.first().name, shown.toUtf8());
 }
 
 void TestGuiDeviceMenu::renameChannelIsStoredLocally()
 {
     start(0);
-    DRV_DEV_INFO *nvr = withChannels(addDevice("127.0.0.32", DeviceKindNvr, "Recorder"), 4, false);
+    DRV_DEV_INFO *nvr = withChannels(addDevice(testAddress("127.0.0.32"), DeviceKindNvr, "Recorder"), 4, false);
     QVERIFY(nvr);
     DRV_DEV_INFO *third = nullptr;
     registry()->findDevice(channelKey(nvr, 3), &third);
@@ -391,8 +392,8 @@ void TestGuiDeviceMenu::renameChannelIsStoredLocally()
 void TestGuiDeviceMenu::deleteDevice()
 {
     start(0);
-    DRV_DEV_INFO *gate = addDevice("127.0.0.31", DeviceKindIpc, "Gate");
-    DRV_DEV_INFO *door = addDevice("127.0.0.33", DeviceKindIpc, "Door");
+    DRV_DEV_INFO *gate = addDevice(testAddress("127.0.0.31"), DeviceKindIpc, "Gate");
+    DRV_DEV_INFO *door = addDevice(testAddress("127.0.0.33"), DeviceKindIpc, "Door");
     QVERIFY(gate && door);
     makeTree();
     select(gate);
@@ -406,13 +407,13 @@ void TestGuiDeviceMenu::deleteDevice()
     });
     m_tree->onMenuDevDel();
     QCOMPARE(asked, QStringList{"Delete the device Gate from the list?"});
-    QCOMPARE(storedName("127.0.0.31"), QByteArray("Gate"));
+    QCOMPARE(storedName(testAddress("127.0.0.31")), QByteArray("Gate"));
     QVERIFY(m_events->entries.isEmpty());
     answer = true;
     m_tree->onMenuDevDel();
     MainviewDeviceList::setMessageHook({});
-    QCOMPARE(storedName("127.0.0.31"), QByteArray());
-    QCOMPARE(storedName("127.0.0.33"), QByteArray("Door"));
+    QCOMPARE(storedName(testAddress("127.0.0.31")), QByteArray());
+    QCOMPARE(storedName(testAddress("127.0.0.33")), QByteArray("Door"));
     QCOMPARE(m_events->entries.size(), 1);
     QCOMPARE(m_events->entries.first().type, int(PE_DevicesDeleted));
     QCOMPARE(m_events->entries.first().data, static_cast<const void *>(gate));

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include "testnet.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ void TestGuiDeviceTree::cleanup()
 
 void TestGuiDeviceTree::itemsAndKeys()
 {
-    DRV_DEV_INFO *cam = makeRecord(registry(), "127.0.0.11", DeviceKindIpc, "Default", "Gate");
-    DRV_DEV_INFO *nvr = makeRecord(registry(), "127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    DRV_DEV_INFO *cam = makeRecord(registry(), testAddress("127.0.0.11"), DeviceKindIpc, "Default", "Gate");
+    DRV_DEV_INFO *nvr = makeRecord(registry(), testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 12;
     QCOMPARE(registry()->addNvrChannels(nvr), 0);
     m_tree = std::make_unique<MainviewDeviceList>();
@@ -148,12 +149,12 @@ void TestGuiDeviceTree::itemsAndKeys()
     const auto *node = reinterpret_cast<DeviceTreeNode *>(quintptr(group->data(kDeviceTreeNodeRole).toULongLong()));
     QCOMPARE(node->kind, int(DeviceTreeNode::Group));
     QCOMPARE(group->rowCount(), 2);
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.0.15"))), QStringLiteral("icnNvrDev.png"));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15")))), QStringLiteral("icnNvrDev.png"));
 
     // A second add changes nothing; a device of a group without item is refused.
     QCOMPARE(tree()->addDeviceItem(cam), 0);
     QCOMPARE(group->rowCount(), 2);
-    DRV_DEV_INFO *lost = makeRecord(registry(), "127.0.0.30", DeviceKindIpc, "Nowhere", "Lost");
+    DRV_DEV_INFO *lost = makeRecord(registry(), testAddress("127.0.0.30"), DeviceKindIpc, "Nowhere", "Lost");
     QCOMPARE(tree()->addDeviceItem(lost), -2);
     QCOMPARE(tree()->addGroupItem(QString()), -1);
     QCOMPARE(tree()->addGroupItem(QStringLiteral("Default")), -2);
@@ -162,10 +163,10 @@ void TestGuiDeviceTree::itemsAndKeys()
     // contributes its channels to getAllDevices, the empty group nothing.
     tree()->addNvrChannelItems(nvr);
     QCOMPARE(tree()->getChannelItemCount(nvr), 12);
-    QStandardItem *ch12 = tree()->deviceItem(QStringLiteral("127.0.0.15-CH-12"));
+    QStandardItem *ch12 = tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-12")));
     QVERIFY(ch12);
     QCOMPARE(MainviewDeviceList::iconName(ch12), QStringLiteral("icnOffline.png"));
-    QVERIFY(!tree()->treeView()->isExpanded(tree()->deviceItem(QStringLiteral("127.0.0.15"))->index()));
+    QVERIFY(!tree()->treeView()->isExpanded(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15")))->index()));
     const QList<DRV_DEV_INFO *> all = tree()->getAllDevices();
     QCOMPARE(all.size(), 13);
     QVERIFY(all.contains(cam) && !all.contains(nvr));
@@ -173,11 +174,11 @@ void TestGuiDeviceTree::itemsAndKeys()
     // A renamed channel shows its new name under its channel key.
     setFieldText(channelOf(registry(), nvr, 10)->name, "Dock");
     QCOMPARE(tree()->updateDeviceItemName(channelOf(registry(), nvr, 10)), 0);
-    QCOMPARE(tree()->deviceItem(QStringLiteral("127.0.0.15-CH-10"))->text(), QStringLiteral("Dock"));
-    QCOMPARE(tree()->deviceItem(QStringLiteral("127.0.0.15-CH-10"))->toolTip(), QStringLiteral("Dock"));
+    QCOMPARE(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-10")))->text(), QStringLiteral("Dock"));
+    QCOMPARE(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-10")))->toolTip(), QStringLiteral("Dock"));
 
     QCOMPARE(tree()->removeDeviceItem(nvr), 0);
-    QVERIFY(!tree()->deviceItem(QStringLiteral("127.0.0.15-CH-3")));
+    QVERIFY(!tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-3"))));
     QCOMPARE(group->rowCount(), 1);
     QCOMPARE(tree()->removeDeviceItem(nvr), -3);
     QCOMPARE(tree()->getAllDevices(), QList<DRV_DEV_INFO *>{cam});
@@ -216,7 +217,7 @@ void TestGuiDeviceTree::stateIcons()
     QFETCH(QString, icon);
     QFETCH(bool, red);
     startCore(loginType);
-    DRV_DEV_INFO *cam = makeRecord(registry(), "127.0.0.11", loginType == 1 ? DeviceKindPlatformCamera : DeviceKindIpc,
+    DRV_DEV_INFO *cam = makeRecord(registry(), testAddress("127.0.0.11"), loginType == 1 ? DeviceKindPlatformCamera : DeviceKindIpc,
                                    "Default", "Gate");
     m_tree = std::make_unique<MainviewDeviceList>();
     cam->online = online;
@@ -231,23 +232,23 @@ void TestGuiDeviceTree::stateIcons()
         cam->remind = 1;
     }
     QCOMPARE(tree()->updateDeviceItem(cam), 0);
-    QStandardItem *item = tree()->deviceItem(QStringLiteral("127.0.0.11"));
+    QStandardItem *item = tree()->deviceItem(testAddress(QStringLiteral("127.0.0.11")));
     QCOMPARE(MainviewDeviceList::iconName(item), icon);
     QCOMPARE(item->foreground().color() == Qt::red, red);
     cam->streams[1].viewers.clear();
 
     QCOMPARE(tree()->updateDeviceItem(nullptr), -1);
     // A video server keeps its first icon.
-    DRV_DEV_INFO *dvs = makeRecord(registry(), "127.0.0.20", DeviceKindVideoServer, "Default", "Server");
+    DRV_DEV_INFO *dvs = makeRecord(registry(), testAddress("127.0.0.20"), DeviceKindVideoServer, "Default", "Server");
     tree()->addDeviceItem(dvs);
     dvs->online = 1;
     QCOMPARE(tree()->updateDeviceItem(dvs), -2);
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.0.20"))), QStringLiteral("icnOffline.png"));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.20")))), QStringLiteral("icnOffline.png"));
 }
 
 void TestGuiDeviceTree::nvrOfflineTurnsChannelsOffline()
 {
-    DRV_DEV_INFO *nvr = makeRecord(registry(), "127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    DRV_DEV_INFO *nvr = makeRecord(registry(), testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 4;
     registry()->addNvrChannels(nvr);
     m_tree = std::make_unique<MainviewDeviceList>();
@@ -257,11 +258,11 @@ void TestGuiDeviceTree::nvrOfflineTurnsChannelsOffline()
     for (int n = 1; n <= 4; ++n)
         channelOf(registry(), nvr, n)->online = 1;
     QCOMPARE(tree()->updateNvrChannelItems(nvr), 0);
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.0.15-CH-4"))), QStringLiteral("icnOnline.png"));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-4")))), QStringLiteral("icnOnline.png"));
 
     nvr->online = 0;
     QCOMPARE(tree()->updateDeviceItem(nvr), 0);
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.0.15"))), QStringLiteral("icnNvrDev.png"));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15")))), QStringLiteral("icnNvrDev.png"));
     for (int n = 1; n <= 4; ++n) {
         QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(channelKey(nvr, n))), QStringLiteral("icnOffline.png"));
         QCOMPARE(channelOf(registry(), nvr, n)->online, 0);
@@ -271,19 +272,19 @@ void TestGuiDeviceTree::nvrOfflineTurnsChannelsOffline()
     // Wrong password on the NVR: its channels show the camera's icon for it.
     nvr->online = 2;
     QCOMPARE(tree()->updateNvrChannelItems(nvr), 0);
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.0.15-CH-1"))), QStringLiteral("icnErrPwCamera.png"));
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-1")))), QStringLiteral("icnErrPwCamera.png"));
     QCOMPARE(tree()->updateNvrChannelItems(channelOf(registry(), nvr, 1)), -2);
 }
 
 void TestGuiDeviceTree::dualLensChannels()
 {
-    DRV_DEV_INFO *twin = makeRecord(registry(), "127.0.0.13", DeviceKindIpc, "Default", "Twin");
+    DRV_DEV_INFO *twin = makeRecord(registry(), testAddress("127.0.0.13"), DeviceKindIpc, "Default", "Twin");
     twin->feature = 1;
     twin->channelCount = 2;
     registry()->addNvrChannels(twin);
     m_tree = std::make_unique<MainviewDeviceList>();
     tree()->addNvrChannelItems(twin);
-    QStandardItem *parent = tree()->deviceItem(QStringLiteral("127.0.0.13"));
+    QStandardItem *parent = tree()->deviceItem(testAddress(QStringLiteral("127.0.0.13")));
     QCOMPARE(MainviewDeviceList::iconName(parent), QStringLiteral("icnGunBall.png"));
     QVERIFY(tree()->treeView()->isExpanded(parent->index()));
     QCOMPARE(MainviewDeviceList::iconName(parent->child(0)), QStringLiteral("icnGunOffline.png"));
@@ -304,9 +305,9 @@ void TestGuiDeviceTree::dualLensChannels()
 
 void TestGuiDeviceTree::searchIsCaseSensitiveAndEndsOnTheLastGroup()
 {
-    makeRecord(registry(), "127.0.0.11", DeviceKindIpc, "Default", "Gate North");
-    makeRecord(registry(), "127.0.0.12", DeviceKindIpc, "Yard", "Gate South");
-    DRV_DEV_INFO *nvr = makeRecord(registry(), "127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    makeRecord(registry(), testAddress("127.0.0.11"), DeviceKindIpc, "Default", "Gate North");
+    makeRecord(registry(), testAddress("127.0.0.12"), DeviceKindIpc, "Yard", "Gate South");
+    DRV_DEV_INFO *nvr = makeRecord(registry(), testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 2;
     registry()->addNvrChannels(nvr);
     setFieldText(channelOf(registry(), nvr, 2)->name, "Loading bay");
@@ -315,26 +316,26 @@ void TestGuiDeviceTree::searchIsCaseSensitiveAndEndsOnTheLastGroup()
     QTreeView *view = tree()->treeView();
 
     tree()->searchEdit()->setText(QStringLiteral("Gate"));
-    QCOMPARE(view->currentIndex(), tree()->deviceItem(QStringLiteral("127.0.0.12"))->index());
+    QCOMPARE(view->currentIndex(), tree()->deviceItem(testAddress(QStringLiteral("127.0.0.12")))->index());
     view->setCurrentIndex(QModelIndex());
     tree()->searchEdit()->setText(QStringLiteral("gate"));
     QVERIFY(!view->currentIndex().isValid());
     tree()->searchEdit()->setText(QStringLiteral("bay"));
-    QCOMPARE(view->currentIndex(), tree()->deviceItem(QStringLiteral("127.0.0.15-CH-2"))->index());
+    QCOMPARE(view->currentIndex(), tree()->deviceItem(testAddress(QStringLiteral("127.0.0.15-CH-2")))->index());
 }
 
 void TestGuiDeviceTree::hostileNamesAndCounts()
 {
     // A name longer than the node's field is cut to 127 bytes; a channel
     // count beyond the records never walks past them.
-    DRV_DEV_INFO *cam = makeRecord(registry(), "127.0.0.11", DeviceKindIpc, "Default", "x");
+    DRV_DEV_INFO *cam = makeRecord(registry(), testAddress("127.0.0.11"), DeviceKindIpc, "Default", "x");
     setFieldText(cam->name, QByteArray(250, 'n'));
-    DRV_DEV_INFO *nvr = makeRecord(registry(), "127.0.0.15", DeviceKindNvr, "Default", "Recorder");
+    DRV_DEV_INFO *nvr = makeRecord(registry(), testAddress("127.0.0.15"), DeviceKindNvr, "Default", "Recorder");
     nvr->channelCount = 2;
     registry()->addNvrChannels(nvr);
     m_tree = std::make_unique<MainviewDeviceList>();
     const auto *node = reinterpret_cast<DeviceTreeNode *>(
-        quintptr(tree()->deviceItem(QStringLiteral("127.0.0.11"))->data(kDeviceTreeNodeRole).toULongLong()));
+        quintptr(tree()->deviceItem(testAddress(QStringLiteral("127.0.0.11")))->data(kDeviceTreeNodeRole).toULongLong()));
     QCOMPARE(qstrlen(node->name), 127u);
     nvr->channelCount = 100000;
     tree()->addNvrChannelItems(nvr);
@@ -355,7 +356,7 @@ void TestGuiDeviceTree::manyDevicesChangeWithoutRemeasuringTheTree()
     constexpr int kCameras = 200;
     QList<DRV_DEV_INFO *> cameras;
     for (int i = 0; i < kCameras; ++i) {
-        const QByteArray address = "127.0.90." + QByteArray::number(i + 1);
+        const QByteArray address = testAddress("127.0.90." + QByteArray::number(i + 1));
         cameras << makeRecord(registry(), address.constData(), DeviceKindIpc, "Default", address.constData());
     }
     m_tree = std::make_unique<MainviewDeviceList>();
@@ -373,7 +374,7 @@ void TestGuiDeviceTree::manyDevicesChangeWithoutRemeasuringTheTree()
         QCOMPARE(tree()->updateDeviceItem(camera), 0);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(QStringLiteral("127.0.90.200"))),
+    QCOMPARE(MainviewDeviceList::iconName(tree()->deviceItem(testAddress(QStringLiteral("127.0.90.200")))),
              QStringLiteral("icnOnline.png"));
     // A few measurements per change and one fit of the column, not one
     // measurement of every row per change (40000 here).

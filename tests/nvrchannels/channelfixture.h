@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <memory>
+#include "testnet.h"
 
 namespace channeltest {
 
@@ -89,9 +90,9 @@ inline void shapeNvr(devsim::DeviceSpec &nvr)
         c.name = QStringLiteral("Camera %1").arg(i + 1);
         nvr.channels.append(c);
     }
-    nvr.channels[0].ipAddress = QStringLiteral("127.0.0.12");
+    nvr.channels[0].ipAddress = testAddress(QStringLiteral("127.0.0.12"));
     nvr.channels[0].name = QStringLiteral("Yard");
-    nvr.channels[5].ipAddress = QStringLiteral("127.0.0.31");
+    nvr.channels[5].ipAddress = testAddress(QStringLiteral("127.0.0.31"));
     nvr.channels[5].protocol = QStringLiteral("ONVIF");
     nvr.channels[5].ctrlPort = 80;
     const auto camera = [](const char *ip, const char *name, const char *protocol, bool onvifToo) {
@@ -106,9 +107,9 @@ inline void shapeNvr(devsim::DeviceSpec &nvr)
         c.version = QStringLiteral("V2.6.1");
         return c;
     };
-    nvr.lanCameras = {camera("127.0.0.11", "Gate", "HRX", false), camera("127.0.0.12", "Yard", "HRX", false),
-                      camera("127.0.0.13", "Twin", "HRX", true),  camera("127.0.0.14", "Hall", "HRX", false),
-                      camera("127.0.0.31", "Door", "ONVIF", false), camera("127.0.1.40", "Dock", "ONVIF", false)};
+    nvr.lanCameras = {camera(testAddress("127.0.0.11"), "Gate", "HRX", false), camera(testAddress("127.0.0.12"), "Yard", "HRX", false),
+                      camera(testAddress("127.0.0.13"), "Twin", "HRX", true),  camera(testAddress("127.0.0.14"), "Hall", "HRX", false),
+                      camera(testAddress("127.0.0.31"), "Door", "ONVIF", false), camera(testAddress("127.0.1.40"), "Dock", "ONVIF", false)};
     nvr.lanCamerasGiven = true;
 }
 
@@ -165,6 +166,7 @@ public:
         if (!devsimlogin::login(*core, nvr, *router))
             return false;
         nvr->online = 1;
+        host = Host(); // what the main window saw belongs to one test
         dialog = std::make_unique<MainChannelManageWidget>(nullptr, &host);
         router->dialog = dialog.get();
         return true;

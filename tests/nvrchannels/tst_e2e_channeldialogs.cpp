@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include "testnet.h"
 
 using namespace channeltest;
 
@@ -112,19 +113,19 @@ void TestE2eChannelDialogs::singleAddressChange_data()
     QTest::addColumn<QString>("hint");
 
     const QString mask = QStringLiteral("255.255.255.0");
-    const QString gw = QStringLiteral("127.0.0.1");
+    const QString gw = testAddress(QStringLiteral("127.0.0.1"));
     QTest::newRow("empty address") << QString() << mask << gw << "The IP address can not be empty";
-    QTest::newRow("empty netmask") << "127.0.0.60" << QString() << gw << "The Subnet mask can not be empty";
+    QTest::newRow("empty netmask") << testAddress(QStringLiteral("127.0.0.60")) << QString() << gw << "The Subnet mask can not be empty";
     QTest::newRow("address is gateway") << gw << mask << gw << "The IP address is the same as the gateway";
     QTest::newRow("incomplete") << "127.0.0" << mask << gw << "Input is not legal";
-    QTest::newRow("current address") << "127.0.0.11" << mask << gw << "Modify the IP failure, please re-enter IP!";
-    QTest::newRow("other subnet") << "127.0.0.64" << mask << "127.0.2.1"
+    QTest::newRow("current address") << testAddress(QStringLiteral("127.0.0.11")) << mask << gw << "Modify the IP failure, please re-enter IP!";
+    QTest::newRow("other subnet") << testAddress(QStringLiteral("127.0.0.64")) << mask << testAddress(QStringLiteral("127.0.2.1"))
                                   << "IP and Subnet mask is inconsistent,now use old settings!";
-    QTest::newRow("host part zero") << "127.0.0.0" << mask << gw << "IP address is invalid";
-    QTest::newRow("broadcast") << "127.0.0.255" << mask << gw << "IP address is invalid";
-    QTest::newRow("shown in the search") << "127.0.0.13" << mask << gw << "The IP address is occupied";
-    QTest::newRow("a channel's") << "127.0.0.12" << mask << gw << "The IP address is occupied";
-    QTest::newRow("free") << "127.0.0.60" << mask << gw << QString();
+    QTest::newRow("host part zero") << testAddress(QStringLiteral("127.0.0.0")) << mask << gw << "IP address is invalid";
+    QTest::newRow("broadcast") << testAddress(QStringLiteral("127.0.0.255")) << mask << gw << "IP address is invalid";
+    QTest::newRow("shown in the search") << testAddress(QStringLiteral("127.0.0.13")) << mask << gw << "The IP address is occupied";
+    QTest::newRow("a channel's") << testAddress(QStringLiteral("127.0.0.12")) << mask << gw << "The IP address is occupied";
+    QTest::newRow("free") << testAddress(QStringLiteral("127.0.0.60")) << mask << gw << QString();
 }
 
 void TestE2eChannelDialogs::singleAddressChange()
@@ -134,11 +135,11 @@ void TestE2eChannelDialogs::singleAddressChange()
     QFETCH(QString, gateway);
     QFETCH(QString, hint);
 
-    selectSearchRow(QStringLiteral("127.0.0.11"));
+    selectSearchRow(testAddress(QStringLiteral("127.0.0.11")));
     QMetaObject::invokeMethod(m_f.dialog.get(), "onModifyIPBtnClicked");
     ChannelModifyIPDlg *dlg = m_f.dialog->modifyIpDialog();
     QVERIFY(dlg->isVisible());
-    QCOMPARE(dlg->findChild<QLabel *>(QStringLiteral("m_lblTextTitle"))->text(), QStringLiteral("Modify IP-127.0.0.11"));
+    QCOMPARE(dlg->findChild<QLabel *>(QStringLiteral("m_lblTextTitle"))->text(), testAddress(QStringLiteral("Modify IP-127.0.0.11")));
     // An HRX camera keeps its login.
     QVERIFY(!dlg->userEdit()->isEnabled());
     QCOMPARE(dlg->userEdit()->text(), QStringLiteral("admin"));
@@ -155,17 +156,18 @@ void TestE2eChannelDialogs::singleAddressChange()
     QVERIFY(!dlg->isVisible());
     QVERIFY(m_f.waitSent(3809, 1));
     QCOMPARE(m_f.sent(3809).first(),
-             QByteArray("<REQUEST_PARAM \nProtocol=\"HRX\"\nIPAddressOld=\"127.0.0.11\"\nIPAddressNew=\"127.0.0.60\"\n"
-                        "Username=\"admin\"\nPassword=\"724063\"\nSN=\"SN-127.0.0.11\"\nMacAddress=\"00:1A:2B:00:00:11\"\n"
-                        "Netmask=\"255.255.255.0\"\nGateway=\"127.0.0.1\"\nDNS1=\"127.0.0.1\"\nDNS2=\"\"\n"
-                        "CtrlPort=\"8091\"\n/>"));
+             testAddress("<REQUEST_PARAM \nProtocol=\"HRX\"\nIPAddressOld=\"127.0.0.11\"\nIPAddressNew=\"127.0.0.60\"\n"
+                         "Username=\"admin\"\nPassword=\"724063\"\nSN=\"SN-127.0.0.11\"\nMacAddress=\"00:1A:2B:00:00:11\"\n"
+                         "Netmask=\"255.255.255.0\"\nGateway=\"127.0.0.1\"\n")
+                 + "DNS1=\"127.0.0.1\"\nDNS2=\"\"\n" // the camera's own, as the NVR's search reported it
+                   "CtrlPort=\"8091\"\n/>");
     // The NVR's answer moves the camera in the view and in the list.
-    QVERIFY(m_f.waitFor([&] { return m_f.searchRow(QStringLiteral("127.0.0.60")) >= 0; }));
-    QCOMPARE(m_f.searchRow(QStringLiteral("127.0.0.11")), -1);
-    QCOMPARE(m_f.sim->lanCameras(kNvr).first().ip, QStringLiteral("127.0.0.60"));
+    QVERIFY(m_f.waitFor([&] { return m_f.searchRow(testAddress(QStringLiteral("127.0.0.60"))) >= 0; }));
+    QCOMPARE(m_f.searchRow(testAddress(QStringLiteral("127.0.0.11"))), -1);
+    QCOMPARE(m_f.sim->lanCameras(kNvr).first().ip, testAddress(QStringLiteral("127.0.0.60")));
     bool moved = false;
     for (const NvrCameraInfo *c : m_f.dialog->searchList())
-        moved = moved || (textOf(c->ipAddress) == "127.0.0.60" && textOf(c->netmask) == "255.255.255.0");
+        moved = moved || (textOf(c->ipAddress) == testAddress("127.0.0.60") && textOf(c->netmask) == "255.255.255.0");
     QVERIFY(moved);
 }
 
@@ -174,36 +176,36 @@ void TestE2eChannelDialogs::batchAddressChange()
     QMetaObject::invokeMethod(m_f.dialog.get(), "onModifyAllIPBtnClicked"); // nothing ticked
     ChannelModifyAllIPDlg *dlg = m_f.dialog->modifyAllIpDialog();
     QVERIFY(!dlg->isVisible());
-    m_f.tickSearchRow(QStringLiteral("127.0.0.14"));
-    m_f.tickSearchRow(QStringLiteral("127.0.1.40"));
+    m_f.tickSearchRow(testAddress(QStringLiteral("127.0.0.14")));
+    m_f.tickSearchRow(testAddress(QStringLiteral("127.0.1.40")));
     QMetaObject::invokeMethod(m_f.dialog.get(), "onModifyAllIPBtnClicked");
     QVERIFY(dlg->isVisible());
     // The NVR's segment, host 11, which is taken.
-    QCOMPARE(dlg->form().address->text(), QStringLiteral("127.0.0.11"));
+    QCOMPARE(dlg->form().address->text(), testAddress(QStringLiteral("127.0.0.11")));
     dlg->form().netmask->setText(QStringLiteral("255.0.0.0"));
-    dlg->form().gateway->setText(QStringLiteral("127.0.0.1"));
+    dlg->form().gateway->setText(testAddress(QStringLiteral("127.0.0.1")));
     QTest::mouseClick(dlg->form().ok, Qt::LeftButton);
     QCOMPARE(dlg->form().hint->text(), QStringLiteral("The IP address is occupied"));
-    dlg->form().address->setText(QStringLiteral("127.0.0.100"));
+    dlg->form().address->setText(testAddress(QStringLiteral("127.0.0.100")));
     QTest::mouseClick(dlg->form().ok, Qt::LeftButton);
     QVERIFY(!dlg->isVisible());
     QVERIFY(m_f.waitSent(3810, 1));
     const QByteArray sent = m_f.sent(3810).first();
     QCOMPARE(sent.count("<ChannelInfo"), 2);
-    QVERIFY(sent.contains("IPAddressOld=\"127.0.0.14\"\nIPAddressNew=\"127.0.0.100\""));
-    QVERIFY(sent.contains("Protocol=\"ONVIF\"\nIPAddressOld=\"127.0.1.40\"\nIPAddressNew=\"127.0.0.101\""));
-    QVERIFY(sent.contains("Netmask=\"255.0.0.0\"\nGateway=\"127.0.0.1\"\nDNS1"));
-    QVERIFY(m_f.waitFor([&] { return m_f.searchRow(QStringLiteral("127.0.0.101")) >= 0; }));
-    QVERIFY(m_f.searchRow(QStringLiteral("127.0.0.100")) >= 0);
-    QCOMPARE(m_f.searchRow(QStringLiteral("127.0.0.14")), -1);
+    QVERIFY(sent.contains(testAddress("IPAddressOld=\"127.0.0.14\"\nIPAddressNew=\"127.0.0.100\"")));
+    QVERIFY(sent.contains(testAddress("Protocol=\"ONVIF\"\nIPAddressOld=\"127.0.1.40\"\nIPAddressNew=\"127.0.0.101\"")));
+    QVERIFY(sent.contains(testAddress("Netmask=\"255.0.0.0\"\nGateway=\"127.0.0.1\"\nDNS1")));
+    QVERIFY(m_f.waitFor([&] { return m_f.searchRow(testAddress(QStringLiteral("127.0.0.101"))) >= 0; }));
+    QVERIFY(m_f.searchRow(testAddress(QStringLiteral("127.0.0.100"))) >= 0);
+    QCOMPARE(m_f.searchRow(testAddress(QStringLiteral("127.0.0.14"))), -1);
 
     // Numbers past host 254 are not given out: from .254 only the first
     // ticked camera gets an address.
-    m_f.dialog->batchModifyIp(QStringLiteral("127.0.0.254"), QStringLiteral("255.255.255.0"),
-                              QStringLiteral("127.0.0.1"));
+    m_f.dialog->batchModifyIp(testAddress(QStringLiteral("127.0.0.254")), QStringLiteral("255.255.255.0"),
+                              testAddress(QStringLiteral("127.0.0.1")));
     QVERIFY(m_f.waitSent(3810, 2));
     QCOMPARE(m_f.sent(3810).last().count("<ChannelInfo"), 1);
-    QVERIFY(m_f.sent(3810).last().contains("IPAddressNew=\"127.0.0.254\""));
+    QVERIFY(m_f.sent(3810).last().contains(testAddress("IPAddressNew=\"127.0.0.254\"")));
 }
 
 void TestE2eChannelDialogs::loginEditBeforeReAdding()
@@ -225,13 +227,13 @@ void TestE2eChannelDialogs::loginEditBeforeReAdding()
     m_f.table()->item(0, 0)->setCheckState(Qt::Checked);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onEditDevBtnClicked");
     QVERIFY(dlg->isVisible());
-    QCOMPARE(dlg->form().title->text(), QStringLiteral("127.0.0.12-Login Set"));
+    QCOMPARE(dlg->form().title->text(), testAddress(QStringLiteral("127.0.0.12-Login Set")));
     dlg->hide();
     m_f.table()->item(0, 0)->setCheckState(Qt::Unchecked);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddDevTableWidgetDoubleClicked",
                               Q_ARG(QModelIndex, m_f.table()->model()->index(0, 1)));
     QVERIFY(dlg->isVisible());
-    QCOMPARE(dlg->form().title->text(), QStringLiteral("127.0.0.12-Login Set"));
+    QCOMPARE(dlg->form().title->text(), testAddress(QStringLiteral("127.0.0.12-Login Set")));
     QCOMPARE(dlg->form().portEdit->text(), QStringLiteral("8091"));
     QCOMPARE(dlg->form().protocolBox->count(), 3);
 
@@ -248,13 +250,13 @@ void TestE2eChannelDialogs::loginEditBeforeReAdding()
     QVERIFY(!dlg->isVisible());
     QVERIFY(m_f.waitSent(3804, 1));
     QCOMPARE(m_f.sent(3804).first(),
-             QByteArray("<ChannelInfo\nChannelId=\"0\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.12\"\nCtrlPort=\"8091\"\n"
-                        "Username=\"admin\"\nPassword=\"n3w-secret\"\n/>\n"));
+             testAddress("<ChannelInfo\nChannelId=\"0\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.12\"\nCtrlPort=\"8091\"\n"
+                         "Username=\"admin\"\nPassword=\"n3w-secret\"\n/>\n"));
     QVERIFY(m_f.waitFor([&] { return m_f.sim->nvrChannels(kNvr).first().password == QLatin1String("n3w-secret"); }));
     // The hidden search entry of the camera carries the new login.
     bool updated = false;
     for (const NvrCameraInfo *c : m_f.dialog->searchList())
-        updated = updated || (textOf(c->ipAddress) == "127.0.0.12" && textOf(c->password) == "n3w-secret");
+        updated = updated || (textOf(c->ipAddress) == testAddress("127.0.0.12") && textOf(c->password) == "n3w-secret");
     QVERIFY(updated);
 
     // An RTSP channel with empty sub-stream values opens with the defaults.
@@ -288,7 +290,7 @@ void TestE2eChannelDialogs::addChannelByHand()
     QTest::mouseClick(form.ok, Qt::LeftButton);
     QCOMPARE(form.hint->text(), QStringLiteral("IP address is not legal"));
     // The camera of channel 1 again, by the same protocol: a duplicate.
-    form.ipEdit->setText(QStringLiteral("127.0.0.12"));
+    form.ipEdit->setText(testAddress(QStringLiteral("127.0.0.12")));
     QTest::mouseClick(form.ok, Qt::LeftButton);
     QCOMPARE(form.hint->text(), QStringLiteral("The device has already existed"));
 

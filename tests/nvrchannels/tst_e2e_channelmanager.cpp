@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include "testnet.h"
 
 namespace {
 constexpr int kProbe = devsimlogin::Marker::kCode;
@@ -55,7 +56,7 @@ void TestE2eChannelManager::channelTableFollowsTheList()
     QVERIFY(m_f.open());
     QCOMPARE(m_f.table()->rowCount(), 8);
     QCOMPARE(m_f.cell(0, 0), QStringLiteral("1"));
-    QCOMPARE(m_f.cell(0, 1), QStringLiteral("127.0.0.12"));
+    QCOMPARE(m_f.cell(0, 1), testAddress(QStringLiteral("127.0.0.12")));
     QCOMPARE(m_f.cell(0, 2), QStringLiteral("HRX"));
     QCOMPARE(m_f.cell(0, 3), QStringLiteral("Yard"));
     QCOMPARE(m_f.cell(0, 4), QStringLiteral("connection succeed"));
@@ -84,7 +85,7 @@ void TestE2eChannelManager::channelTableFollowsTheList()
     m_f.nvr->channelCount = 4;
     QVERIFY(m_f.open());
     QCOMPARE(m_f.table()->rowCount(), 4);
-    QCOMPARE(m_f.cell(0, 1), QStringLiteral("127.0.0.12"));
+    QCOMPARE(m_f.cell(0, 1), testAddress(QStringLiteral("127.0.0.12")));
 }
 
 void TestE2eChannelManager::searchMergesAnswersAndHidesChannels()
@@ -94,22 +95,22 @@ void TestE2eChannelManager::searchMergesAnswersAndHidesChannels()
     QCOMPARE(m_f.sent(3802).size(), 1);
     // The list keeps every camera, once; the view leaves out the channels.
     QCOMPARE(m_f.dialog->searchList().size(), 6);
-    QCOMPARE(m_f.searchAddresses(), QStringList({QStringLiteral("127.0.0.11"), QStringLiteral("127.0.0.13"),
-                                                 QStringLiteral("127.0.0.14"), QStringLiteral("127.0.1.40")}));
+    QCOMPARE(m_f.searchAddresses(), QStringList({testAddress(QStringLiteral("127.0.0.11")), testAddress(QStringLiteral("127.0.0.13")),
+                                                 testAddress(QStringLiteral("127.0.0.14")), testAddress(QStringLiteral("127.0.1.40"))}));
     // Twin answered over ONVIF, then over HRX: HRX wins, with its port.
-    const int twin = m_f.searchRow(QStringLiteral("127.0.0.13"));
+    const int twin = m_f.searchRow(testAddress(QStringLiteral("127.0.0.13")));
     QCOMPARE(m_f.searchModel()->index(twin, 1).data().toString(), QStringLiteral("HRX"));
     QCOMPARE(m_f.searchModel()->index(twin, 2).data().toString(), QStringLiteral("Twin"));
     QCOMPARE(m_f.searchModel()->index(twin, 3).data().toString(), QStringLiteral("V2.6.1"));
-    const int dock = m_f.searchRow(QStringLiteral("127.0.1.40"));
+    const int dock = m_f.searchRow(testAddress(QStringLiteral("127.0.1.40")));
     QCOMPARE(m_f.searchModel()->index(dock, 1).data().toString(), QStringLiteral("ONVIF"));
     QVERIFY(m_f.dialog->searchView()->isEnabled());
 
     // The address column sorts by number and flips on each click.
     m_f.dialog->searchView()->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(m_f.searchAddresses().first(), QStringLiteral("127.0.1.40"));
+    QCOMPARE(m_f.searchAddresses().first(), testAddress(QStringLiteral("127.0.1.40")));
     m_f.dialog->searchView()->horizontalHeader()->sectionClicked(0);
-    QCOMPARE(m_f.searchAddresses().first(), QStringLiteral("127.0.0.11"));
+    QCOMPARE(m_f.searchAddresses().first(), testAddress(QStringLiteral("127.0.0.11")));
 
     // Searching again starts from an empty list.
     QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevBtnClicked");
@@ -122,20 +123,20 @@ void TestE2eChannelManager::searchMergesAnswersAndHidesChannels()
 void TestE2eChannelManager::addCheckedThenDeleteOneAndAll()
 {
     QVERIFY(m_f.open());
-    m_f.tickSearchRow(QStringLiteral("127.0.0.11"));
-    m_f.tickSearchRow(QStringLiteral("127.0.1.40"));
+    m_f.tickSearchRow(testAddress(QStringLiteral("127.0.0.11")));
+    m_f.tickSearchRow(testAddress(QStringLiteral("127.0.1.40")));
     QMetaObject::invokeMethod(m_f.dialog.get(), "onAddDevBtnClicked");
     QVERIFY(m_f.waitSent(3804, 1));
     QCOMPARE(m_f.sent(3804).first(),
-             QByteArray("<ChannelInfo\nChannelId=\"1\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.11\"\nCtrlPort=\"8091\"\n"
-                        "Username=\"admin\"\nPassword=\"724063\"\n/>\n"
-                        "<ChannelInfo\nChannelId=\"2\"\nProtocol=\"ONVIF\"\nIPAddress=\"127.0.1.40\"\nCtrlPort=\"80\"\n"
-                        "Username=\"admin\"\nPassword=\"724063\"\n/>\n"));
+             testAddress("<ChannelInfo\nChannelId=\"1\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.11\"\nCtrlPort=\"8091\"\n"
+                         "Username=\"admin\"\nPassword=\"724063\"\n/>\n"
+                         "<ChannelInfo\nChannelId=\"2\"\nProtocol=\"ONVIF\"\nIPAddress=\"127.0.1.40\"\nCtrlPort=\"80\"\n"
+                         "Username=\"admin\"\nPassword=\"724063\"\n/>\n"));
     // The table changes with the channel list the add answer asks for.
-    QVERIFY(m_f.waitFor([&] { return m_f.cell(2, 1) == QLatin1String("127.0.1.40"); }));
-    QCOMPARE(m_f.cell(1, 1), QStringLiteral("127.0.0.11"));
+    QVERIFY(m_f.waitFor([&] { return m_f.cell(2, 1) == testAddress(QLatin1String("127.0.1.40")); }));
+    QCOMPARE(m_f.cell(1, 1), testAddress(QStringLiteral("127.0.0.11")));
     QCOMPARE(m_f.cell(1, 3), QStringLiteral("Gate"));
-    QCOMPARE(m_f.searchAddresses(), QStringList({QStringLiteral("127.0.0.13"), QStringLiteral("127.0.0.14")}));
+    QCOMPARE(m_f.searchAddresses(), QStringList({testAddress(QStringLiteral("127.0.0.13")), testAddress(QStringLiteral("127.0.0.14"))}));
 
     // The delete button of row 2 (channel 3) deletes 0-based channel 2,
     // stops the channel's panes and shows the camera again.
@@ -147,9 +148,9 @@ void TestE2eChannelManager::addCheckedThenDeleteOneAndAll()
     QVERIFY(m_f.waitSent(3805, 1));
     QCOMPARE(m_f.sent(3805).first(), QByteArray("<REQUEST_PARAM \nChannelId=\"2\"\n/>"));
     QCOMPARE(m_f.host.stopped, QList<DRV_DEV_INFO *>({m_f.channelRecord(3)}));
-    QVERIFY(m_f.searchRow(QStringLiteral("127.0.1.40")) >= 0);
+    QVERIFY(m_f.searchRow(testAddress(QStringLiteral("127.0.1.40"))) >= 0);
     QVERIFY(m_f.waitFor([&] { return m_f.cell(2, 1).isEmpty() && m_f.router->answered.count(3803) >= 3; }));
-    QVERIFY(m_f.searchRow(QStringLiteral("127.0.1.40")) >= 0);
+    QVERIFY(m_f.searchRow(testAddress(QStringLiteral("127.0.1.40"))) >= 0);
 
     // Delete with the ticked rows: one request for all of them.
     m_f.table()->item(0, 0)->setCheckState(Qt::Checked);
@@ -159,10 +160,10 @@ void TestE2eChannelManager::addCheckedThenDeleteOneAndAll()
     QVERIFY(m_f.waitSent(3811, 1));
     QCOMPARE(m_f.sent(3811).first(), QByteArray("<ChannelInfo\nChannelId=\"0\"\n/>\n<ChannelInfo\nChannelId=\"1\"\n/>\n"));
     QVERIFY(m_f.waitFor([&] { return m_f.cell(0, 1).isEmpty() && m_f.cell(1, 1).isEmpty(); }));
-    QCOMPARE(m_f.cell(5, 1), QStringLiteral("127.0.0.31"));
+    QCOMPARE(m_f.cell(5, 1), testAddress(QStringLiteral("127.0.0.31")));
     // The deleted camera that was a channel from the start is shown now.
-    QVERIFY(m_f.searchRow(QStringLiteral("127.0.0.12")) >= 0);
-    QVERIFY(m_f.searchRow(QStringLiteral("127.0.0.11")) >= 0);
+    QVERIFY(m_f.searchRow(testAddress(QStringLiteral("127.0.0.12"))) >= 0);
+    QVERIFY(m_f.searchRow(testAddress(QStringLiteral("127.0.0.11"))) >= 0);
 }
 
 void TestE2eChannelManager::addStopsAtTheFreeChannels()
@@ -177,12 +178,12 @@ void TestE2eChannelManager::addStopsAtTheFreeChannels()
     QVERIFY(m_f.waitSent(3804, 1));
     const QByteArray sent = m_f.sent(3804).first();
     QCOMPARE(sent.count("<ChannelInfo"), 2);
-    QVERIFY(sent.contains("ChannelId=\"1\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.11\""));
-    QVERIFY(sent.contains("ChannelId=\"2\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.13\""));
-    QVERIFY(m_f.waitFor([&] { return m_f.cell(2, 1) == QLatin1String("127.0.0.13"); }));
+    QVERIFY(sent.contains(testAddress("ChannelId=\"1\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.11\"")));
+    QVERIFY(sent.contains(testAddress("ChannelId=\"2\"\nProtocol=\"HRX\"\nIPAddress=\"127.0.0.13\"")));
+    QVERIFY(m_f.waitFor([&] { return m_f.cell(2, 1) == testAddress(QLatin1String("127.0.0.13")); }));
 
     m_f.sim->clearReceived(kNvr);
-    m_f.tickSearchRow(QStringLiteral("127.0.0.14"));
+    m_f.tickSearchRow(testAddress(QStringLiteral("127.0.0.14")));
     // The buttons say why nothing happens.
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     QNvrWebMessageBox::clearTestRecords();
@@ -192,7 +193,7 @@ void TestE2eChannelManager::addStopsAtTheFreeChannels()
     QNvrWebMessageBox::clearTestResponder();
     const QString full = QStringLiteral("Every channel of the NVR is in use: delete a channel first");
     QCOMPARE(notices, (QStringList{full, full}));
-    const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.0.14")), 0);
+    const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(testAddress(QStringLiteral("127.0.0.14"))), 0);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, row));
     QVERIFY(QMetaObject::invokeMethod(m_f.dialog.get(), "OnGetNVRListTimer"));
     QVERIFY(m_f.waitSent(3803, 1));
@@ -208,22 +209,22 @@ void TestE2eChannelManager::addAllTakesTheNvrSegmentFirst()
     QVERIFY(m_f.waitSent(3804, 1));
     const QByteArray sent = m_f.sent(3804).first();
     QCOMPARE(sent.count("<ChannelInfo"), 3);
-    QVERIFY(!sent.contains("127.0.1.40"));
+    QVERIFY(!sent.contains(testAddress("127.0.1.40")));
     QVERIFY(sent.contains("ChannelId=\"3\""));
 
     // A double-click on a search row adds that camera to the first free row.
-    QVERIFY(m_f.waitFor([&] { return m_f.cell(3, 1) == QLatin1String("127.0.0.14"); }));
+    QVERIFY(m_f.waitFor([&] { return m_f.cell(3, 1) == testAddress(QLatin1String("127.0.0.14")); }));
     // Channel 6 is beyond the four rows: its camera is shown.
-    QCOMPARE(m_f.searchAddresses(), QStringList({QStringLiteral("127.0.0.31"), QStringLiteral("127.0.1.40")}));
+    QCOMPARE(m_f.searchAddresses(), QStringList({testAddress(QStringLiteral("127.0.0.31")), testAddress(QStringLiteral("127.0.1.40"))}));
     QMetaObject::invokeMethod(m_f.dialog.get(), "onDelDevBtnClicked"); // nothing ticked: nothing sent
     m_f.table()->item(1, 0)->setCheckState(Qt::Checked);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onDelDevBtnClicked");
     QVERIFY(m_f.waitFor([&] { return m_f.cell(1, 1).isEmpty(); }));
     QCOMPARE(m_f.sent(3811).size(), 1);
-    const QModelIndex dock = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.1.40")), 0);
+    const QModelIndex dock = m_f.searchModel()->index(m_f.searchRow(testAddress(QStringLiteral("127.0.1.40"))), 0);
     QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, dock));
     QVERIFY(m_f.waitSent(3804, 2));
-    QVERIFY(m_f.sent(3804).last().startsWith("<ChannelInfo\nChannelId=\"1\"\nProtocol=\"ONVIF\"\nIPAddress=\"127.0.1.40\""));
+    QVERIFY(m_f.sent(3804).last().startsWith(testAddress("<ChannelInfo\nChannelId=\"1\"\nProtocol=\"ONVIF\"\nIPAddress=\"127.0.1.40\"")));
 }
 
 void TestE2eChannelManager::channelCheckBoxes()
@@ -273,14 +274,14 @@ void TestE2eChannelManager::answersOfAnotherNvrLeaveTheTable()
     auto *other = new DRV_DEV_INFO;
     other->reset();
     other->kind = DeviceKindNvr;
-    setFieldText(other->devId, "127.0.0.99");
+    setFieldText(other->devId, testAddress("127.0.0.99"));
     other->channelCount = 8;
     other->loginHandle = 987654;
     QCOMPARE(m_f.core->registry()->addDevice(deviceKey(other), other), 0);
     m_f.core->registry()->addNvrChannels(other);
-    const QByteArray list = "<ChannelInfo ChannelId=\"1\" IpAddr=\"127.0.0.77\" Protocol=\"RTSP\" Status=\"2\"/>";
+    const QByteArray list = testAddress("<ChannelInfo ChannelId=\"1\" IpAddr=\"127.0.0.77\" Protocol=\"RTSP\" Status=\"2\"/>");
     QCOMPARE(m_f.dialog->parseChannelList(987654, list.constData()), 0);
-    QCOMPARE(m_f.cell(0, 1), QStringLiteral("127.0.0.12"));
+    QCOMPARE(m_f.cell(0, 1), testAddress(QStringLiteral("127.0.0.12")));
     DRV_DEV_INFO *otherChannel = nullptr;
     m_f.core->registry()->findDevice(channelKey(other, 1), &otherChannel);
     QVERIFY(otherChannel);
@@ -385,12 +386,12 @@ void TestE2eChannelManager::commandsHeldForThePause()
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
     } else if (command == "add") {
-        const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(QStringLiteral("127.0.0.11")), 0);
+        const QModelIndex row = m_f.searchModel()->index(m_f.searchRow(testAddress(QStringLiteral("127.0.0.11"))), 0);
         QMetaObject::invokeMethod(m_f.dialog.get(), "onSearchDevTableViewDoubleClicked", Q_ARG(QModelIndex, row));
     } else {
-        m_f.tickSearchRow(QStringLiteral("127.0.0.14"));
-        m_f.dialog->batchModifyIp(QStringLiteral("127.0.0.100"), QStringLiteral("255.0.0.0"),
-                                  QStringLiteral("127.0.0.1"));
+        m_f.tickSearchRow(testAddress(QStringLiteral("127.0.0.14")));
+        m_f.dialog->batchModifyIp(testAddress(QStringLiteral("127.0.0.100")), QStringLiteral("255.0.0.0"),
+                                  testAddress(QStringLiteral("127.0.0.1")));
     }
     // What the NVR had from the command on (a poll sent just before it may
     // arrive after the records were cleared).

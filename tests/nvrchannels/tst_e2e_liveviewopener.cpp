@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QTimer>
 #include <QTreeView>
+#include "testnet.h"
 
 using namespace channeltest;
 
@@ -104,7 +105,7 @@ void TestE2eLiveViewOpener::openers()
     QVERIFY(m_f.waitFor([&] { return rows >= 0 && !dialog->isVisible(); }));
     QCOMPARE(dialog->device(), m_f.nvr);
     QCOMPARE(rows, 8);
-    QCOMPARE(firstAddress, QStringLiteral("127.0.0.12"));
+    QCOMPARE(firstAddress, testAddress(QStringLiteral("127.0.0.12")));
     QVERIFY(flagWhileOpen);
     // Every way out leaves the same state: no rows, and the panes' own
     // dialogs ("Remote Setting") open again.

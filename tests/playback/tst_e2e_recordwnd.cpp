@@ -233,6 +233,7 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
 {
     const QDate today = kToday;
     m_sim->setRecordingDay("cam-1", 0, -1, today, twoRecordings());
+    const int earlier = m_sim->replayControls("cam-1").size(); // the simulator outlives each test
     const PlayerDevicePtr cam = addAndLogin("cam-1", DeviceKindIpc);
     QVERIFY(cam);
     click(cam);
@@ -289,9 +290,9 @@ void TestE2eRecordWnd::cameraDayReplaysAndControls()
     button("btn_frame_skip")->click();
     QCOMPARE(cam->speed.load(), 0);
     QVERIFY(!button("btn_play")->isChecked());
-    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() >= 5; }));
+    QVERIFY(waitFor([&] { return m_sim->replayControls("cam-1").size() >= earlier + 5; }));
     {
-        const auto controls = m_sim->replayControls("cam-1");
+        const auto controls = m_sim->replayControls("cam-1").mid(earlier);
         const int expected[][2] = {{2, 0}, {1, 0}, {4, 2}, {4, 4}, {7, 0}};
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(controls[i].command, expected[i][0]);

@@ -83,9 +83,7 @@ private:
 
 void TestGuiRecordWnd::initTestCase()
 {
-    const QString db = m_dir.filePath(TESSARO_DB_FILE_NAME);
-    QCOMPARE(cms_db_init(QFile::encodeName(db).constData(), 1), 0);
-    Global::instance()->databasePath = db;
+    QVERIFY(useLayerFolder(m_dir.path()));
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
 }
 

@@ -307,6 +307,23 @@ DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
     return cam;
 }
 
+QString TestE2eRecording::recordingReport(const QString &folder, DRV_DEV_INFO *record, const QByteArray &scheme) const
+{
+    RecordScheme s;
+    std::memset(&s, 0, sizeof s);
+    const bool known = m_manager->getScheme(scheme, &s) == 0;
+    const QByteArray index = readIndex(folder);
+    return QStringList{waitreport::folder(folder),
+                       QStringLiteral("minute index: %1 marks, %2 recorded").arg(index.size()).arg(index.count('A')),
+                       QStringLiteral("scheme %1: %2, running %3, device recording %4, queued frames %5")
+                           .arg(QString::fromUtf8(scheme), known ? QStringLiteral("stored") : QStringLiteral("unknown"))
+                           .arg(known && m_manager->isScheduleRunning(s))
+                           .arg(m_manager->isDeviceRecording(record))
+                           .arg(m_manager->queuedFrames(record)),
+                       devsimlogin::deviceState(record)}
+        .join(QLatin1Char('\n'));
+}
+
 DRV_DEV_INFO *TestE2eRecording::addFedRecord(const QByteArray &devId, int kind, int channel)
 {
     auto *record = new DRV_DEV_INFO;
@@ -423,7 +440,8 @@ void TestE2eRecording::cameraRecordsAllDay()
     const QString folder = dayFolder('D', QString::fromLatin1(fieldText(cam->devId)), kMonday);
     const QString file = folder + fileName;
     // A whole fragment (one key frame to the next) has reached the file.
-    QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && QFileInfo(file).size() > 8192, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(readIndex(folder).size() == 1440 && QFileInfo(file).size() > 8192,
+                              qPrintable(recordingReport(folder, cam, "Gate")), kWaitMs);
     QCOMPARE(recordFiles(folder), QStringList{fileName});
     const QByteArray index = readIndex(folder);
     QCOMPARE(index.count('A'), 1);
@@ -460,21 +478,21 @@ void TestE2eRecording::withheldHeaderThenRecords()
     QVERIFY(cam);
     addScheme("Late", cam);
     QCOMPARE(m_manager->startRecordSchedule("Late"), 0);
-    const QString invalid = QStringLiteral("media param invalid, streamType=0, schName=Late, dev=127.0.0.14-0");
+    const QString invalid = testAddress(QStringLiteral("media param invalid, streamType=0, schName=Late, dev=127.0.0.14-0"));
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(QStringLiteral("cam-4")).streams, 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(int(cam->streams[0].scheduleRecording), 1, kWaitMs);
     m_clock.advance(61);
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 1, kWaitMs);
     m_clock.advance(61);
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(invalid), 2, kWaitMs);
-    const QString folder = dayFolder('D', QStringLiteral("127.0.0.14"), kMonday);
+    const QString folder = dayFolder('D', testAddress(QStringLiteral("127.0.0.14")), kMonday);
     QVERIFY(recordFiles(folder).isEmpty());
-    QCOMPARE(m_log->count(QStringLiteral("start record stream, dev=127.0.0.14-0")), 0);
+    QCOMPARE(m_log->count(testAddress(QStringLiteral("start record stream, dev=127.0.0.14-0"))), 0);
 
     m_sim->withholdStreamHeader(QStringLiteral("cam-4"), false);
-    QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && recordFiles(folder).size() == 1
-                                 && QFileInfo(folder + recordFiles(folder).constFirst()).size() > 8192,
-                             kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(readIndex(folder).size() == 1440 && recordFiles(folder).size() == 1
+                                  && QFileInfo(folder + recordFiles(folder).constFirst()).size() > 8192,
+                              qPrintable(recordingReport(folder, cam, "Late")), kWaitMs);
     QCOMPARE(m_manager->stopRecordSchedule("Late"), 0);
     const QString file = folder + recordFiles(folder).constFirst();
     QVERIFY(file.endsWith(QLatin1String("-av-0.mp4")));
@@ -628,7 +646,8 @@ void TestE2eRecording::refusedKeyFrameGetsFreshWriter()
     QCOMPARE(feed(record, 25), 25);
     QTRY_COMPARE_WITH_TIMEOUT(readIndex(folder).size(), 1440, kWaitMs);
     // The writer's thread names the file at its first key frame: before the clock moves on.
-    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(folder).size(), 1, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordFiles(folder).size() == 1, qPrintable(recordingReport(folder, record, "Retry")),
+                              kWaitMs);
 
     // Held at a missing header, the thread leaves the writer alone while
     // the writer goes away under it.
@@ -673,7 +692,8 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(readIndex(monday).lastIndexOf('A'), 1439, kWaitMs);
     // The writer's thread names the file at its first key frame: before the clock moves on.
-    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(monday).size(), 1, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordFiles(monday).size() == 1, qPrintable(recordingReport(monday, record, "Night")),
+                              kWaitMs);
 
     m_clock.set(QDateTime(kMonday.addDays(1), QTime(0, 0, 10)));
     // Frames up to the next key frame still go to Monday's file.
@@ -686,7 +706,8 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QCOMPARE(index.count('A'), 1);
     QCOMPARE(readIndex(monday).count('A'), 1);
     QCOMPARE(recordFiles(monday), QStringList{QStringLiteral("235950-av-0.mp4")});
-    QTRY_COMPARE_WITH_TIMEOUT(recordFiles(tuesday), QStringList{QStringLiteral("000010-av-0.mp4")}, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordFiles(tuesday) == QStringList{QStringLiteral("000010-av-0.mp4")},
+                              qPrintable(recordingReport(tuesday, record, "Night")), kWaitMs);
     QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Night")), 1);
 
     QCOMPARE(m_manager->stopRecordSchedule("Night"), 0);
@@ -987,7 +1008,8 @@ void TestE2eRecording::passDuringStopWaitsForIt()
     const RecordScheme scheme = addScheme("Again", cam);
     QCOMPARE(m_manager->startRecordSchedule("Again"), 0);
     const QString folder = dayFolder('D', QString::fromLatin1(fieldText(cam->devId)), kMonday);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100000-av-0.mp4")).size() > 8192, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100000-av-0.mp4")).size() > 8192,
+                              qPrintable(recordingReport(folder, cam, "Again")), kWaitMs);
 
     // The stop is held after it took the channel's job, before it waits for
     // the channel's thread, while two passes of the schedule run.
@@ -1014,7 +1036,8 @@ void TestE2eRecording::passDuringStopWaitsForIt()
     QVERIFY(!startedMeanwhile);
 
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(cam), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100100-av-0.mp4")).size() > 8192, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("100100-av-0.mp4")).size() > 8192,
+                              qPrintable(recordingReport(folder, cam, "Again")), kWaitMs);
     QVERIFY(cam->streams[0].scheduleRecording);
     QCOMPARE(m_manager->stopRecordSchedule("Again"), 0);
     const rectest::ReadResult read = rectest::readAll(folder + QStringLiteral("100100-av-0.mp4"), m_video->frameCount());

@@ -225,7 +225,7 @@ void TestE2eRemoteConfig::nullRequestAndSystemControl()
     // A system control with data answers like a get.
     QCOMPARE(helper.getNetDVRSystemControl(handle, 1026, 0, nullptr, -1), 0);
     QTRY_VERIFY_WITH_TIMEOUT(m_router->answer(handle, 1026), kWaitMs);
-    QCOMPARE(m_store->m_IPAddress_lanc, std::string("127.0.0.11"));
+    QCOMPARE(m_store->m_IPAddress_lanc, std::string(testAddress("127.0.0.11")));
     QVERIFY(m_store->m_Present_rp_cloud);
     QCOMPARE(m_store->m_ID_rp_cloud, std::string("100200300011"));
 }
@@ -236,7 +236,7 @@ void TestE2eRemoteConfig::networkAnswerReachesStore()
     QVERIFY(handle > 0);
     QVERIFY(getAndWait(handle, 300));
     QCOMPARE(m_router->storeResults.back(), 0);
-    QCOMPARE(m_store->m_IPAddress_lanc, std::string("127.0.0.11"));
+    QCOMPARE(m_store->m_IPAddress_lanc, std::string(testAddress("127.0.0.11")));
     QCOMPARE(m_store->m_MacAddress_lanc, std::string("00:1A:2B:00:00:11"));
     QCOMPARE(m_store->m_Version_wific, std::string("1"));
     QCOMPARE(m_store->m_EncryptType_wific_we, std::string("0"));

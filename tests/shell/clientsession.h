@@ -6,6 +6,7 @@
 // and then from ClientSession.
 #pragma once
 
+#include "devicecapability.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "devsimlogin.h"
@@ -19,6 +20,7 @@
 #include "sdkcore.h"
 
 #include <devsim.h>
+#include <devsimnet.h>
 #include <dravik.h>
 #include <tessaro.h>
 
@@ -108,10 +110,11 @@ private:
 class ClientSession
 {
 protected:
-    // False, with the reason in the log, when the simulator does not start.
-    bool startSimulator(const devsim::Scenario &scenario)
+    // The simulator on `scenario` moved to the program's own addresses
+    // (testnet.h); false, with the reason in the log, when it does not start.
+    bool startSimulator(devsim::Scenario scenario)
     {
-        m_sim = std::make_unique<devsim::Simulator>(scenario);
+        m_sim = std::make_unique<devsim::Simulator>(relocateToTestNet(scenario));
         QString error;
         if (m_sim->start(&error))
             return true;
@@ -182,6 +185,9 @@ protected:
     {
         m_window.reset(); // stops everything that is left
         loginfixture::releaseSdkCore();
+        // The next client's device library hands out the same log-in
+        // handles again: no capability record of this one may answer them.
+        deviceCapabilityMap().clear();
         if (SdkCore::eventReceiver() == &m_watcher)
             SdkCore::setEventReceiver(nullptr);
         m_owner.reset();
@@ -229,6 +235,19 @@ protected:
     {
         const DRV_DEV_INFO *r = record(key);
         return r && r->online == 1;
+    }
+
+    // For a wait on the record `key`: its state, and what the simulator's
+    // device at its address (a channel key names its NVR) sees.
+    QString stateOf(const QString &key) const
+    {
+        QString text = devsimlogin::deviceState(record(key));
+        const QString address = key.section(QStringLiteral("-CH-"), 0, 0);
+        for (const devsim::DeviceSpec &d : m_sim ? m_sim->scenario().devices : QList<devsim::DeviceSpec>()) {
+            if (m_sim->endpoint(d.id).address == address)
+                text += QLatin1Char('\n') + devsimlogin::simState(*m_sim, d.id);
+        }
+        return text;
     }
 
     // The live-view page's parts; the page must exist.

@@ -50,13 +50,15 @@ devsim::Scenario scenario()
     }
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 QString address(const char *id)
 {
-    static const QMap<QString, QString> map = {{"cam-1", "127.0.116.11"}, {"cam-2", "127.0.116.12"}, {"cam-3", "127.0.116.13"},
-                                               {"cam-4", "127.0.116.14"}, {"nvr-1", "127.0.116.15"}};
+    static const QMap<QString, QString> map = {
+        {"cam-1", testAddress("127.0.116.11")}, {"cam-2", testAddress("127.0.116.12")},
+        {"cam-3", testAddress("127.0.116.13")}, {"cam-4", testAddress("127.0.116.14")},
+        {"nvr-1", testAddress("127.0.116.15")}};
     return map.value(QLatin1String(id));
 }
 
@@ -117,7 +119,7 @@ void TestE2eDeviceTree::init()
     QVERIFY(startSimulator(scenario()));
     startLocalClient(true);
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address(id)), id, kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address(id)), qPrintable(stateOf(address(id))), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("nvr-1"))), 8, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(tree()->getChannelItemCount(record(address("cam-3"))), 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(record(address("nvr-1") + "-CH-8")->online == 1, kWait);
@@ -484,7 +486,7 @@ void TestE2eDeviceTree::editedAndDeletedDevicesLeaveThePanes()
     QCOMPARE(int(player->previewFlag), 0);
     QTRY_COMPARE_WITH_TIMEOUT(camRecord->online, 2, kWait);
     sendEdit(cam, [](DRV_DEV_INFO &e) { setFieldText(e.password, "724063"); });
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(cam), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(cam), qPrintable(stateOf(cam)), kWait);
     QVERIFY(openAndSelect(cam) >= 0);
 
     // A new port of the NVR: its channel's pane stops; the channel comes
@@ -493,7 +495,7 @@ void TestE2eDeviceTree::editedAndDeletedDevicesLeaveThePanes()
     sendEdit(nvr, [port](DRV_DEV_INFO &e) { e.videoPort = port + 1; });
     QVERIFY(!isShown(channelRecord));
     sendEdit(nvr, [port](DRV_DEV_INFO &e) { e.videoPort = port; });
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(channel), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(channel), qPrintable(stateOf(channel)), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(tree()->deviceItem(channel), kWait);
     QVERIFY(openAndSelect(channel) >= 0);
     channelRecord = record(channel);

@@ -40,7 +40,7 @@ devsim::Scenario scenario()
     s.platform.address = QStringLiteral("127.0.118.3");
     s.ephemeralPorts = true;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 } // namespace

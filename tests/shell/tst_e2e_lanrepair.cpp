@@ -26,7 +26,7 @@ namespace {
 
 const char kPassword[] = "lan-secret";
 const char kOperatorPassword[] = "op-secret";
-const char kDiscovery[] = "127.0.63.1";
+const QByteArray kDiscovery = testAddress("127.0.63.1");
 constexpr quint16 kDiscoveryPort = 18193;
 
 // cam-1 and cam-2 share 127.0.63.11 (cam-2 listens on another port),
@@ -34,10 +34,10 @@ constexpr quint16 kDiscoveryPort = 18193;
 devsim::Scenario scenario()
 {
     devsim::Scenario s = loadScenario();
-    keepDevices(s, {{QStringLiteral("cam-1"), QStringLiteral("127.0.63.11")},
-                    {QStringLiteral("cam-2"), QStringLiteral("127.0.63.11")},
-                    {QStringLiteral("cam-4"), QStringLiteral("127.0.64.14")},
-                    {QStringLiteral("nvr-1"), QStringLiteral("127.0.63.15")}});
+    keepDevices(s, {{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.63.11"))},
+                    {QStringLiteral("cam-2"), testAddress(QStringLiteral("127.0.63.11"))},
+                    {QStringLiteral("cam-4"), testAddress(QStringLiteral("127.0.64.14"))},
+                    {QStringLiteral("nvr-1"), testAddress(QStringLiteral("127.0.63.15"))}});
     for (devsim::DeviceSpec &d : s.devices) {
         if (d.id == QLatin1String("cam-2"))
             d.port = 8092;
@@ -53,7 +53,7 @@ devsim::Scenario scenario()
     s.platform.enabled = false;
     s.discovery.address = QString::fromLatin1(kDiscovery);
     s.discovery.port = kDiscoveryPort;
-    return s;
+    return relocateToTestNet(s);
 }
 
 // A stored device row as the client keeps it: no serial id until the device
@@ -135,11 +135,11 @@ void TestE2eLanRepair::initTestCase()
     QVERIFY(m_dir.isValid());
     useFolder(m_dir, {{QStringLiteral("Settings/defaultDevicePassword"), QString::fromLatin1(kPassword)}});
     QVERIFY(startSimulator(scenario()));
-    QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
+    QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(QLatin1String(kDiscovery)).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
-        list = {NetAdapterInfo{"127.0.63.1", "255.255.255.0", QString(), "test0"},
-                NetAdapterInfo{"127.0.65.1", "255.255.255.0", QString(), "test1"}};
+        list = {NetAdapterInfo{testAddress("127.0.63.1"), "255.255.255.0", QString(), "test0"},
+                NetAdapterInfo{testAddress("127.0.65.1"), "255.255.255.0", QString(), "test1"}};
     });
     MainWindow::setReaddressRunner([this](QWidget *, const QString &title, const QList<LanSearchEntry> &work,
                                           DRV_DEV_INFO *records, int count) {
@@ -186,10 +186,10 @@ void TestE2eLanRepair::oneClickAdd_data()
     // Yes: the device in another segment and the one in conflict are offered
     // once, in the first dialog; no conflict dialog follows.
     QTest::newRow("yes") << 1 << QStringList{"modify different network segment devices"}
-                         << QList<QList<QByteArray>>{{"127.0.64.14", "127.0.63.11"}};
+                         << QList<QList<QByteArray>>{{testAddress("127.0.64.14"), testAddress("127.0.63.11")}};
     // No: only the conflict is offered; all devices are still added.
     QTest::newRow("no") << 0 << QStringList{"modify conflict ip devices"}
-                        << QList<QList<QByteArray>>{{"127.0.63.11"}};
+                        << QList<QList<QByteArray>>{{testAddress("127.0.63.11")}};
 }
 
 void TestE2eLanRepair::oneClickAdd()
@@ -220,15 +220,15 @@ void TestE2eLanRepair::oneClickAdd()
     QCOMPARE(shownAddresses, offered);
 
     // Added with the configured password, stored, logged in.
-    for (const char *address : {"127.0.63.11", "127.0.64.14", "127.0.63.15"}) {
+    for (const char *address : {testAddress("127.0.63.11"), testAddress("127.0.64.14"), testAddress("127.0.63.15")}) {
         DRV_DEV_INFO *r = record(QString::fromLatin1(address));
         QVERIFY2(r, address);
         QCOMPARE(QByteArray(r->password), QByteArray(kPassword));
         QVERIFY(r->dbId > 0);
         QTRY_COMPARE_WITH_TIMEOUT(r->online, 1, kWait);
     }
-    QCOMPARE(record("127.0.63.15")->kind, int32_t(DeviceKindNvr));
-    QCOMPARE(record("127.0.63.15")->devicePort, 555);
+    QCOMPARE(record(testAddress("127.0.63.15"))->kind, int32_t(DeviceKindNvr));
+    QCOMPARE(record(testAddress("127.0.63.15"))->devicePort, 555);
     QVERIFY(!m_window->liveView().treeEnabled());
     // The tree comes back after the default group was opened; with four
     // devices the patrol ends up stopped.
@@ -256,14 +256,16 @@ void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
     deleteStoredDevices();
     const QByteArray nvrLayout = RecentPlayCodec::appendChannelEntry(QByteArray(), 1, 1, 0);
     DeviceDbRow rows[] = {
-        storedRow(DeviceKindIpc, "127.0.64.14", "Hall", "operator", kOperatorPassword,
+        storedRow(DeviceKindIpc, testAddress("127.0.64.14"), "Hall", "operator", kOperatorPassword,
                   RecentPlayCodec::singleCode(0, 0), "4"),
-        storedRow(DeviceKindNvr, "127.0.63.15", "Recorder", "admin", kPassword, 4, nvrLayout),
+        storedRow(DeviceKindNvr, testAddress("127.0.63.15"), "Recorder", "admin", kPassword, 4, nvrLayout),
     };
     QCOMPARE(cms_db_saveDevices("admin", rows, 2, 0), 0);
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.64.14") && isOnline("127.0.63.15"), kWait);
-    const int camRow = record("127.0.64.14")->dbId;
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")) && isOnline(testAddress("127.0.63.15")),
+                              qPrintable(stateOf(testAddress("127.0.64.14")) + '\n' + stateOf(testAddress("127.0.63.15"))),
+                              kWait);
+    const int camRow = record(testAddress("127.0.64.14"))->dbId;
 
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
     MainWindow::setCountDownRunner([](QWidget *) {
@@ -272,11 +274,11 @@ void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
         return 1;
     });
     QCoreApplication::sendEvent(m_window.get(), std::make_unique<PavolenEvent>(PE_LanAddressRepair, nullptr).get());
-    QVERIFY(record("127.0.63.11")); // the device not known before is added
+    QVERIFY(record(testAddress("127.0.63.11"))); // the device not known before is added
 
     // In memory, in the database file and on the device page alike.
-    const std::unique_ptr<DRV_DEV_INFO> storedCam = storedDevice("127.0.64.14");
-    for (const DRV_DEV_INFO *cam : {record("127.0.64.14"), storedCam.get()}) {
+    const std::unique_ptr<DRV_DEV_INFO> storedCam = storedDevice(testAddress("127.0.64.14"));
+    for (const DRV_DEV_INFO *cam : {record(testAddress("127.0.64.14")), storedCam.get()}) {
         QCOMPARE(QByteArray(cam->name), QByteArray("Hall"));
         QCOMPARE(QByteArray(cam->groupName), QByteArray("Yard"));
         QCOMPARE(QByteArray(cam->userName), QByteArray("operator"));
@@ -285,16 +287,16 @@ void TestE2eLanRepair::oneClickAddKeepsKnownDevices()
         QCOMPARE(QByteArray(cam->recentPlayText), QByteArray("4"));
         QCOMPARE(cam->dbId, camRow);
     }
-    const std::unique_ptr<DRV_DEV_INFO> storedNvr = storedDevice("127.0.63.15");
-    for (const DRV_DEV_INFO *nvr : {record("127.0.63.15"), storedNvr.get()}) {
+    const std::unique_ptr<DRV_DEV_INFO> storedNvr = storedDevice(testAddress("127.0.63.15"));
+    for (const DRV_DEV_INFO *nvr : {record(testAddress("127.0.63.15")), storedNvr.get()}) {
         QCOMPARE(QByteArray(nvr->name), QByteArray("Recorder"));
         QCOMPARE(QByteArray(nvr->groupName), QByteArray("Yard"));
         QCOMPARE(nvr->recentPlayCode, 4);
         QCOMPARE(QByteArray(nvr->recentPlayText), nvrLayout);
     }
-    QCOMPARE(tableName(m_window.get(), "127.0.64.14"), QStringLiteral("Hall"));
-    QCOMPARE(tableName(m_window.get(), "127.0.63.15"), QStringLiteral("Recorder"));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.64.14"), kWait); // still logged in as the operator
+    QCOMPARE(tableName(m_window.get(), testAddress("127.0.64.14")), QStringLiteral("Hall"));
+    QCOMPARE(tableName(m_window.get(), testAddress("127.0.63.15")), QStringLiteral("Recorder"));
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(testAddress("127.0.64.14")), qPrintable(stateOf(testAddress("127.0.64.14"))), kWait); // still logged in as the operator
     deleteStoredDevices();
 }
 
@@ -304,14 +306,14 @@ void TestE2eLanRepair::addingNeverTakesAListedAddress()
     // address no probe answers.
     stopClient();
     deleteStoredDevices();
-    DeviceDbRow row = storedRow(DeviceKindIpc, "127.0.63.254", "Storeroom", "admin", kPassword, 0, QByteArray());
+    DeviceDbRow row = storedRow(DeviceKindIpc, testAddress("127.0.63.254"), "Storeroom", "admin", kPassword, 0, QByteArray());
     setFieldText(row.serialId, "HX1C20A0000099");
     QCOMPARE(cms_db_saveDevices("admin", &row, 1, 0), 0);
     FakeIcmpProber prober(0);
-    prober.setResult(0x7F003FFE, 1);
+    prober.setResult(testIpv4(0x7F003FFE), 1);
     setIcmpProber(&prober);
     DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
-        list = {NetAdapterInfo{"127.0.63.1", "255.255.255.0", QString(), "test0"}};
+        list = {NetAdapterInfo{testAddress("127.0.63.1"), "255.255.255.0", QString(), "test0"}};
     });
     DeviceSeams::setPacePercent(5);
     startLocalClient(true);
@@ -329,9 +331,9 @@ void TestE2eLanRepair::addingNeverTakesAListedAddress()
                 rows << r;
         return rows;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(rowsAt(QStringLiteral("127.0.63.11")).size(), 2, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsAt(testAddress(QStringLiteral("127.0.63.11"))).size(), 2, kWait);
     QTRY_VERIFY_WITH_TIMEOUT(!page->freeAddressPool().isEmpty(), kWait);
-    page->addSearchedDevices(rowsAt(QStringLiteral("127.0.63.11")));
+    page->addSearchedDevices(rowsAt(testAddress(QStringLiteral("127.0.63.11"))));
     page->m_SearchDevBtn->click();
     QThreadPool::globalInstance()->waitForDone();
     setIcmpProber(nullptr);
@@ -339,13 +341,13 @@ void TestE2eLanRepair::addingNeverTakesAListedAddress()
     // The camera that would have to move stays where it is and is not added;
     // the listed camera keeps its address, its row and its name.
     for (const devsim::ModifyRequest &asked : m_sim->modifyRequests())
-        QVERIFY2(asked.ip != QLatin1String("127.0.63.254"), qPrintable(asked.deviceId));
-    const std::unique_ptr<DRV_DEV_INFO> stored = storedDevice("127.0.63.254");
+        QVERIFY2(asked.ip != testAddress(QLatin1String("127.0.63.254")), qPrintable(asked.deviceId));
+    const std::unique_ptr<DRV_DEV_INFO> stored = storedDevice(testAddress("127.0.63.254"));
     QCOMPARE(QByteArray(stored->name), QByteArray("Storeroom"));
     QCOMPARE(QByteArray(stored->serialId), QByteArray("HX1C20A0000099"));
-    QCOMPARE(QByteArray(record("127.0.63.254")->serialId), QByteArray("HX1C20A0000099"));
-    QCOMPARE(tableName(m_window.get(), "127.0.63.254"), QStringLiteral("Storeroom"));
-    QVERIFY(record("127.0.63.11"));
+    QCOMPARE(QByteArray(record(testAddress("127.0.63.254"))->serialId), QByteArray("HX1C20A0000099"));
+    QCOMPARE(tableName(m_window.get(), testAddress("127.0.63.254")), QStringLiteral("Storeroom"));
+    QVERIFY(record(testAddress("127.0.63.11")));
     deleteStoredDevices();
 }
 

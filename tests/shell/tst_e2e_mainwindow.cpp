@@ -23,9 +23,9 @@ namespace {
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
 const QString kNvr = QStringLiteral("nvr-1");
-const char kCamAddress[] = "127.0.61.11";
-const char kCam2Address[] = "127.0.61.12";
-const char kNvrAddress[] = "127.0.61.15";
+const QByteArray kCamAddress = testAddress("127.0.61.11");
+const QByteArray kCam2Address = testAddress("127.0.61.12");
+const QByteArray kNvrAddress = testAddress("127.0.61.15");
 
 // The default scenario on addresses of this test program, the NVR with
 // four channels, no platform and no discovery.
@@ -43,7 +43,7 @@ devsim::Scenario scenario()
     }
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 void fillRecord(DRV_DEV_INFO &r, int kind, const char *address, const char *name)
@@ -136,6 +136,7 @@ void TestE2eMainWindow::cleanup()
     stopClient();
     m_sim.reset();
     deleteStoredDevices();
+    QFile::remove(devsim::seedMarkerPath(m_dir.path())); // the next test seeds afresh
 }
 
 void TestE2eMainWindow::addCameraAndNvr()
@@ -144,8 +145,8 @@ void TestE2eMainWindow::addCameraAndNvr()
     fillRecord(added[0], DeviceKindIpc, kCamAddress, "Gate");
     fillRecord(added[1], DeviceKindNvr, kNvrAddress, "Recorder");
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kNvrAddress), qPrintable(stateOf(kNvrAddress)), kWait);
 }
 
 void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
@@ -159,8 +160,8 @@ void TestE2eMainWindow::seededDevicesLogInAfterTheLogIn()
     m_window->loginLanDevices();
     QVERIFY(!m_window->liveView().treeEnabled());
     for (const char *address : {kCamAddress, kCam2Address, kNvrAddress})
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), address, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(address), qPrintable(stateOf(address)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
     // The recently played layout is restored and the tree enabled again.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
 }
@@ -201,8 +202,8 @@ void TestE2eMainWindow::logInPassSpreadsAndSkipsChangedDevices()
         QCOMPARE(m_window->handleDevicesEdited(&edited, 1), 0);
         QVERIFY(nvr->loginHandle > 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam2Address), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCam2Address), qPrintable(stateOf(kCam2Address)), kWait);
     // The layout is restored once the pass is over.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     QCOMPARE(m_sim->status(kCam).logins, 1);
@@ -230,14 +231,14 @@ void TestE2eMainWindow::addedDevicesLogInAndAreAsked()
     DRV_DEV_INFO *nvr = record(kNvrAddress);
     QTRY_COMPARE_WITH_TIMEOUT(nvr->channelCount, 4, kWait);
     for (int ch = 1; ch <= 4; ++ch) {
-        const QString key = QStringLiteral("%1-CH-%2").arg(kNvrAddress).arg(ch);
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(key), kWait);
+        const QString key = QStringLiteral("%1-CH-%2").arg(QLatin1String(kNvrAddress)).arg(ch);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key), qPrintable(stateOf(key)), kWait);
         QCOMPARE(record(key)->channel, ch);
     }
-    QVERIFY(!record(QStringLiteral("%1-CH-5").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-5").arg(QLatin1String(kNvrAddress))));
     m_sim->setChannelOnline(kNvr, 2, false);
-    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("%1-CH-2").arg(kNvrAddress))->online, 0, kWait);
-    QCOMPARE(record(QStringLiteral("%1-CH-3").arg(kNvrAddress))->online, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(record(QStringLiteral("%1-CH-2").arg(QLatin1String(kNvrAddress)))->online, 0, kWait);
+    QCOMPARE(record(QStringLiteral("%1-CH-3").arg(QLatin1String(kNvrAddress)))->online, 1);
 }
 
 void TestE2eMainWindow::eventsAndAnswersUpdateTheRecords()
@@ -362,7 +363,7 @@ void TestE2eMainWindow::editAndDelete()
 {
     addCameraAndNvr();
     DRV_DEV_INFO *nvr = record(kNvrAddress);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
 
     // A new password logs the NVR in again; its channel records go and come
     // back with the next channel-count event.
@@ -375,7 +376,7 @@ void TestE2eMainWindow::editAndDelete()
         PavolenEvent e(PE_DevicesEdited, &edited, 1);
         QCoreApplication::sendEvent(m_window.get(), &e);
     }
-    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(QLatin1String(kNvrAddress))));
     QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 2, kWait); // the simulator refuses that password
     setFieldText(edited.password, "724063");
     {
@@ -383,7 +384,7 @@ void TestE2eMainWindow::editAndDelete()
         QCoreApplication::sendEvent(m_window.get(), &e);
     }
     QTRY_COMPARE_WITH_TIMEOUT(nvr->online, 1, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(kNvrAddress)), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(record(QStringLiteral("%1-CH-4").arg(QLatin1String(kNvrAddress))), kWait);
 
     // Only the name: no new log-in.
     DRV_DEV_INFO *cam = record(kCamAddress);
@@ -415,7 +416,7 @@ void TestE2eMainWindow::editAndDelete()
 
     // Deleting a batch whose first entry the registry does not hold removes the rest.
     DRV_DEV_INFO batch[3];
-    fillRecord(batch[0], DeviceKindIpc, "127.0.61.99", "unknown");
+    fillRecord(batch[0], DeviceKindIpc, testAddress("127.0.61.99"), "unknown");
     batch[1].reset();
     batch[1].copyFieldsFrom(*moved);
     batch[2].reset();
@@ -426,7 +427,7 @@ void TestE2eMainWindow::editAndDelete()
     }
     QVERIFY(!record(kCam2Address));
     QVERIFY(!record(kNvrAddress));
-    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(kNvrAddress)));
+    QVERIFY(!record(QStringLiteral("%1-CH-1").arg(QLatin1String(kNvrAddress))));
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kNvr).sessions, 0, kWait);
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->status(kCam2).sessions, 0, kWait);
 }
@@ -496,7 +497,7 @@ void TestE2eMainWindow::refusedRowsAreNotRegistered()
     fillRecord(added[1], DeviceKindIpc, kCam2Address, "Yard");
     added[1].storeResult = -1;
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCamAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCamAddress), qPrintable(stateOf(kCamAddress)), kWait);
     QVERIFY(!record(kCam2Address));
     QVERIFY(!tree()->deviceItem(kCam2Address));
     QCOMPARE(m_sim->status(kCam2).logins, 0);

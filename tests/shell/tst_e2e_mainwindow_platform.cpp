@@ -47,7 +47,7 @@ devsim::Scenario scenario()
     s.ephemeralPorts = true;
     s.discovery.enabled = false;
     s.platform.address = QStringLiteral("127.0.62.2");
-    return s;
+    return relocateToTestNet(s);
 }
 
 PlatformMsg *textNotice(int type, const QByteArray &text)

@@ -35,10 +35,10 @@ namespace {
 
 const QString kCam = QStringLiteral("cam-1");
 const QString kCam2 = QStringLiteral("cam-2");
-const char kCamAddress[] = "127.0.62.11";
-const char kCam2Address[] = "127.0.62.12";
+const QByteArray kCamAddress = testAddress("127.0.62.11");
+const QByteArray kCam2Address = testAddress("127.0.62.12");
 const QString kNvr = QStringLiteral("nvr-1");
-const char kNvrAddress[] = "127.0.62.15";
+const QByteArray kNvrAddress = testAddress("127.0.62.15");
 
 devsim::Scenario scenario()
 {
@@ -47,7 +47,7 @@ devsim::Scenario scenario()
     s.platform.enabled = false;
     s.platform.accounts.clear();
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 class SchedulePage : public RecordSchedule
@@ -240,7 +240,7 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     setFieldText(added[0].password, "724063");
     added[0].channelCount = 8;
     QCoreApplication::postEvent(m_window.get(), new PavolenEvent(PE_DevicesAdded, added, 1));
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kNvrAddress), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kNvrAddress), qPrintable(stateOf(kNvrAddress)), kWait);
     DRV_DEV_INFO *nvr = record(kNvrAddress);
     MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
     QVERIFY(grid);
@@ -332,7 +332,7 @@ void TestE2eMainWindowRemoteConfig::previewPagesShowTheCamera()
         QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
         startLocalClient(true);
         for (const char *other : {kCamAddress, kCam2Address, kNvrAddress})
-            QTRY_VERIFY2_WITH_TIMEOUT(isOnline(other), other, kWait);
+            QTRY_VERIFY2_WITH_TIMEOUT(isOnline(other), qPrintable(stateOf(other)), kWait);
         cam = record(address);
     } else {
         cam = addCamera(kCamAddress, "Gate", "Default");

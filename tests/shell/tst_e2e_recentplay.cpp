@@ -27,11 +27,11 @@ devsim::Scenario scenario()
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.133."));
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
-const QString kCam = QStringLiteral("127.0.133.11");
-const QString kNvr = QStringLiteral("127.0.133.15");
+const QString kCam = testAddress("127.0.133.11");
+const QString kNvr = testAddress("127.0.133.15");
 const QString kChannel = kNvr + QStringLiteral("-CH-3");
 
 } // namespace
@@ -82,8 +82,8 @@ void TestE2eRecentPlay::cleanup()
 void TestE2eRecentPlay::playCameraAndChannel()
 {
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kChannel), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCam), qPrintable(stateOf(kCam)), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kChannel), qPrintable(stateOf(kChannel)), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());
     QCOMPARE(grid()->setSplitCount(9), 0);
@@ -170,7 +170,7 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
     m_sim->clearStreamRequests(QStringLiteral("nvr-1"));
     startLocalClient(true);
     if (nvr != QLatin1String("up")) {
-        QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCam), qPrintable(stateOf(kCam)), kWait);
         // The restore waits for the NVR.
         QTRY_COMPARE_WITH_TIMEOUT(clock.pendingTimers(), 1, kWait);
         QVERIFY(!grid()->pane(5)->isPlaying());
@@ -208,7 +208,7 @@ void TestE2eRecentPlay::heldPanesKeepTheirLayout()
 {
     QVERIFY(startSimulator(scenario()));
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(kCam), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(kCam), qPrintable(stateOf(kCam)), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->liveView().treeEnabled(), kWait);
     grid()->stopPreview(QString());
     QCOMPARE(grid()->setSplitCount(4), 0);

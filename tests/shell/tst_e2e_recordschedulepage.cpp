@@ -48,7 +48,7 @@ devsim::Scenario scenario()
     s.devices << decoder;
     s.platform.enabled = false;
     s.discovery.enabled = false;
-    return s;
+    return relocateToTestNet(s);
 }
 
 // The addresses of the devices (not channels) a playback tree lists.
@@ -69,7 +69,7 @@ QStringList listedDevices(const DeviceTree *tree, const QModelIndex &parent = QM
 
 QString key(int host, int channel = 0)
 {
-    const QString device = QStringLiteral("127.0.117.%1").arg(host);
+    const QString device = testAddress(QStringLiteral("127.0.117.%1").arg(host));
     return channel ? channelKey(device, channel) : device;
 }
 
@@ -83,7 +83,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void playbackTreesListEveryDevice(); // first: the rows have no serial yet
+    void playbackTreesListEveryDevice();
     void offersDevicesInNoStrategy();
     void groupRecordingRecordsTheGroup();
     void strategyRecordingPlaysLocally();
@@ -111,8 +111,6 @@ void TestE2eRecordSchedulePage::initTestCase()
     installRecordManagerForSdk();
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
-    QString message;
-    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
     VolumeTable::load(m_dir.filePath(QStringLiteral("pavolen.ini")), m_dir.path());
     m_volume = VolumeTable::instance().folder(QLatin1Char('D'));
     QCOMPARE(m_volume, m_dir.filePath(QStringLiteral("D")));
@@ -125,6 +123,12 @@ void TestE2eRecordSchedulePage::initTestCase()
 
 void TestE2eRecordSchedulePage::init()
 {
+    // Every function starts from the rows the run script seeds, whatever
+    // the functions before it stored (the serials the devices told).
+    deleteStoredDevices();
+    QFile::remove(devsim::seedMarkerPath(m_dir.path()));
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
     QVERIFY(startSimulator(scenario()));
     startCore(0, "admin");
     g_sdkCore->registry()->loadAll();
@@ -145,9 +149,9 @@ void TestE2eRecordSchedulePage::init()
     m_manager->saveScheme(s);
     startLocalWindow();
     for (int host : {11, 12, 14, 15})
-        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(host)), qPrintable(key(host)), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(13, 2)), kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline(key(15, 8)), kWait);
+        QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(host)), qPrintable(stateOf(key(host))), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(13, 2)), qPrintable(stateOf(key(13, 2))), kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(isOnline(key(15, 8)), qPrintable(stateOf(key(15, 8))), kWait);
     QVERIFY(page());
     QNvrWebMessageBox::clearTestRecords();
 }
@@ -189,6 +193,9 @@ void TestE2eRecordSchedulePage::offersDevicesInNoStrategy()
 // stops it and stores it off.
 void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
 {
+    // A strategy holds its cameras by serial: the devices have told theirs.
+    for (int host : {11, 12, 13, 14, 15})
+        QTRY_VERIFY2_WITH_TIMEOUT(record(key(host))->serialId[0] != '\0', qPrintable(stateOf(key(host))), kWait);
     ScheduleChoiceDialog::setRunner([](ScheduleChoiceDialog &dialog) {
         dialog.comboBox()->setCurrentText(kDefault);
         return 1;
@@ -208,7 +215,15 @@ void TestE2eRecordSchedulePage::groupRecordingRecordsTheGroup()
     };
     // Thirteen streams open and start recording at once: on a loaded
     // machine that takes longer than one log-in.
-    QTRY_VERIFY_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), 3 * kWait);
+    const auto why = [&] {
+        return QStringList{waitreport::folder(camFolder), waitreport::folder(channelFolder),
+                           QStringLiteral("scheme running: %1").arg(m_manager->isScheduleRunning(scheme(kDefault))),
+                           devsimlogin::deviceState(record(key(11))), devsimlogin::deviceState(record(key(15, 3))),
+                           devsimlogin::simState(*m_sim, QStringLiteral("cam-1")),
+                           devsimlogin::simState(*m_sim, QStringLiteral("nvr-1"))}
+            .join(QStringLiteral("\n"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(hasRecording(camFolder) && hasRecording(channelFolder), qPrintable(why()), 3 * kWait);
 
     PavolenEvent close(PE_GroupRecording, const_cast<char *>("Default"), 0);
     QCoreApplication::sendEvent(m_window.get(), &close);
@@ -224,6 +239,8 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
 {
     DRV_DEV_INFO *cam = record(key(11));
     QVERIFY(cam);
+    // A strategy holds its cameras by serial: the camera has told it.
+    QTRY_VERIFY2_WITH_TIMEOUT(cam->serialId[0] != '\0', qPrintable(stateOf(key(11))), kWait);
     RecordScheme s = scheme(kDefault);
     std::memcpy(s.devices[0].serialId, cam->serialId, sizeof s.devices[0].serialId);
     s.devices[0].kind = cam->kind;
@@ -255,7 +272,17 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
         }
         return !file.isEmpty();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(recorded(), 2 * kWait);
+    const auto why = [&] {
+        return QStringList{QStringLiteral("no new file over 8192 B; before: ") + before.join(QStringLiteral(", ")),
+                           waitreport::folder(m_volume + QStringLiteral("/record/") + key(11)),
+                           QStringLiteral("scheme running: %1, camera recording: %2, queued frames: %3")
+                               .arg(m_manager->isScheduleRunning(scheme(kDefault)))
+                               .arg(m_manager->isDeviceRecording(cam))
+                               .arg(m_manager->queuedFrames(cam)),
+                           devsimlogin::deviceState(cam), devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))}
+            .join(QStringLiteral("\n"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(recorded(), qPrintable(why()), 2 * kWait);
     on->click();
     QVERIFY(!m_manager->isScheduleRunning(scheme(kDefault)));
     const QDate day = QDate::fromString(QFileInfo(file).dir().dirName(), QStringLiteral("yyyyMMdd"));
@@ -306,7 +333,7 @@ void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
     QTRY_VERIFY_WITH_TIMEOUT(record(key(11))->serialId[0] != '\0', kWait);
     int entries = 0;
     for (const PlayerDevicePtr &d : Global::instance()->devices())
-        entries += d->connInfo.address == QByteArray("127.0.117.11") ? 1 : 0;
+        entries += d->connInfo.address == testAddress("127.0.117.11") ? 1 : 0;
     QCOMPARE(entries, 1);
 }
 

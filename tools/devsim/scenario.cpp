@@ -540,6 +540,14 @@ bool Scenario::validate(QString *error) const
     return true;
 }
 
+void Scenario::mapAddresses(const std::function<QString(const QString &)> &map)
+{
+    for (DeviceSpec &d : devices)
+        d.address = map(d.address);
+    platform.address = map(platform.address);
+    discovery.address = map(discovery.address);
+}
+
 bool Scenario::fromJson(const QByteArray &json, Scenario *out, QString *error, const QString &baseDir)
 {
     QString dummy;

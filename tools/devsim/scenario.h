@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace devsim {
 
 enum class DeviceKind {
@@ -143,6 +145,12 @@ struct Scenario
     static bool fromFile(const QString &path, Scenario *out, QString *error);
     // Checks the cross-references and addresses of a scenario built in code.
     bool validate(QString *error) const;
+    // Replaces every address the simulator listens on (the devices, the
+    // platform, the discovery service) by map(address): tests move a
+    // scenario into loopback addresses of their own. Addresses the devices
+    // only report (gateways, DNS servers, the cameras an NVR lists or
+    // finds, when given) stay.
+    void mapAddresses(const std::function<QString(const QString &)> &map);
 };
 
 // Folder of the fixtures shipped with devsim (compiled in).

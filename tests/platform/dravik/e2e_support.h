@@ -4,6 +4,7 @@
 #pragma once
 
 #include "devsim.h"
+#include "devsimnet.h"
 #include "dravik.h"
 
 #include <QByteArray>
@@ -201,7 +202,7 @@ public:
         if (!devsim::Scenario::fromFile(devsim::defaultScenarioPath(), &scenario, error))
             return false;
         scenario.ephemeralPorts = true;
-        sim.reset(new devsim::Simulator(scenario));
+        sim.reset(new devsim::Simulator(relocateToTestNet(scenario)));
         if (!sim->start(error))
             return false;
         Recorder::instance().clear();

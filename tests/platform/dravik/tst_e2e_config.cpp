@@ -50,7 +50,7 @@ void TestE2eConfig::asyncAnswers_data()
     QTest::newRow("function codes 1700") << "cam-1" << 0 << 1700 << QByteArray("1,2,5,7");
     QTest::newRow("nvr serial 3000") << "nvr-1" << 0 << 3000 << QByteArray("HXN8A0000000015");
     QTest::newRow("nvr channel list 3803") << "nvr-1" << 1 << 3803 << QByteArray("<");
-    QTest::newRow("network 300") << "cam-2" << 1 << 300 << QByteArray("IPAddress=\"127.0.0.12\"");
+    QTest::newRow("network 300") << "cam-2" << 1 << 300 << testAddress(QByteArray("IPAddress=\"127.0.0.12\""));
     QTest::newRow("hardware reset 1206") << "cam-1" << 3 << 1206 << QByteArray();
 }
 

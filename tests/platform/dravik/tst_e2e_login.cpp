@@ -213,7 +213,7 @@ void TestE2eLogin::unreachableDeviceRaisesEvent2()
 {
     QCOMPARE(QX_SetRequestTimeout(500), QX_OK);
     // A loopback address nothing listens on.
-    const qint64 h = QX_Loc_Login("127.0.0.99", 8091, "admin", "x", 0, "", -1);
+    const qint64 h = QX_Loc_Login(testAddress("127.0.0.99"), 8091, "admin", "x", 0, "", -1);
     QVERIFY(h > 0);
     QVERIFY(m_sim.waitEvent(h, QX_EV_CONNECT_FAILED));
     QVERIFY(!Recorder::instance().hasEvent(h, QX_EV_LOGGED_IN));

@@ -118,7 +118,7 @@ void TestE2ePlatform::loginResults()
 void TestE2ePlatform::unreachableAndSilentPlatform()
 {
     QCOMPARE(QX_SetRequestTimeout(300), QX_OK);
-    QCOMPARE(QX_Login(kUser, kPassword, "127.0.0.98", 18080, "c", "", ""), QX_PERR_SOCKET);
+    QCOMPARE(QX_Login(kUser, kPassword, testAddress("127.0.0.98"), 18080, "c", "", ""), QX_PERR_SOCKET);
     m_sim.sim->setPlatformStalled(true);
     QCOMPARE(login(), QX_PERR_LOGIN_SERVER_TIMEOUT);
     m_sim.sim->setPlatformStalled(false);

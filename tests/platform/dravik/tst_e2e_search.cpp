@@ -70,7 +70,7 @@ void TestE2eSearch::findsDefaultDevices()
                                     "HXN8A0000000015"}));
     // Later rounds on an interface address keep the results and their indexes.
     const int before = indexOf("HXN8A0000000015");
-    QCOMPARE(QX_StartSearchDeviceEx("127.0.0.1", ""), QX_OK);
+    QCOMPARE(QX_StartSearchDeviceEx(testAddress("127.0.0.1"), ""), QX_OK);
     QCOMPARE(QX_GetSearchDeviceCount(), 5);
     QCOMPARE(indexOf("HXN8A0000000015"), before);
     QCOMPARE(QX_StopSearchDevice(), QX_OK);
@@ -143,21 +143,21 @@ void TestE2eSearch::modifyMovesDevice()
     std::memset(&r, 0, sizeof r);
     QCOMPARE(QX_GetSearchDeviceInfo(i, &r), QX_OK);
     const quint16 port = quint16(r.net.devicePort);
-    std::strcpy(r.net.ip, "127.0.0.24");
+    std::strcpy(r.net.ip, testAddress("127.0.0.24"));
     QCOMPARE(QX_ModifyDeviceNetParam(i, &r, r.modifyTag), QX_OK);
     // The stored result follows, and the device answers at its new address.
     QX_LanSearchResult again;
     QCOMPARE(QX_GetSearchDeviceInfo(i, &again), QX_OK);
-    QCOMPARE(QByteArray(again.net.ip), QByteArray("127.0.0.24"));
-    const qint64 h = QX_Loc_Login("127.0.0.24", port, "admin", "724063", 0, "", -1);
+    QCOMPARE(QByteArray(again.net.ip), testAddress("127.0.0.24"));
+    const qint64 h = QX_Loc_Login(testAddress("127.0.0.24"), port, "admin", "724063", 0, "", -1);
     QVERIFY(m_sim.waitEvent(h, QX_EV_LOGGED_IN));
 
     // A device that refuses the values keeps its address.
-    std::strcpy(r.net.ip, "127.0.0.25");
+    std::strcpy(r.net.ip, testAddress("127.0.0.25"));
     r.net.dhcp = 1;
     QVERIFY(QX_ModifyDeviceNetParam(i, &r, r.modifyTag) != QX_OK);
     QCOMPARE(QX_GetSearchDeviceInfo(i, &again), QX_OK);
-    QCOMPARE(QByteArray(again.net.ip), QByteArray("127.0.0.24"));
+    QCOMPARE(QByteArray(again.net.ip), testAddress("127.0.0.24"));
 
     QCOMPARE(QX_RestoreSearchDevice(i, &again), QX_OK);
 }

@@ -112,7 +112,12 @@ void TestSchedulePageE2e::onOffRecordsToVolume()
     QCOMPARE(m_world->stored(QStringLiteral("Gate")).iTurnOn, 1);
     QCOMPARE(m_states, QStringList{"Gate on"});
     const QString volume = m_world->volumes.filePath(QStringLiteral("D/record"));
-    QTRY_VERIFY_WITH_TIMEOUT(!recordFiles(volume).isEmpty() && QFileInfo(recordFiles(volume)[0]).size() > 0, kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(!recordFiles(volume).isEmpty() && QFileInfo(recordFiles(volume)[0]).size() > 0,
+                              qPrintable(waitreport::folder(volume) + QStringLiteral("\nscheme running %1, device recording %2\n")
+                                             .arg(m_world->manager->isScheduleRunning(m_world->scheme(QStringLiteral("Gate"))))
+                                             .arg(m_world->manager->isDeviceRecording(cam))
+                                         + devsimlogin::deviceState(cam)),
+                              kWaitMs);
 
     page.click("m_btnOn");
     QCOMPARE(page.onText(), QStringLiteral("Start"));

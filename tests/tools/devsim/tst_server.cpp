@@ -3,6 +3,8 @@
 // bad input that must cost the sender its connection and nothing else.
 #include "wireclient.h"
 
+#include "devsimnet.h"
+
 #include <QDomDocument>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
@@ -66,7 +68,7 @@ void TestServer::initTestCase()
     QString error;
     QVERIFY2(Scenario::fromFile(defaultScenarioPath(), &m_scenario, &error), qPrintable(error));
     m_scenario.ephemeralPorts = true; // side by side with other tests
-    m_sim = std::make_unique<Simulator>(m_scenario);
+    m_sim = std::make_unique<Simulator>(relocateToTestNet(m_scenario));
     QVERIFY2(m_sim->start(&error), qPrintable(error));
 }
 
@@ -544,7 +546,7 @@ void TestServer::discovery()
     }
     QCOMPARE(found.size(), 5);
     const wire::DiscoverReply dual = found.value(QStringLiteral("HX2D40B0000013"));
-    QCOMPARE(dual.ip, s("127.0.0.13"));
+    QCOMPARE(dual.ip, s(testAddress("127.0.0.13")));
     QCOMPARE(dual.feature, int64_t(1));
     QCOMPARE(dual.cloudId, s("100200300013"));
     QCOMPARE(dual.channelName, s("Twin"));
@@ -578,12 +580,12 @@ void TestServer::discovery()
         return 1;
     };
     QCOMPARE(modify("HX1C20A0000014", "192.168.1.20"), -2);
-    QCOMPARE(modify("NO-SUCH-DEVICE", "127.0.0.44"), -24);
-    QCOMPARE(modify("HX1C20A0000014", "127.0.0.44"), 0);
-    QCOMPARE(m_sim->endpoint(QStringLiteral("cam-4")).address, QStringLiteral("127.0.0.44"));
+    QCOMPARE(modify("NO-SUCH-DEVICE", testAddress("127.0.0.44")), -24);
+    QCOMPARE(modify("HX1C20A0000014", testAddress("127.0.0.44")), 0);
+    QCOMPARE(m_sim->endpoint(QStringLiteral("cam-4")).address, testAddress(QStringLiteral("127.0.0.44")));
     QVERIFY(login(QStringLiteral("cam-4")));
-    QCOMPARE(modify("HX1C20A0000014", "127.0.0.14"), 0);
-    QCOMPARE(m_sim->endpoint(QStringLiteral("cam-4")).address, QStringLiteral("127.0.0.14"));
+    QCOMPARE(modify("HX1C20A0000014", testAddress("127.0.0.14")), 0);
+    QCOMPARE(m_sim->endpoint(QStringLiteral("cam-4")).address, testAddress(QStringLiteral("127.0.0.14")));
 }
 
 void TestServer::platformLogin_data()
