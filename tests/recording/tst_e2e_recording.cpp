@@ -159,6 +159,9 @@ private:
     // Feeds `count` packets of the test loop from loop frame `first`.
     int feed(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
     QString dayFolder(char letter, const QString &key, const QDate &day) const;
+    // What a wait for the record files of `record` by `scheme` saw: the
+    // folder, its minute index, the scheme's and the device's state.
+    QString recordingReport(const QString &folder, DRV_DEV_INFO *record, const QByteArray &scheme) const;
     void setFree(char letter, qint64 mib);
     // Lets one disk check run and waits until it has logged its free space
     // (or the scheme was told to stop).
