@@ -10,6 +10,7 @@
 #include "deviceregistry.h"
 #include "devinfo.h"
 #include "devsimlogin.h"
+#include "global.h"
 #include "livepane.h"
 #include "liveviewbridge.h"
 #include "loginfixture.h"
@@ -185,6 +186,9 @@ protected:
     {
         m_window.reset(); // stops everything that is left
         loginfixture::releaseSdkCore();
+        // As after the program ends: the next client starts without this
+        // one's player devices.
+        Global::instance()->resetForTest();
         // The next client's device library hands out the same log-in
         // handles again: no capability record of this one may answer them.
         deviceCapabilityMap().clear();

@@ -22,6 +22,7 @@
 #include "systemconfigstore.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,12 +111,16 @@ void TestE2eDeviceTree::initTestCase()
     installPtzControllerForSdk();
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
-    QString message;
-    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
 }
 
 void TestE2eDeviceTree::init()
 {
+    // Every case starts from the device list as first seeded, whatever an
+    // earlier case stored (passwords, serials, names, deleted rows).
+    deleteStoredDevices();
+    QFile::remove(devsim::seedMarkerPath(m_dir.path()));
+    QString message;
+    QCOMPARE(devsim::seedClientDatabase(scenario(), m_dir.path(), "admin", &message), devsim::SeedResult::Seeded);
     QVERIFY(startSimulator(scenario()));
     startLocalClient(true);
     for (const char *id : {"cam-1", "cam-2", "cam-3", "cam-4", "nvr-1"})

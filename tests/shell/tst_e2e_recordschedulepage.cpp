@@ -327,7 +327,8 @@ void TestE2eRecordSchedulePage::playbackTreesListEveryDevice()
         QStringList listed = listedDevices(tree);
         for (int host : {11, 12, 13, 14, 15})
             QVERIFY2(listed.contains(key(host)), qPrintable(key(host) + QStringLiteral(" not in ") + listed.join(' ')));
-        QCOMPARE(listed.removeDuplicates(), 0);
+        const QString all = listed.join(' ');
+        QVERIFY2(listed.removeDuplicates() == 0, qPrintable(all));
     }
     // The serial answers do not add a second entry for a device.
     QTRY_VERIFY_WITH_TIMEOUT(record(key(11))->serialId[0] != '\0', kWait);
