@@ -57,6 +57,8 @@ private slots:
     void advancedRowsFollowCapabilities_data();
     void advancedRowsFollowCapabilities();
     void defaultAppliesTheDefaultEntries();
+    void capabilityListEdges_data();
+    void capabilityListEdges();
     void previewsPlayBothStreams();
 
 private:
@@ -251,6 +253,61 @@ void TestVideoEncodePage::defaultAppliesTheDefaultEntries()
     QCOMPARE(sub.frameRate->currentText(), QString("15"));
     QCOMPARE(page->privateDataBox()->currentIndex(), 0);
     QCOMPARE(page->krunBox()->currentIndex(), 1);
+}
+
+// Capability answers a camera should not send, or sends at the limits: the
+// page builds bounded lists and keeps working.
+void TestVideoEncodePage::capabilityListEdges_data()
+{
+    QTest::addColumn<QByteArray>("videoCap");  // the VideoCap element's attributes
+    QTest::addColumn<QStringList>("resolutions");
+    QTest::addColumn<QStringList>("frameRates");  // of the main stream; first and last when longer
+    QTest::addColumn<int>("frameRateCount");
+    const QByteArray entry = "1920x1080,H264,0,4096,1024,8192,";
+    QTest::newRow("huge maximum") << "CapList=\"" + entry + "25,1,2000000000,0,1\""
+                                  << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
+    QTest::newRow("largest int") << "CapList=\"" + entry + "25,1,2147483647,0,1\""
+                                 << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
+    QTest::newRow("range at the largest int")
+        << "CapList=\"" + entry + "2147483647,2147483646,2147483647,0,1\"" << QStringList{"1920x1080"}
+        << QStringList{"2147483646", "2147483647"} << 2;
+    QTest::newRow("minimum above maximum") << "CapList=\"" + entry + "25,30,25,0,1\"" << QStringList{"1920x1080"}
+                                           << QStringList() << 0;
+    QTest::newRow("13-character second form falls back")
+        << QByteArray("CapList=\"1280x720,H264,0,2048,512,4096,20,1,20,0,1\" CapListV2=\"1,2,3,4,5,6,7\"")
+        << QStringList{"1280x720"} << QStringList{"1", "20"} << 20;
+    QByteArray many;
+    QStringList first64;
+    for (int i = 0; i < 70; ++i) {
+        many += (i ? ";" : "") + QByteArray::number(100 + i) + "x100,H264,0,512,64,1024,10,1,10,0,0";
+        if (i < 64)
+            first64 << QString::number(100 + i) + "x100";
+    }
+    QTest::newRow("70 entries fill 64 slots") << "CapList=\"" + many + "\"" << first64 << QStringList{"1", "10"}
+                                              << 10;
+}
+
+void TestVideoEncodePage::capabilityListEdges()
+{
+    QFETCH(QByteArray, videoCap);
+    QFETCH(QStringList, resolutions);
+    QFETCH(QStringList, frameRates);
+    QFETCH(int, frameRateCount);
+    m_h->sim->setAnswer(kMedia, 1031, 0,
+                        "<RESPONSE_PARAM><VideoCap " + videoCap + " /><AudioCap CapList=\"G711A,1,16,8,64\" />"
+                        "</RESPONSE_PARAM>");
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    const auto &main = page->mainControls();
+    QCOMPARE(items(main.resolution), resolutions);
+    QCOMPARE(main.frameRate->count(), frameRateCount);
+    if (frameRateCount > 0) {
+        QCOMPARE(main.frameRate->itemText(0), frameRates.first());
+        QCOMPARE(main.frameRate->itemText(frameRateCount - 1), frameRates.last());
+    }
+    // The page still answers: a refresh from the camera goes through.
+    QVERIFY(m_h->reselect(302));
+    QCOMPARE(main.frameRate->count(), frameRateCount);
 }
 
 void TestVideoEncodePage::previewsPlayBothStreams()
