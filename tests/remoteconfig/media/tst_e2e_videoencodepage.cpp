@@ -259,19 +259,22 @@ void TestVideoEncodePage::defaultAppliesTheDefaultEntries()
 // page builds bounded lists and keeps working.
 void TestVideoEncodePage::capabilityListEdges_data()
 {
-    QTest::addColumn<QByteArray>("videoCap");  // the VideoCap element's attributes
+    // The VideoCap element's attributes; an empty second form, as a camera
+    // without one sends, so the first form is read.
+    QTest::addColumn<QByteArray>("videoCap");
     QTest::addColumn<QStringList>("resolutions");
     QTest::addColumn<QStringList>("frameRates");  // of the main stream; first and last when longer
     QTest::addColumn<int>("frameRateCount");
     const QByteArray entry = "1920x1080,H264,0,4096,1024,8192,";
-    QTest::newRow("huge maximum") << "CapList=\"" + entry + "25,1,2000000000,0,1\""
+    QTest::newRow("huge maximum") << "CapList=\"" + entry + "25,1,2000000000,0,1\" CapListV2=\"\""
                                   << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
-    QTest::newRow("largest int") << "CapList=\"" + entry + "25,1,2147483647,0,1\""
+    QTest::newRow("largest int") << "CapList=\"" + entry + "25,1,2147483647,0,1\" CapListV2=\"\""
                                  << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
     QTest::newRow("range at the largest int")
-        << "CapList=\"" + entry + "2147483647,2147483646,2147483647,0,1\"" << QStringList{"1920x1080"}
+        << "CapList=\"" + entry + "2147483647,2147483646,2147483647,0,1\" CapListV2=\"\"" << QStringList{"1920x1080"}
         << QStringList{"2147483646", "2147483647"} << 2;
-    QTest::newRow("minimum above maximum") << "CapList=\"" + entry + "25,30,25,0,1\"" << QStringList{"1920x1080"}
+    QTest::newRow("minimum above maximum") << "CapList=\"" + entry + "25,30,25,0,1\" CapListV2=\"\""
+                                           << QStringList{"1920x1080"}
                                            << QStringList() << 0;
     QTest::newRow("13-character second form falls back")
         << QByteArray("CapList=\"1280x720,H264,0,2048,512,4096,20,1,20,0,1\" CapListV2=\"1,2,3,4,5,6,7\"")
@@ -283,7 +286,8 @@ void TestVideoEncodePage::capabilityListEdges_data()
         if (i < 64)
             first64 << QString::number(100 + i) + "x100";
     }
-    QTest::newRow("70 entries fill 64 slots") << "CapList=\"" + many + "\"" << first64 << QStringList{"1", "10"}
+    QTest::newRow("70 entries fill 64 slots") << "CapList=\"" + many + "\" CapListV2=\"\"" << first64
+                                              << QStringList{"1", "10"}
                                               << 10;
 }
 
