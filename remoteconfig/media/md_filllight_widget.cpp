@@ -1,5 +1,6 @@
 #include "md_filllight_widget.h"
 
+#include "asciitime.h"
 #include "mediapagekit.h"
 #include "pushbutton.h"
 #include "remoteconfighelper.h"
@@ -327,7 +328,7 @@ QByteArray MD_FillLight_Widget::iotText() const
         lightAttribute("IotLightOnSensitivity", m_sent.text(m_onSensitivity, m_onEdit->text()))
         + lightAttribute("IotLightOffSensitivity", m_sent.text(m_offSensitivity, m_offEdit->text()));
     const auto timeText = [this](const QTimeEdit *edit) {
-        return m_sent.text(edit, edit->time().toString(QStringLiteral("hh:mm:ss")));
+        return m_sent.text(edit, asciitime::text(edit->time(), QStringLiteral("hh:mm:ss")));
     };
     const QByteArray times = lightAttribute("IotTimingStart", timeText(m_onTime))
         + lightAttribute("IotTimingEnd", timeText(m_offTime));

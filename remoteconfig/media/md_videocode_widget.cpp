@@ -1,6 +1,7 @@
 #include "md_videocode_widget.h"
 
 #include "answerdocument.h"
+#include "asciitime.h"
 #include "configtextbuilder.h"
 #include "mediapagekit.h"
 #include "mediapreview.h"
@@ -511,8 +512,8 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
     if (cap && cap->wdr_setting && m_wdr) {
         wdrMode = QString::number(m_wdr->currentIndex());
         if (m_wdr->currentIndex() == 2 && !cap->wdr_notime_setting && m_wdrStart) {
-            wdrStart = m_wdrStart->time().toString(QString::fromLatin1(kTimeFormat));
-            wdrEnd = m_wdrEnd->time().toString(QString::fromLatin1(kTimeFormat));
+            wdrStart = asciitime::text(m_wdrStart->time(), QString::fromLatin1(kTimeFormat));
+            wdrEnd = asciitime::text(m_wdrEnd->time(), QString::fromLatin1(kTimeFormat));
         }
     }
 

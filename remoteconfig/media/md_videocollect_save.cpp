@@ -2,6 +2,7 @@
 // the device model, the save of the controls' values and the defaults.
 #include "md_videocollect_widget.h"
 
+#include "asciitime.h"
 #include "mediapagekit.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
@@ -61,7 +62,7 @@ QString n(int value)
 // Times go to the camera as "hh:mm:ss" whatever the edit's locale shows.
 QString timeText(const QTimeEdit *edit)
 {
-    return edit->time().toString(QStringLiteral("hh:mm:ss"));
+    return asciitime::text(edit->time(), QStringLiteral("hh:mm:ss"));
 }
 
 const char *formPrefix(MD_VideoCollect_Widget::Form form)

@@ -2,6 +2,7 @@
 // model decides the rows and the settings document; the stored values are
 // shown, saves (Save, slider release, Default) reach the camera and are
 // kept, and the day and night commands switch it.
+#include "asciitime.h"
 #include "mediaharness.h"
 #include "mediapages.h"
 #include "mediapreview.h"
@@ -186,7 +187,7 @@ void TestVideoCapturePage::sliderReleaseSavesAndCameraKeepsIt()
                            "</AdvacedMediaConfig>\n</Video>"),
              sent.constData());
     QVERIFY2(sent.contains("DRCStartTime=\"08:00:00\"\nDRCEndTime=\"20:00:00\""), sent.constData());
-    QCOMPARE(page->time_drcend->text(), QString("20:00:00"));
+    QCOMPARE(asciitime::editText(page->time_drcend), QString("20:00:00"));
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration success"));
 
     QVERIFY(m_h->reselect(300));
@@ -366,7 +367,7 @@ void TestVideoCapturePage::defaultsAdvanced()
     QCOMPARE(page->cbbox_exposuretime->itemText(1), QString("1/25"));
     QCOMPARE(page->slider_defogintensity->value(), 0);
     QCOMPARE(page->valueBox(page->slider_defogintensity)->text(), QString("0"));
-    QCOMPARE(page->time_drcstart->text(), QString("00:00:00"));
+    QCOMPARE(asciitime::editText(page->time_drcstart), QString("00:00:00"));
     QCOMPARE(page->valueBox(page->slider_brightness)->text(), QString("128"));
 }
 
