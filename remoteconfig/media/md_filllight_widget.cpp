@@ -102,7 +102,7 @@ void MD_FillLight_Widget::initUI()
     m_type->setFixedWidth(kLightWidth);
     const std::string &range = RemoteConfigStore::instance().m_LightModeRange_lightc;
     if (!range.empty()) {
-        for (const QString &part : QString::fromLatin1(range.c_str()).split(QLatin1Char(','))) {
+        for (const QString &part : QString::fromStdString(range).split(QLatin1Char(','))) {
             const int value = part.trimmed().toInt();
             if (value >= 0 && value <= 2 && !part.trimmed().isEmpty())
                 m_type->addItem(tr(kLightTypes[value]), value);

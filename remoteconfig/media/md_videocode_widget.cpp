@@ -31,11 +31,6 @@ const char *const kTimeFormat = "hh:mm:ss";
 const char *const kH265Plus = "H265+";
 const char *const kH265 = "H265";
 
-QString text(const std::string &s)
-{
-    return QString::fromLatin1(s.c_str());
-}
-
 QComboBox *comboBox(QWidget *parent, const QStringList &items = {})
 {
     return makeCombo(parent, items, kControlWidth);
@@ -412,14 +407,14 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
         format = kH265Plus;
     {
         const QSignalBlocker block(c.resolution);
-        selectText(c.format, text(format));
-        selectText(c.resolution, text(resolution));
+        selectText(c.format, storeText(format));
+        selectText(c.resolution, storeText(resolution));
     }
     applyResolution(stream);
-    selectText(c.bitrateControl, text(control));
-    c.iFrameInterval->setText(text(iFrame));
-    c.bitrate->setText(text(bitrate));
-    selectText(c.frameRate, text(frameRate));
+    selectText(c.bitrateControl, storeText(control));
+    c.iFrameInterval->setText(storeText(iFrame));
+    c.bitrate->setText(storeText(bitrate));
+    selectText(c.frameRate, storeText(frameRate));
 }
 
 void MD_VideoCode_Widget::onRefreshUI_2()
@@ -433,20 +428,20 @@ void MD_VideoCode_Widget::onRefreshUI_2()
         }
         const RemoteConfigStore &s = RemoteConfigStore::instance();
         const DeviceCapability &cap = *deviceInfo();
-        showStream(0, s.m_EncodeFormat_ve_ec1, answerdocument::leadingNumber(text(s.m_H265plus_ve_aec)),
+        showStream(0, s.m_EncodeFormat_ve_ec1, answerdocument::leadingNumber(storeText(s.m_H265plus_ve_aec)),
                    s.m_Resolution_ve_ec1, s.m_BitRateControl_ve_ec1, s.m_Initquant_ve_ec1, s.m_BitRate_ve_ec1,
                    s.m_FrameRate_ve_ec1);
-        showStream(1, s.m_EncodeFormat_ve_ec2, answerdocument::leadingNumber(text(s.m_H265subplus_ve_aec)),
+        showStream(1, s.m_EncodeFormat_ve_ec2, answerdocument::leadingNumber(storeText(s.m_H265subplus_ve_aec)),
                    s.m_Resolution_ve_ec2, s.m_BitRateControl_ve_ec2, s.m_Initquant_ve_ec2, s.m_BitRate_ve_ec2,
                    s.m_FrameRate_ve_ec2);
         if (cap.wdr_setting && m_wdr) {
-            const int mode = answerdocument::decimal(text(s.m_WDRMode_ve_aec));
+            const int mode = answerdocument::decimal(storeText(s.m_WDRMode_ve_aec));
             m_wdr->setCurrentIndex(mode == 0 ? 0 : mode == 1 ? 1 : 2);
             if (!cap.wdr_notime_setting && m_wdrStart) {
                 m_wdrStart->setEnabled(mode != 0 && mode != 1);
                 m_wdrEnd->setEnabled(mode != 0 && mode != 1);
-                const QTime start = QTime::fromString(text(s.m_WDRStartTime_ve_aec), QString::fromLatin1(kTimeFormat));
-                const QTime end = QTime::fromString(text(s.m_WDREndTime_ve_aec), QString::fromLatin1(kTimeFormat));
+                const QTime start = QTime::fromString(storeText(s.m_WDRStartTime_ve_aec), QString::fromLatin1(kTimeFormat));
+                const QTime end = QTime::fromString(storeText(s.m_WDREndTime_ve_aec), QString::fromLatin1(kTimeFormat));
                 if (start.isValid())
                     m_wdrStart->setTime(start);
                 if (end.isValid())
@@ -454,7 +449,7 @@ void MD_VideoCode_Widget::onRefreshUI_2()
             }
         }
         m_privateData->setCurrentIndex(s.m_DisablePrivateData_ve_aec == "0" ? 0 : 1);
-        m_defaultPrivateDataIndex = answerdocument::decimal(text(s.m_DefaultDPrivateData_ve_aec));
+        m_defaultPrivateDataIndex = answerdocument::decimal(storeText(s.m_DefaultDPrivateData_ve_aec));
         selectFeature(m_krun, s.m_IvpLowBitrate_ve_aec, cap.Ivp_Low_Bitrate);
         selectFeature(m_krim, s.m_IvpAdvanceIsp_ve_aec, cap.Ivp_Advance_Isp);
     });
@@ -506,9 +501,9 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
     }
 
     const DeviceCapability *cap = deviceInfo();
-    QString wdrMode = text(s.m_WDRMode_ve_aec);
-    QString wdrStart = text(s.m_WDRStartTime_ve_aec);
-    QString wdrEnd = text(s.m_WDREndTime_ve_aec);
+    QString wdrMode = storeText(s.m_WDRMode_ve_aec);
+    QString wdrStart = storeText(s.m_WDRStartTime_ve_aec);
+    QString wdrEnd = storeText(s.m_WDREndTime_ve_aec);
     if (cap && cap->wdr_setting && m_wdr) {
         wdrMode = QString::number(m_wdr->currentIndex());
         if (m_wdr->currentIndex() == 2 && !cap->wdr_notime_setting && m_wdrStart) {

@@ -25,7 +25,7 @@ constexpr int kDayNightCommand = 1046;
 
 QTime captureTime(const std::string &text)
 {
-    return QTime::fromString(QString::fromLatin1(text.c_str()), QStringLiteral("hh:mm:ss"));
+    return QTime::fromString(QString::fromStdString(text), QStringLiteral("hh:mm:ss"));
 }
 
 void setTimeIfValid(QTimeEdit *edit, const std::string &text, SentValues *sent)
@@ -91,7 +91,7 @@ void MD_VideoCollect_Widget::refreshIrcut(const DeviceCapability &cap)
 {
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     if (cap.IRCUT_LUMA_CTL && !s.m_IrcutLumaList_vc.empty()) {
-        const QStringList parts = QString::fromLatin1(s.m_IrcutLumaList_vc.c_str()).split(QLatin1Char(','));
+        const QStringList parts = QString::fromStdString(s.m_IrcutLumaList_vc).split(QLatin1Char(','));
         cbbox_ircutluma->clear();
         cbbox_ircutluma->addItem(QWidget::tr("Disable"));
         for (int i = 0; i + 1 < parts.size(); ++i)
@@ -240,7 +240,7 @@ void MD_VideoCollect_Widget::refreshAnalog()
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     showAnalogUI(m_deviceCap.get(), true);
     cbbox_videoproduction->clear();
-    cbbox_videoproduction->addItem(QString::fromLatin1(s.m_VideoFormat_vc_vf.c_str()));
+    cbbox_videoproduction->addItem(QString::fromStdString(s.m_VideoFormat_vc_vf));
     showSlider(slider_n_brightness, s.m_Brightness_vc_vf);
     showSlider(slider_n_saturationcb, s.m_SaturationCb_vc_vf);
     showSlider(slider_n_saturationcr, s.m_SaturationCr_vc_vf);

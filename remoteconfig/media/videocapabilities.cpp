@@ -88,7 +88,7 @@ void parse(const std::string &text, bool second, Table *table)
 {
     for (auto &slot : *table)
         slot.reset();
-    const QStringList entries = QString::fromLatin1(text.c_str()).split(QLatin1Char(';'));
+    const QStringList entries = QString::fromStdString(text).split(QLatin1Char(';'));
     const int needed = second ? kSecondFormFields : kFirstFormFields;
     for (int k = 0; k < entries.size() && k < kSlots; ++k) {
         const QStringList fields = entries[k].split(QLatin1Char(','));
