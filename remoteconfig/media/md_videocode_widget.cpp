@@ -372,6 +372,7 @@ void MD_VideoCode_Widget::onDefualtParBtnClicked()
 {
     if (!uiBuilt)
         return;
+    m_sent.clear();  // the lists show the defaults from here on
     m_privateData->setCurrentIndex(m_defaultPrivateDataIndex);
     m_krun->setCurrentIndex(1);
     m_krim->setCurrentIndex(1);
@@ -415,6 +416,10 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
     c.iFrameInterval->setText(storeText(iFrame));
     c.bitrate->setText(storeText(bitrate));
     selectText(c.frameRate, storeText(frameRate));
+    // A value the lists do not offer goes back as it came while left alone.
+    m_sent.keep(c.resolution, storeText(resolution));
+    m_sent.keep(c.bitrateControl, storeText(control));
+    m_sent.keep(c.frameRate, storeText(frameRate));
 }
 
 void MD_VideoCode_Widget::onRefreshUI_2()
@@ -476,8 +481,8 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
             x.format = QString::fromLatin1(kH265);
             x.plus = 1;
         }
-        x.resolution = c.resolution->currentText();
-        x.control = c.bitrateControl->currentText();
+        x.resolution = m_sent.text(c.resolution, c.resolution->currentText());
+        x.control = m_sent.text(c.bitrateControl, c.bitrateControl->currentText());
         x.iFrame = c.iFrameInterval->text();
         const int iFrame = answerdocument::leadingNumber(x.iFrame);
         if (iFrame < 1 || iFrame > 200) {
@@ -493,7 +498,7 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
             *error = tr(bitrateErrors[stream]).arg(minimum).arg(maximum);
             return {};
         }
-        x.frameRate = c.frameRate->currentText();
+        x.frameRate = m_sent.text(c.frameRate, c.frameRate->currentText());
     }
     if (answerdocument::leadingNumber(v[0].frameRate) < answerdocument::leadingNumber(v[1].frameRate)) {
         *error = tr("Sub stream framerate can not greater than main stream framerate");
@@ -522,7 +527,7 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
               << attribute("ImageQuality", QStringLiteral("0")) << attribute("MotionLevel", QStringLiteral("0"))
               << attribute("NoiseLevel", QStringLiteral("0")) << attribute("Mode", QStringLiteral("0")) + " />";
     }
-    lines << "<AdvanceEncodeConfig" << attribute("EncodeProfile", QString()) << attribute("WDRMode", wdrMode)
+    lines << "<AdvanceEncodeConfig" << attribute("EncodeProfile", storeText(s.m_EncodeProfile_ve_aec)) << attribute("WDRMode", wdrMode)
           << attribute("WDRStartTime", wdrStart) << attribute("WDREndTime", wdrEnd)
           << attribute("DisablePrivateData", QString::number(m_privateData->currentText() == tr("Enable") ? 0 : 1))
           << attribute("H265plus", QString::number(v[0].plus)) << attribute("H265subplus", QString::number(v[1].plus));

@@ -37,7 +37,7 @@ const char *const kSavedAfterEdit =
     "Initquant=\"30\"\nBitRate=\"3000\"\nFrameRate=\"25\"\nImageQuality=\"0\"\nMotionLevel=\"0\"\nNoiseLevel=\"0\"\n"
     "Mode=\"0\" />\n<EncodeConfig\nStream=\"2\"\nResolution=\"640x360\"\nEncodeFormat=\"H264\"\n"
     "BitRateControl=\"VBR\"\nInitquant=\"32\"\nBitRate=\"512\"\nFrameRate=\"10\"\nImageQuality=\"0\"\n"
-    "MotionLevel=\"0\"\nNoiseLevel=\"0\"\nMode=\"0\" />\n<AdvanceEncodeConfig\nEncodeProfile=\"\"\nWDRMode=\"1\"\n"
+    "MotionLevel=\"0\"\nNoiseLevel=\"0\"\nMode=\"0\" />\n<AdvanceEncodeConfig\nEncodeProfile=\"2\"\nWDRMode=\"1\"\n"
     "WDRStartTime=\"07:00:00\"\nWDREndTime=\"19:00:00\"\nDisablePrivateData=\"0\"\nH265plus=\"1\"\n"
     "H265subplus=\"0\" />\n</Encode>";
 
@@ -127,6 +127,17 @@ void TestVideoEncodePage::saveIsKeptByTheCamera()
 
     QVERIFY(m_h->reselect(302));
     QCOMPARE(page->mainControls().bitrate->text(), QString("3000"));
+    // A stored rate and control the lists do not offer go back as stored
+    // while left alone.
+    QByteArray stored = m_h->sim->document(kMedia, 501);
+    QVERIFY(stored.contains("FrameRate=\"25\"") && stored.contains("BitRateControl=\"CBR\""));
+    stored.replace("FrameRate=\"25\"", "FrameRate=\"30\"").replace("BitRateControl=\"CBR\"", "BitRateControl=\"AVBR\"");
+    m_h->sim->setAnswer(kMedia, 501, 0, stored);
+    QVERIFY(m_h->reselect(302));
+    QString error;
+    const QByteArray untouched = page->saveText(&error);
+    QVERIFY2(untouched.contains("BitRateControl=\"AVBR\"\nInitquant=\"30\"\nBitRate=\"3000\"\nFrameRate=\"30\""),
+             untouched.constData());
     QCOMPARE(page->subControls().frameRate->currentText(), QString("10"));
     QCOMPARE(page->mainControls().format->currentText(), QString("H265+"));
 }
