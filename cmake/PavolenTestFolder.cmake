@@ -25,3 +25,27 @@ function(pavolen_tests_under_locale)
     set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT "LANG=en_US.UTF-8" "LC_TIME=de_DE.UTF-8")
   endforeach()
 endfunction()
+
+# Adds a copy of each named test of the calling folder, <test>_ar_EG, that
+# runs under the Arabic (Egypt) locale: its times and numbers shown in
+# Arabic-Indic digits, so a value sent to a device, or read from one, in the
+# locale's digits instead of ASCII fails it. scripts/setup generates the
+# locale. The copy claims its own loopback block, so both run at once.
+function(pavolen_tests_copy_under_arabic)
+  foreach(t IN LISTS ARGN)
+    if(NOT TEST ${t})
+      continue()
+    endif()
+    get_test_property(${t} ENVIRONMENT env)
+    get_test_property(${t} LABELS labels)
+    get_test_property(${t} TIMEOUT timeout)
+    get_property(count GLOBAL PROPERTY PAVOLEN_TEST_COUNT)
+    math(EXPR block "10 + ${count} % 241")
+    math(EXPR count "${count} + 1")
+    set_property(GLOBAL PROPERTY PAVOLEN_TEST_COUNT ${count})
+    list(FILTER env EXCLUDE REGEX "^(PAVOLEN_TEST_BLOCK|LANG|LANGUAGE|LC_[A-Z]+)=")
+    list(APPEND env "PAVOLEN_TEST_BLOCK=${block}" "LANG=ar_EG.UTF-8" "LC_ALL=ar_EG.UTF-8")
+    add_test(NAME ${t}_ar_EG COMMAND ${CMAKE_SOURCE_DIR}/tests/run_test.sh $<TARGET_FILE:${t}>)
+    set_tests_properties(${t}_ar_EG PROPERTIES LABELS "${labels}" TIMEOUT ${timeout} ENVIRONMENT "${env}")
+  endforeach()
+endfunction()

@@ -3,6 +3,7 @@
 
 #include "draviktask.h"
 
+#include "asciitime.h"
 #include "devinfo.h"
 #include "dravikimpl.h"
 #include "global.h"
@@ -246,13 +247,13 @@ int DravikTask::scanLocalMonth(const QString &devId, const QString &dayText)
         if (m_stopped)
             return -1;
         bool has = false;
-        const QString dayKey = t.toString(QStringLiteral("yyyyMMdd"));
+        const QString dayKey = asciitime::text(t, QStringLiteral("yyyyMMdd"));
         for (char l = 'A'; l <= 'Z' && !has; ++l) {
             const QString folder = dayFolder(QLatin1Char(l), key, dayKey);
             has = !folder.isEmpty() && !recordFiles(folder).isEmpty();
         }
         map += has ? QLatin1Char('1') : QLatin1Char('0');
     }
-    d->setConfigValue(first.toString(QStringLiteral("yyyyMM")), map);
+    d->setConfigValue(asciitime::text(first, QStringLiteral("yyyyMM")), map);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "playerdevice.h"
 
+#include "asciitime.h"
 #include "dravikimpl.h"
 #include "global.h"
 
@@ -289,7 +290,7 @@ int PlayerDevice::restartReplay()
     auto impl = DravikImpl::instance();
     impl->stopReplay(shared_from_this());
     if (const int64_t at = replayPositionMs())
-        replayStartText = QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("yyyyMMddHHmmss"));
+        replayStartText = asciitime::text(QDateTime::fromMSecsSinceEpoch(at), QStringLiteral("yyyyMMddHHmmss"));
     return impl->replayByTime(shared_from_this(), replayStartText);
 }
 

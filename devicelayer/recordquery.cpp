@@ -1,5 +1,6 @@
 #include "recordquery.h"
 
+#include "asciitime.h"
 #include "dravikimpl.h"
 
 #include <QDate>
@@ -32,8 +33,8 @@ void todayTexts(QString *start, QString *end)
         const QDate today = QDate::currentDate();
         if (today != cached.date || cached.start.isNull()) {
             cached.date = today;
-            cached.start = QDateTime(today, QTime(0, 0, 0)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
-            cached.end = QDateTime(today, QTime(23, 59, 59, 999)).toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
+            cached.start = asciitime::text(QDateTime(today, QTime(0, 0, 0)), QStringLiteral("yyyyMMdd HH:mm:ss"));
+            cached.end = asciitime::text(QDateTime(today, QTime(23, 59, 59, 999)), QStringLiteral("yyyyMMdd HH:mm:ss"));
         }
         cached.second = now;
     }

@@ -2,6 +2,7 @@
 
 #include "addressentryvalidator.h"
 
+#include "asciitime.h"
 #include "devicemanagewidget.h"
 #include "deviceregistry.h"
 #include "deviceseams.h"
@@ -249,7 +250,7 @@ int AddClientDevDlg::saveDevice()
         r.feature = 1;
         r.channelCount = 2;
     }
-    const QByteArray id = "DV_" + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")).toLatin1();
+    const QByteArray id = "DV_" + asciitime::text(QDateTime::currentDateTime(), QStringLiteral("yyyyMMddhhmmsszzz")).toLatin1();
     setFieldText(r.serialId, id);
     setFieldText(r.groupName, group.toUtf8());
     r.devicePort = (r.kind == DeviceKindNvr || r.kind == DeviceKindPlatformNvr) ? 555 : 8091;

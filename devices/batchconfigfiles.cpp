@@ -2,6 +2,7 @@
 // of the batch dialog.
 #include "batchoperationdlg.h"
 
+#include "asciitime.h"
 #include "devinfo.h"
 #include "dravik.h"
 #include "qnvrwebmessagebox.h"
@@ -239,7 +240,7 @@ void BatchOperationDlg::OnbtnSynTimeClicked()
         const char *zone = d->kind == DeviceKindIpc ? "4800" : d->kind == DeviceKindNvr ? "1200" : nullptr;
         bool ok = false;
         if (zone) {
-            const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd hh:mm:ss"));
+            const QString now = asciitime::text(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd hh:mm:ss"));
             const QByteArray request = "<REQUEST_PARAM\r\nTime=\"" + now.toUtf8() + "\"\r\nTimeZone=\"" + zone
                                        + "\"\r\n/>";
             ok = QX_Loc_DVRSystemControl(d->loginHandle, kSetClock, 0, request.constData(), -1) == 0;

@@ -1,5 +1,6 @@
 #include "mediafolder.h"
 
+#include "asciitime.h"
 #include "devinfo.h"
 #include "playeroptions.h"
 #include "systemconfigstore.h"
@@ -40,7 +41,7 @@ QString folderFor(const QString &base, const DRV_DEV_INFO *record, const QDate &
     QString folder = base;
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
-    const QString date = day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('/');
+    const QString date = asciitime::text(day, QStringLiteral("yyyyMMdd")) + QLatin1Char('/');
     if (isNvrDevice(record) || isDualChannelCamera(record)) {
         folder += safeComponent(deviceIdWithoutChannel(fieldText(record->devId).constData())) + QLatin1Char('/') + date
             + QStringLiteral("CH_%1/").arg(record->channel, 2, 10, QLatin1Char('0'));

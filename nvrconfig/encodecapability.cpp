@@ -118,8 +118,8 @@ QStringList EncodeCapabilityModel::frameRates(const EncodeCapability &entry)
 {
     QStringList out;
     // A device's range is small; a corrupt one must not build millions of items.
-    const int last = qMin(entry.maxFrameRate, entry.minFrameRate + 1000);
-    for (int r = entry.minFrameRate; r <= last; ++r)
+    const qint64 last = qMin<qint64>(entry.maxFrameRate, qint64(entry.minFrameRate) + 1000);
+    for (qint64 r = entry.minFrameRate; r <= last; ++r)
         out.append(QString::number(r));
     return out;
 }

@@ -1,5 +1,6 @@
 #include "qsyncnfmaintainsetting.h"
 
+#include "asciitime.h"
 #include "cnvrconfig.h"
 #include "devinfo.h"
 #include "nvranswer.h"
@@ -107,7 +108,7 @@ QByteArray QSynCnfMaintainSetting::buildSaveText() const
     return NvrText::Builder("REQUEST_PARAM")
         .add("Enable", enable)
         .add("Day", day)
-        .add("Time", m_timeEditHourMinute->time().toString(QStringLiteral("HH:mm")))
+        .add("Time", asciitime::text(m_timeEditHourMinute->time(), QStringLiteral("HH:mm")))
         .closed();
 }
 

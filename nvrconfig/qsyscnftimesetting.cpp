@@ -1,5 +1,6 @@
 #include "qsyscnftimesetting.h"
 
+#include "asciitime.h"
 #include "devinfo.h"
 #include "nvranswer.h"
 #include "nvrform.h"
@@ -281,7 +282,7 @@ QString QSysCnfTimeSetting::weekTimeText(QComboBox *month, QComboBox *order, QCo
         .arg(month->currentIndex() + 1)
         .arg(order->currentIndex() + 1)
         .arg(week->currentIndex())
-        .arg(time->time().toString(QLatin1String(kRuleTime)));
+        .arg(asciitime::text(time->time(), QLatin1String(kRuleTime)));
 }
 
 void QSysCnfTimeSetting::parseTimeConfig(const char *text)
@@ -337,7 +338,7 @@ QByteArray QSysCnfTimeSetting::buildSaveText() const
                                 .add("Enable", 1)
                                 .add("Timezone", m_cbxTimezoneSet->currentIndex())
                                 .add("Format", m_cbxDateFormate->currentIndex())
-                                .add("Time", m_dateTimeEditSystemTime->dateTime().toString(QLatin1String(kShownTime)))
+                                .add("Time", asciitime::text(m_dateTimeEditSystemTime->dateTime(), QLatin1String(kShownTime)))
                                 .opened();
     const QByteArray summer =
         NvrText::Builder("SummerTime")

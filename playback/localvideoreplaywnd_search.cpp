@@ -4,6 +4,7 @@
 
 #include "localvideoreplaywnd.h"
 
+#include "asciitime.h"
 #include "devicetree.h"
 #include "global.h"
 #include "mycalendar.h"
@@ -45,7 +46,7 @@ void LocalVideoReplayWnd::queryRecords()
     const QDate day = m_calendar->selectedDate();
     d->audioId = m_selectedPane;
     d->recordSource = m_cbxSource->currentData().toInt();
-    d->queryDate = day.toString(kDayFormat);
+    d->queryDate = asciitime::text(day, kDayFormat);
     d->mediaTypeIndex = m_cbxMediaType->currentIndex();
     d->queryStreamIndex = m_cbxStream->currentIndex();
     // LAN cameras (their lenses too) and LAN NVR channels. Other kinds (DVS,
@@ -68,8 +69,8 @@ void LocalVideoReplayWnd::queryRecords()
 void LocalVideoReplayWnd::queryMonthMarks(int year, int month)
 {
     const QDate first(year, month, 1);
-    const QString day = first.toString(kDayFormat);
-    const QString key = first.toString(kMonthFormat);
+    const QString day = asciitime::text(first, kDayFormat);
+    const QString key = asciitime::text(first, kMonthFormat);
     if (!m_selectedDevice)
         return;
     m_calendar->setRecordDays(QString(), QString());
@@ -91,7 +92,7 @@ void LocalVideoReplayWnd::onCalendarClicked(QDate dt)
 {
     if (!m_selectedDevice)
         return;
-    const QString key = dt.toString(kMonthFormat);
+    const QString key = asciitime::text(dt, kMonthFormat);
     const QString flags = m_selectedDevice->configValue(key);
     if (auto *query = findChild<QPushButton *>(QStringLiteral("btn_query")))
         emit query->clicked(false);

@@ -1,5 +1,6 @@
 #include "playbackpaths.h"
 
+#include "asciitime.h"
 #include "playeroptions.h"
 #include "systemconfigstore.h"
 
@@ -29,7 +30,7 @@ QString channelFolder(const PlayerDevice &device)
 
 QString snapshotName(int format, const QDateTime &now)
 {
-    return now.toString(QStringLiteral("yyyyMMddHHmmss")) + captureExtension(format);
+    return asciitime::text(now, QStringLiteral("yyyyMMddHHmmss")) + captureExtension(format);
 }
 
 QString dayFolder(const QDate &day)

@@ -1,5 +1,6 @@
 #include "recorddownload.h"
 
+#include "asciitime.h"
 #include "dravikimpl.h"
 #include "global.h"
 #include "playbackpaths.h"
@@ -97,7 +98,7 @@ QString RecordDownload::targetFile(const QString &folder, const PlayerDevice &de
     if (!base.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('\\')))
         base += QLatin1Char('/');
     return base + safeFolderName(QString::fromUtf8(device.connInfo.address))
-           + QString::asprintf("/CH_%02d/", qMax(device.channelIndex, 0) + 1) + now.toString(kTimeFormat)
+           + QString::asprintf("/CH_%02d/", qMax(device.channelIndex, 0) + 1) + asciitime::text(now, kTimeFormat)
            + QStringLiteral(".mp4");
 }
 
@@ -158,8 +159,8 @@ bool RecordDownload::start(const PlayerDevicePtr &selected, const QDateTime &sta
     }
     m_start = m_progress = m_lastProgress = from.toMSecsSinceEpoch();
     m_end = to.toMSecsSinceEpoch();
-    m_startText = from.toString(kTimeFormat);
-    m_endText = to.toString(kTimeFormat);
+    m_startText = asciitime::text(from, kTimeFormat);
+    m_endText = asciitime::text(to, kTimeFormat);
     m_starting = true;
     afterPause(1000, [this] { sendStart(); });
     return true;
@@ -425,7 +426,7 @@ void RecordDownload::restartAfterStall()
         m_progress = m_start;
         restart = m_start;
     }
-    const QString restartText = QDateTime::fromMSecsSinceEpoch(restart).toString(kTimeFormat);
+    const QString restartText = asciitime::text(QDateTime::fromMSecsSinceEpoch(restart), kTimeFormat);
     const int64_t lastEnd = m_hooks.lastRecordEnd ? m_hooks.lastRecordEnd() : 0;
     if (restartText != m_marker || m_progress < lastEnd - 60000) {
         m_marker = restartText;

@@ -4,6 +4,7 @@
 
 #include "recordwnd.h"
 
+#include "asciitime.h"
 #include "devicetree.h"
 #include "dravikimpl.h"
 #include "global.h"
@@ -57,7 +58,7 @@ void RecordWnd::startReplay(int pane, const ArchiveRecordPtr &record, int64_t ti
         }
     } else {
         dev->replayBase = double(record->startTime());
-        const QString text = QDateTime::fromMSecsSinceEpoch(timeMs).toString(QStringLiteral("yyyyMMddHHmmss"));
+        const QString text = asciitime::text(QDateTime::fromMSecsSinceEpoch(timeMs), QStringLiteral("yyyyMMddHHmmss"));
         qDebug("startReplay:time=%s", qPrintable(text));
         ret = dev->startReplay(pane, text);
     }

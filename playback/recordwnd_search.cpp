@@ -4,6 +4,7 @@
 
 #include "recordwnd.h"
 
+#include "asciitime.h"
 #include "dravikimpl.h"
 #include "global.h"
 #include "mycalendar.h"
@@ -84,7 +85,7 @@ void RecordWnd::storeQueryParams()
         return;
     dev->audioId = m_selectedPane;
     dev->recordSource = m_cbxSource->currentData().toInt();
-    dev->queryDate = m_calendar->selectedDate().toString(QStringLiteral("yyyyMMdd"));
+    dev->queryDate = asciitime::text(m_calendar->selectedDate(), QStringLiteral("yyyyMMdd"));
     dev->mediaTypeIndex = m_cbxMediaType->currentIndex();
     dev->queryStreamIndex = m_cbxStream->currentIndex();
 }
@@ -184,7 +185,7 @@ void RecordWnd::onCalendarClicked(const QDate &date)
 {
     if (!isDeviceUsable(m_selectedDevice))
         return;
-    const QString key = date.toString(QStringLiteral("yyyyMM"));
+    const QString key = asciitime::text(date, QStringLiteral("yyyyMM"));
     const QString cached = m_selectedDevice->configValue(key);
     if (QPushButton *query = button("btn_query"))
         emit query->clicked(false);

@@ -5,6 +5,7 @@
 
 #include "recordwnd.h"
 
+#include "asciitime.h"
 #include "global.h"
 #include "timeline.h"
 #include "videownd.h"
@@ -114,7 +115,7 @@ void RecordWnd::onTimeLineRecordSelected(ArchiveRecordPtr record, int index, qin
     AudioPlayer::instance()->setPlayIdentity(m_selectedPane);
     dev->setCurrentRecord(record, index);
     dev->replayBase = double(record->startTime());
-    const QString text = QDateTime::fromMSecsSinceEpoch(time).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString text = asciitime::text(QDateTime::fromMSecsSinceEpoch(time), QStringLiteral("yyyyMMddHHmmss"));
     if (dev->playState < 0 || dev->playState == 7) {
         if (dev->replayPlaying)
             stopReplay(dev);

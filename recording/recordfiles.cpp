@@ -1,5 +1,6 @@
 // Day folders, record file names and the per-minute day index.
 
+#include "asciitime.h"
 #include "devinfo.h"
 #include "recordjobs_p.h"
 #include "volumetable.h"
@@ -87,7 +88,7 @@ bool RecordManager::makeRecordFileName(DRV_DEV_INFO *record, char *buffer, int s
         QMutexLocker lock(&slot.mutex);
         std::memcpy(&hasAudio, slot.header + recordfiles::kHasAudioOffset, sizeof hasAudio);
     }
-    const QByteArray text = now().time().toString(QStringLiteral("HHmmss")).toLatin1()
+    const QByteArray text = asciitime::text(now().time(), QStringLiteral("HHmmss")).toLatin1()
         + (hasAudio != 0 && scheme.iRecordAudio != 0 ? "-av-" : "-vv-") + QByteArray::number(streamType);
     std::memcpy(buffer, text.constData(), size_t(recordfiles::kNameLength));
     buffer[recordfiles::kNameLength] = '\0';

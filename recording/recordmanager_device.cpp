@@ -2,6 +2,7 @@
 // callbacks, and the recording thread that drains it into the record writer.
 
 #include "devinfo.h"
+#include "asciitime.h"
 #include "logger.h"
 #include "recordjobs_p.h"
 #include "sdkcore.h"
@@ -383,7 +384,7 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
                                                                : QString();
     const QString local = savePath.isEmpty()
         ? QString()
-        : recordfiles::localPath(deviceFolder(savePath, record) + time.date().toString(QStringLiteral("yyyyMMdd")));
+        : recordfiles::localPath(deviceFolder(savePath, record) + asciitime::text(time.date(), QStringLiteral("yyyyMMdd")));
     if (local.isEmpty()) {
         // No save path, or its drive letter maps to no folder.
         const qint64 nowMs = time.toMSecsSinceEpoch();

@@ -13,6 +13,7 @@
 // scheme goes on by itself once one is back.
 
 #include "deviceregistry.h"
+#include "asciitime.h"
 #include "devinfo.h"
 #include "logger.h"
 #include "recordjobs_p.h"
@@ -621,7 +622,7 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
 
 int RecordManager::deleteOldestDays(const RecordScheme &scheme, RecordJob &job)
 {
-    const QString today = now().date().toString(QStringLiteral("yyyyMMdd"));
+    const QString today = asciitime::text(now().date(), QStringLiteral("yyyyMMdd"));
     // The day folders recordings write into now.
     QSet<QString> open;
     {

@@ -3,6 +3,7 @@
 // platform online state of devices and NVR channels spread to every view.
 #include "mainwindow.h"
 
+#include "asciitime.h"
 #include "global.h"
 
 #include "cdevicemanagement.h"
@@ -258,7 +259,7 @@ bool MainWindow::setUnreadableDevicesAside()
     const int32_t read = registry ? registry->devicesReadResult() : 0;
     const QString file = SystemConfigStore::instance().databasePath();
     const QString copy = file + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        + asciitime::text(QDateTime::currentDateTime(), QStringLiteral("yyyyMMdd-hhmmss"));
     writeLog(0, "the device list of %s could not be read (%d)", registry ? registry->user().constData() : "",
              read);
     QNvrWebMessageBox ask(this);

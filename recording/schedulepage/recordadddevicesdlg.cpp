@@ -138,10 +138,11 @@ void recordAddDevicesDlg::addRow(DRV_DEV_INFO *record)
     const QByteArray name = fieldText(record->name);
     const bool local8 = isNvrDevice(record) || isDualChannelCamera(record);
     const bool ipc = record->kind == 0 || record->kind == 2 || record->kind == 4;
-    const QString texts[5] = {QString::fromLatin1(fieldText(record->devId)),
-                              local8 ? QString::fromLocal8Bit(name) : QString::fromLatin1(name),
+    // Device names are stored as UTF-8, channel names in the local code page.
+    const QString texts[5] = {QString::fromUtf8(fieldText(record->devId)),
+                              local8 ? QString::fromLocal8Bit(name) : QString::fromUtf8(name),
                               ipc ? QStringLiteral("IPC") : QStringLiteral("NVR"), QString(),
-                              QString::fromLatin1(fieldText(record->serialId))};
+                              QString::fromUtf8(fieldText(record->serialId))};
     for (int c = 0; c < 5; ++c) {
         auto *item = new QTableWidgetItem(texts[c]);
         if (c != 3)
@@ -208,7 +209,7 @@ void recordAddDevicesDlg::on_m_btnOK_clicked()
         if (!record)
             continue;
         if (inAnyScheme(record)) {
-            QString text = QString::fromLatin1(fieldText(record->devId));
+            QString text = QString::fromUtf8(fieldText(record->devId));
             if (record->channel > 0)
                 text += QLatin1Char('_');
             text += QString::fromUtf8(fieldText(record->name)) + tr("The other strategy have been added!");

@@ -2,6 +2,7 @@
 
 #include "al_itemwidgetfactory.h"
 #include "analysisoverlay.h"
+#include "asciitime.h"
 #include "humanoidlinkage.h"
 #include "remoteconfighelper.h"
 #include "remoteconfigstore.h"
@@ -253,8 +254,8 @@ QString AL_HumanDetRegionCross_Widget::combinedRule(bool region)
         attributeLine("Enable", comboIndex(rule->enableCombo)),
         attributeLine("DetectionAttr", comboIndex(rule->directionCombo)),
         attributeLine("DetectionSens", rule->sensitivityValue()),
-        attributeLine("LightAudioAlarmStartTime", rule->alarmStartEdit ? rule->alarmStartEdit->text() : empty),
-        attributeLine("LightAudioAlarmEndTime", rule->alarmEndEdit ? rule->alarmEndEdit->text() : empty),
+        attributeLine("LightAudioAlarmStartTime", rule->alarmStartEdit ? asciitime::editText(rule->alarmStartEdit) : empty),
+        attributeLine("LightAudioAlarmEndTime", rule->alarmEndEdit ? asciitime::editText(rule->alarmEndEdit) : empty),
         attributeLine("LightAlarmEnable", comboIndex(rule->lightAlarmCombo)),
         attributeLine("AudioAlarmEnable", comboIndex(rule->audioAlarmCombo)),
         attributeLine("AlarmTime", rule->alarmDurationSlider ? rule->alarmDurationSlider->value() : 0),

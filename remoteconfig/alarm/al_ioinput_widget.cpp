@@ -1,5 +1,6 @@
 #include "al_ioinput_widget.h"
 
+#include "asciitime.h"
 #include "configtextbuilder.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
@@ -262,8 +263,8 @@ void AL_IOInput_Widget::onAddTimeBtnClicked()
         return;
     }
     const QString day = QString::number(comboBoxWeek->currentIndex());
-    const QString start = startTimeEdit->text();
-    const QString end = endTimeEdit->text();
+    const QString start = asciitime::editText(startTimeEdit);
+    const QString end = asciitime::editText(endTimeEdit);
     if (!checkTimeSpan(day, start, end, periods)) {
         notify(tr("Error"), tr("Add failure, please confirm whether the time conflicts!"));
         return;

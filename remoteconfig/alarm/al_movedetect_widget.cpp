@@ -1,5 +1,6 @@
 #include "al_movedetect_widget.h"
 
+#include "asciitime.h"
 #include "maskoverlay.h"
 #include "mediapreview.h"
 #include "pagewidgets.h"
@@ -516,8 +517,8 @@ void AL_MoveDetect_Widget::notify(const QString &title, const QString &text)
 void AL_MoveDetect_Widget::onAddTimeBtnClicked()
 {
     const int day = qMax(0, dayCombo->currentIndex());
-    const QString start = fromEdit->text();
-    const QString end = toEdit->text();
+    const QString start = asciitime::editText(fromEdit);
+    const QString end = asciitime::editText(toEdit);
     if (timeKey(start) >= timeKey(end)) {
         notify(QString(), tr("Add failed, please confirm if the time conflicts!"));
         return;
@@ -554,7 +555,7 @@ QByteArray AL_MoveDetect_Widget::configText(const QByteArray &cells) const
                       "\"\nSensitivity=\"" + v(sensitivityEdit->text()) + "\"\nAlarmThreshold=\"" +
                       v(thresholdEdit->text()) + "\"\nNightSensitivity=\"" + v(nightSensitivityEdit->text()) +
                       "\"\nNightAlarmThreshold=\"" + v(nightThresholdEdit->text()) + "\"\nNightStartTime=\"" +
-                      v(nightStartEdit->text()) + "\"\nNightEndTime=\"" + v(nightEndEdit->text()) +
+                      v(asciitime::editText(nightStartEdit)) + "\"\nNightEndTime=\"" + v(asciitime::editText(nightEndEdit)) +
                       "\"\nDayNightSwitch=\"" + QByteArray(nightCombo->currentIndex() != 0 ? "1" : "0") +
                       "\">\n<EnableTimeList>";
     for (int day = 0; day <= 7; ++day) {

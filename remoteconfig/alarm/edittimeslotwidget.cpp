@@ -1,6 +1,7 @@
 #include "edittimeslotwidget.h"
 
 #include "al_itemwidgetfactory.h"
+#include "asciitime.h"
 #include "pagewidgets.h"
 #include "skinhelper.h"
 
@@ -178,8 +179,8 @@ void EditTimeSlotWidget::onbtnOkClicked()
         warn(tr("Each time period cannot be crossed or included!"));
         return;
     }
-    item->setSlotCellText(cell, 0, s.toString(kSlotFormat));
-    item->setSlotCellText(cell, 2, e.toString(kSlotFormat));
+    item->setSlotCellText(cell, 0, asciitime::text(s, kSlotFormat));
+    item->setSlotCellText(cell, 2, asciitime::text(e, kSlotFormat));
     item->showSlotCellFilled(cell);
     close();
 }

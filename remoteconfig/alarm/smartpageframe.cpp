@@ -1,6 +1,7 @@
 #include "smartpageframe.h"
 
 #include "al_itemwidgetfactory.h"
+#include "asciitime.h"
 #include "pagewidgets.h"
 #include "pushbutton.h"
 #include "rendermode.h"
@@ -210,8 +211,8 @@ void showSlot(AL_ItemWidgetFactory *item, int row, int column, const QTime &star
     QWidget *cell = item->timeSlotTable->cellWidget(row, column);
     if (!cell)
         return;
-    item->setSlotCellText(cell, 0, start.toString(kSmartTimeFormat));
-    item->setSlotCellText(cell, 2, end.toString(kSmartTimeFormat));
+    item->setSlotCellText(cell, 0, asciitime::text(start, kSmartTimeFormat));
+    item->setSlotCellText(cell, 2, asciitime::text(end, kSmartTimeFormat));
     if (filled)
         item->showSlotCellFilled(cell);
     else

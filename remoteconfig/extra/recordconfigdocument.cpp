@@ -140,8 +140,9 @@ bool periodFits(const QString &day, const QString &start, const QString &end, co
             continue;
         const int s = periodTimeSeconds(fields[1]);
         const int e = periodTimeSeconds(fields[2]);
-        // An end inside the other period, or the new one enclosing it.
-        if ((s <= from && from <= e) || (s <= to && to <= e) || (from <= s && e <= to))
+        // Only the two ends count: a period that strictly encloses another
+        // does not conflict with it.
+        if ((s <= from && from <= e) || (s <= to && to <= e))
             return false;
     }
     return true;

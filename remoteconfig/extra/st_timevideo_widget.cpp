@@ -1,5 +1,6 @@
 #include "st_timevideo_widget.h"
 
+#include "asciitime.h"
 #include "pushbutton.h"
 #include "recordconfigdocument.h"
 #include "remoteconfigstore.h"
@@ -221,8 +222,8 @@ void ST_TimeVideo_Widget::onAddTimeBtnClicked()
         return;
     }
     const QString day = QString::number(m_dayCombo->currentIndex());
-    const QString start = m_startTimeEdit->text();
-    const QString end = m_endTimeEdit->text();
+    const QString start = asciitime::editText(m_startTimeEdit);
+    const QString end = asciitime::editText(m_endTimeEdit);
     if (!checkTimeSpan(day, start, end, periods)) {
         notify(QString::fromUtf8(kPeriodConflict));
         return;

@@ -37,7 +37,7 @@ const char *const kIotModes[] = {
 
 int number(const std::string &text)
 {
-    return answerdocument::leadingNumber(QString::fromLatin1(text.c_str()));
+    return answerdocument::leadingNumber(QString::fromStdString(text));
 }
 
 // Sets a list's index; one outside the list leaves no selection.
@@ -73,7 +73,7 @@ void HW_Audio_Board_Input_Widget::initUI()
             m_type->addItem(tr(type));
         m_brightness->setValidator(new QIntValidator(0, 100, m_brightness));
     } else {
-        const QString modes = QString::fromLatin1(RemoteConfigStore::instance().m_SupportLightMode_hardwarec.c_str());
+        const QString modes = QString::fromStdString(RemoteConfigStore::instance().m_SupportLightMode_hardwarec);
         for (const QString &part : modes.split(QLatin1Char(','))) {
             const int mode = answerdocument::leadingNumber(part);
             if (mode >= 0 && mode <= 4)
@@ -117,7 +117,7 @@ void HW_Audio_Board_Input_Widget::onRefreshUI()
             selectIndex(m_switch, number(s.m_LightSwitch_hardwarec));
             const int mode = number(s.m_LightMode_hardwarec);
             selectIndex(m_type, mode == kNoLightBoard ? m_type->count() - 1 : mode);
-            m_brightness->setText(QString::fromLatin1(s.m_LightVal_hardwarec.c_str()));
+            m_brightness->setText(QString::fromStdString(s.m_LightVal_hardwarec));
         }
         const std::pair<QWidget *, const std::string *> stored[] = {{m_audioInput, &s.m_AudioInputType_hardwarec},
                                                                     {m_switch, &s.m_LightSwitch_hardwarec},

@@ -1,5 +1,6 @@
 #include "md_filllight_widget.h"
 
+#include "asciitime.h"
 #include "mediapagekit.h"
 #include "pushbutton.h"
 #include "remoteconfighelper.h"
@@ -101,7 +102,7 @@ void MD_FillLight_Widget::initUI()
     m_type->setFixedWidth(kLightWidth);
     const std::string &range = RemoteConfigStore::instance().m_LightModeRange_lightc;
     if (!range.empty()) {
-        for (const QString &part : QString::fromLatin1(range.c_str()).split(QLatin1Char(','))) {
+        for (const QString &part : QString::fromStdString(range).split(QLatin1Char(','))) {
             const int value = part.trimmed().toInt();
             if (value >= 0 && value <= 2 && !part.trimmed().isEmpty())
                 m_type->addItem(tr(kLightTypes[value]), value);
@@ -227,6 +228,9 @@ void MD_FillLight_Widget::onRefreshUI()
             m_type->setCurrentIndex(type);
         m_control->setCurrentIndex(s.m_LightCtrl_lightc);
         m_brightness->setValue(s.m_LightVal_lightc);
+        m_sent.keep(m_type, s.m_LightMode_lightc);
+        m_sent.keep(m_control, s.m_LightCtrl_lightc);
+        m_sent.keep(m_brightness, s.m_LightVal_lightc);
     });
 }
 
@@ -243,10 +247,15 @@ void MD_FillLight_Widget::onRefreshIotLightUI()
         m_switch->setCurrentIndex(s.m_IotLightMode_rp);
         m_onSensitivity->setValue(s.m_IotLightOnSensitivity_rp);
         m_offSensitivity->setValue(s.m_IotLightOffSensitivity_rp);
+        m_sent.keep(m_switch, s.m_IotLightMode_rp);
+        m_sent.keep(m_onSensitivity, s.m_IotLightOnSensitivity_rp);
+        m_sent.keep(m_offSensitivity, s.m_IotLightOffSensitivity_rp);
         for (const auto &t : {qMakePair(m_onTime, &s.m_IotTimingStart_rp), qMakePair(m_offTime, &s.m_IotTimingEnd_rp)}) {
-            const QTime time = QTime::fromString(QString::fromLatin1(t.second->c_str()), QStringLiteral("hh:mm:ss"));
+            const QString text = QString::fromUtf8(t.second->c_str());
+            const QTime time = QTime::fromString(text, QStringLiteral("hh:mm:ss"));
             if (time.isValid())
                 t.first->setTime(time);
+            m_sent.keep(t.first, text);
         }
     });
 }
@@ -282,6 +291,7 @@ void MD_FillLight_Widget::onDefaultBtnClicked()
 {
     if (!uiBuilt)
         return;
+    m_sent.clear();  // the controls show the defaults from here on
     m_type->setCurrentIndex(0);
     m_control->setCurrentIndex(0);
     m_brightness->setValue(50);
@@ -302,9 +312,9 @@ void MD_FillLight_Widget::onDefaultBtnClicked()
 QByteArray MD_FillLight_Widget::lightText() const
 {
     const int mode = m_type->currentIndex() >= 0 ? m_type->currentData().toInt() : -1;
-    return QList<QByteArray>{"<LightConfig", lightAttribute("LightMode", QString::number(mode)),
-                             lightAttribute("LightCtrl", QString::number(m_control->currentIndex())),
-                             lightAttribute("LightVal", QString::number(m_brightness->value())) + '>',
+    return QList<QByteArray>{"<LightConfig", lightAttribute("LightMode", m_sent.text(m_type, mode)),
+                             lightAttribute("LightCtrl", m_sent.index(m_control)),
+                             lightAttribute("LightVal", m_sent.value(m_brightness)) + '>',
                              "</LightConfig>"}
         .join('\n');
 }
@@ -314,15 +324,19 @@ QByteArray MD_FillLight_Widget::iotText() const
     if (!m_switch)
         return {};
     const int mode = m_switch->currentIndex();
-    const QByteArray sensitivities = lightAttribute("IotLightOnSensitivity", m_onEdit->text())
-        + lightAttribute("IotLightOffSensitivity", m_offEdit->text());
-    const QByteArray times = lightAttribute("IotTimingStart", m_onTime->time().toString(QStringLiteral("hh:mm:ss")))
-        + lightAttribute("IotTimingEnd", m_offTime->time().toString(QStringLiteral("hh:mm:ss")));
+    const QByteArray sensitivities =
+        lightAttribute("IotLightOnSensitivity", m_sent.text(m_onSensitivity, m_onEdit->text()))
+        + lightAttribute("IotLightOffSensitivity", m_sent.text(m_offSensitivity, m_offEdit->text()));
+    const auto timeText = [this](const QTimeEdit *edit) {
+        return m_sent.text(edit, asciitime::text(edit->time(), QStringLiteral("hh:mm:ss")));
+    };
+    const QByteArray times = lightAttribute("IotTimingStart", timeText(m_onTime))
+        + lightAttribute("IotTimingEnd", timeText(m_offTime));
     const QByteArray defaultSensitivities =
         lightAttribute("IotLightOnSensitivity", QStringLiteral("1")) + lightAttribute("IotLightOffSensitivity", QStringLiteral("1"));
     const QByteArray defaultTimes = lightAttribute("IotTimingStart", QStringLiteral("00:00:00"))
         + lightAttribute("IotTimingEnd", QStringLiteral("23:59:59"));
-    QByteArray attributes = lightAttribute("IotLightMode", QString::number(mode));
+    QByteArray attributes = lightAttribute("IotLightMode", m_sent.index(m_switch));
     if (mode == 0)
         attributes += sensitivities + (m_defaultsPending ? defaultTimes : QByteArray());
     else if (mode == 1)

@@ -2,6 +2,7 @@
 #define PAVOLEN_REMOTECONFIG_MEDIA_MD_FILLLIGHT_WIDGET_H
 
 #include "remotecfg_widget.h"
+#include "sentvalues.h"
 
 class PushButton;
 class QComboBox;
@@ -59,6 +60,8 @@ private:
 
     bool uiBuilt = false;
     bool m_defaultsPending = false;
+    // The answers' values, sent back for the controls left untouched.
+    SentValues m_sent;
     QGroupBox *m_lightGroup = nullptr;
     QComboBox *m_type = nullptr;
     QComboBox *m_control = nullptr;

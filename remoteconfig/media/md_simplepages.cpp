@@ -22,11 +22,6 @@ constexpr int kSaveVolumes = 527;
 constexpr int kSimpleWidth = 200;
 constexpr int kAudioComboWidth = 120;
 
-QString latin(const std::string &s)
-{
-    return QString::fromLatin1(s.c_str());
-}
-
 constexpr auto pair = &ConfigTextBuilder::attribute;
 
 // Replaces a list's items by one: the current value.
@@ -167,8 +162,8 @@ void MD_AudioCollect_Widget::onRefreshUI()
         }
         qDebug("MD_AudioCollect_Widget::onRefreshUI()");
         const RemoteConfigStore &s = RemoteConfigStore::instance();
-        m_capture->setText(latin(s.m_Volume_acap));
-        m_play->setText(latin(s.m_Volume_aplay));
+        m_capture->setText(storeText(s.m_Volume_acap));
+        m_play->setText(storeText(s.m_Volume_aplay));
     });
 }
 
@@ -267,10 +262,10 @@ void MD_AudioCode_Widget::onRefreshUI()
         m_caps.clear();
         qDebug("MD_AudioCode_Widget::onRefreshUI()");
         const RemoteConfigStore &s = RemoteConfigStore::instance();
-        const QString type = latin(s.m_EncodeType_aenc);
-        const QString sampleRate = latin(s.m_SampleRate_aenc);
-        const QString bitRate = latin(s.m_BitRate_aenc);
-        q_caplist_audio = latin(s.m_CapList_rp_acap);
+        const QString type = storeText(s.m_EncodeType_aenc);
+        const QString sampleRate = storeText(s.m_SampleRate_aenc);
+        const QString bitRate = storeText(s.m_BitRate_aenc);
+        q_caplist_audio = storeText(s.m_CapList_rp_acap);
         const bool enabled = s.m_Enable_aenc != "0";
         m_enable->setCurrentIndex(enabled ? 1 : 0);
         onClickedComboBoxChangeStartCode(m_enable->currentIndex());
@@ -379,15 +374,15 @@ void MD_MediaStatus_Widget::onRefreshUI()
         }
         const RemoteConfigStore &s = RemoteConfigStore::instance();
         const auto format = [](const std::string &stored, const std::string &plus) {
-            return stored == "H265" && answerdocument::leadingNumber(latin(plus)) != 0 ? QStringLiteral("H265+")
-                                                                                       : latin(stored);
+            return stored == "H265" && answerdocument::leadingNumber(storeText(plus)) != 0 ? QStringLiteral("H265+")
+                                                                                       : storeText(stored);
         };
-        const QString mains[] = {latin(s.m_Resolution_mc_ec1), format(s.m_EncodeFormat_mc_ec1, s.m_H265plus_ve_aec),
-                                 latin(s.m_BitRateControl_mc_ec1), latin(s.m_Initquant_mc_ec1),
-                                 latin(s.m_BitRate_mc_ec1), latin(s.m_FrameRate_mc_ec1)};
-        const QString subs[] = {latin(s.m_Resolution_mc_ec2), format(s.m_EncodeFormat_mc_ec2, s.m_H265subplus_ve_aec),
-                                latin(s.m_BitRateControl_mc_ec2), latin(s.m_Initquant_mc_ec2),
-                                latin(s.m_BitRate_mc_ec2), latin(s.m_FrameRate_mc_ec2)};
+        const QString mains[] = {storeText(s.m_Resolution_mc_ec1), format(s.m_EncodeFormat_mc_ec1, s.m_H265plus_ve_aec),
+                                 storeText(s.m_BitRateControl_mc_ec1), storeText(s.m_Initquant_mc_ec1),
+                                 storeText(s.m_BitRate_mc_ec1), storeText(s.m_FrameRate_mc_ec1)};
+        const QString subs[] = {storeText(s.m_Resolution_mc_ec2), format(s.m_EncodeFormat_mc_ec2, s.m_H265subplus_ve_aec),
+                                storeText(s.m_BitRateControl_mc_ec2), storeText(s.m_Initquant_mc_ec2),
+                                storeText(s.m_BitRate_mc_ec2), storeText(s.m_FrameRate_mc_ec2)};
         for (int i = 0; i < 6; ++i) {
             m_main[i]->setText(mains[i]);
             m_sub[i]->setText(subs[i]);

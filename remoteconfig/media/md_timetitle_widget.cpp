@@ -161,7 +161,7 @@ void MD_TimeTitle_Widget::onRefreshUI()
                                        ? s.m_Transparency_ov
                                        : -1);
         selectPosition(m_timePos, s.m_PosX_timeo, s.m_PosY_timeo);
-        selectText(m_timeFormat, QString::fromLatin1(s.m_Format_timeo.c_str()));
+        selectText(m_timeFormat, QString::fromStdString(s.m_Format_timeo));
         m_showWeek->setChecked(s.m_WeekDisplayEn_timeo != 0);
         selectPosition(m_titlePos, s.m_PosX_titleo, s.m_PosY_titleo);
         m_title->setText(titleFromHex(QByteArray::fromStdString(s.m_Title_titleo)));

@@ -1,6 +1,7 @@
 #include "md_videocode_widget.h"
 
 #include "answerdocument.h"
+#include "asciitime.h"
 #include "configtextbuilder.h"
 #include "mediapagekit.h"
 #include "mediapreview.h"
@@ -29,11 +30,6 @@ constexpr int kSaveEncode = 523;
 const char *const kTimeFormat = "hh:mm:ss";
 const char *const kH265Plus = "H265+";
 const char *const kH265 = "H265";
-
-QString text(const std::string &s)
-{
-    return QString::fromLatin1(s.c_str());
-}
 
 QComboBox *comboBox(QWidget *parent, const QStringList &items = {})
 {
@@ -376,6 +372,7 @@ void MD_VideoCode_Widget::onDefualtParBtnClicked()
 {
     if (!uiBuilt)
         return;
+    m_sent.clear();  // the lists show the defaults from here on
     m_privateData->setCurrentIndex(m_defaultPrivateDataIndex);
     m_krun->setCurrentIndex(1);
     m_krim->setCurrentIndex(1);
@@ -411,14 +408,18 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
         format = kH265Plus;
     {
         const QSignalBlocker block(c.resolution);
-        selectText(c.format, text(format));
-        selectText(c.resolution, text(resolution));
+        selectText(c.format, storeText(format));
+        selectText(c.resolution, storeText(resolution));
     }
     applyResolution(stream);
-    selectText(c.bitrateControl, text(control));
-    c.iFrameInterval->setText(text(iFrame));
-    c.bitrate->setText(text(bitrate));
-    selectText(c.frameRate, text(frameRate));
+    selectText(c.bitrateControl, storeText(control));
+    c.iFrameInterval->setText(storeText(iFrame));
+    c.bitrate->setText(storeText(bitrate));
+    selectText(c.frameRate, storeText(frameRate));
+    // A value the lists do not offer goes back as it came while left alone.
+    m_sent.keep(c.resolution, storeText(resolution));
+    m_sent.keep(c.bitrateControl, storeText(control));
+    m_sent.keep(c.frameRate, storeText(frameRate));
 }
 
 void MD_VideoCode_Widget::onRefreshUI_2()
@@ -432,20 +433,20 @@ void MD_VideoCode_Widget::onRefreshUI_2()
         }
         const RemoteConfigStore &s = RemoteConfigStore::instance();
         const DeviceCapability &cap = *deviceInfo();
-        showStream(0, s.m_EncodeFormat_ve_ec1, answerdocument::leadingNumber(text(s.m_H265plus_ve_aec)),
+        showStream(0, s.m_EncodeFormat_ve_ec1, answerdocument::leadingNumber(storeText(s.m_H265plus_ve_aec)),
                    s.m_Resolution_ve_ec1, s.m_BitRateControl_ve_ec1, s.m_Initquant_ve_ec1, s.m_BitRate_ve_ec1,
                    s.m_FrameRate_ve_ec1);
-        showStream(1, s.m_EncodeFormat_ve_ec2, answerdocument::leadingNumber(text(s.m_H265subplus_ve_aec)),
+        showStream(1, s.m_EncodeFormat_ve_ec2, answerdocument::leadingNumber(storeText(s.m_H265subplus_ve_aec)),
                    s.m_Resolution_ve_ec2, s.m_BitRateControl_ve_ec2, s.m_Initquant_ve_ec2, s.m_BitRate_ve_ec2,
                    s.m_FrameRate_ve_ec2);
         if (cap.wdr_setting && m_wdr) {
-            const int mode = answerdocument::decimal(text(s.m_WDRMode_ve_aec));
+            const int mode = answerdocument::decimal(storeText(s.m_WDRMode_ve_aec));
             m_wdr->setCurrentIndex(mode == 0 ? 0 : mode == 1 ? 1 : 2);
             if (!cap.wdr_notime_setting && m_wdrStart) {
                 m_wdrStart->setEnabled(mode != 0 && mode != 1);
                 m_wdrEnd->setEnabled(mode != 0 && mode != 1);
-                const QTime start = QTime::fromString(text(s.m_WDRStartTime_ve_aec), QString::fromLatin1(kTimeFormat));
-                const QTime end = QTime::fromString(text(s.m_WDREndTime_ve_aec), QString::fromLatin1(kTimeFormat));
+                const QTime start = QTime::fromString(storeText(s.m_WDRStartTime_ve_aec), QString::fromLatin1(kTimeFormat));
+                const QTime end = QTime::fromString(storeText(s.m_WDREndTime_ve_aec), QString::fromLatin1(kTimeFormat));
                 if (start.isValid())
                     m_wdrStart->setTime(start);
                 if (end.isValid())
@@ -453,7 +454,7 @@ void MD_VideoCode_Widget::onRefreshUI_2()
             }
         }
         m_privateData->setCurrentIndex(s.m_DisablePrivateData_ve_aec == "0" ? 0 : 1);
-        m_defaultPrivateDataIndex = answerdocument::decimal(text(s.m_DefaultDPrivateData_ve_aec));
+        m_defaultPrivateDataIndex = answerdocument::decimal(storeText(s.m_DefaultDPrivateData_ve_aec));
         selectFeature(m_krun, s.m_IvpLowBitrate_ve_aec, cap.Ivp_Low_Bitrate);
         selectFeature(m_krim, s.m_IvpAdvanceIsp_ve_aec, cap.Ivp_Advance_Isp);
     });
@@ -480,8 +481,8 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
             x.format = QString::fromLatin1(kH265);
             x.plus = 1;
         }
-        x.resolution = c.resolution->currentText();
-        x.control = c.bitrateControl->currentText();
+        x.resolution = m_sent.text(c.resolution, c.resolution->currentText());
+        x.control = m_sent.text(c.bitrateControl, c.bitrateControl->currentText());
         x.iFrame = c.iFrameInterval->text();
         const int iFrame = answerdocument::leadingNumber(x.iFrame);
         if (iFrame < 1 || iFrame > 200) {
@@ -497,7 +498,7 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
             *error = tr(bitrateErrors[stream]).arg(minimum).arg(maximum);
             return {};
         }
-        x.frameRate = c.frameRate->currentText();
+        x.frameRate = m_sent.text(c.frameRate, c.frameRate->currentText());
     }
     if (answerdocument::leadingNumber(v[0].frameRate) < answerdocument::leadingNumber(v[1].frameRate)) {
         *error = tr("Sub stream framerate can not greater than main stream framerate");
@@ -505,14 +506,14 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
     }
 
     const DeviceCapability *cap = deviceInfo();
-    QString wdrMode = text(s.m_WDRMode_ve_aec);
-    QString wdrStart = text(s.m_WDRStartTime_ve_aec);
-    QString wdrEnd = text(s.m_WDREndTime_ve_aec);
+    QString wdrMode = storeText(s.m_WDRMode_ve_aec);
+    QString wdrStart = storeText(s.m_WDRStartTime_ve_aec);
+    QString wdrEnd = storeText(s.m_WDREndTime_ve_aec);
     if (cap && cap->wdr_setting && m_wdr) {
         wdrMode = QString::number(m_wdr->currentIndex());
         if (m_wdr->currentIndex() == 2 && !cap->wdr_notime_setting && m_wdrStart) {
-            wdrStart = m_wdrStart->time().toString(QString::fromLatin1(kTimeFormat));
-            wdrEnd = m_wdrEnd->time().toString(QString::fromLatin1(kTimeFormat));
+            wdrStart = asciitime::text(m_wdrStart->time(), QString::fromLatin1(kTimeFormat));
+            wdrEnd = asciitime::text(m_wdrEnd->time(), QString::fromLatin1(kTimeFormat));
         }
     }
 
@@ -526,7 +527,7 @@ QByteArray MD_VideoCode_Widget::saveText(QString *error) const
               << attribute("ImageQuality", QStringLiteral("0")) << attribute("MotionLevel", QStringLiteral("0"))
               << attribute("NoiseLevel", QStringLiteral("0")) << attribute("Mode", QStringLiteral("0")) + " />";
     }
-    lines << "<AdvanceEncodeConfig" << attribute("EncodeProfile", QString()) << attribute("WDRMode", wdrMode)
+    lines << "<AdvanceEncodeConfig" << attribute("EncodeProfile", storeText(s.m_EncodeProfile_ve_aec)) << attribute("WDRMode", wdrMode)
           << attribute("WDRStartTime", wdrStart) << attribute("WDREndTime", wdrEnd)
           << attribute("DisablePrivateData", QString::number(m_privateData->currentText() == tr("Enable") ? 0 : 1))
           << attribute("H265plus", QString::number(v[0].plus)) << attribute("H265subplus", QString::number(v[1].plus));

@@ -2,6 +2,7 @@
 #define PAVOLEN_REMOTECONFIG_MEDIA_MD_VIDEOCODE_WIDGET_H
 
 #include "remotecfg_widget.h"
+#include "sentvalues.h"
 #include "videocapabilities.h"
 
 #include <memory>
@@ -100,6 +101,8 @@ private:
     std::string m_capListV2;
     int m_ipcType = 101;
     int m_defaultPrivateDataIndex = 0;
+    // The answer's values, sent back for the lists left untouched.
+    SentValues m_sent;
     bool uiBuilt = false;
 
     StreamControls m_main;

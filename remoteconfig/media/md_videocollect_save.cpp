@@ -2,8 +2,10 @@
 // the device model, the save of the controls' values and the defaults.
 #include "md_videocollect_widget.h"
 
+#include "asciitime.h"
 #include "mediapagekit.h"
 #include "remoteconfighelper.h"
+#include "remoteconfigstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +62,7 @@ QString n(int value)
 // Times go to the camera as "hh:mm:ss" whatever the edit's locale shows.
 QString timeText(const QTimeEdit *edit)
 {
-    return edit->time().toString(QStringLiteral("hh:mm:ss"));
+    return asciitime::text(edit->time(), QStringLiteral("hh:mm:ss"));
 }
 
 const char *formPrefix(MD_VideoCollect_Widget::Form form)
@@ -96,81 +98,84 @@ QByteArray MD_VideoCollect_Widget::captureText() const
     const DeviceCapability &cap = *m_deviceCap;
     if (form == AnalogForm) {
         return videoDocument({{"VideoFormat", cbbox_videoproduction->currentText()},
-                              {"Brightness", n(slider_n_brightness->value())},
-                              {"SaturationCb", n(slider_n_saturationcb->value())},
-                              {"SaturationCr", n(slider_n_saturationcr->value())},
-                              {"Contrast", n(slider_n_contrast->value())},
-                              {"XOffset", n(cbbox_xoffset->currentIndex())},
-                              {"YOffset", n(cbbox_yoffset->currentIndex())}},
+                              {"Brightness", m_sent.value(slider_n_brightness)},
+                              {"SaturationCb", m_sent.value(slider_n_saturationcb)},
+                              {"SaturationCr", m_sent.value(slider_n_saturationcr)},
+                              {"Contrast", m_sent.value(slider_n_contrast)},
+                              {"XOffset", m_sent.index(cbbox_xoffset)},
+                              {"YOffset", m_sent.index(cbbox_yoffset)}},
                              {});
     }
-    Attributes capture = {{"Brightness", n(slider_brightness->value())},
-                          {"Contrast", n(slider_contrast->value())},
-                          {"Saturation", n(slider_saturation->value())},
-                          {"Sharpness", n(slider_sharpness->value())},
-                          {"DayNight", n(cbbox_daynight->currentIndex())},
-                          {"BackLight", n(slider_backlight->value())},
-                          {"WhiteBalance", n(cbbox_whitebalance->currentIndex())},
-                          {"Switch2A", n(cbbox_switch2a->currentIndex())},
-                          {"BinningSkip", n(cbbox_binningskip->currentIndex())},
-                          {"TVSystem", n(cbbox_tvsystem->currentIndex())},
-                          {"HFlip", n(cbbox_hflip->currentIndex())},
-                          {"VFlip", n(cbbox_vflip->currentIndex())}};
+    Attributes capture = {{"Brightness", m_sent.value(slider_brightness)},
+                          {"Contrast", m_sent.value(slider_contrast)},
+                          {"Saturation", m_sent.value(slider_saturation)},
+                          {"Sharpness", m_sent.value(slider_sharpness)},
+                          {"DayNight", m_sent.index(cbbox_daynight)},
+                          {"BackLight", m_sent.value(slider_backlight)},
+                          {"WhiteBalance", m_sent.index(cbbox_whitebalance)},
+                          {"Switch2A", m_sent.index(cbbox_switch2a)},
+                          {"BinningSkip", m_sent.index(cbbox_binningskip)},
+                          {"TVSystem", m_sent.index(cbbox_tvsystem)},
+                          {"HFlip", m_sent.index(cbbox_hflip)},
+                          {"VFlip", m_sent.index(cbbox_vflip)}};
     if (cap.video_rotation && cbbox_rotation)
-        capture << attr("Rotation", cbbox_rotation->currentIndex() != 0 ? QStringLiteral("90") : n(0));
+        capture << attr("Rotation",
+                        m_sent.text(cbbox_rotation, cbbox_rotation->currentIndex() != 0 ? QStringLiteral("90") : n(0)));
+    // Not on the page: the camera's own value goes back.
     if (cap.Prevent_Overexposure)
-        capture << attr("PreventOverexposure", n(0));
+        capture << attr("PreventOverexposure", n(RemoteConfigStore::instance().m_PreventOverexposure_vc));
     capture << attr("XOffset", QString()) << attr("YOffset", QString());
     if (form == PlainForm)
         return videoDocument(capture, {});
 
     const int mode = cbbox_workmode->currentIndex();
-    capture << attr("IrcutMode", n(mode >= 0 && mode < m_workModeValues.size() ? m_workModeValues[mode] : 2));
+    capture << attr("IrcutMode", m_sent.text(cbbox_workmode, mode >= 0 && mode < m_workModeValues.size()
+                                                                 ? m_workModeValues[mode]
+                                                                 : 2));
     if (m_hasLumaList)
-        capture << attr("IrcutLuma", n(cbbox_ircutluma->currentIndex()));
+        capture << attr("IrcutLuma", m_sent.index(cbbox_ircutluma));
     if (cap.soft_pr_luma_day_to_night)
-        capture << attr("soft_pr_luma_day_to_night", n(cbbox_softluma->currentIndex()));
+        capture << attr("soft_pr_luma_day_to_night", m_sent.index(cbbox_softluma));
     if (cap.Soft_Photoresistance_Sensitivity)
-        capture << attr("SoftPhotoresistanceSensitivity", n(cbbox_softsensitivity->currentIndex()));
+        capture << attr("SoftPhotoresistanceSensitivity", m_sent.index(cbbox_softsensitivity));
     if (cap.SoftRes_Delay_Time)
-        capture << attr("SoftResDelayValue", n(cbbox_softresdelay->currentIndex() + 1));
-    capture << attr("IrcutNightStartTime", timeText(time_nightstart))
-            << attr("IrcutNightEndTime", timeText(time_nightend))
-            << attr("IrcutDelayValue", n(cbbox_ircutdelay->currentIndex()))
-            << attr("IrcutKeepColor", n(0));
+        capture << attr("SoftResDelayValue", m_sent.text(cbbox_softresdelay, cbbox_softresdelay->currentIndex() + 1));
+    capture << attr("IrcutNightStartTime", m_sent.text(time_nightstart, timeText(time_nightstart)))
+            << attr("IrcutNightEndTime", m_sent.text(time_nightend, timeText(time_nightend)))
+            << attr("IrcutDelayValue", m_sent.index(cbbox_ircutdelay))
+            << attr("IrcutKeepColor", n(RemoteConfigStore::instance().m_IrcutKeepColor_vc));
     if (form == IrcutForm)
         return videoDocument(capture, {});
 
-    Attributes exposure = {{"ExposureMode", n(cbbox_exposuremode->currentIndex())}};
+    Attributes exposure = {{"ExposureMode", m_sent.index(cbbox_exposuremode)}};
     if (cap.EXPSOURE_SEMIAUTO_MODE)
-        exposure << attr("SemiautoMode", n(chk_longestexposure->isChecked() ? 1 : 0));
-    exposure << attr("ExposureTime", n(cbbox_exposuretime->currentIndex() >= 0
-                                                ? cbbox_exposuretime->currentData().toInt()
-                                                : 0))
-             << attr("DaySystemGain", n(slider_daygain->value()))
-             << attr("NightSystemGain", n(slider_nightgain->value()));
+        exposure << attr("SemiautoMode", m_sent.text(chk_longestexposure, chk_longestexposure->isChecked() ? 1 : 0));
+    const int shutter = cbbox_exposuretime->currentIndex() >= 0 ? cbbox_exposuretime->currentData().toInt() : 0;
+    exposure << attr("ExposureTime", m_sent.text(cbbox_exposuretime, shutter))
+             << attr("DaySystemGain", m_sent.value(slider_daygain))
+             << attr("NightSystemGain", m_sent.value(slider_nightgain));
     Children advanced = {
-        {"AEConfig", {{"AEStep", n(slider_aestep->value())}, {"AETolerance", n(slider_aetolerance->value())}}},
+        {"AEConfig", {{"AEStep", m_sent.value(slider_aestep)}, {"AETolerance", m_sent.value(slider_aetolerance)}}},
         {"ExposureConfig", exposure},
         {"AWBConfig",
-         {{"AWBMode", n(cbbox_awbmode->currentIndex())},
-          {"AWBRGain", n(slider_awbrgain->value())},
-          {"AWBBGain", n(slider_awbbgain->value())}}},
+         {{"AWBMode", m_sent.index(cbbox_awbmode)},
+          {"AWBRGain", m_sent.value(slider_awbrgain)},
+          {"AWBBGain", m_sent.value(slider_awbbgain)}}},
         {"DRCConfig",
-         {{"Mode", n(cbbox_drmode->currentIndex())},
-          {"StrenthTarget", n(slider_strenthtarget->value())},
-          {"DRCStartTime", timeText(time_drcstart)},
-          {"DRCEndTime", timeText(time_drcend)}}},
+         {{"Mode", m_sent.index(cbbox_drmode)},
+          {"StrenthTarget", m_sent.value(slider_strenthtarget)},
+          {"DRCStartTime", m_sent.text(time_drcstart, timeText(time_drcstart))},
+          {"DRCEndTime", m_sent.text(time_drcend, timeText(time_drcend))}}},
         {"LDCConfig",
-         {{"enable", n(cbbox_ldcenable->currentIndex())},
-          {"centorX", n(slider_centorx->value())},
-          {"centorY", n(slider_centory->value())},
-          {"ratio", n(slider_ratio->value())}}}};
+         {{"enable", m_sent.index(cbbox_ldcenable)},
+          {"centorX", m_sent.value(slider_centorx)},
+          {"centorY", m_sent.value(slider_centory)},
+          {"ratio", m_sent.value(slider_ratio)}}}};
     if (cap.starlightLevel != 0 && cbbox_starlight)
-        advanced << child("StarlightConfig", Attributes{{"enable", n(cbbox_starlight->currentIndex())}});
+        advanced << child("StarlightConfig", Attributes{{"enable", m_sent.index(cbbox_starlight)}});
     if (cap.video_defog && cbbox_defogmode)
-        advanced << child("DefogConfig", Attributes{{"DefogMode", n(cbbox_defogmode->currentIndex())},
-                                                        {"DefogValue", n(slider_defogintensity->value())}});
+        advanced << child("DefogConfig", Attributes{{"DefogMode", m_sent.index(cbbox_defogmode)},
+                                                        {"DefogValue", m_sent.value(slider_defogintensity)}});
     return videoDocument(capture, advanced);
 }
 
@@ -210,6 +215,7 @@ void MD_VideoCollect_Widget::restoreDefaultCaptureConfig()
     if (form == NoForm || !uiBuilt)
         return;
     const DeviceCapability &cap = *m_deviceCap;
+    m_sent.clear();  // the controls show the defaults from here on
     const auto set = [this](QSlider *s, int value) { setSlider(s, value); };
     if (form == AnalogForm) {
         for (QSlider *s : {slider_n_brightness, slider_n_contrast, slider_n_saturationcr, slider_n_saturationcb})

@@ -25,14 +25,15 @@ constexpr int kDayNightCommand = 1046;
 
 QTime captureTime(const std::string &text)
 {
-    return QTime::fromString(QString::fromLatin1(text.c_str()), QStringLiteral("hh:mm:ss"));
+    return QTime::fromString(QString::fromStdString(text), QStringLiteral("hh:mm:ss"));
 }
 
-void setTimeIfValid(QTimeEdit *edit, const std::string &text)
+void setTimeIfValid(QTimeEdit *edit, const std::string &text, SentValues *sent)
 {
     const QTime t = captureTime(text);
     if (edit && t.isValid())
         edit->setTime(t);
+    sent->keep(edit, QString::fromUtf8(text.c_str()));
 }
 
 } // namespace
@@ -76,6 +77,7 @@ void MD_VideoCollect_Widget::onRefreshUI()
             initUI(&cap);
             uiBuilt = true;
         }
+        m_sent.clear();
         if (cap.ircut_setting)
             refreshIrcut(cap);
         if (m_ipcType == 101 || m_ipcType == 102)
@@ -89,7 +91,7 @@ void MD_VideoCollect_Widget::refreshIrcut(const DeviceCapability &cap)
 {
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     if (cap.IRCUT_LUMA_CTL && !s.m_IrcutLumaList_vc.empty()) {
-        const QStringList parts = QString::fromLatin1(s.m_IrcutLumaList_vc.c_str()).split(QLatin1Char(','));
+        const QStringList parts = QString::fromStdString(s.m_IrcutLumaList_vc).split(QLatin1Char(','));
         cbbox_ircutluma->clear();
         cbbox_ircutluma->addItem(QWidget::tr("Disable"));
         for (int i = 0; i + 1 < parts.size(); ++i)
@@ -101,14 +103,16 @@ void MD_VideoCollect_Widget::refreshIrcut(const DeviceCapability &cap)
     showWorkModeUI(s.m_IrcutMode_vc);
     const int index = qMax(0, m_workModeValues.indexOf(s.m_IrcutMode_vc));
     cbbox_workmode->setCurrentIndex(index);
-    cbbox_softluma->setCurrentIndex(s.m_soft_pr_luma_day_to_night_vc);
+    m_sent.keep(cbbox_workmode, s.m_IrcutMode_vc);
+    showIndex(cbbox_softluma, s.m_soft_pr_luma_day_to_night_vc);
     if (m_hasLumaList)
-        cbbox_ircutluma->setCurrentIndex(s.m_IrcutLuma_vc);
-    cbbox_softsensitivity->setCurrentIndex(s.m_SoftPhotoresistanceSensitivity_vc);
-    cbbox_ircutdelay->setCurrentIndex(s.m_IrcutDelayValue_vc);
+        showIndex(cbbox_ircutluma, s.m_IrcutLuma_vc);
+    showIndex(cbbox_softsensitivity, s.m_SoftPhotoresistanceSensitivity_vc);
+    showIndex(cbbox_ircutdelay, s.m_IrcutDelayValue_vc);
     cbbox_softresdelay->setCurrentIndex(s.m_SoftResDelayValue_vc - 1);
-    setTimeIfValid(time_nightstart, s.m_IrcutNightStartTime_vc);
-    setTimeIfValid(time_nightend, s.m_IrcutNightEndTime_vc);
+    m_sent.keep(cbbox_softresdelay, s.m_SoftResDelayValue_vc);
+    setTimeIfValid(time_nightstart, s.m_IrcutNightStartTime_vc, &m_sent);
+    setTimeIfValid(time_nightend, s.m_IrcutNightEndTime_vc, &m_sent);
     const bool dayAndNight = index < m_workModeValues.size() && m_workModeValues[index] == 1;
     time_nightstart->setEnabled(dayAndNight);
     time_nightend->setEnabled(dayAndNight);
@@ -124,24 +128,40 @@ void MD_VideoCollect_Widget::setSlider(QSlider *slider, int value)
         box->setText(QString::number(value));
 }
 
+void MD_VideoCollect_Widget::showSlider(QSlider *slider, int value)
+{
+    setSlider(slider, value);
+    m_sent.keep(slider, value);
+}
+
+void MD_VideoCollect_Widget::showIndex(QComboBox *box, int value)
+{
+    if (!box)
+        return;
+    box->setCurrentIndex(value);
+    m_sent.keep(box, value);
+}
+
 void MD_VideoCollect_Widget::refreshImage(const DeviceCapability &cap)
 {
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     showAnalogUI(&cap, false);
-    setSlider(slider_brightness, s.m_Brightness_vc);
-    setSlider(slider_contrast, s.m_Contrast_vc);
-    setSlider(slider_saturation, s.m_Saturation_vc);
-    setSlider(slider_sharpness, s.m_Sharpness_vc);
-    setSlider(slider_backlight, s.m_BackLight_vc);
-    cbbox_tvsystem->setCurrentIndex(s.m_TVSystem_vc);
-    cbbox_daynight->setCurrentIndex(s.m_DayNight_vc);
-    cbbox_whitebalance->setCurrentIndex(s.m_WhiteBalance_vc);
-    cbbox_switch2a->setCurrentIndex(s.m_Switch2A_vc);
-    cbbox_binningskip->setCurrentIndex(s.m_BinningSkip_vc);
-    cbbox_hflip->setCurrentIndex(s.m_HFlip_vc);
-    cbbox_vflip->setCurrentIndex(s.m_VFlip_vc);
-    if (cap.video_rotation && cbbox_rotation)
+    showSlider(slider_brightness, s.m_Brightness_vc);
+    showSlider(slider_contrast, s.m_Contrast_vc);
+    showSlider(slider_saturation, s.m_Saturation_vc);
+    showSlider(slider_sharpness, s.m_Sharpness_vc);
+    showSlider(slider_backlight, s.m_BackLight_vc);
+    showIndex(cbbox_tvsystem, s.m_TVSystem_vc);
+    showIndex(cbbox_daynight, s.m_DayNight_vc);
+    showIndex(cbbox_whitebalance, s.m_WhiteBalance_vc);
+    showIndex(cbbox_switch2a, s.m_Switch2A_vc);
+    showIndex(cbbox_binningskip, s.m_BinningSkip_vc);
+    showIndex(cbbox_hflip, s.m_HFlip_vc);
+    showIndex(cbbox_vflip, s.m_VFlip_vc);
+    if (cap.video_rotation && cbbox_rotation) {
         cbbox_rotation->setCurrentIndex(s.m_Rotation_vc != 0 ? 1 : 0);
+        m_sent.keep(cbbox_rotation, s.m_Rotation_vc);
+    }
     if (cap.MEDIA_ADVANCE_CONFIG_SUPPORT)
         refreshAdvanced(cap);
 }
@@ -164,31 +184,34 @@ void MD_VideoCollect_Widget::refreshAdvanced(const DeviceCapability &cap)
     connect(cbbox_exposuretime, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &MD_VideoCollect_Widget::onClickedComboBoxExposureTime);
 
-    setSlider(slider_aestep, s.m_AEStep_vamc_aec);
-    setSlider(slider_aetolerance, s.m_AETolerance_vamc_aec);
-    cbbox_exposuremode->setCurrentIndex(s.m_ExposureMode_vamc_ec);
+    showSlider(slider_aestep, s.m_AEStep_vamc_aec);
+    showSlider(slider_aetolerance, s.m_AETolerance_vamc_aec);
+    showIndex(cbbox_exposuremode, s.m_ExposureMode_vamc_ec);
     if (s.m_ExposureMode_vamc_ec == 1) {
         setExposureRowsShown(true, cap.EXPSOURE_SEMIAUTO_MODE);
-        if (cap.EXPSOURE_SEMIAUTO_MODE)
+        if (cap.EXPSOURE_SEMIAUTO_MODE) {
             chk_longestexposure->setChecked(s.m_SemiautoMode_vamc_ec != 0);
+            m_sent.keep(chk_longestexposure, s.m_SemiautoMode_vamc_ec);
+        }
     } else {
         setExposureRowsShown(false, false);
     }
     const int exposure = cbbox_exposuretime->findData(s.m_ExposureTime_vamc_ec);
     if (exposure >= 0)
         cbbox_exposuretime->setCurrentIndex(exposure);
-    setSlider(slider_daygain, s.m_DaySystemGain_vamc_ec);
-    setSlider(slider_nightgain, s.m_NightSystemGain_vamc_ec);
-    cbbox_awbmode->setCurrentIndex(s.m_AWBMode_vamc_awbc);
-    setSlider(slider_awbrgain, s.m_AWBRGain_vamc_awbc);
-    setSlider(slider_awbbgain, s.m_AWBBGain_vamc_awbc);
+    m_sent.keep(cbbox_exposuretime, s.m_ExposureTime_vamc_ec);
+    showSlider(slider_daygain, s.m_DaySystemGain_vamc_ec);
+    showSlider(slider_nightgain, s.m_NightSystemGain_vamc_ec);
+    showIndex(cbbox_awbmode, s.m_AWBMode_vamc_awbc);
+    showSlider(slider_awbrgain, s.m_AWBRGain_vamc_awbc);
+    showSlider(slider_awbbgain, s.m_AWBBGain_vamc_awbc);
     setRowShown(slider_awbrgain, s.m_AWBMode_vamc_awbc == 6);
     setRowShown(slider_awbbgain, s.m_AWBMode_vamc_awbc == 6);
 
-    cbbox_drmode->setCurrentIndex(s.m_Mode_vamc_drcc);
-    setSlider(slider_strenthtarget, s.m_StrenthTarget_vamc_drcc);
-    setTimeIfValid(time_drcstart, s.m_DRCStartTime_vamc_drcc);
-    setTimeIfValid(time_drcend, s.m_DRCEndTime_vamc_drcc);
+    showIndex(cbbox_drmode, s.m_Mode_vamc_drcc);
+    showSlider(slider_strenthtarget, s.m_StrenthTarget_vamc_drcc);
+    setTimeIfValid(time_drcstart, s.m_DRCStartTime_vamc_drcc, &m_sent);
+    setTimeIfValid(time_drcend, s.m_DRCEndTime_vamc_drcc, &m_sent);
     if (s.m_Mode_vamc_drcc >= 0 && s.m_Mode_vamc_drcc <= 2) {
         const bool shown = s.m_Mode_vamc_drcc != 0;
         for (QWidget *c : {static_cast<QWidget *>(slider_strenthtarget), static_cast<QWidget *>(time_drcstart),
@@ -196,20 +219,20 @@ void MD_VideoCollect_Widget::refreshAdvanced(const DeviceCapability &cap)
             setRowShown(c, shown);
     }
 
-    cbbox_ldcenable->setCurrentIndex(s.m_enable_vamc_ldcc);
-    setSlider(slider_centorx, s.m_centorX_vamc_ldcc);
-    setSlider(slider_centory, s.m_centorY_vamc_ldcc);
-    setSlider(slider_ratio, s.m_ratio_vamc_ldcc);
+    showIndex(cbbox_ldcenable, s.m_enable_vamc_ldcc);
+    showSlider(slider_centorx, s.m_centorX_vamc_ldcc);
+    showSlider(slider_centory, s.m_centorY_vamc_ldcc);
+    showSlider(slider_ratio, s.m_ratio_vamc_ldcc);
     for (QSlider *c : {slider_centorx, slider_centory, slider_ratio})
         setRowShown(c, s.m_enable_vamc_ldcc != 0);
 
     if (cap.video_defog && cbbox_defogmode) {
-        cbbox_defogmode->setCurrentIndex(s.m_DefogMode_vamc_dfc);
-        setSlider(slider_defogintensity, s.m_DefogValue_vamc_dfc);
+        showIndex(cbbox_defogmode, s.m_DefogMode_vamc_dfc);
+        showSlider(slider_defogintensity, s.m_DefogValue_vamc_dfc);
         setRowShown(slider_defogintensity, s.m_DefogMode_vamc_dfc != 0);
     }
     if (cap.starlightLevel != 0 && cbbox_starlight)
-        cbbox_starlight->setCurrentIndex(s.m_enable_vamc_slc);
+        showIndex(cbbox_starlight, s.m_enable_vamc_slc);
 }
 
 void MD_VideoCollect_Widget::refreshAnalog()
@@ -217,13 +240,15 @@ void MD_VideoCollect_Widget::refreshAnalog()
     const RemoteConfigStore &s = RemoteConfigStore::instance();
     showAnalogUI(m_deviceCap.get(), true);
     cbbox_videoproduction->clear();
-    cbbox_videoproduction->addItem(QString::fromLatin1(s.m_VideoFormat_vc_vf.c_str()));
-    setSlider(slider_n_brightness, s.m_Brightness_vc_vf);
-    setSlider(slider_n_saturationcb, s.m_SaturationCb_vc_vf);
-    setSlider(slider_n_saturationcr, s.m_SaturationCr_vc_vf);
-    setSlider(slider_n_contrast, s.m_Contrast_vc_vf);
+    cbbox_videoproduction->addItem(QString::fromStdString(s.m_VideoFormat_vc_vf));
+    showSlider(slider_n_brightness, s.m_Brightness_vc_vf);
+    showSlider(slider_n_saturationcb, s.m_SaturationCb_vc_vf);
+    showSlider(slider_n_saturationcr, s.m_SaturationCr_vc_vf);
+    showSlider(slider_n_contrast, s.m_Contrast_vc_vf);
     selectText(cbbox_xoffset, QString::number(s.m_XOffset_vc_vf));
     selectText(cbbox_yoffset, QString::number(s.m_YOffset_vc_vf));
+    m_sent.keep(cbbox_xoffset, s.m_XOffset_vc_vf);
+    m_sent.keep(cbbox_yoffset, s.m_YOffset_vc_vf);
 }
 
 // ---- IR-cut mode and list handlers

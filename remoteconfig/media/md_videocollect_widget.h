@@ -2,6 +2,7 @@
 #define PAVOLEN_REMOTECONFIG_MEDIA_MD_VIDEOCOLLECT_WIDGET_H
 
 #include "remotecfg_widget.h"
+#include "sentvalues.h"
 
 #include <QHash>
 #include <QList>
@@ -172,6 +173,9 @@ private:
     void refreshAdvanced(const DeviceCapability &cap);
     void refreshAnalog();
     void setSlider(QSlider *slider, int value);
+    // setSlider, remembering the device's value for the save.
+    void showSlider(QSlider *slider, int value);
+    void showIndex(QComboBox *box, int value);
     void setExposureRowsShown(bool shown, bool withLongest);
     void sendDayNight(const char *mode);
 
@@ -187,6 +191,8 @@ private:
     int sliderWidth = 160;
     QList<int> m_workModeValues;
     QHash<const QSlider *, QLineEdit *> m_valueBoxes;
+    // The last answer's values, sent back for the controls left untouched.
+    SentValues m_sent;
     QHash<const QWidget *, QList<QWidget *>> m_rows;
     QList<QWidget *> m_analogWidgets;
     QLabel *m_exposureLabel = nullptr;

@@ -8,6 +8,9 @@ constexpr int kFirstFormFields = 11;
 constexpr int kSecondFormFields = 14;
 constexpr int kSecondFormMinLength = 14;
 constexpr int kMaxNameLength = 63;
+// A camera's frame-rate range is small; a corrupt one must not build
+// millions of list items.
+constexpr qint64 kMaxFrameRateItems = 1000;
 
 QString name(const QString &field)
 {
@@ -67,8 +70,9 @@ QString VideoCapEntry::rangeHint() const
 QStringList VideoCapEntry::frameRates(int cap) const
 {
     QStringList rates;
-    const int last = cap >= 0 ? qMin(maxFrameRate, cap) : maxFrameRate;
-    for (int rate = minFrameRate; rate <= last; ++rate)
+    const qint64 last = qMin<qint64>(cap >= 0 ? qMin(maxFrameRate, cap) : maxFrameRate,
+                                     qint64(minFrameRate) + kMaxFrameRateItems - 1);
+    for (qint64 rate = minFrameRate; rate <= last; ++rate)
         rates << QString::number(rate);
     return rates;
 }
@@ -84,7 +88,7 @@ void parse(const std::string &text, bool second, Table *table)
 {
     for (auto &slot : *table)
         slot.reset();
-    const QStringList entries = QString::fromLatin1(text.c_str()).split(QLatin1Char(';'));
+    const QStringList entries = QString::fromStdString(text).split(QLatin1Char(';'));
     const int needed = second ? kSecondFormFields : kFirstFormFields;
     for (int k = 0; k < entries.size() && k < kSlots; ++k) {
         const QStringList fields = entries[k].split(QLatin1Char(','));

@@ -2,6 +2,7 @@
 
 #include "addresschecks.h"
 #include "answerdocument.h"
+#include "asciitime.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pagewidgets.h"
@@ -257,7 +258,7 @@ QString SY_ClockTime_Widget::dstRuleText(const DstRule &rule)
         .arg(rule.month->currentIndex() + 1, 2, 10, QLatin1Char('0'))
         .arg(rule.week->currentIndex() + 1)
         .arg(rule.weekday->currentIndex())
-        .arg(rule.time->time().toString(QLatin1String(kTimeFormat)));
+        .arg(asciitime::text(rule.time->time(), QLatin1String(kTimeFormat)));
 }
 
 QString SY_ClockTime_Widget::getDstStartTime() const
@@ -314,7 +315,7 @@ QByteArray SY_ClockTime_Widget::setClockText() const
 {
     ConfigTextBuilder text("REQUEST_PARAM", ConfigTextBuilder::CRLF);
     if (m_comboMode->currentIndex() == kModeManual)
-        text.add("Time", m_dateTime->dateTime().toString(QStringLiteral("yyyyMMdd hh:mm:ss")));
+        text.add("Time", asciitime::text(m_dateTime->dateTime(), QStringLiteral("yyyyMMdd hh:mm:ss")));
     text.add("TimeZone", timezones::valueOfRow(halfHour(), m_comboZone->currentIndex()));
     return text.text();
 }

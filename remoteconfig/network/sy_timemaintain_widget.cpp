@@ -1,6 +1,7 @@
 #include "sy_timemaintain_widget.h"
 
 #include "answerdocument.h"
+#include "asciitime.h"
 #include "configtextbuilder.h"
 #include "pagekit.h"
 #include "pagewidgets.h"
@@ -114,7 +115,7 @@ void SY_TimeMaintain_Widget::onSaveBtnClicked()
     ConfigTextBuilder text("MaintainConfig", ConfigTextBuilder::CRLF);
     text.add("Enable", m_comboEnable->currentIndex())
         .add("Day", m_comboDay->currentIndex())
-        .add("Time", m_time->time().toString(QLatin1String(kMaintainTimeFormat)));
+        .add("Time", asciitime::text(m_time->time(), QLatin1String(kMaintainTimeFormat)));
     qDebug().noquote() << "wbn TimeMaintain loginId =" << m_loginHandle << " req = " << QString::fromUtf8(text.text());
     saveConfig(kMaintainSet, text.text());
 }

@@ -83,6 +83,7 @@ void TestChannelTexts::frameRates_data()
     QTest::newRow("1 to 5") << 1 << 5 << QStringList({"1", "2", "3", "4", "5"});
     QTest::newRow("one") << 25 << 25 << QStringList({"25"});
     QTest::newRow("min above max") << 30 << 25 << QStringList();
+    QTest::newRow("at the largest int") << 2147483646 << 2147483647 << QStringList({"2147483646", "2147483647"});
 }
 
 void TestChannelTexts::frameRates()
@@ -97,6 +98,9 @@ void TestChannelTexts::frameRates()
     e.maxFrameRate = 25;
     QCOMPARE(EncodeCapabilityModel::frameRates(e).size(), 25);
     QCOMPARE(EncodeCapabilityModel::frameRates(e).last(), QString("25"));
+    // A corrupt range builds a bounded list.
+    e.maxFrameRate = 2147483647;
+    QCOMPARE(EncodeCapabilityModel::frameRates(e).size(), 1001);
 }
 
 void TestChannelTexts::bestParametersNeedSevenFields()

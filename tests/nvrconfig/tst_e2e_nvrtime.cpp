@@ -1,6 +1,7 @@
 // The Time page against devsim's NVR: zone, date format, daylight-saving
 // rule and clock read and written, the zone change keeping the instant, and
 // the save's checks.
+#include "asciitime.h"
 #include "nvrharness.h"
 
 #include "qsyscnftimesetting.h"
@@ -62,7 +63,7 @@ void TestE2eNvrTime::readsAndSaves()
     QCOMPARE(w<QComboBox>("m_StartTimeMonth")->currentText(), QStringLiteral("March"));
     QCOMPARE(w<QComboBox>("m_StartTimeOrder")->currentText(), QStringLiteral("Finally"));
     QCOMPARE(w<QComboBox>("m_StartTimeWeek")->currentText(), QStringLiteral("Sunday"));
-    QCOMPARE(w<QTimeEdit>("m_StartTimeHourMinute")->text(), QStringLiteral("02:00"));
+    QCOMPARE(asciitime::editText(w<QTimeEdit>("m_StartTimeHourMinute")), QStringLiteral("02:00"));
     QCOMPARE(w<QComboBox>("m_EndTimeMonth")->currentText(), QStringLiteral("October"));
 
     w<QDateTimeEdit>("m_dateTimeEditSystemTime")->setDateTime(QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9)));
@@ -194,7 +195,7 @@ void TestE2eNvrTime::answerEdges()
                              .arg(w<QComboBox>("m_StartTimeMonth")->currentIndex() + 1)
                              .arg(w<QComboBox>("m_StartTimeOrder")->currentIndex() + 1)
                              .arg(w<QComboBox>("m_StartTimeWeek")->currentIndex())
-                             .arg(w<QTimeEdit>("m_StartTimeHourMinute")->text());
+                             .arg(asciitime::editText(w<QTimeEdit>("m_StartTimeHourMinute")));
     QCOMPARE(rule, startRule);
     QCOMPARE(w<QComboBox>("m_cbxTimezoneSet")->currentIndex(), zone);
     // No answer here carries a time: the shown one stays.

@@ -1,6 +1,7 @@
 // The NVR configuration window against devsim's NVR: navigation and the
 // requests it sends, the answer word filter, and the General and Maintain
 // pages read and saved end to end.
+#include "asciitime.h"
 #include "nvrharness.h"
 
 #include "qsyscnfgeneralsetting.h"
@@ -239,7 +240,7 @@ void TestE2eNvrWindow::maintainReadsAndSaves()
     h->open(NvrTabSystem);
     QVERIFY(h->showAndWait(NvrPageMaintain, 3020));
     QCOMPARE(day->currentText(), QStringLiteral("Everyday"));
-    QCOMPARE(time->text(), QStringLiteral("03:30"));
+    QCOMPARE(asciitime::editText(time), QStringLiteral("03:30"));
 
     day->setCurrentIndex(QSynCnfMaintainSetting::kSunday);
     time->setTime(QTime(2, 0));
@@ -251,7 +252,7 @@ void TestE2eNvrWindow::maintainReadsAndSaves()
     day->setCurrentIndex(0);
     QVERIFY(h->showAndWait(NvrPageMaintain, 3020));
     QCOMPARE(day->currentText(), QStringLiteral("Sunday"));
-    QCOMPARE(time->text(), QStringLiteral("02:00"));
+    QCOMPARE(asciitime::editText(time), QStringLiteral("02:00"));
 
     day->setCurrentIndex(QSynCnfMaintainSetting::kClose);
     child<QPushButton>(page, "m_btnSave")->click();
@@ -293,7 +294,7 @@ void TestE2eNvrWindow::maintainAnswer()
     h->window->onConfigResponse(answer.constData(), QSynCnfMaintainSetting::kGet);
     auto *page = h->page<QSynCnfMaintainSetting>(NvrPageMaintain);
     QCOMPARE(child<QComboBox>(page, "m_cbxSetTimeReboot")->currentText(), day);
-    QCOMPARE(child<QTimeEdit>(page, "m_timeEditHourMinute")->text(), time);
+    QCOMPARE(asciitime::editText(child<QTimeEdit>(page, "m_timeEditHourMinute")), time);
 }
 
 void TestE2eNvrWindow::recoveriesAskFirst()

@@ -116,6 +116,7 @@ const QVector<Case> &cases()
         {"spin value cut",
          [](QWidget *root) {
              auto *spin = new QSpinBox(root);
+             spin->setLocale(QLocale::c());  // the digits of the text below, whatever the system's
              spin->setRange(0, 999999999);
              spin->setValue(999999999);
              spin->setGeometry(10, 10, 40, 30);

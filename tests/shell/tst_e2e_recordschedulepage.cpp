@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cstring>
 
@@ -38,6 +39,7 @@ devsim::Scenario scenario()
     devsim::Scenario s = loadScenario();
     for (devsim::DeviceSpec &d : s.devices)
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.117."));
+    s.devices.first().name = QStringLiteral("Hof S\u00fcd");  // a name beyond ASCII, stored as UTF-8
     devsim::DeviceSpec decoder = s.devices.first();
     decoder.id = QStringLiteral("dec-1");
     decoder.kind = devsim::DeviceKind::Decoder;
@@ -186,6 +188,10 @@ void TestE2eRecordSchedulePage::offersDevicesInNoStrategy()
     for (int n = 3; n <= 8; ++n)
         expected << key(15, n);
     QCOMPARE(listed, expected);
+    // The names as the operator gave them.
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("m_twDevice"));
+    QVERIFY(table);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Hof S\u00fcd"));
 }
 
 // "Open all video record" on the group: its 13 online cameras and channels

@@ -11,6 +11,7 @@
 #include "al_licenseplate_widget.h"
 #include "al_vehicledetregioncoss_widget.h"
 #include "analysisoverlay.h"
+#include "asciitime.h"
 #include "hrx_videoview_rmcfg.h"
 #include "pushbutton.h"
 
@@ -444,7 +445,7 @@ private slots:
         QCOMPARE(region->kind(), 0);
         QVERIFY(region->isPreviewPlaying());
         QVERIFY(!cross->isPreviewPlaying());
-        QCOMPARE(region->alarmEndEdit->text(), QStringLiteral("20:00:00"));
+        QCOMPARE(asciitime::editText(region->alarmEndEdit), QStringLiteral("20:00:00"));
         QCOMPARE(region->overlay()->m_regionPointCount, 8);
         QCOMPARE(page->regionPoints[2], QPoint(1500, 800));
         QCOMPARE(page->crossLinePoints[1], QPoint(800, 899));
@@ -470,7 +471,7 @@ private slots:
         QVERIFY(cross->isPreviewPlaying() && region->isPreviewPlaying());
         page->metaObject()->invokeMethod(page, "onDefaultBtnClicked");
         QCOMPARE(m_h->received(kSmart, 1403).size(), 1);
-        QCOMPARE(cross->alarmEndEdit->text(), QStringLiteral("23:59:59"));
+        QCOMPARE(asciitime::editText(cross->alarmEndEdit), QStringLiteral("23:59:59"));
         page->metaObject()->invokeMethod(page, "onSaveBtnClicked");
         QVERIFY(m_h->waitReceived(kSmart, 1403, 2));
         const QString sent = QString::fromUtf8(m_h->received(kSmart, 1403).last().text);

@@ -3,6 +3,7 @@
 #include "al_humandetregioncross_widget.h"
 #include "al_itemwidgetfactory.h"
 #include "analysisoverlay.h"
+#include "asciitime.h"
 #include "devicecapability.h"
 #include "edittimeslotwidget.h"
 #include "qnvrwebmessagebox.h"
@@ -317,7 +318,7 @@ private slots:
                 auto *editor = qobject_cast<EditTimeSlotWidget *>(QApplication::activeModalWidget());
                 if (!editor)
                     return;
-                opened = editor->startEdit->text() + '-' + editor->endEdit->text();
+                opened = asciitime::editText(editor->startEdit) + '-' + asciitime::editText(editor->endEdit);
                 QMetaObject::invokeMethod(editor, slot);
             });
         };

@@ -146,8 +146,9 @@ private slots:
         QTest::newRow("start touches end") << "1;12:00:00;13:00:00" << monday << false;
         QTest::newRow("other day") << "2;09:00:00;10:00:00" << monday << true;
         QTest::newRow("every day against monday") << "7;09:00:00;10:00:00" << monday << false;
-        QTest::newRow("enclosing") << "1;07:00:00;13:00:00" << monday << false;
-        QTest::newRow("enclosing every day") << "7;07:00:00;13:00:00" << monday << false;
+        QTest::newRow("enclosing") << "1;07:00:00;13:00:00" << monday << true;
+        QTest::newRow("enclosing every day") << "7;07:00:00;13:00:00" << monday << true;
+        QTest::newRow("enclosing from its start") << "1;08:00:00;13:00:00" << monday << false;
         QTest::newRow("every day entry") << "4;09:00:00;10:00:00" << QStringList{"7;08:00:00;12:00:00"} << false;
         QTest::newRow("empty span") << "1;08:00:00;08:00:00" << QStringList() << false;
         QTest::newRow("backwards") << "1;10:00:00;09:00:00" << QStringList() << false;
@@ -266,18 +267,20 @@ private slots:
         QCOMPARE(boxTexts().last(), QStringLiteral("添加失败,请确认时间是否冲突!"));
         add(0, "09:00:00", "10:00:00");
         add(2, "09:00:00", "10:00:00");
+        add(1, "07:00:00", "13:00:00");  // encloses the Monday entry: no conflict
         QCOMPARE(store().m_EnableTimeList_rc_sr,
-                 (QStringList{"1;08:00:00;12:00:00", "0;09:00:00;10:00:00", "2;09:00:00;10:00:00"}));
+                 (QStringList{"1;08:00:00;12:00:00", "0;09:00:00;10:00:00", "2;09:00:00;10:00:00",
+                              "1;07:00:00;13:00:00"}));
         auto *model = qobject_cast<QStandardItemModel *>(child<QTableView>(&page)->model());
-        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->rowCount(), 4);
         QCOMPARE(model->item(1, 1)->text(), QStringLiteral("Sunday"));
 
         // Motion detection armed all Monday: a Monday period collides.
         store().m_Enable_ac_mda = "1";
         store().m_EnableTimeList_ac_mda = QStringList{"1;00:00:00;23:59:59"};
-        add(1, "13:00:00", "14:00:00");
+        add(1, "14:00:00", "15:00:00");
         QVERIFY(boxTexts().last().startsWith(QString::fromUtf8(kMotionConflictStart)));
-        QCOMPARE(store().m_EnableTimeList_rc_sr.size(), 3);
+        QCOMPARE(store().m_EnableTimeList_rc_sr.size(), 4);
         // ...and a save with the Monday period in the table is refused before anything is written.
         page.onSaveBtnClicked();
         QVERIFY(boxTexts().last().startsWith(QString::fromUtf8(kMotionConflictStart)));
@@ -286,7 +289,8 @@ private slots:
         QTableView *table = child<QTableView>(&page);
         table->selectRow(1);
         page.onDeleteTimeBtnClicked();
-        QCOMPARE(store().m_EnableTimeList_rc_sr, (QStringList{"1;08:00:00;12:00:00", "2;09:00:00;10:00:00"}));
+        QCOMPARE(store().m_EnableTimeList_rc_sr,
+                 (QStringList{"1;08:00:00;12:00:00", "2;09:00:00;10:00:00", "1;07:00:00;13:00:00"}));
         QCOMPARE(model->item(1, 0)->text(), QStringLiteral("2"));
         table->clearSelection();
         page.onDeleteTimeBtnClicked();
@@ -296,6 +300,22 @@ private slots:
             store().m_EnableTimeList_rc_sr << QStringLiteral("3;00:00:00;00:01:00");
         add(4, "01:00:00", "02:00:00");
         QCOMPARE(boxTexts().last(), QStringLiteral("时段条目不能超过24个"));
+    }
+
+    // Motion armed within a whole-day recording period: the period encloses
+    // the arming and the save goes on to the device.
+    void scheduleSaveAroundArming()
+    {
+        storeEmptyAnswer();
+        store().m_Enable_ac_mda = "1";
+        store().m_EnableTimeList_ac_mda = QStringList{"1;10:00:00;11:00:00"};
+        store().m_EnableTimeList_rc_sr = QStringList{"1;00:00:00;23:59:00"};
+        ST_TimeVideo_Widget page;
+        page.setLoginHandle(kHandle);
+        page.onRefreshUI();
+        page.onSaveBtnClicked();
+        QCOMPARE(boxTexts(), QStringList{kFailed});  // sent, and refused only for want of a device
+        QCOMPARE(store().m_LocalStore_rc_sr, std::string("1"));
     }
 
     void scheduleRefreshAndSave()
@@ -429,7 +449,7 @@ private slots:
         QTest::addColumn<QString>("scheduled");
         QTest::addColumn<bool>("conflict");
         QTest::newRow("end inside") << "1;08:00;10:00" << "1;09:00:00;12:00:00" << true;
-        QTest::newRow("around") << "1;08:00;13:00" << "1;09:00:00;12:00:00" << true;
+        QTest::newRow("around") << "1;08:00;13:00" << "1;09:00:00;12:00:00" << false;
         QTest::newRow("other day") << "2;09:30;10:00" << "1;09:00:00;12:00:00" << false;
         QTest::newRow("every day scheduled") << "2;09:30;10:00" << "7;09:00:00;12:00:00" << true;
         QTest::newRow("every day armed") << "7;09:30;10:00" << "3;09:00:00;12:00:00" << true;

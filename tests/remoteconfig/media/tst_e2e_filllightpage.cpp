@@ -42,13 +42,20 @@ void TestFillLightPage::lightBoardShowsAndSaves()
     QCOMPARE(page->typeBox()->currentText(), QString("infrared mode"));
     QCOMPARE(page->brightnessSlider()->value(), 80);
     QVERIFY(!page->iotGroup());
+    // Left alone, every field goes back as the camera sent it, also the
+    // control mode the list does not offer.
+    m_h->sim->clearReceived(kMedia);
+    QMetaObject::invokeMethod(page, "onSaveBtnClicked");
+    QVERIFY(m_h->waitReceived(kMedia, 1301));
+    QCOMPARE(m_h->lastSet(1301),
+             QByteArray("<LightConfig\nLightMode=\"1\"\nLightCtrl=\"2\"\nLightVal=\"80\">\n</LightConfig>"));
     page->typeBox()->setCurrentIndex(2);
     page->brightnessSlider()->setValue(30);
     m_h->sim->clearReceived(kMedia);
     QMetaObject::invokeMethod(page, "onSaveBtnClicked");
     QVERIFY(m_h->waitReceived(kMedia, 1301));
     QCOMPARE(m_h->lastSet(1301),
-             QByteArray("<LightConfig\nLightMode=\"2\"\nLightCtrl=\"-1\"\nLightVal=\"30\">\n</LightConfig>"));
+             QByteArray("<LightConfig\nLightMode=\"2\"\nLightCtrl=\"2\"\nLightVal=\"30\">\n</LightConfig>"));
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration successe"));
     QVERIFY(m_h->reselect(306));
     QCOMPARE(page->brightnessSlider()->value(), 30);

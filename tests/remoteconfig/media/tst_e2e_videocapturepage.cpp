@@ -2,6 +2,7 @@
 // model decides the rows and the settings document; the stored values are
 // shown, saves (Save, slider release, Default) reach the camera and are
 // kept, and the day and night commands switch it.
+#include "asciitime.h"
 #include "mediaharness.h"
 #include "mediapages.h"
 #include "mediapreview.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTimeEdit>
+#include <QXmlStreamReader>
 
 using namespace mediaharness;
 
@@ -39,6 +41,24 @@ QStringList items(const QComboBox *box)
     return out;
 }
 
+// Every attribute of a document, keyed "Element.Attribute" (the first
+// element of a name wins).
+QMap<QString, QString> attributes(const QByteArray &document)
+{
+    QMap<QString, QString> out;
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const QXmlStreamAttribute &a : xml.attributes()) {
+            const QString key = xml.name().toString() + QLatin1Char('.') + a.name().toString();
+            if (!out.contains(key))
+                out.insert(key, a.value().toString());
+        }
+    }
+    return out;
+}
+
 const char *const kAnalogAnswer =
     "<Video><Capture VideoFormat=\"PAL\" Brightness=\"40\" SaturationCb=\"41\" SaturationCr=\"42\" "
     "Contrast=\"43\" XOffset=\"7\" YOffset=\"3\"/></Video>";
@@ -54,6 +74,8 @@ private slots:
 
     void advancedDeviceShowsStoredValues();
     void sliderReleaseSavesAndCameraKeepsIt();
+    void untouchedFieldsGoBackAsSent_data();
+    void untouchedFieldsGoBackAsSent();
     void formsOfTheSettingsDocument_data();
     void formsOfTheSettingsDocument();
     void workModeRows_data();
@@ -158,18 +180,72 @@ void TestVideoCapturePage::sliderReleaseSavesAndCameraKeepsIt()
                              "XOffset=\"\"\nYOffset=\"\"\nIrcutMode=\"2\"\n"),
              sent.constData());
     QVERIFY2(sent.contains("IrcutNightStartTime=\"18:00:00\"\nIrcutNightEndTime=\"06:00:00\"\n"
-                           "IrcutDelayValue=\"9\"\nIrcutKeepColor=\"0\" />\n<AdvacedMediaConfig>\n<AEConfig\n"
+                           "IrcutDelayValue=\"9\"\nIrcutKeepColor=\"1\" />\n<AdvacedMediaConfig>\n<AEConfig\n"
                            "AEStep=\"3\"\nAETolerance=\"4\" />\n<ExposureConfig\nExposureMode=\"1\"\n"),
              sent.constData());
     QVERIFY2(sent.endsWith("<StarlightConfig\nenable=\"1\" />\n<DefogConfig\nDefogMode=\"1\"\nDefogValue=\"33\" />\n"
                            "</AdvacedMediaConfig>\n</Video>"),
              sent.constData());
     QVERIFY2(sent.contains("DRCStartTime=\"08:00:00\"\nDRCEndTime=\"20:00:00\""), sent.constData());
-    QCOMPARE(page->time_drcend->text(), QString("20:00:00"));
+    QCOMPARE(asciitime::editText(page->time_drcend), QString("20:00:00"));
     QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QString("Configuration success"));
 
     QVERIFY(m_h->reselect(300));
     QCOMPARE(page->slider_brightness->value(), 77);
+}
+
+// A save without a change sends every field as the camera sent it, also
+// the values its control cannot show; a field the user changes goes out
+// as the control shows it.
+void TestVideoCapturePage::untouchedFieldsGoBackAsSent_data()
+{
+    QTest::addColumn<QStringList>("changes");  // of the camera's answer: text, replacement, ...
+    QTest::newRow("as the camera sends it") << QStringList();
+    QTest::newRow("values the page cannot show")
+        << QStringList{"Brightness=\"50\"", "Brightness=\"300\"", "DayNight=\"1\"", "DayNight=\"7\"",
+                       "Rotation=\"90\"", "Rotation=\"180\"", "IrcutMode=\"2\"", "IrcutMode=\"9\"",
+                       "IrcutNightStartTime=\"18:00:00\"", "IrcutNightStartTime=\"24:00:00\"",
+                       "ExposureTime=\"40\"", "ExposureTime=\"999\"", "DRCEndTime=\"20:00:00\"",
+                       "DRCEndTime=\"\"", "AEStep=\"3\"", "AEStep=\"-4\""};
+}
+
+void TestVideoCapturePage::untouchedFieldsGoBackAsSent()
+{
+    QFETCH(QStringList, changes);
+    QByteArray answer = m_h->sim->document(kMedia, 501);
+    for (int i = 0; i + 1 < changes.size(); i += 2) {
+        QVERIFY2(answer.contains(changes[i].toUtf8()), qPrintable(changes[i]));
+        answer.replace(changes[i].toUtf8(), changes[i + 1].toUtf8());
+    }
+    m_h->sim->setAnswer(kMedia, 501, 0, answer);
+    MD_VideoCollect_Widget *page = openCapture();
+    QVERIFY(page);
+    // The lens centre beyond the slider's range: the box shows the camera's number.
+    QCOMPARE(page->valueBox(page->slider_centorx)->text(), QString("320"));
+    QCOMPARE(page->slider_centorx->value(), 100);
+
+    const QMap<QString, QString> device = attributes(answer);
+    const QByteArray sent = saveAndWait(page);
+    const QMap<QString, QString> saved = attributes(sent);
+    QVERIFY2(saved.size() >= 38, qPrintable(QString::number(saved.size())));
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (device.contains(it.key()))
+            QVERIFY2(it.value() == device.value(it.key()),
+                     qPrintable(it.key() + ": sent " + it.value() + ", camera " + device.value(it.key())));
+    }
+    // The camera keeps what it had.
+    const QMap<QString, QString> kept = attributes(m_h->sim->document(kMedia, 501));
+    QCOMPARE(kept.value("LDCConfig.centorX"), QString("320"));
+    QCOMPARE(kept.value("LDCConfig.centorY"), QString("240"));
+
+    // Changed by the user: the control's value goes out.
+    page->slider_centorx->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    page->cbbox_daynight->setCurrentIndex(0);
+    const QMap<QString, QString> changed = attributes(saveAndWait(page));
+    QCOMPARE(changed.value("LDCConfig.centorX"), QString("99"));
+    QCOMPARE(page->valueBox(page->slider_centorx)->text(), QString("99"));
+    QCOMPARE(changed.value("Capture.DayNight"), QString("0"));
+    QCOMPARE(changed.value("LDCConfig.centorY"), QString("240"));
 }
 
 void TestVideoCapturePage::formsOfTheSettingsDocument_data()
@@ -187,7 +263,7 @@ void TestVideoCapturePage::formsOfTheSettingsDocument_data()
                                           "Switch2A=\"1\"\nBinningSkip=\"0\"\nTVSystem=\"1\"\nHFlip=\"0\"\nVFlip=\"1\"\n"
                                           "Rotation=\"90\"\nXOffset=\"\"\nYOffset=\"\"\nIrcutMode=\"2\"\n"
                                           "IrcutNightStartTime=\"18:00:00\"\nIrcutNightEndTime=\"06:00:00\"\n"
-                                          "IrcutDelayValue=\"9\"\nIrcutKeepColor=\"0\" />\n</Video>");
+                                          "IrcutDelayValue=\"9\"\nIrcutKeepColor=\"1\" />\n</Video>");
     QTest::newRow("other IPC type") << "none" << QByteArray();
 }
 
@@ -291,7 +367,7 @@ void TestVideoCapturePage::defaultsAdvanced()
     QCOMPARE(page->cbbox_exposuretime->itemText(1), QString("1/25"));
     QCOMPARE(page->slider_defogintensity->value(), 0);
     QCOMPARE(page->valueBox(page->slider_defogintensity)->text(), QString("0"));
-    QCOMPARE(page->time_drcstart->text(), QString("00:00:00"));
+    QCOMPARE(asciitime::editText(page->time_drcstart), QString("00:00:00"));
     QCOMPARE(page->valueBox(page->slider_brightness)->text(), QString("128"));
 }
 

@@ -37,7 +37,7 @@ const char *const kSavedAfterEdit =
     "Initquant=\"30\"\nBitRate=\"3000\"\nFrameRate=\"25\"\nImageQuality=\"0\"\nMotionLevel=\"0\"\nNoiseLevel=\"0\"\n"
     "Mode=\"0\" />\n<EncodeConfig\nStream=\"2\"\nResolution=\"640x360\"\nEncodeFormat=\"H264\"\n"
     "BitRateControl=\"VBR\"\nInitquant=\"32\"\nBitRate=\"512\"\nFrameRate=\"10\"\nImageQuality=\"0\"\n"
-    "MotionLevel=\"0\"\nNoiseLevel=\"0\"\nMode=\"0\" />\n<AdvanceEncodeConfig\nEncodeProfile=\"\"\nWDRMode=\"1\"\n"
+    "MotionLevel=\"0\"\nNoiseLevel=\"0\"\nMode=\"0\" />\n<AdvanceEncodeConfig\nEncodeProfile=\"2\"\nWDRMode=\"1\"\n"
     "WDRStartTime=\"07:00:00\"\nWDREndTime=\"19:00:00\"\nDisablePrivateData=\"0\"\nH265plus=\"1\"\n"
     "H265subplus=\"0\" />\n</Encode>";
 
@@ -57,6 +57,8 @@ private slots:
     void advancedRowsFollowCapabilities_data();
     void advancedRowsFollowCapabilities();
     void defaultAppliesTheDefaultEntries();
+    void capabilityListEdges_data();
+    void capabilityListEdges();
     void previewsPlayBothStreams();
 
 private:
@@ -125,6 +127,17 @@ void TestVideoEncodePage::saveIsKeptByTheCamera()
 
     QVERIFY(m_h->reselect(302));
     QCOMPARE(page->mainControls().bitrate->text(), QString("3000"));
+    // A stored rate and control the lists do not offer go back as stored
+    // while left alone.
+    QByteArray stored = m_h->sim->document(kMedia, 501);
+    QVERIFY(stored.contains("FrameRate=\"25\"") && stored.contains("BitRateControl=\"CBR\""));
+    stored.replace("FrameRate=\"25\"", "FrameRate=\"30\"").replace("BitRateControl=\"CBR\"", "BitRateControl=\"AVBR\"");
+    m_h->sim->setAnswer(kMedia, 501, 0, stored);
+    QVERIFY(m_h->reselect(302));
+    QString error;
+    const QByteArray untouched = page->saveText(&error);
+    QVERIFY2(untouched.contains("BitRateControl=\"AVBR\"\nInitquant=\"30\"\nBitRate=\"3000\"\nFrameRate=\"30\""),
+             untouched.constData());
     QCOMPARE(page->subControls().frameRate->currentText(), QString("10"));
     QCOMPARE(page->mainControls().format->currentText(), QString("H265+"));
 }
@@ -251,6 +264,65 @@ void TestVideoEncodePage::defaultAppliesTheDefaultEntries()
     QCOMPARE(sub.frameRate->currentText(), QString("15"));
     QCOMPARE(page->privateDataBox()->currentIndex(), 0);
     QCOMPARE(page->krunBox()->currentIndex(), 1);
+}
+
+// Capability answers a camera should not send, or sends at the limits: the
+// page builds bounded lists and keeps working.
+void TestVideoEncodePage::capabilityListEdges_data()
+{
+    // The VideoCap element's attributes; an empty second form, as a camera
+    // without one sends, so the first form is read.
+    QTest::addColumn<QByteArray>("videoCap");
+    QTest::addColumn<QStringList>("resolutions");
+    QTest::addColumn<QStringList>("frameRates");  // of the main stream; first and last when longer
+    QTest::addColumn<int>("frameRateCount");
+    const QByteArray entry = "1920x1080,H264,0,4096,1024,8192,";
+    QTest::newRow("huge maximum") << "CapList=\"" + entry + "25,1,2000000000,0,1\" CapListV2=\"\""
+                                  << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
+    QTest::newRow("largest int") << "CapList=\"" + entry + "25,1,2147483647,0,1\" CapListV2=\"\""
+                                 << QStringList{"1920x1080"} << QStringList{"1", "1000"} << 1000;
+    QTest::newRow("range at the largest int")
+        << "CapList=\"" + entry + "2147483647,2147483646,2147483647,0,1\" CapListV2=\"\"" << QStringList{"1920x1080"}
+        << QStringList{"2147483646", "2147483647"} << 2;
+    QTest::newRow("minimum above maximum") << "CapList=\"" + entry + "25,30,25,0,1\" CapListV2=\"\""
+                                           << QStringList{"1920x1080"}
+                                           << QStringList() << 0;
+    QTest::newRow("13-character second form falls back")
+        << QByteArray("CapList=\"1280x720,H264,0,2048,512,4096,20,1,20,0,1\" CapListV2=\"1,2,3,4,5,6,7\"")
+        << QStringList{"1280x720"} << QStringList{"1", "20"} << 20;
+    QByteArray many;
+    QStringList first64;
+    for (int i = 0; i < 70; ++i) {
+        many += (i ? ";" : "") + QByteArray::number(100 + i) + "x100,H264,0,512,64,1024,10,1,10,0,0";
+        if (i < 64)
+            first64 << QString::number(100 + i) + "x100";
+    }
+    QTest::newRow("70 entries fill 64 slots") << "CapList=\"" + many + "\" CapListV2=\"\"" << first64
+                                              << QStringList{"1", "10"}
+                                              << 10;
+}
+
+void TestVideoEncodePage::capabilityListEdges()
+{
+    QFETCH(QByteArray, videoCap);
+    QFETCH(QStringList, resolutions);
+    QFETCH(QStringList, frameRates);
+    QFETCH(int, frameRateCount);
+    m_h->sim->setAnswer(kMedia, 1031, 0,
+                        "<RESPONSE_PARAM><VideoCap " + videoCap + " /><AudioCap CapList=\"G711A,1,16,8,64\" />"
+                        "</RESPONSE_PARAM>");
+    MD_VideoCode_Widget *page = openEncode();
+    QVERIFY(page);
+    const auto &main = page->mainControls();
+    QCOMPARE(items(main.resolution), resolutions);
+    QCOMPARE(main.frameRate->count(), frameRateCount);
+    if (frameRateCount > 0) {
+        QCOMPARE(main.frameRate->itemText(0), frameRates.first());
+        QCOMPARE(main.frameRate->itemText(frameRateCount - 1), frameRates.last());
+    }
+    // The page still answers: a refresh from the camera goes through.
+    QVERIFY(m_h->reselect(302));
+    QCOMPARE(main.frameRate->count(), frameRateCount);
 }
 
 void TestVideoEncodePage::previewsPlayBothStreams()

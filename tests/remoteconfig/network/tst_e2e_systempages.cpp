@@ -1,6 +1,7 @@
 // The system pages against simulated cameras: accounts added, deleted and
 // changed with the camera keeping the list, regular maintenance, language,
 // log settings, the recoveries and reboot, and the device information.
+#include "asciitime.h"
 #include "pagetestkit.h"
 
 #include "../logcapture.h"
@@ -293,7 +294,7 @@ void TestE2eSystemPages::regularMaintenance()
     QCOMPARE(combo(page, "m_comboDay")->isEnabled(), missing || enable == 1);
     auto *timeEdit = child<QTimeEdit>(page, "m_time");
     if (!time.isEmpty())
-        QCOMPARE(timeEdit->time().toString("hh:mm:ss"), time);
+        QCOMPARE(asciitime::text(timeEdit->time(), "hh:mm:ss"), time);
     if (!sentTail.isEmpty()) {
         m_h->sim->clearReceived(kNetwork);
         click(page);
