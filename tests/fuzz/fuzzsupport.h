@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -42,6 +44,14 @@ inline void offscreenApplication()
 inline QByteArray text(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+// A path named `name` in a folder of the target's own, made on first use;
+// the folder lives to the end (libFuzzer exits without unwinding).
+inline QString privatePath(const QString &name)
+{
+    static QTemporaryDir *dir = new QTemporaryDir;
+    return QDir(dir->path()).filePath(name);
 }
 
 // An input that carries two texts: the bytes before the first NUL and those
