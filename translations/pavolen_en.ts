@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>AddChannelDevDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Designated DeviceLogin Settings</translation>
     </message>
 </context>
 <context>
@@ -1227,7 +1227,7 @@
     </message>
     <message>
         <source>BatchOperationDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch Operation</translation>
     </message>
 </context>
 <context>
@@ -1574,7 +1574,7 @@
     </message>
     <message>
         <source>ChannelEditDevDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Login Setting</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1700,7 @@
     </message>
     <message>
         <source>ChannelModifyAllIPDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Batch Modify IP</translation>
     </message>
 </context>
 <context>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>ChannelModifyIPDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify IP</translation>
     </message>
 </context>
 <context>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>DelPresetDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete Preset Point</translation>
     </message>
 </context>
 <context>
@@ -1987,6 +1987,14 @@
         <source>Not Support</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 keeps its address %2 in the list: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -2037,7 +2045,7 @@ one chinese character is two bytes.</source>
     </message>
     <message>
         <source>EditChannelNameDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify Channel Name</translation>
     </message>
 </context>
 <context>
@@ -2149,7 +2157,7 @@ one chinese character is two bytes.</source>
     </message>
     <message>
         <source>GB28181EditVideoChnDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Video channel SIP ID</translation>
     </message>
 </context>
 <context>
@@ -2168,7 +2176,7 @@ one chinese character is two bytes.</source>
     </message>
     <message>
         <source>GB28181EditVideoInputDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm Input SIP ID</translation>
     </message>
 </context>
 <context>
@@ -3408,7 +3416,7 @@ Left-click the selected area to cancel the area and reselect</source>
     </message>
     <message>
         <source>MainChannelManageWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Management</translation>
     </message>
 </context>
 <context>
@@ -3583,6 +3591,53 @@ If you continue to enable all videos, conflicting devices in other policies will
     </message>
     <message>
         <source>Sys.Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 was not added: the address belongs to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no device page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 now at %2 keeps its old address %3 in the list: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device list in %1 could not be read (%2).
+The client has started without devices and has changed nothing in the file.
+
+OK: start a new device list with the devices that can still be read;
+a copy of the whole file is kept as %3.
+Cancel: keep the file as it is, to restore it from a backup;
+until the client starts again no device is stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device list could not be set aside (%1); the file is as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new device list was started; %1 of the stored devices could still be read.
+The copy of the old file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform was lost. Logging in again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cloud platform refused the log-in: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform is back</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5978,7 +6033,7 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>QSysCnfChannelSel</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel Selection</translation>
     </message>
 </context>
 <context>
@@ -7494,6 +7549,106 @@ get the device ID</source>
         <source>Hint</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - channel %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started, outside its record time now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: the save path %1 is not available or takes no files; recording goes on when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording to %1, %2 of %3 devices recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recording now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline: recording goes on when the device is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not found: no device in the device list has this serial number, type and channel. Delete it and add the device again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no serial number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added before the device told its serial number, and several devices could be meant: it records once its device is known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (cannot write)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its recording cannot be written to the save path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (writes nothing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing of its recording has reached the save path for a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot record: its save path %2 is not available or takes no files. It records again by itself when the path is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not started at start-up: none of its save paths is available with room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The strategy %1 was not started: none of its save paths is available with room. Free some space or choose another save path, then switch it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped, save path %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordWnd</name>
@@ -7973,6 +8128,21 @@ Choose the page again to load it.</source>
     </message>
 </context>
 <context>
+    <name>RemoteConfigWait</name>
+    <message>
+        <source>Waiting for the device...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device did not answer in time. Please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -7984,7 +8154,7 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>RunPresetDlg</source>
-        <translation type="unfinished"></translation>
+        <translation>Run Preset Point</translation>
     </message>
 </context>
 <context>
@@ -8802,6 +8972,24 @@ Choose the page again to load it.</source>
         <source>The database %1 cannot be used: %2. It was left unchanged and the program ends. Move the file away or restore it from a backup, then start again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a settings text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2.
+It was left unchanged and the defaults are used.
+No drive letter is mapped: scheduled recording saves nothing until the file is mended or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StoragePage</name>
@@ -9076,6 +9264,18 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>The device is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused the user name or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device does not answer. Trying again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video could not be opened. Trying again...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

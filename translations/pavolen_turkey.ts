@@ -552,6 +552,10 @@
         <source>The device has already existed</source>
         <translation>Cihaz zaten var</translation>
     </message>
+    <message>
+        <source>AddChannelDevDlg</source>
+        <translation>Belirli Cihaz Oturum Ayarları</translation>
+    </message>
 </context>
 <context>
     <name>AddClientDevDlg</name>
@@ -1221,6 +1225,10 @@
         <source>The file can not upgrade</source>
         <translation>Bu dosyayla yükseltme yapılamaz</translation>
     </message>
+    <message>
+        <source>BatchOperationDlg</source>
+        <translation>Toplu İşlem</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1564,6 +1572,10 @@
         <source>-Login Set</source>
         <translation>-Giriş Ayarı</translation>
     </message>
+    <message>
+        <source>ChannelEditDevDlg</source>
+        <translation>Oturum Ayarları</translation>
+    </message>
 </context>
 <context>
     <name>ChannelLoginForm</name>
@@ -1686,6 +1698,10 @@
         <source>The IP address is occupied</source>
         <translation>IP adresi kullanımda</translation>
     </message>
+    <message>
+        <source>ChannelModifyAllIPDlg</source>
+        <translation>Toplu IP Değiştir</translation>
+    </message>
 </context>
 <context>
     <name>ChannelModifyIPDlg</name>
@@ -1745,6 +1761,10 @@
         <source>The IP address is occupied</source>
         <translation>IP adresi kullanımda</translation>
     </message>
+    <message>
+        <source>ChannelModifyIPDlg</source>
+        <translation>IP Değiştir</translation>
+    </message>
 </context>
 <context>
     <name>DelPresetDlg</name>
@@ -1755,6 +1775,10 @@
     <message>
         <source>Del</source>
         <translation>Sil</translation>
+    </message>
+    <message>
+        <source>DelPresetDlg</source>
+        <translation>Ön Ayar Noktasını Sil</translation>
     </message>
 </context>
 <context>
@@ -1963,6 +1987,14 @@
         <source>Not Support</source>
         <translation>Desteklenmiyor</translation>
     </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation>%1 &quot;%2&quot; adresiyle yanıt verdi; bu bir IPv4 adresi değil: eklenmedi</translation>
+    </message>
+    <message>
+        <source>%1 keeps its address %2 in the list: %3</source>
+        <translation>%1 listede %2 adresini koruyor: %3</translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -2011,6 +2043,10 @@
 one chinese character is two bytes.</source>
         <translation>En fazla iki yüz elli beş bayt girilebilir,
 bir Çince karakter iki bayttır.</translation>
+    </message>
+    <message>
+        <source>EditChannelNameDlg</source>
+        <translation>Kanal Adını Değiştir</translation>
     </message>
 </context>
 <context>
@@ -2120,6 +2156,10 @@ bir Çince karakter iki bayttır.</translation>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>GB28181EditVideoChnDlg</source>
+        <translation>Video Kanalı SIP ID</translation>
+    </message>
 </context>
 <context>
     <name>GB28181EditVideoInputDlg</name>
@@ -2134,6 +2174,10 @@ bir Çince karakter iki bayttır.</translation>
     <message>
         <source>Please enter a valid:Alarm input SIP ID</source>
         <translation>Lütfen geçerli bir değer girin:Alarm girişi SIP kimliği</translation>
+    </message>
+    <message>
+        <source>GB28181EditVideoInputDlg</source>
+        <translation>Alarm Girişi SIP ID</translation>
     </message>
 </context>
 <context>
@@ -3371,6 +3415,10 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
         <source>unknown</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>MainChannelManageWidget</source>
+        <translation>Video Yönetimi</translation>
+    </message>
 </context>
 <context>
     <name>MainView</name>
@@ -3547,6 +3595,60 @@ Tüm video kayıtlarını açmaya devam ederseniz çakışan cihazlar diğer str
     <message>
         <source>Sys.Setting</source>
         <translation>Sistem Ayarları</translation>
+    </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation>%1 &quot;%2&quot; adresiyle yanıt verdi; bu bir IPv4 adresi değil: eklenmedi</translation>
+    </message>
+    <message>
+        <source>%1 at %2 was not added: the address belongs to %3</source>
+        <translation>%2 adresindeki %1 eklenmedi: adres %3 cihazına ait</translation>
+    </message>
+    <message>
+        <source>no device page</source>
+        <translation>cihaz sayfası yok</translation>
+    </message>
+    <message>
+        <source>%1 now at %2 keeps its old address %3 in the list: %4</source>
+        <translation>%1 artık %2 adresinde, listede eski adresi %3 kalıyor: %4</translation>
+    </message>
+    <message>
+        <source>The device list in %1 could not be read (%2).
+The client has started without devices and has changed nothing in the file.
+
+OK: start a new device list with the devices that can still be read;
+a copy of the whole file is kept as %3.
+Cancel: keep the file as it is, to restore it from a backup;
+until the client starts again no device is stored.</source>
+        <translation>%1 içindeki cihaz listesi okunamadı (%2).
+İstemci cihazsız başladı ve dosyada hiçbir şeyi değiştirmedi.
+
+Tamam: hâlâ okunabilen cihazlarla yeni bir cihaz listesi başlat;
+dosyanın tamamının bir kopyası %3 olarak saklanır.
+İptal: dosyayı yedekten geri yüklemek için olduğu gibi bırak;
+istemci yeniden başlayana kadar hiçbir cihaz kaydedilmez.</translation>
+    </message>
+    <message>
+        <source>The device list could not be set aside (%1); the file is as it was.</source>
+        <translation>Cihaz listesi kenara alınamadı (%1); dosya olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>A new device list was started; %1 of the stored devices could still be read.
+The copy of the old file: %2</source>
+        <translation>Yeni bir cihaz listesi başlatıldı; kayıtlı cihazlardan %1 tanesi hâlâ okunabildi.
+Eski dosyanın kopyası: %2</translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform was lost. Logging in again...</source>
+        <translation>Bulut platformuyla bağlantı koptu. Yeniden oturum açılıyor...</translation>
+    </message>
+    <message>
+        <source>The cloud platform refused the log-in: %1</source>
+        <translation>Bulut platformu oturum açmayı reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform is back</source>
+        <translation>Bulut platformuyla bağlantı yeniden kuruldu</translation>
     </message>
 </context>
 <context>
@@ -5943,6 +6045,10 @@ two inputs is inconsistent</source>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
+    <message>
+        <source>QSysCnfChannelSel</source>
+        <translation>Kanal Seçimi</translation>
+    </message>
 </context>
 <context>
     <name>QSysCnfEthernetSetting</name>
@@ -7460,6 +7566,106 @@ cihaz kimliğini alın</translation>
         <source>Hint</source>
         <translation>Bilgi</translation>
     </message>
+    <message>
+        <source>Unknown device</source>
+        <translation>Bilinmeyen cihaz</translation>
+    </message>
+    <message>
+        <source>%1 - channel %2</source>
+        <translation>%1 - kanal %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanal %1</translation>
+    </message>
+    <message>
+        <source>Started, outside its record time now</source>
+        <translation>Başlatıldı, şu an kayıt zamanı dışında</translation>
+    </message>
+    <message>
+        <source>Waiting: the save path %1 is not available or takes no files; recording goes on when it is back</source>
+        <translation>Bekliyor: kayıt yolu %1 kullanılamıyor ya da dosya kabul etmiyor; geri geldiğinde kayıt sürer</translation>
+    </message>
+    <message>
+        <source>Recording to %1, %2 of %3 devices recording</source>
+        <translation>%1 yoluna kaydediliyor, %3 cihazdan %2 tanesi kayıtta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Kayıtta</translation>
+    </message>
+    <message>
+        <source>Not recording now</source>
+        <translation>Şu an kayıt yok</translation>
+    </message>
+    <message>
+        <source>Offline: recording goes on when the device is back</source>
+        <translation>Çevrim dışı: cihaz geri geldiğinde kayıt sürer</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (bulunamadı)</translation>
+    </message>
+    <message>
+        <source>Not found: no device in the device list has this serial number, type and channel. Delete it and add the device again.</source>
+        <translation>Bulunamadı: cihaz listesinde bu seri numarası, tür ve kanala sahip cihaz yok. Silin ve cihazı yeniden ekleyin.</translation>
+    </message>
+    <message>
+        <source>%1 (no serial number)</source>
+        <translation>%1 (seri numarası yok)</translation>
+    </message>
+    <message>
+        <source>Added before the device told its serial number, and several devices could be meant: it records once its device is known.</source>
+        <translation>Cihaz seri numarasını bildirmeden eklendi ve birden çok cihaz kastedilmiş olabilir: cihazı belli olunca kayda başlar.</translation>
+    </message>
+    <message>
+        <source>%1 (cannot write)</source>
+        <translation>%1 (yazılamıyor)</translation>
+    </message>
+    <message>
+        <source>Its recording cannot be written to the save path.</source>
+        <translation>Kaydı kayıt yoluna yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 (writes nothing)</source>
+        <translation>%1 (hiçbir şey yazmıyor)</translation>
+    </message>
+    <message>
+        <source>Nothing of its recording has reached the save path for a while.</source>
+        <translation>Bir süredir kaydından hiçbir şey kayıt yoluna ulaşmadı.</translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot record: its save path %2 is not available or takes no files. It records again by itself when the path is back.</source>
+        <translation>&quot;%1&quot; stratejisi kayıt yapamıyor: kayıt yolu %2 kullanılamıyor ya da dosya kabul etmiyor. Yol geri geldiğinde kendiliğinden yeniden kaydeder.</translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
+        <translation>&quot;%1&quot; stratejisi %2 kaydını %3 yoluna yazamıyor; bir sonraki kayıt yoluna geçer ya da bu yol yeniden dosya kabul edene kadar bekler.</translation>
+    </message>
+    <message>
+        <source>Not started at start-up: none of its save paths is available with room</source>
+        <translation>Açılışta başlatılmadı: kayıt yollarının hiçbiri yer olarak kullanılabilir değil</translation>
+    </message>
+    <message>
+        <source>The strategy %1 was not started: none of its save paths is available with room. Free some space or choose another save path, then switch it on.</source>
+        <translation>%1 stratejisi başlatılmadı: kayıt yollarının hiçbiri yeterli yerle kullanılabilir değil. Biraz yer açın ya da başka bir kayıt yolu seçin, sonra açın.</translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped.</source>
+        <translation>&quot;%1&quot; stratejisi durdu.</translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped, save path %2.</source>
+        <translation>&quot;%1&quot; stratejisi durdu, kayıt yolu %2.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>Durdu: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecordWnd</name>
@@ -7940,6 +8146,21 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     </message>
 </context>
 <context>
+    <name>RemoteConfigWait</name>
+    <message>
+        <source>Waiting for the device...</source>
+        <translation>Cihaz bekleniyor...</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time. Please try again later</source>
+        <translation>Cihaz zamanında yanıt vermedi. Lütfen daha sonra yeniden deneyin</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>Cihaz çevrim dışı</translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -7948,6 +8169,10 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     <message>
         <source>Run</source>
         <translation>Git</translation>
+    </message>
+    <message>
+        <source>RunPresetDlg</source>
+        <translation>Ön Ayar Noktasını Çalıştır</translation>
     </message>
 </context>
 <context>
@@ -8765,6 +8990,26 @@ Yüklemek için sayfayı yeniden seçin.</translation>
         <source>The database %1 cannot be used: %2. It was left unchanged and the program ends. Move the file away or restore it from a backup, then start again.</source>
         <translation>%1 veritabanı kullanılamıyor: %2. Dosyaya dokunulmadı ve program kapanıyor. Dosyayı başka bir yere taşıyın veya bir yedekten geri yükleyin, sonra yeniden başlatın.</translation>
     </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>bir dosya değil</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>açılamıyor</translation>
+    </message>
+    <message>
+        <source>it is not a settings text</source>
+        <translation>bir ayar metni değil</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2.
+It was left unchanged and the defaults are used.
+No drive letter is mapped: scheduled recording saves nothing until the file is mended or removed.</source>
+        <translation>%1 ayar dosyası okunamadı: %2.
+Dosyaya dokunulmadı ve varsayılanlar kullanılıyor.
+Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar zamanlanmış kayıt hiçbir şey kaydetmez.</translation>
+    </message>
 </context>
 <context>
     <name>StoragePage</name>
@@ -9040,6 +9285,18 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>The device refused the user name or password</source>
+        <translation>Cihaz kullanıcı adını ya da parolayı reddetti</translation>
+    </message>
+    <message>
+        <source>The device does not answer. Trying again...</source>
+        <translation>Cihaz yanıt vermiyor. Yeniden deneniyor...</translation>
+    </message>
+    <message>
+        <source>The video could not be opened. Trying again...</source>
+        <translation>Video açılamadı. Yeniden deneniyor...</translation>
     </message>
 </context>
 <context>

@@ -1987,6 +1987,14 @@
         <source>Not Support</source>
         <translation>不支持</translation>
     </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation>%1 回复的地址“%2”不是有效的 IPv4 地址：未添加</translation>
+    </message>
+    <message>
+        <source>%1 keeps its address %2 in the list: %3</source>
+        <translation>%1 在列表中保留其地址 %2：%3</translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -3587,6 +3595,60 @@ If you continue to enable all videos, conflicting devices in other policies will
     <message>
         <source>Sys.Setting</source>
         <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>%1 answered with the address &quot;%2&quot;, which is no IPv4 address: not added</source>
+        <translation>%1 回复的地址“%2”不是有效的 IPv4 地址：未添加</translation>
+    </message>
+    <message>
+        <source>%1 at %2 was not added: the address belongs to %3</source>
+        <translation>%2 上的 %1 未添加：该地址属于 %3</translation>
+    </message>
+    <message>
+        <source>no device page</source>
+        <translation>无设备页面</translation>
+    </message>
+    <message>
+        <source>%1 now at %2 keeps its old address %3 in the list: %4</source>
+        <translation>%1 现位于 %2，列表中保留其旧地址 %3：%4</translation>
+    </message>
+    <message>
+        <source>The device list in %1 could not be read (%2).
+The client has started without devices and has changed nothing in the file.
+
+OK: start a new device list with the devices that can still be read;
+a copy of the whole file is kept as %3.
+Cancel: keep the file as it is, to restore it from a backup;
+until the client starts again no device is stored.</source>
+        <translation>无法读取 %1 中的设备列表（%2）。
+客户端已在没有设备的情况下启动，未对该文件做任何修改。
+
+确定：用仍可读取的设备新建设备列表；
+整个文件的副本保存为 %3。
+取消：保持文件原样，以便从备份恢复；
+在客户端再次启动之前不保存任何设备。</translation>
+    </message>
+    <message>
+        <source>The device list could not be set aside (%1); the file is as it was.</source>
+        <translation>无法将设备列表另存（%1）；文件保持原样。</translation>
+    </message>
+    <message>
+        <source>A new device list was started; %1 of the stored devices could still be read.
+The copy of the old file: %2</source>
+        <translation>已新建设备列表；已保存的设备中仍有 %1 个可读取。
+旧文件的副本：%2</translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform was lost. Logging in again...</source>
+        <translation>与云平台的连接已断开，正在重新登录...</translation>
+    </message>
+    <message>
+        <source>The cloud platform refused the log-in: %1</source>
+        <translation>云平台拒绝登录：%1</translation>
+    </message>
+    <message>
+        <source>The connection to the cloud platform is back</source>
+        <translation>与云平台的连接已恢复</translation>
     </message>
 </context>
 <context>
@@ -7504,6 +7566,106 @@ get the device ID</source>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Unknown device</source>
+        <translation>未知设备</translation>
+    </message>
+    <message>
+        <source>%1 - channel %2</source>
+        <translation>%1 - 通道 %2</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
+        <source>Started, outside its record time now</source>
+        <translation>已启动，当前不在录像时间内</translation>
+    </message>
+    <message>
+        <source>Waiting: the save path %1 is not available or takes no files; recording goes on when it is back</source>
+        <translation>等待中：存储路径 %1 不可用或无法写入文件；恢复后继续录像</translation>
+    </message>
+    <message>
+        <source>Recording to %1, %2 of %3 devices recording</source>
+        <translation>正在录像到 %1，%3 个设备中 %2 个在录像</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>录像中</translation>
+    </message>
+    <message>
+        <source>Not recording now</source>
+        <translation>当前未录像</translation>
+    </message>
+    <message>
+        <source>Offline: recording goes on when the device is back</source>
+        <translation>离线：设备恢复后继续录像</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（未找到）</translation>
+    </message>
+    <message>
+        <source>Not found: no device in the device list has this serial number, type and channel. Delete it and add the device again.</source>
+        <translation>未找到：设备列表中没有此序列号、类型和通道的设备。请删除后重新添加设备。</translation>
+    </message>
+    <message>
+        <source>%1 (no serial number)</source>
+        <translation>%1（无序列号）</translation>
+    </message>
+    <message>
+        <source>Added before the device told its serial number, and several devices could be meant: it records once its device is known.</source>
+        <translation>添加时设备尚未告知序列号，可能对应多个设备：确定设备后即开始录像。</translation>
+    </message>
+    <message>
+        <source>%1 (cannot write)</source>
+        <translation>%1（无法写入）</translation>
+    </message>
+    <message>
+        <source>Its recording cannot be written to the save path.</source>
+        <translation>其录像无法写入存储路径。</translation>
+    </message>
+    <message>
+        <source>%1 (writes nothing)</source>
+        <translation>%1（未写入数据）</translation>
+    </message>
+    <message>
+        <source>Nothing of its recording has reached the save path for a while.</source>
+        <translation>一段时间以来其录像没有写入存储路径。</translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot record: its save path %2 is not available or takes no files. It records again by itself when the path is back.</source>
+        <translation>策略“%1”无法录像：其存储路径 %2 不可用或无法写入文件。路径恢复后将自动继续录像。</translation>
+    </message>
+    <message>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
+        <translation>策略“%1”无法将 %2 的录像写入 %3；将转到下一个存储路径，或等待此路径恢复写入。</translation>
+    </message>
+    <message>
+        <source>Not started at start-up: none of its save paths is available with room</source>
+        <translation>启动时未开启：其存储路径均不可用或空间不足</translation>
+    </message>
+    <message>
+        <source>The strategy %1 was not started: none of its save paths is available with room. Free some space or choose another save path, then switch it on.</source>
+        <translation>策略 %1 未启动：其存储路径均不可用或空间不足。请释放空间或选择其他存储路径，然后再开启。</translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped.</source>
+        <translation>策略“%1”已停止。</translation>
+    </message>
+    <message>
+        <source>Strategy &quot;%1&quot; stopped, save path %2.</source>
+        <translation>策略“%1”已停止，存储路径 %2。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <translation>已停止：%1</translation>
+    </message>
 </context>
 <context>
     <name>RecordWnd</name>
@@ -7981,6 +8143,21 @@ get the device ID</source>
 Choose the page again to load it.</source>
         <translation>获取系统配置信息失败：设备无应答。
 请重新选择该页面以加载。</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteConfigWait</name>
+    <message>
+        <source>Waiting for the device...</source>
+        <translation>正在等待设备...</translation>
+    </message>
+    <message>
+        <source>The device did not answer in time. Please try again later</source>
+        <translation>设备未及时响应，请稍后重试</translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation>设备已离线</translation>
     </message>
 </context>
 <context>
@@ -8813,6 +8990,26 @@ Choose the page again to load it.</source>
         <source>The database %1 cannot be used: %2. It was left unchanged and the program ends. Move the file away or restore it from a backup, then start again.</source>
         <translation>数据库%1无法使用：%2。文件未被改动，程序将退出。请移走该文件或从备份中恢复，然后重新启动。</translation>
     </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>它不是文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>it is not a settings text</source>
+        <translation>它不是设置文本</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2.
+It was left unchanged and the defaults are used.
+No drive letter is mapped: scheduled recording saves nothing until the file is mended or removed.</source>
+        <translation>无法读取设置文件 %1：%2。
+该文件未被修改，将使用默认设置。
+未映射任何盘符：在修复或删除该文件之前，计划录像不会保存任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>StoragePage</name>
@@ -9088,6 +9285,18 @@ Choose the page again to load it.</source>
     <message>
         <source>The device is offline</source>
         <translation>设备已离线</translation>
+    </message>
+    <message>
+        <source>The device refused the user name or password</source>
+        <translation>设备拒绝了用户名或密码</translation>
+    </message>
+    <message>
+        <source>The device does not answer. Trying again...</source>
+        <translation>设备无响应，正在重试...</translation>
+    </message>
+    <message>
+        <source>The video could not be opened. Trying again...</source>
+        <translation>无法打开视频，正在重试...</translation>
     </message>
 </context>
 <context>

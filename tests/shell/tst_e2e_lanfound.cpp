@@ -18,6 +18,7 @@
 
 #include <QPushButton>
 #include <QStandardItemModel>
+#include "testnet.h"
 
 using namespace clientsession;
 using namespace loginfixture;
@@ -26,12 +27,12 @@ namespace {
 
 const char kPassword[] = "lan-secret";
 const char kOperatorPassword[] = "op-secret";
-const char kDiscovery[] = "127.0.66.250";
+const QString kDiscovery = testAddress(QStringLiteral("127.0.66.250"));
 constexpr quint16 kDiscoveryPort = 18196;
 const char kBadAddress[] = "999.1.2.3; rm -rf /";
 
 // The computer's one interface.
-const NetAdapterInfo kLocal{"127.0.66.1", "255.255.255.0", "127.0.66.254", "test0"};
+const NetAdapterInfo kLocal{testAddress("127.0.66.1"), "255.255.255.0", testAddress("127.0.66.254"), "test0"};
 
 // The default devices named in `addresses`, at those addresses, with the
 // configured password and an operator account on cam-1.
@@ -51,7 +52,7 @@ devsim::Scenario scenario(const QMap<QString, QString> &addresses)
     }
     s.platform.enabled = false;
     s.platform.accounts.clear();
-    s.discovery.address = QString::fromLatin1(kDiscovery);
+    s.discovery.address = kDiscovery;
     s.discovery.port = kDiscoveryPort;
     return s;
 }
@@ -169,14 +170,14 @@ void TestE2eLanFound::oneClickAddMovesAListedDeviceAndNeverReplacesOne()
 {
     // cam-1 and cam-2 are listed, each with its own name, group and log-in;
     // cam-4 answers at cam-2's address too.
-    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), QStringLiteral("127.0.66.11")},
-                                     {QStringLiteral("cam-2"), QStringLiteral("127.0.66.12")},
-                                     {QStringLiteral("cam-4"), QStringLiteral("127.0.66.12")}})));
+    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.66.11"))},
+                                     {QStringLiteral("cam-2"), testAddress(QStringLiteral("127.0.66.12"))},
+                                     {QStringLiteral("cam-4"), testAddress(QStringLiteral("127.0.66.12"))}})));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     const QByteArray layout = RecentPlayCodec::appendChannelEntry(QByteArray(), 1, 1, 0);
-    DeviceDbRow rows[] = {storedRow("127.0.66.11", serial("cam-1"), "Hall", "operator", kOperatorPassword),
-                          storedRow("127.0.66.12", serial("cam-2"), "Gate", "admin", kPassword)};
+    DeviceDbRow rows[] = {storedRow(testAddress("127.0.66.11"), serial("cam-1"), "Hall", "operator", kOperatorPassword),
+                          storedRow(testAddress("127.0.66.12"), serial("cam-2"), "Gate", "admin", kPassword)};
     rows[0].recentPlayCode = 4;
     setFieldText(rows[0].recentPlayText, layout);
     QCOMPARE(cms_db_saveDevices("admin", rows, 2, 0), 0);
@@ -185,17 +186,17 @@ void TestE2eLanFound::oneClickAddMovesAListedDeviceAndNeverReplacesOne()
     setFieldText(yard.name, "Yard");
     QCOMPARE(cms_db_saveDeviceGroup("admin", &yard, 1), 0);
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.66.11") && isOnline("127.0.66.12"), kWait);
-    QVERIFY(tree()->deviceItem(QStringLiteral("127.0.66.11")));
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.66.11")) && isOnline(testAddress("127.0.66.12")), kWait);
+    QVERIFY(tree()->deviceItem(testAddress(QStringLiteral("127.0.66.11"))));
 
     // Given another address on the LAN, cam-1 is gone from the old one.
-    QVERIFY(m_sim->moveDevice(QStringLiteral("cam-1"), QStringLiteral("127.0.66.21")));
-    QTRY_VERIFY_WITH_TIMEOUT(!isOnline("127.0.66.11"), kWait);
+    QVERIFY(m_sim->moveDevice(QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.66.21"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!isOnline(testAddress("127.0.66.11")), kWait);
     oneClickAdd(3);
 
     // One record, at the new address, with all the operator gave it.
-    QVERIFY(!record("127.0.66.11"));
-    DRV_DEV_INFO *hall = record("127.0.66.21");
+    QVERIFY(!record(testAddress("127.0.66.11")));
+    DRV_DEV_INFO *hall = record(testAddress("127.0.66.21"));
     QVERIFY(hall);
     QCOMPARE(QByteArray(hall->name), QByteArray("Hall"));
     QCOMPARE(QByteArray(hall->groupName), QByteArray("Yard"));
@@ -204,29 +205,29 @@ void TestE2eLanFound::oneClickAddMovesAListedDeviceAndNeverReplacesOne()
     QCOMPARE(hall->recentPlayCode, 4);
     QCOMPARE(QByteArray(hall->recentPlayText), layout);
     QCOMPARE(hall->dbId, hallRow);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.66.21"), kWait); // logged in as the operator
-    QVERIFY(tree()->deviceItem(QStringLiteral("127.0.66.21")));
-    QVERIFY(!tree()->deviceItem(QStringLiteral("127.0.66.11")));
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.66.21")), kWait); // logged in as the operator
+    QVERIFY(tree()->deviceItem(testAddress(QStringLiteral("127.0.66.21"))));
+    QVERIFY(!tree()->deviceItem(testAddress(QStringLiteral("127.0.66.11"))));
     // Remote playback still has the device, at its new address.
     const PlayerDevicePtr player = Global::instance()->findDevice(serial("cam-1"));
     QVERIFY(player);
-    QCOMPARE(QByteArray(player->connInfo.address), QByteArray("127.0.66.21"));
+    QCOMPARE(QByteArray(player->connInfo.address), testAddress(QByteArray("127.0.66.21")));
 
     // cam-2 keeps its row and its name; cam-4 is left out, and the operator
     // is told which device holds the address.
-    DRV_DEV_INFO *gate = record("127.0.66.12");
+    DRV_DEV_INFO *gate = record(testAddress("127.0.66.12"));
     QCOMPARE(QByteArray(gate->serialId), serial("cam-2").toLatin1());
     QCOMPARE(QByteArray(gate->name), QByteArray("Gate"));
     const std::vector<DeviceDbRow> stored = storedRows();
     QCOMPARE(int(stored.size()), 2);
     for (const DeviceDbRow &row : stored) {
         const bool isHall = row.id == hallRow;
-        QCOMPARE(QByteArray(row.devId), QByteArray(isHall ? "127.0.66.21" : "127.0.66.12"));
+        QCOMPARE(QByteArray(row.devId), QByteArray(isHall ? testAddress("127.0.66.21") : testAddress("127.0.66.12")));
         QCOMPARE(QByteArray(row.name), QByteArray(isHall ? "Hall" : "Gate"));
         QCOMPARE(QByteArray(row.serialId), serial(isHall ? "cam-1" : "cam-2").toLatin1());
         QCOMPARE(QByteArray(row.password), QByteArray(isHall ? kOperatorPassword : kPassword));
     }
-    const QString told = QStringLiteral("%1 at 127.0.66.12 was not added: the address belongs to Gate (%2)")
+    const QString told = testAddress(QStringLiteral("%1 at 127.0.66.12 was not added: the address belongs to Gate (%2)"))
                              .arg(serial("cam-4"), serial("cam-2"));
     QVERIFY2(QNvrWebMessageBox::testNotices().contains(told), qPrintable(QNvrWebMessageBox::testNotices().join('|')));
     // The device page shows each device once.
@@ -234,40 +235,40 @@ void TestE2eLanFound::oneClickAddMovesAListedDeviceAndNeverReplacesOne()
     for (int r = 0; r < page()->addedModel()->rowCount(); ++r)
         shown << page()->addedModel()->item(r, 0)->text() + '@' + page()->addedModel()->item(r, 1)->text();
     shown.sort();
-    QCOMPARE(shown, (QStringList{"Gate@127.0.66.12", "Hall@127.0.66.21"}));
+    QCOMPARE(shown, (QStringList{testAddress("Gate@127.0.66.12"), testAddress("Hall@127.0.66.21")}));
 }
 
 void TestE2eLanFound::reAddressingMovesAListedDevice()
 {
     // cam-1 is listed in another segment; the repair moves it into the
     // computer's, onto the highest address no probe answers.
-    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), QStringLiteral("127.0.67.11")}})));
+    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.67.11"))}})));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
              0);
-    DeviceDbRow row = storedRow("127.0.67.11", serial("cam-1"), "Hall", "operator", kOperatorPassword);
+    DeviceDbRow row = storedRow(testAddress("127.0.67.11"), serial("cam-1"), "Hall", "operator", kOperatorPassword);
     QCOMPARE(cms_db_saveDevices("admin", &row, 1, 0), 0);
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.67.11"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.67.11")), kWait);
     FakeIcmpProber prober(1);
-    prober.setResult(0x7F0042FE, 0); // the gateway answers
-    prober.setResult(0x7F004201, 0); // and so does the computer
+    prober.setResult(testIpv4(0x7F0042FE), 0); // the gateway answers
+    prober.setResult(testIpv4(0x7F004201), 0); // and so does the computer
     setIcmpProber(&prober);
     DeviceSeams::setPacePercent(5);
     MainWindow::setReaddressRunner({}); // the real dialog; the segment question is answered Yes
     oneClickAdd(1);
 
     QCOMPARE(m_sim->modifyRequests().size(), 1);
-    QCOMPARE(m_sim->modifyRequests().first().ip, QStringLiteral("127.0.66.253"));
-    QVERIFY(!record("127.0.67.11"));
-    DRV_DEV_INFO *hall = record("127.0.66.253");
+    QCOMPARE(m_sim->modifyRequests().first().ip, testAddress(QStringLiteral("127.0.66.253")));
+    QVERIFY(!record(testAddress("127.0.67.11")));
+    DRV_DEV_INFO *hall = record(testAddress("127.0.66.253"));
     QVERIFY(hall);
     QCOMPARE(QByteArray(hall->name), QByteArray("Hall"));
     QCOMPARE(QByteArray(hall->userName), QByteArray("operator"));
     QCOMPARE(hall->dbId, row.id);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.66.253"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.66.253")), kWait);
     const std::vector<DeviceDbRow> stored = storedRows();
     QCOMPARE(int(stored.size()), 1);
-    QCOMPARE(QByteArray(stored[0].devId), QByteArray("127.0.66.253"));
+    QCOMPARE(QByteArray(stored[0].devId), testAddress(QByteArray("127.0.66.253")));
     QCOMPARE(QByteArray(stored[0].password), QByteArray(kOperatorPassword));
 }
 
@@ -275,25 +276,25 @@ void TestE2eLanFound::deletingAStaleTwinKeepsThePlayerDevice()
 {
     // A list written before known devices were moved: cam-1 twice, once at
     // the address it left.
-    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), QStringLiteral("127.0.66.41")}})));
-    DeviceDbRow rows[] = {storedRow("127.0.66.40", serial("cam-1"), "Old", "admin", kPassword),
-                          storedRow("127.0.66.41", serial("cam-1"), "Hall", "admin", kPassword)};
+    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.66.41"))}})));
+    DeviceDbRow rows[] = {storedRow(testAddress("127.0.66.40"), serial("cam-1"), "Old", "admin", kPassword),
+                          storedRow(testAddress("127.0.66.41"), serial("cam-1"), "Hall", "admin", kPassword)};
     QCOMPARE(cms_db_saveDevices("admin", rows, 2, 0), 0);
     startLocalClient(true);
-    QTRY_VERIFY_WITH_TIMEOUT(isOnline("127.0.66.41"), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(isOnline(testAddress("127.0.66.41")), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(Global::instance()->findDevice(serial("cam-1")), kWait);
 
     // The operator deletes the stale one on the device page.
     QStandardItemModel *added = page()->addedModel();
     for (int r = 0; r < added->rowCount(); ++r)
-        added->item(r, 0)->setCheckState(added->item(r, 1)->text() == QLatin1String("127.0.66.40") ? Qt::Checked
+        added->item(r, 0)->setCheckState(added->item(r, 1)->text() == testAddress(QLatin1String("127.0.66.40")) ? Qt::Checked
                                                                                                   : Qt::Unchecked);
     page()->m_DelDevBtn->click();
-    QVERIFY(!record("127.0.66.40"));
+    QVERIFY(!record(testAddress("127.0.66.40")));
     // Remote playback still has the live device.
     const PlayerDevicePtr player = Global::instance()->findDevice(serial("cam-1"));
     QVERIFY(player);
-    QCOMPARE(QByteArray(player->connInfo.address), QByteArray("127.0.66.41"));
+    QCOMPARE(QByteArray(player->connInfo.address), testAddress(QByteArray("127.0.66.41")));
 }
 
 void TestE2eLanFound::fallbackAddressIsNeverOneThatIsTaken()
@@ -301,10 +302,10 @@ void TestE2eLanFound::fallbackAddressIsNeverOneThatIsTaken()
     // Four cameras in other segments; with no free address found, each
     // would get 127.0.66.<its last number>: .14 twice, .1 is the computer's
     // and .254 the gateway's.
-    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), QStringLiteral("127.0.67.14")},
-                                     {QStringLiteral("cam-2"), QStringLiteral("127.0.68.14")},
-                                     {QStringLiteral("cam-3"), QStringLiteral("127.0.67.1")},
-                                     {QStringLiteral("cam-4"), QStringLiteral("127.0.67.254")}})));
+    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.67.14"))},
+                                     {QStringLiteral("cam-2"), testAddress(QStringLiteral("127.0.68.14"))},
+                                     {QStringLiteral("cam-3"), testAddress(QStringLiteral("127.0.67.1"))},
+                                     {QStringLiteral("cam-4"), testAddress(QStringLiteral("127.0.67.254"))}})));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     FakeIcmpProber everyAddressAnswers(0);
@@ -320,8 +321,8 @@ void TestE2eLanFound::fallbackAddressIsNeverOneThatIsTaken()
     QStringList asked;
     for (const devsim::ModifyRequest &request : m_sim->modifyRequests())
         asked << request.ip;
-    QCOMPARE(asked, QStringList{"127.0.66.14"});
-    QVERIFY(record("127.0.66.14"));
+    QCOMPARE(asked, QStringList{testAddress("127.0.66.14")});
+    QVERIFY(record(testAddress("127.0.66.14")));
     QCOMPARE(int(storedRows().size()), 1);
     QVERIFY2(QNvrWebMessageBox::testNotices().last().contains(
                  QStringLiteral("3 devices could not be given a free address and were not added")),
@@ -330,8 +331,8 @@ void TestE2eLanFound::fallbackAddressIsNeverOneThatIsTaken()
 
 void TestE2eLanFound::replyWithoutAnAddressIsRefused()
 {
-    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), QStringLiteral("127.0.66.31")},
-                                     {QStringLiteral("cam-2"), QStringLiteral("127.0.66.32")}})));
+    QVERIFY(startSimulator(scenario({{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.66.31"))},
+                                     {QStringLiteral("cam-2"), testAddress(QStringLiteral("127.0.66.32"))}})));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(kDiscovery).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     m_sim->setSearchAddress(QStringLiteral("cam-1"), kBadAddress);
@@ -355,7 +356,7 @@ void TestE2eLanFound::replyWithoutAnAddressIsRefused()
     oneClickAdd(2);
     QVERIFY(QNvrWebMessageBox::testNotices().contains(told));
     QCOMPARE(g_sdkCore->registry()->deviceCount(), 1);
-    QVERIFY(record("127.0.66.32"));
+    QVERIFY(record(testAddress("127.0.66.32")));
     QCOMPARE(int(storedRows().size()), 1);
 }
 

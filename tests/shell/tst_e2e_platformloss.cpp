@@ -13,6 +13,7 @@
 #include "platformrelogin.h"
 #include "qnvrwebmessagebox.h"
 #include "videoform_d3d.h"
+#include "testnet.h"
 
 using namespace clientsession;
 using namespace loginfixture;
@@ -24,7 +25,7 @@ const char kPassword[] = "cloud-demo";
 const QString kCamId = QStringLiteral("100200300011");
 const QString kNvrId = QStringLiteral("100200300015");
 const QString kChannelId = kNvrId + QStringLiteral("-CH-1");
-const char kPlatformAddress[] = "127.0.67.2";
+const QByteArray kPlatformAddress = testAddress("127.0.67.2");
 const int kPlatformPort = 18080;
 
 // The camera and a two-channel NVR of the default scenario on this
@@ -33,8 +34,8 @@ const int kPlatformPort = 18080;
 devsim::Scenario scenario()
 {
     devsim::Scenario s = loadScenario();
-    keepDevices(s, {{QStringLiteral("cam-1"), QStringLiteral("127.0.67.11")},
-                    {QStringLiteral("nvr-1"), QStringLiteral("127.0.67.15")}});
+    keepDevices(s, {{QStringLiteral("cam-1"), testAddress(QStringLiteral("127.0.67.11"))},
+                    {QStringLiteral("nvr-1"), testAddress(QStringLiteral("127.0.67.15"))}});
     for (devsim::DeviceSpec &d : s.devices) {
         if (d.id == QLatin1String("nvr-1"))
             d.channels = d.channels.mid(0, 2);

@@ -5,6 +5,7 @@
 // "Record Schedule" page shows of each, and what reaches the disk. Every
 // test function has an application folder (database, D) of its own.
 #include "clientsession.h"
+#include "devsimnet.h"
 #include "../render/loglistener.h"
 #include "qnvrwebmessagebox.h"
 #include "recordmanager.h"
@@ -33,12 +34,14 @@ devsim::Scenario scenario()
         d.address.replace(QStringLiteral("127.0.0."), QStringLiteral("127.0.149."));
     s.platform.enabled = false;
     s.discovery.enabled = false;
+    // Seeded into the database as well as served: on the program's own addresses.
+    relocateToTestNet(s);
     return s;
 }
 
 QString key(int host, int channel = 0)
 {
-    const QString device = QStringLiteral("127.0.149.%1").arg(host);
+    const QString device = testAddress(QStringLiteral("127.0.149.%1").arg(host));
     return channel ? channelKey(device, channel) : device;
 }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include "testnet.h"
 
 using namespace clientsession;
 using namespace loginfixture;
@@ -29,7 +30,7 @@ using namespace loginfixture;
 namespace {
 
 const QString kCam = QStringLiteral("cam-1");
-const char kCamAddress[] = "127.0.66.11";
+const QByteArray kCamAddress = testAddress("127.0.66.11");
 
 devsim::Scenario scenario()
 {
