@@ -326,8 +326,10 @@ int TextToSpeechClient::readTokenReply(const QByteArray &reply, const char *scop
     std::string codeText;
     if (code.isString())
         codeText = code.asString();
-    else if (code.isIntegral())
-        codeText = std::to_string(code.asLargestInt());
+    else if (code.isInt64())
+        codeText = std::to_string(code.asInt64());
+    else if (code.isUInt64()) // above the signed range: asLargestInt would throw
+        codeText = std::to_string(code.asUInt64());
     return QByteArray::fromStdString(codeText.substr(0, 9)).toInt();
 }
 
