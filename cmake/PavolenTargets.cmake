@@ -112,19 +112,25 @@ function(pavolen_test name)
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
 endfunction()
 
-# pavolen_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir [INCLUDES dir ...] [ENV ...])
+# pavolen_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir [DICT file] [INCLUDES dir ...] [ENV ...])
 # A libFuzzer target (clang with PAVOLEN_FUZZ) whose seed corpus also runs as
 # a plain test in every build, through a small driver that feeds each file.
-# Every fuzzer is listed in <build>/fuzzers.txt (name and corpus) for scripts/fuzz.
+# DICT: a libFuzzer dictionary of the words the input's format is made of.
+# Every fuzzer is listed in <build>/fuzzers.txt (name, corpus and the
+# dictionary when it has one) for scripts/fuzz.
 function(pavolen_fuzzer name)
-  cmake_parse_arguments(A "" "CORPUS" "SOURCES;LIBS;INCLUDES;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "CORPUS;DICT" "SOURCES;LIBS;INCLUDES;ENV" ${ARGN})
   set(targets)
   if(PAVOLEN_FUZZ)
     add_executable(${name} ${A_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     list(APPEND targets ${name})
-    set_property(GLOBAL APPEND PROPERTY PAVOLEN_FUZZERS "${name} ${A_CORPUS}")
+    if(A_DICT)
+      set_property(GLOBAL APPEND PROPERTY PAVOLEN_FUZZERS "${name} ${A_CORPUS} ${A_DICT}")
+    else()
+      set_property(GLOBAL APPEND PROPERTY PAVOLEN_FUZZERS "${name} ${A_CORPUS}")
+    endif()
   endif()
   set(seed ${name}_seeds)
   add_executable(${seed} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus_driver.cpp)

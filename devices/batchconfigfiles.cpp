@@ -3,6 +3,7 @@
 #include "batchoperationdlg.h"
 
 #include "asciitime.h"
+#include "configfileowner.h"
 #include "devinfo.h"
 #include "dravik.h"
 #include "qnvrwebmessagebox.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -46,30 +46,6 @@ QString safeFileName(const char *devId, size_t size)
     if (name.count(QLatin1Char('.')) == name.size())
         name = QStringLiteral("device") + name.replace(QLatin1Char('.'), QLatin1Char('_'));
     return name;
-}
-
-// The device a configuration file was downloaded from, as its root element
-// names it; empty texts when the file names none or cannot be read.
-struct ConfigOwner
-{
-    QByteArray serial;
-    QByteArray address;
-};
-
-ConfigOwner configOwner(const QString &path)
-{
-    constexpr qint64 kMaxHead = 64 * 1024;
-    ConfigOwner owner;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return owner;
-    QXmlStreamReader xml(file.read(kMaxHead));
-    if (!xml.readNextStartElement())
-        return owner;
-    const QXmlStreamAttributes a = xml.attributes();
-    owner.serial = a.value(QLatin1String("Serial")).toUtf8().trimmed();
-    owner.address = a.value(QLatin1String("Address")).toUtf8().trimmed();
-    return owner;
 }
 
 // The system-control command of a device kind, 0 for kinds without one.
@@ -254,7 +230,7 @@ void BatchOperationDlg::OnbtnSynTimeClicked()
 
 bool BatchOperationDlg::confirmConfigTargets(const QString &path, const QList<DRV_DEV_INFO *> &devices)
 {
-    const ConfigOwner owner = configOwner(path);
+    const ConfigFileOwner owner = ConfigFileOwner::fromFile(path);
     if (owner.serial.isEmpty() && owner.address.isEmpty())
         return true;
     // A configuration carries the device's own address: on another device it

@@ -4,6 +4,7 @@
 #include "devicemanagewidget.h"
 
 #include "batchoperationdlg.h"
+#include "channellayoutanswer.h"
 #include "deviceregistry.h"
 #include "deviceseams.h"
 #include "devinfo.h"
@@ -25,7 +26,6 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -396,10 +396,10 @@ int DeviceManageWidget::onConfigResponse(const DeviceResponseMsg *response)
     DRV_DEV_INFO *stored = nullptr;
     if (response->text.isEmpty() || !devices || devices->findByHandle(response->handle, &stored) != 0 || !stored)
         return -1;
-    QXmlStreamReader xml(response->text);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("RESPONSE_PARAM"))
+    const ChannelLayoutAnswer::Layout layout = ChannelLayoutAnswer::read(response->text);
+    if (layout == ChannelLayoutAnswer::NotAnAnswer)
         return -1;
-    const bool dual = (xml.attributes().value(QLatin1String("Feature")).toLongLong() & 1) != 0;
+    const bool dual = layout == ChannelLayoutAnswer::DualLens;
     if ((stored->channelCount == 2) == dual)
         return 0;
     return restoreWithLayout(stored, dual);

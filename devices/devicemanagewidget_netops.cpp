@@ -138,7 +138,7 @@ void DeviceManageWidget::slotModifyIPCompleted(int finishCnt, int totalCnt)
 
 void DeviceManageWidget::setFullNetcom(int state)
 {
-    applyNetSwitch(&QX_NetParams::fullNetcomState, state, 5, "setFullNetcom", [this](const LanSearchEntry &e) {
+    applyNetSwitch(&QX_NetParams::fullNetcomState, state, 5, "setFullNetcom", [](const LanSearchEntry &e) {
         return !withoutFullNetcom(fieldText(e.result.deviceType)) && e.result.net.fullNetcomSupport == 255;
     });
 }

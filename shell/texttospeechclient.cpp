@@ -103,16 +103,9 @@ int connectSocket(int fd, const sockaddr_in &address)
     return TextToSpeechClient::ExOk;
 }
 
-// Reads the status, cookie and length of a reply once its head is complete.
-struct ReplyHead {
-    bool complete = false;
-    int status = 0;
-    QByteArray statusText;
-    qint64 contentLength = -1;
-    int bodyStart = 0;
-};
+} // namespace
 
-ReplyHead parseHead(const QByteArray &reply)
+TextToSpeechClient::ReplyHead TextToSpeechClient::readReplyHead(const QByteArray &reply)
 {
     ReplyHead head;
     const int end = reply.indexOf("\r\n\r\n");
@@ -142,8 +135,6 @@ ReplyHead parseHead(const QByteArray &reply)
     }
     return head;
 }
-
-} // namespace
 
 TextToSpeechClient::TextToSpeechClient()
     : m_settings(settingsFromStore())
@@ -303,6 +294,13 @@ int TextToSpeechClient::requestAccessToken(const char *apiKey, const char *secre
         writeLog(1, "text to speech: token request to %s failed (%d)", qPrintable(m_settings.tokenHost), exchange);
         return ExchangeFailed;
     }
+    return readTokenReply(reply, scope, token, size);
+}
+
+int TextToSpeechClient::readTokenReply(const QByteArray &reply, const char *scope, char *token, int size)
+{
+    if (!scope || !token || size <= 0)
+        return InvalidArgument;
     if (reply.isEmpty())
         return EmptyTokenReply;
     const int type = reply.indexOf("Content-Type: ");
@@ -328,8 +326,10 @@ int TextToSpeechClient::requestAccessToken(const char *apiKey, const char *secre
     std::string codeText;
     if (code.isString())
         codeText = code.asString();
-    else if (code.isIntegral())
-        codeText = std::to_string(code.asLargestInt());
+    else if (code.isInt64())
+        codeText = std::to_string(code.asInt64());
+    else if (code.isUInt64()) // above the signed range: asLargestInt would throw
+        codeText = std::to_string(code.asUInt64());
     return QByteArray::fromStdString(codeText.substr(0, 9)).toInt();
 }
 
@@ -352,6 +352,13 @@ int TextToSpeechClient::requestSpeech(const SpeechRequest *request, const char *
                  exchange);
         return ExchangeFailed;
     }
+    return saveSpeechReply(reply, basePath);
+}
+
+int TextToSpeechClient::saveSpeechReply(const QByteArray &reply, const char *basePath)
+{
+    if (!basePath)
+        return InvalidArgument;
     QByteArray body;
     if (isAudioReply(reply) && httpBody(reply, &body) && !body.isEmpty()) {
         // Written whole or not at all: a cut file would later pass for a voice.
@@ -452,7 +459,7 @@ int TextToSpeechClient::tlsHttpRequest(const QString &host, int port, const QByt
         }
         reply->append(buffer, n);
         if (!head.complete) {
-            head = parseHead(*reply);
+            head = readReplyHead(*reply);
             if (head.complete && head.status != 200) {
                 *reply = "Http status error, Status Code:" + head.statusText;
                 result = ExHttpStatus;

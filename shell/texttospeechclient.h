@@ -98,6 +98,26 @@ public:
     // True when "Content-Type" is followed by "audio/".
     static bool isAudioReply(const QByteArray &reply);
 
+    // The head of a reply once it is complete (up to the first blank line):
+    // the status, the length, where the body starts. Keeps the reply's
+    // session cookie (the last "Set-Cookie: " value).
+    struct ReplyHead {
+        bool complete = false;
+        int status = 0;
+        QByteArray statusText;
+        qint64 contentLength = -1;
+        int bodyStart = 0;
+    };
+    static ReplyHead readReplyHead(const QByteArray &reply);
+    // The token endpoint's whole reply: the access token (into token, at
+    // most size bytes with its NUL) when the reply's scope holds scope, else
+    // the service's error code; InvalidArgument for a body that is no JSON
+    // object, ExchangeFailed for a reply that is not JSON.
+    static int readTokenReply(const QByteArray &reply, const char *scope, char *token, int size);
+    // The synthesis endpoint's whole reply: its audio body written to
+    // "<basePath>.pcm" (Ok), or the reply to "<basePath>.txt" (NoAudio).
+    static int saveSpeechReply(const QByteArray &reply, const char *basePath);
+
     // The cookie both requests send back (the last "Set-Cookie: " value).
     static QByteArray sessionCookie();
     static void clearSessionCookie();

@@ -680,7 +680,7 @@ void Session::decodeAudio(Decoders& d, AVPacket* packet)
         if (m_audio->sampleBits == 8) {
             d.pcm.resize(n * 2);
             for (size_t i = 0; i < n; ++i) {
-                const int16_t s = int16_t((int(packet->data[i]) - 128) << 8);
+                const int16_t s = int16_t((int(packet->data[i]) - 128) * 256); // a shift of a negative is undefined
                 d.pcm[2 * i] = uint8_t(s);
                 d.pcm[2 * i + 1] = uint8_t(uint16_t(s) >> 8);
             }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstddef>
@@ -42,6 +44,32 @@ inline void offscreenApplication()
 inline QByteArray text(const uint8_t *data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
+}
+
+// A path named `name` in a folder of the target's own, made on first use;
+// the folder lives to the end (libFuzzer exits without unwinding).
+inline QString privatePath(const QString &name)
+{
+    static QTemporaryDir *dir = new QTemporaryDir;
+    return QDir(dir->path()).filePath(name);
+}
+
+// An input that carries two texts: the bytes before the first NUL and those
+// after it; without a NUL, the whole input and `whenNoNul` (the whole input
+// too when null).
+struct TwoTexts
+{
+    QByteArray first;
+    QByteArray second;
+};
+
+inline TwoTexts twoTexts(const uint8_t *data, size_t size, const QByteArray *whenNoNul = nullptr)
+{
+    const QByteArray body = text(data, size);
+    const int nul = body.indexOf('\0');
+    if (nul < 0)
+        return {body, whenNoNul ? *whenNoNul : body};
+    return {body.left(nul), body.mid(nul + 1)};
 }
 
 } // namespace fuzzsupport

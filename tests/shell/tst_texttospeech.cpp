@@ -113,6 +113,14 @@ void TestTextToSpeech::serviceFailures_data()
     QTest::newRow("scope without speech, code")
         << tlstest::Server::httpReply("200 OK", "application/json", R"({"scope":"other","code":"110"})")
         << QByteArray() << 110 << 1 << QByteArray();
+    // A numeric code is read by its first nine digits, also beyond the
+    // range of a signed 64-bit number.
+    QTest::newRow("scope without speech, numeric code above int64")
+        << tlstest::Server::httpReply("200 OK", "application/json", R"({"scope":"other","code":15532559262904483838})")
+        << QByteArray() << 155325592 << 1 << QByteArray();
+    QTest::newRow("scope without speech, negative numeric code")
+        << tlstest::Server::httpReply("200 OK", "application/json", R"({"scope":"other","code":-42})")
+        << QByteArray() << -42 << 1 << QByteArray();
     QTest::newRow("token answer not JSON")
         << tlstest::Server::httpReply("200 OK", "application/json", "<html>no</html>") << QByteArray() << -1 << 1
         << QByteArray();
