@@ -66,16 +66,20 @@ QString autoStartFile()
     return g_autoStartFile.isEmpty() ? AutoStartEntry::defaultDesktopFile() : g_autoStartFile;
 }
 
-void setAutoStart()
+bool setAutoStart()
 {
-    if (!AutoStartEntry(autoStartFile()).enable(clientExecutable()))
-        writeLog(0, "setAutoStart: cannot write %s", qPrintable(autoStartFile()));
+    if (AutoStartEntry(autoStartFile()).enable(clientExecutable()))
+        return true;
+    writeLog(0, "setAutoStart: cannot write %s", qPrintable(autoStartFile()));
+    return false;
 }
 
-void deleteAutoStart()
+bool deleteAutoStart()
 {
-    if (!AutoStartEntry(autoStartFile()).disable())
-        writeLog(0, "deleteAutoStart: cannot remove %s", qPrintable(autoStartFile()));
+    if (AutoStartEntry(autoStartFile()).disable())
+        return true;
+    writeLog(0, "deleteAutoStart: cannot remove %s", qPrintable(autoStartFile()));
+    return false;
 }
 
 bool startWatchdog(const QString &folder, const QString &clientFileName)

@@ -12,10 +12,11 @@ class QWidget;
 
 // Operating-system helpers of the client.
 
-// Start with the desktop session: an autostart entry that runs this
-// executable. deleteAutoStart removes it.
-void setAutoStart();
-void deleteAutoStart();
+// Start with the desktop session: an autostart entry of this install that
+// runs this executable. deleteAutoStart removes it. False (and logged) when
+// the entry could not be written or removed.
+bool setAutoStart();
+bool deleteAutoStart();
 // The entry's file (tests point it elsewhere); empty restores the default.
 void setAutoStartFile(const QString &desktopFile);
 QString autoStartFile();
