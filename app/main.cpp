@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "systemconfigstore.h"
 #include "systemutils.h"
+#include "terminationwatch.h"
 
 #include "audioplayer.h"
 #include "dravikimpl.h"
@@ -20,6 +21,7 @@
 #include "siteprobe.h"
 
 #include <QIcon>
+#include <QPushButton>
 
 #include <memory>
 
@@ -88,6 +90,18 @@ int main(int argc, char *argv[])
     // A second start of the client brings this one to the front.
     QObject::connect(&app, &SingleApplication::showUp, window.get(), [&window, &login] {
         bringToFront(window->isVisible() || !login ? static_cast<QWidget *>(window.get()) : login.get());
+    });
+    // Asked to end from outside (kill, the end of the session): as the user
+    // would end it, Cancel at the log-in or closing the window, so that the
+    // watchdog goes first and does not start the client again.
+    TerminationWatch termination;
+    QObject::connect(&termination, &TerminationWatch::requested, window.get(), [&window, &login](int) {
+        if (login && login->isVisible()) {
+            login->cancelButton()->click();
+            return;
+        }
+        window->close();
+        QCoreApplication::exit(0); // also ends a dialog that runs over the window
     });
     const bool screenshot = ScreenshotRun::isRequested();
     if (screenshot)

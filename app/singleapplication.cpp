@@ -1,9 +1,12 @@
 #include "singleapplication.h"
 
+#include "installfolder.h"
 #include "logger.h"
 #include "singleinstance.h"
 
 #include <QProcess>
+
+#include <cstdio>
 
 namespace {
 
@@ -16,7 +19,12 @@ constexpr int kRestartWaitMs = 5000;
 
 SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    const QString key = SingleInstanceGuard::makeKey(organizationName(), applicationName());
+    // One instance per install: the key names the program's folder, so a
+    // copy of the client in another folder of the same user is a first
+    // instance of its own, while a second start from this folder wakes us.
+    const QString folder = InstallFolder::ofThisProgram();
+    const QString key = SingleInstanceGuard::makeKey(organizationName(), applicationName()) + QLatin1Char('-')
+        + InstallFolder::tag(folder);
     m_guard = new SingleInstanceGuard(key, QString(), this);
 
     const bool restarted = qEnvironmentVariableIsSet(kRestartVariable);
@@ -27,10 +35,21 @@ SingleApplication::SingleApplication(int &argc, char **argv) : QApplication(argc
             writeLog(0, "single instance: %s", qPrintable(m_guard->errorString()));
         connect(m_guard, &SingleInstanceGuard::activated, this, &SingleApplication::slotConnectionEstablished);
         break;
-    case SingleInstanceGuard::Secondary:
+    case SingleInstanceGuard::Secondary: {
         m_secondary = true;
-        m_guard->notifyPrimary();
+        const bool woken = m_guard->notifyPrimary();
+        // Nothing is shown; whoever started us from a terminal or a script
+        // learns why nothing came up.
+        const QByteArray text = QStringLiteral("%1: the client of %2 already runs (process %3); %4")
+                                    .arg(applicationName(), folder)
+                                    .arg(m_guard->primaryPid())
+                                    .arg(woken ? QStringLiteral("it was brought to the front")
+                                               : QStringLiteral("it did not answer"))
+                                    .toLocal8Bit();
+        fprintf(stderr, "%s\n", text.constData());
+        writeLog(0, "single instance: %s", text.constData());
         break;
+    }
     case SingleInstanceGuard::Failed:
         // No lock can be made (a read-only runtime folder): run unguarded
         // rather than refuse to start at all.

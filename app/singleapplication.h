@@ -5,10 +5,11 @@
 class SingleInstanceGuard;
 
 // The application object, which also makes sure one copy of the client runs
-// per user and title (organisation name + application name, both set before
-// it is built). A later start wakes the first one, whose showUp() fires,
-// and reports isSecondaryInstance(): main then ends with exit code 0
-// without showing anything.
+// per user, install folder and title (organisation name + application name,
+// both set before it is built). A later start from the same folder wakes the
+// first one, whose showUp() fires, says so on standard error and reports
+// isSecondaryInstance(): main then ends with exit code 0 without showing
+// anything.
 class SingleApplication : public QApplication
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "livenessresponder.h"
 #include "logger.h"
 #include "processes.h"
-#include "watchdogpaths.h"
+#include "installfolder.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -52,21 +52,6 @@ int hexDigit(char c)
     return -1;
 }
 
-// Ends the process (0: none) and reports it on standard output.
-qint64 killProcess(qint64 pid)
-{
-    printf("the process's id which you want to kill: %lld\n", static_cast<long long>(pid));
-    if (pid > 0) {
-        int error = 0;
-        if (Processes::terminate(pid, &error))
-            printf("TerminateProcess ret:%d lastError:%d\n", 1, 0);
-        else
-            printf("OpenProcess failured:%d\n", error);
-    }
-    fflush(stdout);
-    return pid;
-}
-
 } // namespace
 
 void setAutoStartFile(const QString &desktopFile)
@@ -81,16 +66,20 @@ QString autoStartFile()
     return g_autoStartFile.isEmpty() ? AutoStartEntry::defaultDesktopFile() : g_autoStartFile;
 }
 
-void setAutoStart()
+bool setAutoStart()
 {
-    if (!AutoStartEntry(autoStartFile()).enable(clientExecutable()))
-        writeLog(0, "setAutoStart: cannot write %s", qPrintable(autoStartFile()));
+    if (AutoStartEntry(autoStartFile()).enable(clientExecutable()))
+        return true;
+    writeLog(0, "setAutoStart: cannot write %s", qPrintable(autoStartFile()));
+    return false;
 }
 
-void deleteAutoStart()
+bool deleteAutoStart()
 {
-    if (!AutoStartEntry(autoStartFile()).disable())
-        writeLog(0, "deleteAutoStart: cannot remove %s", qPrintable(autoStartFile()));
+    if (AutoStartEntry(autoStartFile()).disable())
+        return true;
+    writeLog(0, "deleteAutoStart: cannot remove %s", qPrintable(autoStartFile()));
+    return false;
 }
 
 bool startWatchdog(const QString &folder, const QString &clientFileName)
@@ -130,29 +119,29 @@ bool startWatchdog()
     return startWatchdog(QCoreApplication::applicationDirPath(), QFileInfo(clientExecutable()).fileName());
 }
 
-qint64 killProcessNamed(const QString &name)
+qint64 killWatchdogIn(const QString &installFolder)
 {
-    const QList<qint64> found = Processes::findByName(name);
-    return killProcess(found.isEmpty() ? 0 : found.first());
-}
-
-qint64 killWatchdogIn(const QString &runtimeFolder)
-{
-    const QString watchdog = QStringLiteral("Wardex");
-    QFile lock(WatchdogPaths::lockFilePath(runtimeFolder));
-    bool ok = false;
-    const qint64 pid = lock.open(QIODevice::ReadOnly) ? lock.read(32).trimmed().toLongLong(&ok) : 0;
-    if (!ok || pid <= 0)
-        return killProcessNamed(watchdog);
-    // A lock left by an ended Wardex names a gone or reused id.
-    return killProcess(Processes::executableName(pid) == watchdog ? pid : 0);
+    const QString watchdog = QDir(installFolder).absoluteFilePath(QStringLiteral("Wardex"));
+    const QList<qint64> found = Processes::findByExecutable(watchdog);
+    printf("the process's id which you want to kill: %lld\n", static_cast<long long>(found.value(0)));
+    // Normally one; a copy that is still starting (before it found its lock
+    // held) is the same program and ends too.
+    for (const qint64 pid : found) {
+        int error = 0;
+        if (Processes::terminateRunning(pid, watchdog, &error))
+            printf("TerminateProcess ret:%d lastError:%d\n", 1, 0);
+        else
+            printf("OpenProcess failured:%d\n", error);
+    }
+    fflush(stdout);
+    return found.value(0);
 }
 
 qint64 killWatchdog()
 {
     if (!g_watchdogEnabled)
         return 0;
-    return killWatchdogIn(WatchdogPaths::runtimeFolder());
+    return killWatchdogIn(InstallFolder::ofThisProgram());
 }
 
 bool diskFreeGB(const QString &folder, uint64_t &gigabytes)

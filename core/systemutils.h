@@ -12,10 +12,11 @@ class QWidget;
 
 // Operating-system helpers of the client.
 
-// Start with the desktop session: an autostart entry that runs this
-// executable. deleteAutoStart removes it.
-void setAutoStart();
-void deleteAutoStart();
+// Start with the desktop session: an autostart entry of this install that
+// runs this executable. deleteAutoStart removes it. False (and logged) when
+// the entry could not be written or removed.
+bool setAutoStart();
+bool deleteAutoStart();
 // The entry's file (tests point it elsewhere); empty restores the default.
 void setAutoStartFile(const QString &desktopFile);
 QString autoStartFile();
@@ -29,13 +30,12 @@ void enableWatchdog(QObject *owner);
 // its one argument. A missing watchdog file is logged and nothing starts.
 bool startWatchdog();
 bool startWatchdog(const QString &folder, const QString &clientFileName);
-// Ends the watchdog of the runtime folder: the id in its Wardex.lock, when
-// that process is still named "Wardex"; by name (the first process named
-// "Wardex") only when there is no lock. Writes the id to standard output and
-// returns it, 0 when none runs.
+// Ends the watchdog of this install: every process of our user that runs
+// <folder>/Wardex, the program in the folder itself (as Wardex knows its
+// client by its executable), never one of another folder or by name. Writes
+// the id to standard output and returns it, 0 when none runs.
 qint64 killWatchdog();
-qint64 killWatchdogIn(const QString &runtimeFolder);
-qint64 killProcessNamed(const QString &name);
+qint64 killWatchdogIn(const QString &installFolder);
 
 // Free space of the folder's volume in whole GiB (rounded down); a drive
 // letter path ("D:/" or a backslash form) resolves through the volume table.

@@ -514,13 +514,23 @@ void MainWindow::onBtnMenuClicked()
 
 void MainWindow::onActBootAutomatic()
 {
-    bootAutomaticFlag = !bootAutomaticFlag;
+    const bool wanted = !bootAutomaticFlag;
+    if (!(wanted ? setAutoStart() : deleteAutoStart())) {
+        // Nothing changed: the mark and the stored value stay as they were.
+        if (m_actions[0])
+            m_actions[0]->setChecked(bootAutomaticFlag);
+        QNvrWebMessageBox box(this);
+        box.setTitle(tr("Hint"));
+        box.setText(wanted ? tr("The client cannot start with the session: its autostart entry %1 cannot be written")
+                                 .arg(QDir::toNativeSeparators(autoStartFile()))
+                           : tr("The client still starts with the session: its autostart entry %1 cannot be removed")
+                                 .arg(QDir::toNativeSeparators(autoStartFile())));
+        box.exec();
+        return;
+    }
+    bootAutomaticFlag = wanted;
     if (m_actions[0])
         m_actions[0]->setChecked(bootAutomaticFlag);
-    if (bootAutomaticFlag)
-        setAutoStart();
-    else
-        deleteAutoStart();
     if (m_systemConfig) {
         int value = bootAutomaticFlag ? 1 : 0;
         setSysConfig(CfgStartWithOs, &value);

@@ -234,13 +234,17 @@ int runWardex(int argc, char **argv)
         logCrash(0, "Wardex runtime folder failured: %s!\n", error.c_str());
         watch.folder.clear();
     } else {
+        // One Wardex per install: its lock is named by the working folder,
+        // the folder of the client it watches.
+        char here[4096];
+        const std::string install = ::getcwd(here, sizeof here) ? std::string(here) : std::string();
         int lockFd = -1; // held open until the process ends
-        switch (takeInstanceLock(watch.folder, lockFd)) {
+        switch (takeInstanceLock(watch.folder, install, lockFd)) {
         case LockResult::Held:
             logCrash(0, "Wardex is already started!\n");
             return -1;
         case LockResult::Failed:
-            logCrash(0, "Wardex lock failured: %s!\n", lockFilePath(watch.folder).c_str());
+            logCrash(0, "Wardex lock failured: %s!\n", lockFilePath(watch.folder, install).c_str());
             break;
         case LockResult::Taken:
             break;

@@ -1,6 +1,7 @@
 #include "wardexpaths.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,14 +76,26 @@ std::string pingSocketPath(const std::string &folder, pid_t pid)
     return folder + "/wardex-ping-" + std::to_string(pid);
 }
 
-std::string lockFilePath(const std::string &folder)
+std::string installTag(const std::string &installFolder)
 {
-    return folder + "/Wardex.lock";
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char byte : installFolder) {
+        hash ^= std::uint64_t(static_cast<unsigned char>(byte));
+        hash *= 0x100000001b3ULL;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
-LockResult takeInstanceLock(const std::string &folder, int &fd)
+std::string lockFilePath(const std::string &folder, const std::string &installFolder)
 {
-    fd = ::open(lockFilePath(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return folder + "/Wardex-" + installTag(installFolder) + ".lock";
+}
+
+LockResult takeInstanceLock(const std::string &folder, const std::string &installFolder, int &fd)
+{
+    fd = ::open(lockFilePath(folder, installFolder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return LockResult::Failed;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -93,8 +106,8 @@ LockResult takeInstanceLock(const std::string &folder, int &fd)
     }
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%ld\n", static_cast<long>(::getpid()));
-    // Locked all the same when the id cannot be written: the client then finds
-    // no id and ends Wardex by name.
+    // Locked all the same when the id cannot be written: the id only tells
+    // who holds the lock.
     const bool written = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text, size_t(length), 0) == length;
     (void)written;
     return LockResult::Taken;

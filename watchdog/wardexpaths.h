@@ -19,13 +19,20 @@ bool prepareRuntimeFolder(std::string &folder, std::string &error);
 
 // wardex-ping-<pid>: the socket on which the client with that id answers.
 std::string pingSocketPath(const std::string &folder, pid_t pid);
-// Wardex.lock: locked by the running Wardex, which writes its id into it.
-std::string lockFilePath(const std::string &folder);
+
+// 16 lowercase hex digits naming an install folder: FNV-1a (64 bits) of the
+// bytes of its canonical path (the client computes the same).
+std::string installTag(const std::string &installFolder);
+// Wardex-<tag>.lock: locked by the running Wardex of that install folder,
+// which writes its id into it. One Wardex per install, not per user: a
+// second install's Wardex has a lock of its own.
+std::string lockFilePath(const std::string &folder, const std::string &installFolder);
 
 enum class LockResult { Taken, Held, Failed };
-// Takes the single-instance lock of the folder (flock, so a killed Wardex
-// blocks nothing) and writes our id into the file. fd receives the open file,
-// which keeps the lock until the process ends.
-LockResult takeInstanceLock(const std::string &folder, int &fd);
+// Takes the single-instance lock of the install in the runtime folder
+// (flock, so a killed Wardex blocks nothing) and writes our id into the
+// file. fd receives the open file, which keeps the lock until the process
+// ends.
+LockResult takeInstanceLock(const std::string &folder, const std::string &installFolder, int &fd);
 
 } // namespace wardex

@@ -1,5 +1,7 @@
 #include "autostart.h"
 
+#include "installfolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +14,8 @@ QString AutoStartEntry::defaultDesktopFile()
     QString config = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QLatin1String("/.config");
-    return config + QLatin1String("/autostart/pavolen.desktop");
+    return config + QLatin1String("/autostart/pavolen-") + InstallFolder::tag(InstallFolder::ofThisProgram())
+        + QLatin1String(".desktop");
 }
 
 QString AutoStartEntry::execValue(const QString &exePath)

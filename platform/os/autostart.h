@@ -2,14 +2,17 @@
 
 #include <QString>
 
-// Start with the desktop session: an XDG autostart entry
-// (~/.config/autostart/pavolen.desktop unless another file is given).
+// Start with the desktop session: an XDG autostart entry, one per install
+// (~/.config/autostart/pavolen-<install tag>.desktop unless another file is
+// given), so two installs of one user start or stay apart.
 class AutoStartEntry
 {
 public:
     explicit AutoStartEntry(const QString &desktopFile = defaultDesktopFile());
 
-    // $XDG_CONFIG_HOME/autostart/pavolen.desktop, ~/.config when unset.
+    // $XDG_CONFIG_HOME/autostart/pavolen-<tag>.desktop (~/.config when
+    // unset), the tag naming the folder of the running program
+    // (InstallFolder::tag).
     static QString defaultDesktopFile();
 
     // Writes the entry that starts exePath (no arguments). False when the

@@ -15,6 +15,21 @@ QList<qint64> findByName(const QString &name);
 // Executable file name of a process, empty when it is gone.
 QString executableName(qint64 pid);
 
+// Absolute path of a process's executable, links resolved (/proc/<pid>/exe),
+// empty when it is gone or not ours to read.
+QString executablePath(qint64 pid);
+
+// Ids of the processes of our user that run exactly the executable at path
+// (its links resolved first) and have not ended, in ascending order. A
+// program of the same name in another folder never counts.
+QList<qint64> findByExecutable(const QString &path);
+
+// Sends the signal, but only when the process still runs the executable at
+// path (links resolved) right before it: the id may have been reused since
+// it was found. errorCode receives errno, or ESRCH when it runs another
+// program.
+bool terminateRunning(qint64 pid, const QString &path, int *errorCode = nullptr, int signal = 15);
+
 // Sends SIGTERM (or the given signal). errorCode receives errno on failure.
 bool terminate(qint64 pid, int *errorCode = nullptr, int signal = 15);
 

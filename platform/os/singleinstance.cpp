@@ -134,6 +134,15 @@ bool SingleInstanceGuard::notifyPrimary(int timeoutMs)
     }
 }
 
+qint64 SingleInstanceGuard::primaryPid() const
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (m_primary || !m_lock || !m_lock->getLockInfo(&pid, &host, &application))
+        return 0;
+    return pid;
+}
+
 void SingleInstanceGuard::release()
 {
     if (m_server) {

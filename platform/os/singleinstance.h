@@ -8,7 +8,8 @@
 
 class QLocalServer;
 
-// Makes sure one copy of a program runs per user and key.
+// Makes sure one copy of a program runs per user and key (the client's key
+// names its install folder too, so two installs run side by side).
 //
 // The first instance holds a lock file (a run killed with SIGKILL leaves a
 // lock whose process is gone, which QLockFile treats as stale, so it never
@@ -56,6 +57,8 @@ public:
     QString lockFilePath() const { return m_lockPath; }
     QString serverPath() const { return m_serverPath; }
     QString errorString() const { return m_error; }
+    // Secondary: the id of the process that holds the lock, 0 when unknown.
+    qint64 primaryPid() const;
 
 signals:
     // Another start of the same key connected.

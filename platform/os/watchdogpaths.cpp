@@ -1,5 +1,7 @@
 #include "watchdogpaths.h"
 
+#include "installfolder.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -69,9 +71,9 @@ QString pingSocketPath(const QString &folder, qint64 pid)
     return folder + QStringLiteral("/wardex-ping-%1").arg(pid);
 }
 
-QString lockFilePath(const QString &folder)
+QString lockFilePath(const QString &folder, const QString &installFolder)
 {
-    return folder + QLatin1String("/Wardex.lock");
+    return folder + QLatin1String("/Wardex-") + InstallFolder::tag(installFolder) + QLatin1String(".lock");
 }
 
 } // namespace WatchdogPaths

@@ -18,7 +18,8 @@ bool prepareRuntimeFolder(QString *folder, QString *error = nullptr);
 
 // wardex-ping-<pid>: the socket on which the client with that id answers.
 QString pingSocketPath(const QString &folder, qint64 pid);
-// Wardex.lock: locked by the running Wardex, which writes its id into it.
-QString lockFilePath(const QString &folder);
+// Wardex-<install tag>.lock: locked by the running Wardex of that install
+// folder, which writes its id into it (see InstallFolder::tag).
+QString lockFilePath(const QString &folder, const QString &installFolder);
 
 } // namespace WatchdogPaths

@@ -127,6 +127,40 @@ private slots:
         end(first);
     }
 
+    // Two installs of one user: a copy in each folder is a first instance of
+    // its own; a second start of one install wakes that one and says so.
+    void twoInstallsRunSideBySide()
+    {
+        QList<QProcess *> firsts;
+        for (const char *folder : {"one", "two"}) {
+            QVERIFY(QDir(m_dir->path()).mkpath(folder));
+            const QString exe = m_dir->filePath(QString::fromLatin1(folder) + "/instance_probe");
+            QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/instance_probe", exe));
+            firsts << start({}, exe);
+            QTRY_VERIFY2_WITH_TIMEOUT(log().contains(line("primary", firsts.last())), qPrintable(log().join(" / ")),
+                                      20000);
+        }
+
+        QProcess second;
+        second.setProcessEnvironment(environment());
+        second.start(m_dir->filePath("two/instance_probe"), QStringList());
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(line("showUp", firsts[1])), 10000);
+        QVERIFY(!log().contains(line("showUp", firsts[0])));
+        const QString told = QString::fromLocal8Bit(second.readAllStandardError());
+        const QString folder = QFileInfo(m_dir->filePath("two")).canonicalFilePath();
+        QVERIFY2(told.contains(QStringLiteral("Pavolen: the client of %1 already runs (process %2); it was brought to "
+                                              "the front")
+                                   .arg(folder)
+                                   .arg(firsts[1]->property("pid").toLongLong())),
+                 qPrintable(told));
+        for (QProcess *first : qAsConst(firsts)) {
+            QCOMPARE(first->state(), QProcess::Running);
+            end(first);
+        }
+    }
+
     void twoStartsAtOnceGiveOneInstance()
     {
         QProcess *a = start();
@@ -238,11 +272,14 @@ private slots:
 
         // A probe holds the key of the sanitised title: the client is a
         // second start of it, wakes it and ends with 0.
+        // The probe runs from the client's folder: the key names the install.
+        const QString probe = m_dir->filePath("instance_probe");
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/instance_probe", probe));
         QProcess *holder = new QProcess(this);
         QProcessEnvironment env = environment();
         env.insert("PROBE_TITLE", "YardCam2");
         holder->setProcessEnvironment(env);
-        holder->start(QCoreApplication::applicationDirPath() + "/instance_probe", QStringList());
+        holder->start(probe, QStringList());
         QVERIFY(holder->waitForStarted(20000));
         holder->setProperty("pid", holder->processId());
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(line("primary", holder)), 20000);
@@ -259,7 +296,7 @@ private slots:
         otherEnv.insert("PROBE_TITLE", "Other Yard");
         QProcess *other = new QProcess(this);
         other->setProcessEnvironment(otherEnv);
-        other->start(QCoreApplication::applicationDirPath() + "/instance_probe", QStringList());
+        other->start(probe, QStringList());
         QVERIFY(other->waitForStarted(20000));
         QTRY_VERIFY_WITH_TIMEOUT(log().contains(line("primary", other->processId())), 20000);
         end(other);

@@ -146,19 +146,34 @@ private slots:
         QVERIFY(!startWatchdog(empty.path(), QStringLiteral("Pavolen"))); // missing: a logged no-op
     }
 
-    void killByName()
+    // Two installs, each with its "Wardex" (a copy of sleep): the watchdog
+    // of one folder ends, the other's runs on, also when the folder is named
+    // through a link.
+    void killEndsTheWatchdogOfItsOwnFolderOnly()
     {
-        QCOMPARE(killProcessNamed(QStringLiteral("no-such-process-name")), qint64(0));
-
         QTemporaryDir dir;
-        const QString name = QStringLiteral("pvwd%1").arg(QCoreApplication::applicationPid() % 100000);
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), dir.filePath(name)));
-        QProcess child;
-        child.start(dir.filePath(name), {QStringLiteral("300")});
-        QVERIFY(child.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!Processes::findByName(name).isEmpty(), 5000);
-        QCOMPARE(killProcessNamed(name), child.processId());
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(QDir(dir.path()).mkpath("one") && QDir(dir.path()).mkpath("two"));
+        QVERIFY(QFile::link(dir.filePath("one"), dir.filePath("link")));
+        QCOMPARE(killWatchdogIn(dir.filePath("one")), qint64(0)); // none runs yet
+        QList<QProcess *> watchdogs;
+        for (const char *folder : {"one", "two"}) {
+            const QString exe = dir.filePath(QString::fromLatin1(folder) + "/Wardex");
+            QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), exe));
+            auto *child = new QProcess(this);
+            child->start(exe, {QStringLiteral("300")});
+            QVERIFY(child->waitForStarted(5000));
+            watchdogs << child;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(Processes::findByExecutable(dir.filePath("two/Wardex")),
+                                  QList<qint64>{watchdogs[1]->processId()}, 5000);
+
+        QCOMPARE(killWatchdogIn(dir.filePath("link")), watchdogs[0]->processId());
+        QVERIFY(watchdogs[0]->waitForFinished(10000));
+        QCOMPARE(watchdogs[1]->state(), QProcess::Running);
+        QCOMPARE(killWatchdogIn(dir.filePath("one")), qint64(0));
+        watchdogs[1]->kill();
+        QVERIFY(watchdogs[1]->waitForFinished(10000));
+        qDeleteAll(watchdogs);
     }
 
     void screens()

@@ -9,6 +9,7 @@
 #include "modetips.h"
 #include "qnvrwebmessagebox.h"
 #include "qlineeditpassword.h"
+#include "systemutils.h"
 #include "toolpage.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ private slots:
     void installKeysChooseTheLanguage();
     void fullScreenComesBackAboveTheOthers();
     void clipvanMissingIsSaid();
+    void bootAutomaticFollowsTheEntry();
     void helpers();
     void textsOfTheXml_data();
     void textsOfTheXml();
@@ -292,6 +294,60 @@ void TestMainWindow::clipvanMissingIsSaid()
     QVERIFY2(said.first().startsWith("The video export tool Clipvan is not installed beside the client"),
              qPrintable(said.first()));
     QVERIFY(said.first().contains("Tool/Clipvane/Clipvan"));
+}
+
+// "Boot Automatic" is ticked and stored only when the autostart entry was
+// written, and unticked only when it is gone; otherwise the user is told
+// and nothing changes.
+void TestMainWindow::bootAutomaticFollowsTheEntry()
+{
+    QTemporaryDir dir;
+    const QString entry = dir.filePath("autostart/pavolen.desktop");
+    setAutoStartFile(entry);
+    QNvrWebMessageBox::clearTestRecords();
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    bootAutomaticFlag = false;
+    int stored = 0;
+    QCOMPARE(setSysConfig(CfgStartWithOs, &stored), 0);
+    MainWindow window;
+    window.init(0);
+    QAction *boot = window.menuActions().at(0);
+    const auto said = [] { return QNvrWebMessageBox::testQuestions() + QNvrWebMessageBox::testNotices(); };
+    const auto state = [&] {
+        int value = -1;
+        getSysConfig(CfgStartWithOs, &value);
+        return QStringLiteral("ticked %1 stored %2 entry %3 said %4")
+            .arg(boot->isChecked())
+            .arg(value)
+            .arg(QFileInfo(entry).isFile())
+            .arg(said().size());
+    };
+
+    // The entry's folder cannot be made: a file holds its name.
+    QFile blocker(dir.filePath("autostart"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    boot->trigger();
+    QCOMPARE(state(), QStringLiteral("ticked 0 stored 0 entry 0 said 1"));
+    QVERIFY2(said().value(0).contains("cannot be written"),
+             qPrintable(said().value(0)));
+    QVERIFY(said().value(0).contains(entry));
+
+    QVERIFY(QFile::remove(blocker.fileName()));
+    boot->trigger();
+    QCOMPARE(state(), QStringLiteral("ticked 1 stored 1 entry 1 said 1"));
+
+    // The entry cannot be removed: a folder took its place.
+    QVERIFY(QFile::remove(entry) && QDir().mkpath(entry + "/x"));
+    boot->trigger();
+    QCOMPARE(state(), QStringLiteral("ticked 1 stored 1 entry 0 said 2"));
+    QVERIFY(said().value(1).contains("cannot be removed"));
+
+    QVERIFY(QDir(entry).removeRecursively());
+    boot->trigger();
+    QCOMPARE(state(), QStringLiteral("ticked 0 stored 0 entry 0 said 2"));
+    QNvrWebMessageBox::clearTestResponder();
+    setAutoStartFile(QString());
 }
 
 void TestMainWindow::helpers()

@@ -8,8 +8,7 @@
 #include <QtTest>
 
 // The client's side: startWatchdog and killWatchdog against the real Wardex,
-// each Wardex with a runtime folder of its own and waits so long that it never
-// looks at a process.
+// with waits so long that it never looks at a process.
 class TestWatchdogControl : public QObject
 {
     Q_OBJECT
@@ -27,23 +26,30 @@ class TestWatchdogControl : public QObject
         return path;
     }
 
-    QProcess *startWardex(const QString &runtime)
+    // A Wardex copied into the install folder, run from there as the client
+    // runs it, with the runtime folder given.
+    QProcess *startWardex(const QString &install, const QString &runtime)
     {
+        QDir().mkpath(install);
+        const QString program = install + "/Wardex";
+        if (!QFileInfo::exists(program))
+            QFile::copy(wardexProgram(), program);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime);
         auto *process = new QProcess(this);
         process->setProcessEnvironment(env);
-        process->setWorkingDirectory(runtime);
-        process->start(wardexProgram(), {QStringLiteral("wdnothing%1").arg(QCoreApplication::applicationPid())});
+        process->setWorkingDirectory(install);
+        process->start(program, {QStringLiteral("wdnothing%1").arg(QCoreApplication::applicationPid())});
         process->waitForStarted(kLimit);
         m_processes.append(process);
         return process;
     }
 
-    // The id a running Wardex wrote into its lock, 0 until then.
-    static qint64 lockedId(const QString &runtime)
+    // The id the running Wardex of the install wrote into its lock, 0 until
+    // then.
+    static qint64 lockedId(const QString &runtime, const QString &install)
     {
-        QFile lock(WatchdogPaths::lockFilePath(runtime));
+        QFile lock(WatchdogPaths::lockFilePath(runtime, QFileInfo(install).canonicalFilePath()));
         return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
     }
 
@@ -68,7 +74,7 @@ private slots:
     void cleanup()
     {
         // A Wardex that startWatchdog started, should a test have failed.
-        const qint64 started = lockedId(m_dir.filePath("program"));
+        const qint64 started = lockedId(m_dir.filePath("program"), QCoreApplication::applicationDirPath());
         if (started > 0 && Processes::executableName(started) == "Wardex")
             Processes::terminate(started);
         for (QProcess *process : qAsConst(m_processes)) {
@@ -79,19 +85,28 @@ private slots:
         m_processes.clear();
     }
 
-    void killEndsTheWatchdogOfItsRuntimeFolderOnly()
+    // Two installs of one user: each Wardex takes a lock of its own in the
+    // shared runtime folder, and ending one install's watchdog leaves the
+    // other's running.
+    void killEndsTheWatchdogOfItsInstallOnly()
     {
-        const QString mine = runtimeFolder("mine");
-        const QString other = runtimeFolder("other");
-        QProcess *ours = startWardex(mine);
-        QProcess *theirs = startWardex(other);
-        QTRY_COMPARE_WITH_TIMEOUT(lockedId(mine), ours->processId(), kLimit);
-        QTRY_COMPARE_WITH_TIMEOUT(lockedId(other), theirs->processId(), kLimit);
+        const QString runtime = runtimeFolder("shared");
+        const QString mine = m_dir.filePath("mine");
+        const QString other = m_dir.filePath("other");
+        QProcess *ours = startWardex(mine, runtime);
+        QProcess *theirs = startWardex(other, runtime);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(runtime, mine), ours->processId(), kLimit);
+        QTRY_COMPARE_WITH_TIMEOUT(lockedId(runtime, other), theirs->processId(), kLimit);
 
         QCOMPARE(killWatchdogIn(mine), ours->processId());
         QVERIFY(ours->waitForFinished(kLimit));
         // Its lock is left behind, naming a gone process: nothing to end.
         QCOMPARE(killWatchdogIn(mine), qint64(0));
+        QCOMPARE(theirs->state(), QProcess::Running);
+        // A second Wardex of the same install still finds its lock held.
+        QProcess *again = startWardex(other, runtime);
+        QVERIFY(again->waitForFinished(kLimit));
+        QCOMPARE(again->exitCode(), 255);
         QCOMPARE(theirs->state(), QProcess::Running);
     }
 
@@ -105,13 +120,13 @@ private slots:
         // A test program never starts or ends a watchdog by itself.
         QVERIFY(!startWatchdog());
         QCOMPARE(killWatchdog(), qint64(0));
-        QVERIFY(!QFileInfo::exists(WatchdogPaths::lockFilePath(runtime)));
+        QVERIFY(lockedId(runtime, QCoreApplication::applicationDirPath()) == 0);
 
         enableWatchdog(this);
         QVERIFY(QFileInfo::exists(WatchdogPaths::pingSocketPath(runtime, QCoreApplication::applicationPid())));
         QVERIFY(startWatchdog());
-        QTRY_VERIFY_WITH_TIMEOUT(lockedId(runtime) > 0, kLimit);
-        const qint64 pid = lockedId(runtime);
+        QTRY_VERIFY_WITH_TIMEOUT(lockedId(runtime, QCoreApplication::applicationDirPath()) > 0, kLimit);
+        const qint64 pid = lockedId(runtime, QCoreApplication::applicationDirPath());
         QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/cwd").arg(pid)).symLinkTarget(),
                  QCoreApplication::applicationDirPath());
         QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));

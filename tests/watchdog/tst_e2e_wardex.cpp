@@ -1,5 +1,6 @@
 #include "processes.h"
 #include "wardexping.h"
+#include "watchdogpaths.h"
 
 #include <QDir>
 #include <QProcess>
@@ -285,7 +286,7 @@ private slots:
     void killedWardexBlocksNothing()
     {
         const auto lockedId = [this] {
-            QFile lock(runtimeFolder() + "/Wardex.lock");
+            QFile lock(WatchdogPaths::lockFilePath(runtimeFolder(), QFileInfo(m_dir->path()).canonicalFilePath()));
             return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
         };
         QProcess *first = startWardex({m_name}, kNoCycle);

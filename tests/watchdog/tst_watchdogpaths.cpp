@@ -87,7 +87,12 @@ private slots:
         QCOMPARE(QString::fromStdString(wardex::runtimeFolder()), folder);
         QCOMPARE(WatchdogPaths::pingSocketPath(folder, 4242),
                  QString::fromStdString(wardex::pingSocketPath(folder.toStdString(), 4242)));
-        QCOMPARE(WatchdogPaths::lockFilePath(folder), QString::fromStdString(wardex::lockFilePath(folder.toStdString())));
+        // The lock of an install, named alike on both sides, and another for
+        // another install.
+        const QString install = QFileInfo(m_dir.path()).canonicalFilePath();
+        const QString lock = WatchdogPaths::lockFilePath(folder, install);
+        QCOMPARE(lock, QString::fromStdString(wardex::lockFilePath(folder.toStdString(), install.toStdString())));
+        QVERIFY(lock != WatchdogPaths::lockFilePath(folder, install + "/other"));
     }
 
     void fallbackFolderMustBeOurs_data()
