@@ -10,6 +10,7 @@
 #include "gltestsupport.h"
 #include "playbackpages.h"
 #include "playerdevice.h"
+#include "recorddownload.h"
 #include "recordwnd.h"
 #include "timeline.h"
 #include "videownd.h"
@@ -61,6 +62,7 @@ private slots:
     void typeToggles();
     void downloadControlsFollowTheDevice();
     void downloadFromTheWindow();
+    void brokenDownloadKeepsItsPart();
     void manualRecordingAndCapture();
 
 private:
@@ -227,6 +229,45 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
     const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QCOMPARE(QX_Loc_GetRecordTimeFromFile(QFile::encodeName(QDir(folder).filePath(files[0])).constData()), 120);
+}
+
+void TestE2eRecordWndSave::brokenDownloadKeepsItsPart()
+{
+    const PlayerDevicePtr cam = addAndLogin("cam-4");
+    QVERIFY(cam);
+    m_sim->setRecordingDay("cam-4", 0, -1, kToday, QByteArray(1440, 'A'));
+    cam->setAbilityText(cam->abilityText() + ",iot_support_replay_down");
+    open(cam);
+    QVERIFY(waitFor([&] { return cam->playState == 0; }));
+    const QList<QDateTimeEdit *> edits = m_wnd->findChildren<QDateTimeEdit *>();
+    QCOMPARE(edits.size(), 2);
+    edits[0]->setDateTime(todayAt(9, 0));
+    edits[1]->setDateTime(todayAt(11, 0));
+    auto *label = m_wnd->findChild<QLabel *>("m_lblProgress");
+    QVERIFY(label);
+    const QString folder = m_dir.filePath("backup/") + QString::fromLatin1(cam->connInfo.address) + "/CH_01";
+    const QStringList before = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    button("btn_Start_Download")->click();
+    QVERIFY(m_wnd->isDownloading());
+    QVERIFY(waitFor([&] { return label->text().startsWith("downloading..."); }, kWaitMs));
+    // The device stops in the middle and the connection breaks.
+    m_sim->setDownloadsStalled("cam-4", true);
+    m_sim->breakReplays("cam-4");
+    QVERIFY(waitFor([&] { return !m_wnd->isDownloading(); }, kWaitMs));
+    m_sim->setDownloadsStalled("cam-4", false);
+    QCOMPARE(label->text(), QString("Download failed"));
+    QVERIFY(QNvrWebMessageBox::testNotices().contains("Download failed, please download again!"));
+    // The part that came stays, named as incomplete, and plays.
+    QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    for (const QString &f : before)
+        files.removeOne(f);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].endsWith("_incomplete.mp4"), qPrintable(files[0]));
+    QVERIFY(QX_Loc_GetRecordTimeFromFile(QFile::encodeName(QDir(folder).filePath(files[0])).constData()) > 0);
+    // A second broken download of the same second takes the next name.
+    const QString taken = QDir(folder).filePath(files[0]);
+    QCOMPARE(QFileInfo(RecordDownload::incompleteFile(taken.left(taken.size() - 15) + ".mp4")).fileName(),
+             files[0].left(files[0].size() - 4) + "_2.mp4");
 }
 
 void TestE2eRecordWndSave::manualRecordingAndCapture()
