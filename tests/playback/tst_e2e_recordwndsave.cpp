@@ -68,6 +68,8 @@ private slots:
 private:
     PlayerDevicePtr addAndLogin(const QString &id);
     void open(const PlayerDevicePtr &dev);
+    // cam-4 with a day of records, open in the window, the download span set.
+    void openForDownload(PlayerDevicePtr *out, const QDateTime &from, const QDateTime &to);
     QPushButton *button(const char *name) const
     {
         return m_wnd->findChild<QPushButton *>(QLatin1String(name));
@@ -203,7 +205,7 @@ void TestE2eRecordWndSave::downloadControlsFollowTheDevice()
     QVERIFY(button("btn_End_Download")->isEnabled());
 }
 
-void TestE2eRecordWndSave::downloadFromTheWindow()
+void TestE2eRecordWndSave::openForDownload(PlayerDevicePtr *out, const QDateTime &from, const QDateTime &to)
 {
     const PlayerDevicePtr cam = addAndLogin("cam-4");
     QVERIFY(cam);
@@ -213,8 +215,16 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
     QVERIFY(waitFor([&] { return cam->playState == 0; }));
     const QList<QDateTimeEdit *> edits = m_wnd->findChildren<QDateTimeEdit *>();
     QCOMPARE(edits.size(), 2);
-    edits[0]->setDateTime(todayAt(8, 0));
-    edits[1]->setDateTime(todayAt(8, 2));
+    edits[0]->setDateTime(from);
+    edits[1]->setDateTime(to);
+    *out = cam;
+}
+
+void TestE2eRecordWndSave::downloadFromTheWindow()
+{
+    PlayerDevicePtr cam;
+    openForDownload(&cam, todayAt(8, 0), todayAt(8, 2));
+    QVERIFY(cam);
     button("btn_Start_Download")->click();
     // The replay was asked about and stopped; the download runs on its own log-in.
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Stop playback and start downloading videos?"});
@@ -233,16 +243,9 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
 
 void TestE2eRecordWndSave::brokenDownloadKeepsItsPart()
 {
-    const PlayerDevicePtr cam = addAndLogin("cam-4");
+    PlayerDevicePtr cam;
+    openForDownload(&cam, todayAt(9, 0), todayAt(11, 0));
     QVERIFY(cam);
-    m_sim->setRecordingDay("cam-4", 0, -1, kToday, QByteArray(1440, 'A'));
-    cam->setAbilityText(cam->abilityText() + ",iot_support_replay_down");
-    open(cam);
-    QVERIFY(waitFor([&] { return cam->playState == 0; }));
-    const QList<QDateTimeEdit *> edits = m_wnd->findChildren<QDateTimeEdit *>();
-    QCOMPARE(edits.size(), 2);
-    edits[0]->setDateTime(todayAt(9, 0));
-    edits[1]->setDateTime(todayAt(11, 0));
     auto *label = m_wnd->findChild<QLabel *>("m_lblProgress");
     QVERIFY(label);
     const QString folder = m_dir.filePath("backup/") + QString::fromLatin1(cam->connInfo.address) + "/CH_01";
