@@ -308,6 +308,9 @@ int SdkCore::login(DRV_DEV_INFO *record)
     writeLog(3, "QX_Loc_Login, devID=%s, port=%d, user=%s, handle=%lld", fieldText(record->devId).constData(),
              record->devicePort, fieldText(record->userName).constData(),
              static_cast<long long>(record->loginHandle));
+    if (handle == QX_ERR_ADDRESS_NOT_ALLOWED)
+        writeLog(1, "device %s not logged in: addresses outside 127.0.0.0/8 need AllowLanDevices=true in pavolen.ini",
+                 fieldText(record->devId).constData());
     return 0;
 }
 

@@ -106,7 +106,7 @@ void BatchOperationDlg::onUploadBtnClicked()
     const int index = m_cbxFileType->currentIndex();
     if (index != kPlainConfig && index != kCompressedConfig)
         return;
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     if (index == kPlainConfig && !confirmConfigTargets(m_UploadFilelineEdit->text(), devices))
         return;
     for (DRV_DEV_INFO *d : devices) {
@@ -154,7 +154,7 @@ void BatchOperationDlg::onDownloadBtnClicked()
         return;
     const QString extension = m_cbxFileType->currentIndex() == kPlainConfig ? QStringLiteral(".xml")
                                                                             : QStringLiteral(".tgz");
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         const QByteArray target =
             (folder + QLatin1Char('/') + safeFileName(d->devId, sizeof d->devId) + extension).toLocal8Bit();
@@ -174,7 +174,7 @@ void BatchOperationDlg::OnbtnRestartClicked()
 {
     if (refuseWhenBusy(BusyAll))
         return;
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         const int command = commandFor(d->kind, kIpcRestart, kNvrRestart);
         if (!command || QX_Loc_DVRSystemControl(d->loginHandle, command, 0, "", -1) != 0) {
@@ -182,17 +182,18 @@ void BatchOperationDlg::OnbtnRestartClicked()
             continue;
         }
         setRowStatus(d->loginHandle, tr("Device restart..."));
-        m_restartHandles.insert(d->loginHandle);
+        m_restartHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
         showInformation(tr("Please select the device for this operation"));
+    startTracking();
 }
 
 void BatchOperationDlg::OnbtnResetClicked()
 {
     if (refuseWhenBusy(BusyAll))
         return;
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         const int command = commandFor(d->kind, kIpcReset, kNvrReset);
         if (!command || QX_Loc_DVRSystemControl(d->loginHandle, command, 0, "", -1) != 0) {
@@ -201,17 +202,18 @@ void BatchOperationDlg::OnbtnResetClicked()
         }
         setRowStatus(d->loginHandle, tr("Device reset.."));
         QX_Loc_DVRSystemControl(d->loginHandle, commandFor(d->kind, kIpcRestart, kNvrRestart), 0, "", -1);
-        m_restartHandles.insert(d->loginHandle);
+        m_restartHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
         showInformation(tr("Please select the device for this operation"));
+    startTracking();
 }
 
 void BatchOperationDlg::OnbtnSynTimeClicked()
 {
     if (refuseWhenBusy(BusyAll))
         return;
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         const char *zone = d->kind == DeviceKindIpc ? "4800" : d->kind == DeviceKindNvr ? "1200" : nullptr;
         bool ok = false;
@@ -260,19 +262,19 @@ bool BatchOperationDlg::configNoticed(DRV_DEV_INFO *device, int code)
     const qint64 handle = device->loginHandle;
     switch (code) {
     case 14:
-        setRowStatus(handle, tr("Upload finish"));
+        setVerdict(handle, tr("Upload finish"));
         m_uploadHandles.remove(handle);
         return true;
     case 15:
-        setRowStatus(handle, tr("Upload failed"));
+        setVerdict(handle, tr("Upload failed"));
         m_uploadHandles.remove(handle);
         return true;
     case 16:
-        setRowStatus(handle, tr("Download finish"));
+        setVerdict(handle, tr("Download finish"));
         m_downloadHandles.remove(handle);
         return true;
     case 17:
-        setRowStatus(handle, tr("Download failed"));
+        setVerdict(handle, tr("Download failed"));
         m_downloadHandles.remove(handle);
         return true;
     default:
@@ -284,8 +286,28 @@ bool BatchOperationDlg::configReplied(DRV_DEV_INFO *device, int command)
 {
     if (command != 1001 && command != -1001)
         return false;
-    setRowStatus(device->loginHandle,
-                 command > 0 ? tr("Config file upload success") : tr("Config file upload failed"));
+    setVerdict(device->loginHandle, command > 0 ? tr("Config file upload success") : tr("Config file upload failed"));
     m_uploadHandles.remove(device->loginHandle);
     return true;
+}
+
+bool BatchOperationDlg::restartReplied(DRV_DEV_INFO *device, int command)
+{
+    // An accepted restart ends when the device goes away; a refused one
+    // ends here. A refused reset still restarts when the restart after it
+    // is accepted.
+    const qint64 handle = device->loginHandle;
+    switch (command) {
+    case -kIpcRestart:
+    case -kNvrRestart:
+        if (m_restartHandles.remove(handle))
+            setVerdict(handle, tr("The device refused to restart"));
+        return true;
+    case -kIpcReset:
+    case -kNvrReset:
+        setVerdict(handle, tr("The device refused to reset"));
+        return true;
+    default:
+        return false;
+    }
 }

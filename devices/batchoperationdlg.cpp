@@ -281,11 +281,12 @@ int BatchOperationDlg::prepareToShow()
     // Devices the registry no longer knows will not report their restart.
     for (auto it = m_restartHandles.begin(); it != m_restartHandles.end();) {
         DRV_DEV_INFO *d = nullptr;
-        if (!m_registry || m_registry->findByHandle(*it, &d) != 0)
+        if (!m_registry || m_registry->findByHandle(it.key(), &d) != 0)
             it = m_restartHandles.erase(it);
         else
             ++it;
     }
+    startTracking();
     return 0;
 }
 
@@ -313,6 +314,10 @@ int BatchOperationDlg::addDeviceRow(DRV_DEV_INFO *device)
                               : device->online == 0 ? tr("Connection failed")
                                                     : QString();
     m_model->appendRow({ip, kind, version, new QStandardItem(stateText)});
+    // A device back from an action shows how the action ended.
+    const auto verdict = m_verdicts.constFind(device->loginHandle);
+    if (verdict != m_verdicts.constEnd())
+        setRowStatus(device->loginHandle, *verdict);
     return 0;
 }
 
@@ -362,6 +367,20 @@ QString BatchOperationDlg::rowStatus(qint64 handle) const
 {
     const int row = rowOfHandle(handle);
     return row >= 0 ? m_model->item(row, kColumnState)->text() : QString();
+}
+
+QList<DRV_DEV_INFO *> BatchOperationDlg::startOnTicked()
+{
+    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    for (const DRV_DEV_INFO *d : devices)
+        m_verdicts.remove(d->loginHandle);
+    return devices;
+}
+
+void BatchOperationDlg::setVerdict(qint64 handle, const QString &text)
+{
+    m_verdicts.insert(handle, text);
+    setRowStatus(handle, text);
 }
 
 QList<DRV_DEV_INFO *> BatchOperationDlg::tickedDevices() const
@@ -421,13 +440,14 @@ void BatchOperationDlg::onDeviceStatus(qint64 handle, int code)
         m_restartHandles.remove(handle);
         break;
     case 4:
+        // A device back from its upgrade's restart is done with it; its
+        // version report completes the verdict.
+        if (UpgradeTask *t = taskOf(handle, UpgradeTask::Rebooting)) {
+            t->state = UpgradeTask::Upgraded;
+            m_verdicts.insert(handle, tr("Upgrade succeed"));
+        }
         addDeviceRow(device);
         m_restartHandles.remove(handle);
-        // A device back from its upgrade's restart is done with it.
-        if (UpgradeTask *t = taskOf(handle, UpgradeTask::Rebooting)) {
-            m_upgradeTasks.removeOne(t);
-            delete t;
-        }
         break;
     default:
         if (!upgradeNoticed(device, code))
@@ -450,8 +470,8 @@ int BatchOperationDlg::onDeviceResponse(qint64 handle, int code, const QByteArra
         key = command;
     else
         return 0;
-    if (!upgradeReplied(device, key))
-        configReplied(device, key);
+    if (!upgradeReplied(device, key) && !configReplied(device, key))
+        restartReplied(device, key);
     return 0;
 }
 
@@ -470,6 +490,8 @@ int BatchOperationDlg::updateDeviceVersion(DRV_DEV_INFO *device)
     }
     cell->setText(model);
     cell->setData(model, Qt::UserRole);
+    if (taskOf(device->loginHandle, UpgradeTask::Upgraded) && !model.isEmpty())
+        setVerdict(device->loginHandle, tr("Upgrade succeed, version %1").arg(model));
     // An NVR that reports its version has finished with its package.
     if (device->kind == DeviceKindNvr || device->kind == DeviceKindPlatformNvr) {
         if (UpgradeTask *t = taskOf(device->loginHandle))

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndex>
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -35,7 +34,7 @@ struct UpgradeTask
 {
     // Failed also stands for an upload the dialog stopped following when it
     // was opened anew.
-    enum State { Uploading = 0, Checking = 1, Rebooting = 2, TimedOut = 3, Failed = 4 };
+    enum State { Uploading = 0, Checking = 1, Rebooting = 2, TimedOut = 3, Failed = 4, Upgraded = 5 };
     int state = Uploading;
     quint32 tick = 0;       // tick count when the check began
     quint32 heard = 0;      // tick count of the upload's last news
@@ -123,6 +122,11 @@ private:
     int rowOfDevId(const QByteArray &devId) const;
     int rowOfHandle(qint64 handle) const;
     QList<DRV_DEV_INFO *> tickedDevices() const;
+    // The ticked devices of an action that starts now: their last verdicts
+    // give way to it.
+    QList<DRV_DEV_INFO *> startOnTicked();
+    // Writes the row's status and keeps it as the device's verdict.
+    void setVerdict(qint64 handle, const QString &text);
     // Refuses with the busy text when one of the flags is set.
     bool refuseWhenBusy(int flags);
     void showInformation(const QString &text);
@@ -134,18 +138,22 @@ private:
     UpgradeTask *taskOf(qint64 handle, int state = -1);
     bool startUpload(DRV_DEV_INFO *device, const QByteArray &path);
     void setTaskStatus(qint64 handle, const QString &text);
+    // Ends the task in the state with the verdict on its row.
+    void endTask(UpgradeTask *task, int state, const QString &verdict);
     void startTracking();
     void pollProgress();
     void superviseChecks();
     bool upgradeNoticed(DRV_DEV_INFO *device, int code);
     bool upgradeReplied(DRV_DEV_INFO *device, int command);
     void deviceLeft(qint64 handle);
-    // Ends the transfers that have heard nothing for the time-out.
+    // Ends the transfers and restarts that have heard nothing for their
+    // time-out.
     bool superviseTransfers(quint32 now);
 
     // Configuration files, restart, reset, time (batchconfigfiles.cpp).
     bool configNoticed(DRV_DEV_INFO *device, int code);
     bool configReplied(DRV_DEV_INFO *device, int command);
+    bool restartReplied(DRV_DEV_INFO *device, int command);
     // Whether the configuration file may go to the ticked devices: a file
     // that names another device asks the operator first.
     bool confirmConfigTargets(const QString &path, const QList<DRV_DEV_INFO *> &devices);
@@ -161,7 +169,8 @@ private:
     int m_checkTimerId = 0;
     QHash<qint64, quint32> m_uploadHandles;    // configuration uploads not ended yet, with their start tick
     QHash<qint64, quint32> m_downloadHandles;  // configuration downloads not ended yet, with their start tick
-    QSet<qint64> m_restartHandles;   // told to restart, not yet gone or back
+    QHash<qint64, quint32> m_restartHandles;  // told to restart, not yet gone or back, with the request's tick
+    QHash<qint64, QString> m_verdicts;        // each device's last verdict
     bool m_lockParameter = true;
     bool m_tableNeedsUpdate = false;
     QStringList m_upgradeFiles;

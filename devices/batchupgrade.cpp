@@ -19,6 +19,8 @@ constexpr int kCheckIntervalMs = 1000;
 // How long a device may check its package, and how long an upload or a
 // configuration transfer may go without news before it counts as failed.
 constexpr quint32 kCheckTimeoutMs = 260000;
+// How long a device told to restart may take to go away.
+constexpr quint32 kRestartTimeoutMs = 60000;
 
 // Cameras are checked against a package before it goes to them.
 bool checkedKind(int kind)
@@ -53,6 +55,13 @@ void BatchOperationDlg::setTaskStatus(qint64 handle, const QString &text)
         t->status = text;
 }
 
+void BatchOperationDlg::endTask(UpgradeTask *task, int state, const QString &verdict)
+{
+    task->state = state;
+    task->status = verdict;
+    setVerdict(task->handle, verdict);
+}
+
 int BatchOperationDlg::checkUpgradeFile(const DRV_DEV_INFO *device, const QByteArray &path)
 {
     if (!m_checker)
@@ -73,7 +82,7 @@ void BatchOperationDlg::stopUpgradeTracking()
 bool BatchOperationDlg::startUpload(DRV_DEV_INFO *device, const QByteArray &path)
 {
     if (QX_Loc_UpgradeFirmware(device->loginHandle, path.constData()) != 0) {
-        setRowStatus(device->loginHandle, tr("Upload failed"));
+        setVerdict(device->loginHandle, tr("Upload failed"));
         return false;
     }
     auto *t = new UpgradeTask;
@@ -94,7 +103,7 @@ void BatchOperationDlg::startTracking()
     }
     if (uploading && !m_progressTimerId)
         m_progressTimerId = startTimer(kProgressIntervalMs, Qt::CoarseTimer);
-    if ((uploading || checking || isTransferringConfig()) && !m_checkTimerId)
+    if ((uploading || checking || isTransferringConfig() || isRestarting()) && !m_checkTimerId)
         m_checkTimerId = startTimer(kCheckIntervalMs, Qt::CoarseTimer);
 }
 
@@ -122,12 +131,12 @@ void BatchOperationDlg::onOneUpgradeBtnClicked()
         return;
     stopUpgradeTracking();
     const QByteArray local = path.toLocal8Bit();
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         if (checkedKind(d->kind)) {
             const int result = checkUpgradeFile(d, local);
             if (result != upgradefile::Match) {
-                setRowStatus(d->loginHandle, tr("Upgrade file match failed(%1), Stop upgrad").arg(result));
+                setVerdict(d->loginHandle, tr("Upgrade file match failed(%1), Stop upgrad").arg(result));
                 continue;
             }
         }
@@ -176,10 +185,10 @@ void BatchOperationDlg::onUpgradeBtnClicked()
     if (refuseWhenBusy(BusyUpgrade | BusyUpload | BusyDownload))
         return;
     stopUpgradeTracking();
-    const QList<DRV_DEV_INFO *> devices = tickedDevices();
+    const QList<DRV_DEV_INFO *> devices = startOnTicked();
     for (DRV_DEV_INFO *d : devices) {
         if (isNvrKind(d->kind))
-            setRowStatus(d->loginHandle, tr("NVR does not support batch upgrades"));
+            setVerdict(d->loginHandle, tr("NVR does not support batch upgrades"));
         else
             upgradeFromCatalog(d);
     }
@@ -194,12 +203,12 @@ bool BatchOperationDlg::upgradeFromCatalog(DRV_DEV_INFO *device)
         const QByteArray local = path.toLocal8Bit();
         const int result = checkUpgradeFile(device, local);
         if (result != upgradefile::Match) {
-            setRowStatus(device->loginHandle, tr("Upgrade file match failed(%1), Stop upgrad").arg(result));
+            setVerdict(device->loginHandle, tr("Upgrade file match failed(%1), Stop upgrad").arg(result));
             continue;
         }
         return startUpload(device, local);
     }
-    setRowStatus(device->loginHandle, tr("Failure to match firmware files with devices"));
+    setVerdict(device->loginHandle, tr("Failure to match firmware files with devices"));
     return false;
 }
 
@@ -223,8 +232,7 @@ void BatchOperationDlg::pollProgress()
             setTaskStatus(t->handle, tr("Firmware Uploading") + QString::asprintf("(%d%%)", p));
             polling = true;
         } else if (p == -1) {
-            t->state = UpgradeTask::Failed;
-            setTaskStatus(t->handle, tr("Upload failed!"));
+            endTask(t, UpgradeTask::Failed, tr("Upload failed!"));
         } else {
             polling = true;  // no news yet
         }
@@ -243,8 +251,7 @@ void BatchOperationDlg::superviseChecks()
         if (t->state == UpgradeTask::Uploading) {
             if (now - t->heard >= kCheckTimeoutMs) {
                 // The transfer stalled: the device never said it ended.
-                t->state = UpgradeTask::Failed;
-                setTaskStatus(t->handle, tr("Upload failed"));
+                endTask(t, UpgradeTask::Failed, tr("Upload failed"));
                 continue;
             }
             following = true;
@@ -256,8 +263,7 @@ void BatchOperationDlg::superviseChecks()
             setTaskStatus(t->handle, tr("Checking file") + QStringLiteral("%1(s)").arg(elapsed / 1000));
             following = true;
         } else {
-            t->state = UpgradeTask::TimedOut;
-            setTaskStatus(t->handle, tr("Checking file timeout, upgrade failed"));
+            endTask(t, UpgradeTask::TimedOut, tr("Checking file timeout, upgrade failed"));
         }
     }
     if (!following && m_checkTimerId) {
@@ -270,13 +276,16 @@ bool BatchOperationDlg::superviseTransfers(quint32 now)
 {
     const struct {
         QHash<qint64, quint32> *handles;
+        quint32 timeoutMs;
         const char *failed;
-    } kinds[] = {{&m_uploadHandles, QT_TR_NOOP("Upload failed")}, {&m_downloadHandles, QT_TR_NOOP("Download failed")}};
+    } kinds[] = {{&m_uploadHandles, kCheckTimeoutMs, QT_TR_NOOP("Upload failed")},
+                 {&m_downloadHandles, kCheckTimeoutMs, QT_TR_NOOP("Download failed")},
+                 {&m_restartHandles, kRestartTimeoutMs, QT_TR_NOOP("Device restart timeout, restart failed")}};
     bool following = false;
     for (const auto &kind : kinds) {
         for (auto it = kind.handles->begin(); it != kind.handles->end();) {
-            if (now - it.value() >= kCheckTimeoutMs) {
-                setRowStatus(it.key(), tr(kind.failed));
+            if (now - it.value() >= kind.timeoutMs) {
+                setVerdict(it.key(), tr(kind.failed));
                 it = kind.handles->erase(it);
             } else {
                 following = true;
@@ -293,8 +302,7 @@ bool BatchOperationDlg::upgradeNoticed(DRV_DEV_INFO *device, int code)
     if (!t || (code != 14 && code != 15))
         return false;
     if (code == 15) {
-        t->state = UpgradeTask::Failed;
-        setTaskStatus(device->loginHandle, tr("Upload failed"));
+        endTask(t, UpgradeTask::Failed, tr("Upload failed"));
         return true;
     }
     setTaskStatus(device->loginHandle, tr("Upload finish"));
@@ -317,7 +325,8 @@ bool BatchOperationDlg::upgradeReplied(DRV_DEV_INFO *device, int command)
         if (UpgradeTask *t = taskOf(handle, UpgradeTask::Checking))
             t->state = UpgradeTask::Rebooting;
         setTaskStatus(handle, tr("Rebooting devices......"));
-        m_restartHandles.insert(handle);
+        m_restartHandles.insert(handle, m_tick());
+        startTracking();
         return true;
     case -1009:
     case -1022:
@@ -328,6 +337,7 @@ bool BatchOperationDlg::upgradeReplied(DRV_DEV_INFO *device, int command)
                 t->state = UpgradeTask::Failed;
         }
         setTaskStatus(handle, tr("The file can not upgrade"));
+        m_verdicts.insert(handle, tr("The file can not upgrade"));
         return true;
     default:
         return false;
@@ -336,11 +346,18 @@ bool BatchOperationDlg::upgradeReplied(DRV_DEV_INFO *device, int command)
 
 void BatchOperationDlg::deviceLeft(qint64 handle)
 {
-    // Only this device's transfers end; the rest of the batch goes on.
+    // Only this device's transfers end, each with its verdict for the row
+    // that comes back with the device; the rest of the batch goes on.
     for (UpgradeTask *t : qAsConst(m_upgradeTasks)) {
-        if (t->handle == handle && (t->state == UpgradeTask::Uploading || t->state == UpgradeTask::Checking))
-            t->state = UpgradeTask::Failed;
+        if (t->handle != handle)
+            continue;
+        if (t->state == UpgradeTask::Uploading)
+            endTask(t, UpgradeTask::Failed, tr("Upload failed"));
+        else if (t->state == UpgradeTask::Checking)
+            endTask(t, UpgradeTask::Failed, tr("Device offline, upgrade failed"));
     }
-    m_uploadHandles.remove(handle);
-    m_downloadHandles.remove(handle);
+    if (m_uploadHandles.remove(handle))
+        m_verdicts.insert(handle, tr("Upload failed"));
+    if (m_downloadHandles.remove(handle))
+        m_verdicts.insert(handle, tr("Download failed"));
 }

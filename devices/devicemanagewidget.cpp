@@ -12,6 +12,7 @@
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
 
+#include <dravik.h>
 #include <tessaro.h>
 
 #include <QCheckBox>
@@ -43,12 +44,15 @@ QString addedKindText(int32_t kind)
     }
 }
 
-QString stateText(int32_t online)
+QString stateText(const DRV_DEV_INFO *record)
 {
-    switch (online) {
+    switch (record->online) {
     case 1:
         return DeviceManageWidget::tr("connection succeed");
     case 0:
+        // The library refused the address before trying it.
+        if (record->loginHandle == QX_ERR_ADDRESS_NOT_ALLOWED)
+            return DeviceManageWidget::tr("Connection failed: devices outside 127.0.0.0/8 are off (AllowLanDevices)");
         return DeviceManageWidget::tr("Connection failed");
     case 2:
         return DeviceManageWidget::tr("user or password error");
@@ -296,7 +300,7 @@ int DeviceManageWidget::addDeviceRow(DRV_DEV_INFO *record)
     auto *ip = new SortKeyItem(address, ipv4Key(address));
     const QByteArray serial = fieldText(record->serialId);
     const QString sn = serial.contains("DV_") ? QString() : QString::fromLatin1(serial);
-    m_addedModel->insertRow(row, {name, ip, textItem(sn), textItem(addedKindText(record->kind)), textItem(stateText(record->online)),
+    m_addedModel->insertRow(row, {name, ip, textItem(sn), textItem(addedKindText(record->kind)), textItem(stateText(record)),
                                   textItem(QString::fromUtf8(fieldText(record->model)))});
     setAddedName(row, QString::fromUtf8(fieldText(record->name)));
     m_addedNameSort = 0;
@@ -474,7 +478,7 @@ void DeviceManageWidget::updateDeviceStatus(const DRV_DEV_INFO *record)
 {
     if (!record)
         return;
-    const QString state = stateText(record->online);
+    const QString state = stateText(record);
     QList<int> rows;
     int row = findAddedRow(QString::fromUtf8(fieldText(record->devId)),
                            QString::fromLatin1(fieldText(record->serialId)), rows);

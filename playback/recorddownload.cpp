@@ -270,7 +270,7 @@ void RecordDownload::stop(const std::function<void()> &then)
                 emit deviceText(QString());
                 emit progressText(QString());
             } else {
-                emit progressText(tr("download is over"));
+                emit progressText(m_failing ? tr("Download failed") : tr("download is over"));
             }
             dropDevice();
         }
@@ -281,6 +281,7 @@ void RecordDownload::stop(const std::function<void()> &then)
 void RecordDownload::finishStop()
 {
     m_stopping = false;
+    m_failing = false;
     const QList<std::function<void()>> then = m_afterStop;
     m_afterStop.clear();
     for (const std::function<void()> &f : then)
@@ -378,9 +379,39 @@ void RecordDownload::onDownloadResult(int result)
         stop([this] { emit progressText(tr("Download finished...100%")); });
         return;
     default:
-        stop([this] { hint(tr("prompt"), tr("Download failed, please download again!")); });
+        failRunning();
         return;
     }
+}
+
+void RecordDownload::failRunning()
+{
+    const QString file = m_file;
+    m_failing = m_device != nullptr;
+    stop([this, file] {
+        // What came before the break plays: it stays, named for what it
+        // is. A file the device wrote nothing into is no recording.
+        const QFileInfo info(file);
+        if (!file.isEmpty() && info.isFile() && info.size() == 0) {
+            QFile::remove(file);
+        } else if (!file.isEmpty() && info.isFile()) {
+            const QString incomplete = incompleteFile(file);
+            if (QFile::rename(file, incomplete))
+                m_file = incomplete;
+        }
+        hint(tr("prompt"), tr("Download failed, please download again!"));
+    });
+}
+
+QString RecordDownload::incompleteFile(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_incomplete");
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString name = stem + suffix;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('_') + QString::number(n) + suffix;
+    return name;
 }
 
 void RecordDownload::onPlatformResult(int result)

@@ -90,6 +90,10 @@ public:
     // "<folder>/<address>/CH_nn/yyyyMMddHHmmss.mp4": the address made one
     // safe folder name, nn the channel index + 1 (a camera's is 01).
     static QString targetFile(const QString &folder, const PlayerDevice &device, const QDateTime &now);
+    // The name a download's file takes when the download broke off:
+    // "<name>_incomplete.mp4" beside it, with the next free "_2", "_3"...
+    // when that is taken.
+    static QString incompleteFile(const QString &file);
     // The download controls are usable for this device (none, NVR kinds,
     // dual-lens channels, cameras that announce replay downloads).
     static bool controlsEnabled(const PlayerDevicePtr &device);
@@ -120,6 +124,9 @@ private:
     int requestLan(const QString &startText);
     // Ends a start the library refused, with the hint.
     void failStart();
+    // Ends a download that broke off: its file is kept, renamed as
+    // incomplete, and the label and the hint say it failed.
+    void failRunning();
     void hint(const QString &title, const QString &text);
     QDateTime now() const;
 
@@ -143,6 +150,7 @@ private:
     bool m_starting = false;        // the request waits for its pause
     bool m_stopping = false;        // the log-out waits for its pause
     bool m_closing = false;         // the object goes away: no pauses
+    bool m_failing = false;         // the stop ends a download that broke off
     QList<std::function<void()>> m_afterStop;
 };
 

@@ -143,6 +143,7 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     for (QDateTimeEdit *edit : {m_editStartTime, m_editEndTime})
         edit->setMinimumWidth(edit->sizeHint().width());
     m_lblProgress = new QLabel(left);
+    m_lblProgress->setObjectName(QStringLiteral("m_lblProgress"));
     form->addRow(tr("Download Progress:"), m_lblProgress);
     download->addLayout(form);
     auto *buttons = new QHBoxLayout;

@@ -271,6 +271,8 @@ private:
     void moveKnownDevice(DRV_DEV_INFO *known, const DRV_DEV_INFO &found);
     // Tells the operator which found devices the import left out.
     void showImportLeftOut();
+    // Says why a LAN search brought no device (a result of importLanSearch).
+    void showSearchFailure(int result);
     // The stored device list could not be read: asks whether to keep the
     // file as it is (nothing is stored over it) or to start a new list with
     // the rows still readable, a copy of the whole file kept beside it. True

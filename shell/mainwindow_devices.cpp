@@ -76,6 +76,9 @@ DRV_DEV_INFO *MainWindow::registryRecord(const QString &key) const
 void MainWindow::logInAndPublish(DRV_DEV_INFO *record, const TimeSyncConfig &sync, bool addTreeItem)
 {
     g_sdkCore->login(record);
+    // A log-in the library refuses at once sends no event: its row says why now.
+    if (record->loginHandle < 0 && m_deviceManagement)
+        m_deviceManagement->updateDeviceStatus(record);
     g_sdkCore->setTimeSync(record, sync.enabled, sync.maxError, sync.interval);
     if (addTreeItem)
         m_live.addDeviceItem(record);

@@ -9,6 +9,7 @@
 #include "cdevicemanagement.h"
 #include "devinfo.h"
 #include "lanimport.h"
+#include "logger.h"
 #include "qnvrwebmessagebox.h"
 
 #include <dravik.h>
@@ -69,6 +70,13 @@ bool MainWindow::repairLanAddresses(int *count)
     *count = 0;
     m_searchPosition = 0;
     readLocalNetInfo(m_localNets);
+    if (m_localNets.empty()) {
+        // A search goes out through the computer's networks: with loopback
+        // alone it reaches nobody.
+        writeLog(1, "LAN search not started: no network interface but loopback");
+        showSearchFailure(-2);
+        return false;
+    }
     QX_StartSearchDevice();
     if (!m_searchTimer) {
         m_searchTimer = new QTimer(this);
@@ -87,8 +95,11 @@ bool MainWindow::repairLanAddresses(int *count)
     m_conflicts.clear();
     DRV_DEV_INFO *raw = nullptr;
     int found = 0;
-    if (importLanSearch(&raw, &found) != 1)
+    const int imported = importLanSearch(&raw, &found);
+    if (imported != 1) {
+        showSearchFailure(imported);
         return false;
+    }
     std::unique_ptr<DRV_DEV_INFO[]> records(raw);
     if (found == 0) {
         showImportLeftOut();
@@ -129,6 +140,17 @@ bool MainWindow::repairLanAddresses(int *count)
     m_defaultGroupTimer = startTimer(2500, Qt::CoarseTimer);
     *count = found;
     return true;
+}
+
+void MainWindow::showSearchFailure(int result)
+{
+    auto *box = new QNvrWebMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTitle(tr("Hint"));
+    box->setText(result == -2 ? tr("No device can be searched: the computer has no network connection but "
+                                   "loopback. Add the devices by their address.")
+                              : tr("No device was found in the local network."));
+    box->show();
 }
 
 void MainWindow::showImportLeftOut()

@@ -97,6 +97,9 @@ private slots:
     void folderUpgradeTakesNewestMatchingPackage();
     void configurationFilesUpAndDown();
     void restartResetAndTime();
+    void refusedOrIgnoredRestartEnds_data();
+    void refusedOrIgnoredRestartEnds();
+    void droppedUploadComesBackFailed();
 
 private:
     // Logs a scenario device in and registers its record under its address.
@@ -325,10 +328,17 @@ void TestE2eBatchOperation::oneFileUpgradeFollowsEachDevice()
 
     QTRY_VERIFY_WITH_TIMEOUT(seen(cam, "Rebooting devices......"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(status(cam), QString("connection succeed"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) >= 0, 20000);
     QCOMPARE(m_sim->files("cam-1").firmwareUploads, 1);
-    // Back with the package's version in the version column.
+    // Back with the package's version in the version column and the
+    // verdict, not a bare connection state, in the last.
     QTRY_COMPARE_WITH_TIMEOUT(m_dialog->model()->item(rowOf(cam), 2)->text(), QString("V5.2.1"), 20000);
+    QVERIFY(!seen(cam, "connection succeed"));
+    QCOMPARE(status(cam), QString("Upgrade succeed, version V5.2.1"));
+    // Opening the dialog again keeps it.
+    m_dialog->onbtnCancleClicked();
+    m_dialog->prepareToShow();
+    QCOMPARE(status(cam), QString("Upgrade succeed, version V5.2.1"));
 
     // The NVR took the package unchecked and refused it with 1022.
     QTRY_COMPARE_WITH_TIMEOUT(status(nvr), QString("The file can not upgrade"), 20000);
@@ -629,6 +639,83 @@ void TestE2eBatchOperation::restartResetAndTime()
     QCOMPARE(m_dialog->lastMessage(), QString("Device restart..."));
     QTRY_VERIFY_WITH_TIMEOUT(controls("nvr-1").size() == 1 && controls("nvr-1").first().code == 3010, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->isRestarting(), 20000);
+}
+
+void TestE2eBatchOperation::refusedOrIgnoredRestartEnds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("restartResult");  // the device's answer to its restart command
+    QTest::addColumn<QStringList>("expected"); // the row's texts after the answer and after the time-out
+    QTest::newRow("camera refuses") << "cam-1" << int(DeviceKindIpc) << false << -1
+                                    << QStringList({"The device refused to restart"});
+    QTest::newRow("NVR says yes and stays") << "nvr-1" << int(DeviceKindNvr) << false << 0
+                                            << QStringList({"Device restart...", "Device restart timeout, restart failed"});
+    QTest::newRow("camera refuses the reset, stays") << "cam-1" << int(DeviceKindIpc) << true << 0
+                                                     << QStringList({"The device refused to reset",
+                                                                     "Device restart timeout, restart failed"});
+}
+
+void TestE2eBatchOperation::refusedOrIgnoredRestartEnds()
+{
+    QFETCH(QString, id);
+    QFETCH(int, kind);
+    QFETCH(bool, reset);
+    QFETCH(int, restartResult);
+    QFETCH(QStringList, expected);
+    DRV_DEV_INFO *dev = addDevice(id, kind);
+    QVERIFY(dev);
+    // A forced answer is not carried out: the device stays.
+    m_sim->setAnswer(id, kind == DeviceKindIpc ? 1007 : 3010, restartResult, QByteArray());
+    if (reset)
+        m_sim->setAnswer(id, 1096, -1, QByteArray());
+    MAKE_DIALOG();
+    tick(dev);
+    if (reset)
+        m_dialog->OnbtnResetClicked();
+    else
+        m_dialog->OnbtnRestartClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(status(dev), expected.first(), 10000);
+    if (expected.size() > 1) {
+        m_dialog->OnbtnSynTimeClicked();
+        QCOMPARE(m_dialog->lastMessage(), QString("Device restart..."));
+        m_now += 60000;
+        QTRY_COMPARE_WITH_TIMEOUT(status(dev), expected.last(), 10000);
+    }
+    QVERIFY(!m_dialog->isRestarting());
+    // The dialog takes the next action at once.
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(status(dev), QString("Successful synchronization time"));
+}
+
+void TestE2eBatchOperation::droppedUploadComesBackFailed()
+{
+    DRV_DEV_INFO *cam = addDevice("cam-1", DeviceKindIpc, "A_B_C");
+    QVERIFY(cam);
+    fmwtest::Package p = fmwtest::cameraPackage();
+    p.images = {std::string(2 * 1024 * 1024, 'i')};
+    m_sim->setTransferFault("cam-1", devsim::TransferFault::Stall, 3 * 256 * 1024);
+    QX_SetRequestTimeout(60000);
+    MAKE_DIALOG();
+    tick(cam);
+    m_dialog->findChild<QLineEdit *>("m_OneUpgradeFilelineEdit")->setText(writePackage("big.bin", fmwtest::build(p)));
+    m_dialog->onOneUpgradeBtnClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(status(cam).startsWith("Firmware Uploading("), 20000);
+
+    // The camera drops in the middle of the upload and comes back.
+    m_sim->setTransferFault("cam-1", devsim::TransferFault::None);
+    m_sim->dropConnections("cam-1");
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) >= 0, 20000);
+    QVERIFY2(status(cam).startsWith("Upload failed"), qPrintable(status(cam)));
+    QVERIFY(!m_dialog->isUpgrading());
+    m_dialog->prepareToShow();
+    QVERIFY2(status(cam).startsWith("Upload failed"), qPrintable(status(cam)));
+    // Until the operator starts another action on it.
+    tick(cam);
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(status(cam), QString("Successful synchronization time"));
 }
 
 QTEST_MAIN(TestE2eBatchOperation)

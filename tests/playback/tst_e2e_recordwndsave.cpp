@@ -10,6 +10,7 @@
 #include "gltestsupport.h"
 #include "playbackpages.h"
 #include "playerdevice.h"
+#include "recorddownload.h"
 #include "recordwnd.h"
 #include "timeline.h"
 #include "videownd.h"
@@ -61,11 +62,14 @@ private slots:
     void typeToggles();
     void downloadControlsFollowTheDevice();
     void downloadFromTheWindow();
+    void brokenDownloadKeepsItsPart();
     void manualRecordingAndCapture();
 
 private:
     PlayerDevicePtr addAndLogin(const QString &id);
     void open(const PlayerDevicePtr &dev);
+    // cam-4 with a day of records, open in the window, the download span set.
+    void openForDownload(PlayerDevicePtr *out, const QDateTime &from, const QDateTime &to);
     QPushButton *button(const char *name) const
     {
         return m_wnd->findChild<QPushButton *>(QLatin1String(name));
@@ -201,7 +205,7 @@ void TestE2eRecordWndSave::downloadControlsFollowTheDevice()
     QVERIFY(button("btn_End_Download")->isEnabled());
 }
 
-void TestE2eRecordWndSave::downloadFromTheWindow()
+void TestE2eRecordWndSave::openForDownload(PlayerDevicePtr *out, const QDateTime &from, const QDateTime &to)
 {
     const PlayerDevicePtr cam = addAndLogin("cam-4");
     QVERIFY(cam);
@@ -211,8 +215,16 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
     QVERIFY(waitFor([&] { return cam->playState == 0; }));
     const QList<QDateTimeEdit *> edits = m_wnd->findChildren<QDateTimeEdit *>();
     QCOMPARE(edits.size(), 2);
-    edits[0]->setDateTime(todayAt(8, 0));
-    edits[1]->setDateTime(todayAt(8, 2));
+    edits[0]->setDateTime(from);
+    edits[1]->setDateTime(to);
+    *out = cam;
+}
+
+void TestE2eRecordWndSave::downloadFromTheWindow()
+{
+    PlayerDevicePtr cam;
+    openForDownload(&cam, todayAt(8, 0), todayAt(8, 2));
+    QVERIFY(cam);
     button("btn_Start_Download")->click();
     // The replay was asked about and stopped; the download runs on its own log-in.
     QCOMPARE(QNvrWebMessageBox::testQuestions(), QStringList{"Stop playback and start downloading videos?"});
@@ -227,6 +239,38 @@ void TestE2eRecordWndSave::downloadFromTheWindow()
     const QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
     QCOMPARE(files.size(), 1);
     QCOMPARE(QX_Loc_GetRecordTimeFromFile(QFile::encodeName(QDir(folder).filePath(files[0])).constData()), 120);
+}
+
+void TestE2eRecordWndSave::brokenDownloadKeepsItsPart()
+{
+    PlayerDevicePtr cam;
+    openForDownload(&cam, todayAt(9, 0), todayAt(11, 0));
+    QVERIFY(cam);
+    auto *label = m_wnd->findChild<QLabel *>("m_lblProgress");
+    QVERIFY(label);
+    const QString folder = m_dir.filePath("backup/") + QString::fromLatin1(cam->connInfo.address) + "/CH_01";
+    const QStringList before = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    button("btn_Start_Download")->click();
+    QVERIFY(m_wnd->isDownloading());
+    QVERIFY(waitFor([&] { return label->text().startsWith("downloading..."); }, kWaitMs));
+    // The device stops in the middle and the connection breaks.
+    m_sim->setDownloadsStalled("cam-4", true);
+    m_sim->breakReplays("cam-4");
+    QVERIFY(waitFor([&] { return !m_wnd->isDownloading(); }, kWaitMs));
+    m_sim->setDownloadsStalled("cam-4", false);
+    QCOMPARE(label->text(), QString("Download failed"));
+    QVERIFY(QNvrWebMessageBox::testNotices().contains("Download failed, please download again!"));
+    // The part that came stays, named as incomplete, and plays.
+    QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
+    for (const QString &f : before)
+        files.removeOne(f);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files[0].endsWith("_incomplete.mp4"), qPrintable(files[0]));
+    QVERIFY(QX_Loc_GetRecordTimeFromFile(QFile::encodeName(QDir(folder).filePath(files[0])).constData()) > 0);
+    // A second broken download of the same second takes the next name.
+    const QString taken = QDir(folder).filePath(files[0]);
+    QCOMPARE(QFileInfo(RecordDownload::incompleteFile(taken.left(taken.size() - 15) + ".mp4")).fileName(),
+             files[0].left(files[0].size() - 4) + "_2.mp4");
 }
 
 void TestE2eRecordWndSave::manualRecordingAndCapture()

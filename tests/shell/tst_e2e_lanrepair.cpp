@@ -56,6 +56,13 @@ devsim::Scenario scenario()
     return relocateToTestNet(s);
 }
 
+// The computer's networks as the searches see them.
+void testNets(std::vector<NetAdapterInfo> &list)
+{
+    list = {NetAdapterInfo{testAddress("127.0.63.1"), "255.255.255.0", QString(), "test0"},
+            NetAdapterInfo{testAddress("127.0.65.1"), "255.255.255.0", QString(), "test1"}};
+}
+
 // A stored device row as the client keeps it: no serial id until the device
 // told it.
 DeviceDbRow storedRow(int kind, const char *address, const char *name, const char *user, const char *password,
@@ -123,6 +130,8 @@ private slots:
     void closingTheCountDownImportsNothing();
     void oneClickAddKeepsKnownDevices();
     void addingNeverTakesAListedAddress();
+    void searchWithOnlyLoopbackSaysWhy();
+    void refusedLanAddressSaysWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -137,10 +146,7 @@ void TestE2eLanRepair::initTestCase()
     QVERIFY(startSimulator(scenario()));
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(QLatin1String(kDiscovery)).arg(kDiscoveryPort).toLatin1().constData()),
              0);
-    MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
-        list = {NetAdapterInfo{testAddress("127.0.63.1"), "255.255.255.0", QString(), "test0"},
-                NetAdapterInfo{testAddress("127.0.65.1"), "255.255.255.0", QString(), "test1"}};
-    });
+    MainWindow::setLocalNetProvider(&testNets);
     MainWindow::setReaddressRunner([this](QWidget *, const QString &title, const QList<LanSearchEntry> &work,
                                           DRV_DEV_INFO *records, int count) {
         Offer offer{title, {}};
@@ -348,6 +354,48 @@ void TestE2eLanRepair::addingNeverTakesAListedAddress()
     QCOMPARE(QByteArray(record(testAddress("127.0.63.254"))->serialId), QByteArray("HX1C20A0000099"));
     QCOMPARE(tableName(m_window.get(), testAddress("127.0.63.254")), QStringLiteral("Storeroom"));
     QVERIFY(record(testAddress("127.0.63.11")));
+    deleteStoredDevices();
+}
+
+void TestE2eLanRepair::searchWithOnlyLoopbackSaysWhy()
+{
+    // No network but loopback: One-Click Add says why nothing can be
+    // searched, with no count-down for a search that reaches nobody.
+    MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) { list.clear(); });
+    int countDowns = 0;
+    MainWindow::setCountDownRunner([&countDowns](QWidget *) {
+        ++countDowns;
+        return 1;
+    });
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    QCoreApplication::sendEvent(m_window.get(), std::make_unique<PavolenEvent>(PE_LanAddressRepair, nullptr).get());
+    MainWindow::setLocalNetProvider(&testNets);
+    QCOMPARE(countDowns, 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices(),
+             QStringList{"No device can be searched: the computer has no network connection but loopback. Add the "
+                         "devices by their address."});
+    QCOMPARE(g_sdkCore->registry()->deviceCount(), 0);
+}
+
+void TestE2eLanRepair::refusedLanAddressSaysWhy()
+{
+    // A stored camera outside 127.0.0.0/8 while LAN devices are off: the
+    // library refuses it before any traffic, and the device page says why.
+    stopClient();
+    deleteStoredDevices();
+    DeviceDbRow row = storedRow(DeviceKindIpc, "192.0.2.10", "Gate", "admin", kPassword, 0, QByteArray());
+    QCOMPARE(cms_db_saveDevices("admin", &row, 1, 0), 0);
+    startLocalClient(true);
+    m_window->switchPage(1);
+    const QStandardItemModel *added = m_window->findChild<CDeviceManagement *>()->widget()->addedModel();
+    auto state = [added] {
+        for (int r = 0; r < added->rowCount(); ++r)
+            if (added->item(r, 1)->text() == QLatin1String("192.0.2.10"))
+                return added->item(r, 4)->text();
+        return QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QString("Connection failed: devices outside 127.0.0.0/8 are off (AllowLanDevices)"),
+                              kWait);
     deleteStoredDevices();
 }
 

@@ -131,6 +131,14 @@ int main(int argc, char **argv)
                     sim.holdStreamReplies(id, words[2] == "on");
                 else if (words[0] == "hold-answers" && words.size() > 3)
                     sim.holdAnswers(id, words[2].toInt(), words[3] == "on");
+                else if (words[0] == "answer" && words.size() > 3)
+                    sim.setAnswer(id, words[2].toInt(), words[3].toInt(), QByteArray());
+                else if (words[0] == "answer" && words.size() > 1)
+                    sim.clearAnswers(id);
+                else if (words[0] == "stall-transfers" && words.size() > 2)
+                    sim.setTransferFault(id, words[2] == "off" ? devsim::TransferFault::None
+                                                               : devsim::TransferFault::Stall,
+                                         words[2].toLongLong());
                 else if (words[0] == "move" && words.size() > 2 && !id.isEmpty()) {
                     std::printf("devsim: %s %s\n", qPrintable(id),
                                 sim.moveDevice(id, QString::fromUtf8(words[2])) ? "moved" : "not moved");
