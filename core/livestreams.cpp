@@ -863,11 +863,13 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
                 // open's end uses the header if a viewer came back.
                 if (context->opening.load()) {
                     std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+                    ++slot->streamCount;
                     context->headerDropped.store(true);
                 }
                 return -3;
             }
             std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+            ++slot->streamCount;
             open = !recorderIsOnlyViewer(record, *slot);
         }
         if (open)
@@ -880,6 +882,7 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
     frame.frameType = info->frameType;
     frame.timeStamp = info->timeStamp;
     frame.channel = info->channel;
+    frame.stream = slot->streamCount.load();
     return feedPacket(core, record, *slot, dataType, buffer, length, frame, false);
 }
 

@@ -60,6 +60,9 @@ struct DeviceRecordJob
     QString dayFolder; // local folder ending in "/"
     QByteArray schemeName;
     int writerStreamType = 0;
+    // The recording thread's own: the slot's stream count the writer was
+    // opened for (DevStreamSlot::streamCount).
+    uint32_t writerStream = 0;
 };
 
 // One packet waiting for the writer.

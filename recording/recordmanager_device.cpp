@@ -184,6 +184,15 @@ int RecordManager::recordDevThread(DRV_DEV_INFO *record, const QByteArray &name)
                      online, name.constData(), dev.constData(), record->channel);
         }
         if (online != 1) {
+            // The stream is gone with the device: its file ends here, and
+            // the stream it sends once back starts a new one.
+            DevStreamSlot &slot = record->streams[job->streamType == 1 ? 1 : 0];
+            if (slot.recordWriter) {
+                QX_Loc_StopRecordStream(slot.recordWriter);
+                slot.recordWriter = 0;
+                writeLog(0, "recordDevThread, record file closed, dev is offline, schName=%s, dev=%s-%d",
+                         name.constData(), dev.constData(), record->channel);
+            }
             // A second, in short steps so a stop does not wait for it.
             for (int i = 0; i < 20 && job->thread.load(); ++i)
                 QThread::msleep(50);
@@ -321,6 +330,18 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
             openRecordStream(record, streamType, scheme);
             dayChanged = false;
         }
+        // Each stream the device opens gets files of its own; packets of a
+        // stream that has ended meanwhile are dropped.
+        const int32_t newer = int32_t(frame->info.stream - job->writerStream);
+        if (slot.recordWriter && newer > 0) {
+            writeLog(0, "recordSchedule: stream opened again, new record file, schName=%s, dev=%s-%d",
+                     name.constData(), dev.constData(), record->channel);
+            QX_Loc_StopRecordStream(slot.recordWriter);
+            slot.recordWriter = 0;
+            openRecordStream(record, streamType, scheme);
+        } else if (newer < 0) {
+            continue;
+        }
         if (!slot.recordWriter)
             continue; // no writer could be opened: tried again next pass
         const auto input = [&] {
@@ -410,6 +431,7 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
     {
         QMutexLocker lock(&slot.mutex);
         std::memcpy(header, slot.header, sizeof header);
+        job->writerStream = slot.streamCount.load();
     }
     if (scheme.iRecordAudio == 0)
         std::memset(header + recordfiles::kHasAudioOffset, 0, 2);

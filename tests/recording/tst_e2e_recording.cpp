@@ -127,6 +127,8 @@ private slots:
 
     void cameraRecordsAllDay_data();
     void cameraRecordsAllDay();
+    void restartedDeviceStartsNewFile_data();
+    void restartedDeviceStartsNewFile();
     void withheldHeaderThenRecords();
     void scheduleRange_data();
     void scheduleRange();
@@ -151,6 +153,8 @@ private:
                            int start = 0, int end = 1440, bool wholeWeek = true);
     // A record of a devsim camera, logged in and online.
     DRV_DEV_INFO *addCamera(const QString &id);
+    // A channel record of a devsim NVR or dual-lens camera, logged in.
+    DRV_DEV_INFO *addChannel(const QString &id, int kind, int channel);
     // A device record registered under its key, online, never logged in:
     // its stream is fed by the test.
     DRV_DEV_INFO *addFedRecord(const QByteArray &devId, int kind = DeviceKindIpc, int channel = 0);
@@ -308,6 +312,23 @@ DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
         return nullptr;
     cam->online = 1;
     return cam;
+}
+
+DRV_DEV_INFO *TestE2eRecording::addChannel(const QString &id, int kind, int channel)
+{
+    std::unique_ptr<DRV_DEV_INFO> fresh = devsimlogin::newRecord(*m_sim, id, kind);
+    setFieldText(fresh->serialId, "SN-" + id.toLatin1());
+    fresh->channel = channel;
+    if (kind == DeviceKindIpc)
+        fresh->feature |= 1; // dual lens
+    const QString key = channelKey(QString::fromLatin1(fieldText(fresh->devId)), channel);
+    if (m_core->registry()->addDevice(key, fresh.get()) != 0)
+        return nullptr;
+    DRV_DEV_INFO *record = fresh.release();
+    if (!devsimlogin::login(*m_core, record, *m_receiver, kWaitMs))
+        return nullptr;
+    record->online = 1;
+    return record;
 }
 
 QString TestE2eRecording::recordingReport(const QString &folder, DRV_DEV_INFO *record, const QByteArray &scheme) const
@@ -469,6 +490,53 @@ void TestE2eRecording::cameraRecordsAllDay()
     QVERIFY(read.decoded > 0);
     QCOMPARE(read.audio > 0, audioTrack);
     m_core->logout(cam);
+}
+
+void TestE2eRecording::restartedDeviceStartsNewFile_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("camera") << QStringLiteral("cam-1") << int(DeviceKindIpc) << 0;
+    QTest::newRow("second lens") << QStringLiteral("cam-3") << int(DeviceKindIpc) << 2;
+    QTest::newRow("NVR channel") << QStringLiteral("nvr-1") << int(DeviceKindNvr) << 3;
+}
+
+// A device restarted in the middle of a file: that file ends at the outage
+// and the stream that comes back starts a new one. Each file holds rising
+// times at the stream's own frame spacing, spans no outage and stays within
+// its minute and one group of pictures, as FFmpeg reads it.
+void TestE2eRecording::restartedDeviceStartsNewFile()
+{
+    QFETCH(QString, device);
+    QFETCH(int, kind);
+    QFETCH(int, channel);
+    DRV_DEV_INFO *record = channel > 0 ? addChannel(device, kind, channel) : addCamera(device);
+    QVERIFY(record);
+    addScheme("Restart", record);
+    QCOMPARE(m_manager->startRecordSchedule("Restart"), 0);
+    const QString folder = dayFolder('D', RecordManager::deviceFolderName(record), kMonday);
+    const auto wholeFragments = [&](int files) {
+        const QStringList names = recordFiles(folder);
+        return names.size() == files && QFileInfo(folder + names.last()).size() > 16384;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeFragments(1), qPrintable(recordingReport(folder, record, "Restart")), kWaitMs);
+
+    m_sim->restartDevice(device, 1500);
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeFragments(2), qPrintable(recordingReport(folder, record, "Restart")), 3 * kWaitMs);
+    QCOMPARE(m_manager->stopRecordSchedule("Restart"), 0);
+
+    const int frameMs = 1000 / m_video->fps();
+    for (const QString &name : recordFiles(folder)) {
+        const rectest::Probe probe = rectest::probe(folder + name);
+        QVERIFY2(probe.opened && probe.errors == 0, qPrintable(name));
+        QVERIFY2(probe.videoPackets > 0 && probe.timesRise, qPrintable(name));
+        // Frames the simulator skipped under load leave gaps of a few frames,
+        // never one of the outage.
+        QVERIFY2(probe.longestVideoStepMs < 10 * frameMs, qPrintable(QString::number(probe.longestVideoStepMs)));
+        QVERIFY2(probe.seconds <= 60 + 1, qPrintable(QString::number(probe.seconds)));
+    }
+    m_core->logout(record);
 }
 
 // A camera that opens the stream but sends no header: nothing is written and

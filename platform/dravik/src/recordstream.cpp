@@ -141,6 +141,20 @@ void RecordStream::closeFile()
 
 void RecordStream::write(const Item &item, uint8_t *data)
 {
+    // A stream time that goes back, or leaps ahead by more than a few
+    // seconds, is a reopened stream, a device clock that was set, or an
+    // outage: the file ends there, and the next key frame starts a new one,
+    // so that no file spans the gap or squeezes frames together.
+    if (m_file) {
+        const double step = item.ms - (item.video ? m_lastVideoMs : std::max(m_lastVideoMs, m_fileStartMs));
+        const bool gap = item.video ? step < 0 || step > kMaxLeapMs : std::abs(step) > kMaxLeapMs;
+        if (gap && item.video) {
+            logf(2, "record file %s: the stream time jumped by %.0f ms; the file ends", m_file->path().c_str(), step);
+            closeFile();
+        } else if (gap || item.ms < m_fileStartMs) {
+            return;  // audio outside the file's time line
+        }
+    }
     const bool newFile = item.video && item.key &&
                          (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
     if (newFile) {
@@ -158,10 +172,13 @@ void RecordStream::write(const Item &item, uint8_t *data)
         }
         m_failed = false;
         m_fileStartMs = item.ms;
+        m_lastVideoMs = item.ms;
     }
     if (!m_file)
         return;  // frames before the first key frame
-    const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
+    if (item.video)
+        m_lastVideoMs = item.ms;
+    const int64_t ms = std::llround(item.ms - m_fileStartMs);
     const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms, true)
                                : m_file->writeAudio(data, item.size, ms, true);
     if (!ok) {

@@ -2,7 +2,7 @@
 // writer of the schedule recording, manual recordings and downloads. Frames
 // are queued by the caller (a device stream's thread) and written by a
 // thread of the record writer pool; a new file starts after the set length
-// at a key frame.
+// at a key frame, or at the first key frame after the stream time jumped.
 #pragma once
 
 #include "recordfile.h"
@@ -37,6 +37,8 @@ public:
 
     static constexpr size_t kMaxQueuedBytes = 64u << 20;
     static constexpr size_t kWakeBytes = 1u << 20;
+    // The longest step of the stream time that stays within one file.
+    static constexpr double kMaxLeapMs = 3000;
 
 private:
     friend class RecordWriterPool;
@@ -86,6 +88,7 @@ private:
     std::vector<Batch> m_held, m_spare;
     std::unique_ptr<recordfile::Writer> m_file;
     double m_fileStartMs = 0;
+    double m_lastVideoMs = 0;
     bool m_failed = false;
 };
 

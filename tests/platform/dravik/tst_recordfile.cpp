@@ -90,6 +90,8 @@ private slots:
     void findsStartCodes_data();
     void findsStartCodes();
     void cutsFilesAtKeyFrames();
+    void streamTimeJumpsEndTheFile_data();
+    void streamTimeJumpsEndTheFile();
     void takenNamesAreNeverOverwritten_data();
     void takenNamesAreNeverOverwritten();
     void manyWritersAtOnce();
@@ -276,6 +278,52 @@ void TestRecordFile::cutsFilesAtKeyFrames()
         QVERIFY(dravik::recordfile::durationMs(files[i].toStdString(), &bytes) > 0);
         QVERIFY2(bytes * 100 <= uint64_t(QFileInfo(files[i]).size()),
                  qPrintable(QString("%1 of %2 bytes read").arg(bytes).arg(QFileInfo(files[i]).size())));
+    }
+}
+
+void TestRecordFile::streamTimeJumpsEndTheFile_data()
+{
+    QTest::addColumn<double>("secondStartMs");
+    // The first part runs from 1 s to 6 s of stream time.
+    QTest::newRow("stream opened again") << 0.0;
+    QTest::newRow("clock set back a little") << 5500.0;
+    QTest::newRow("clock set ahead") << 3600000.0;
+    QTest::newRow("outage of ten seconds") << 16000.0;
+}
+
+void TestRecordFile::streamTimeJumpsEndTheFile()
+{
+    // Five seconds of stream, a jump of its time, five more, into files of
+    // half a minute: the jump ends the file, its key frame opens the next,
+    // and both keep the stream's frame spacing with rising times.
+    QFETCH(double, secondStartMs);
+    const auto v = loop();
+    const QString folder = m_dir.filePath(QStringLiteral("jump-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QX_StreamHeader h = header(*v, true);
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 30, -1, 0,
+                                               &Names::callback, &names);
+    QVERIFY(w > 0);
+    QVERIFY(feed(w, *v, 5, true, 1000.0));
+    QVERIFY(feed(w, *v, 5, true, secondStartMs, 5 * v->fps()));
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+
+    QCOMPARE(names.given, QStringList({"f0", "f1"}));
+    const QList<int> frames{5 * v->fps(), 5 * v->fps()};
+    const int gapMs = 1000 / v->fps();
+    for (int i = 0; i < names.given.size(); ++i) {
+        const QString file = folder + "/" + names.given[i] + ".mp4";
+        const Probe p = probe(file);
+        QVERIFY2(p.opened && p.errors == 0, qPrintable(file));
+        QCOMPARE(p.videoPackets, frames[i]);
+        QVERIFY2(p.timesRise, qPrintable(file));
+        QCOMPARE(p.longestVideoStepMs, qint64(gapMs));
+        QVERIFY2(qAbs(p.seconds - 5.0) < 0.1, qPrintable(QString::number(p.seconds)));
+        const ReadResult r = readAll(file, v->frameCount());
+        QVERIFY(r.firstIsKey && r.timesRise && r.counterMatches);
+        QCOMPARE(r.lastVideoMs, qint64((frames[i] - 1) * gapMs));
     }
 }
 
