@@ -14,10 +14,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <sys/resource.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -25,6 +28,34 @@ extern "C" {
 }
 
 namespace rectest {
+
+// A disk that takes no file beyond `bytes` while it lives: the process's
+// file-size limit, which fails a write as a full disk does (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        struct rlimit room = m_before;
+        room.rlim_cur = rlim_t(bytes);
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &room) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+    void lift()
+    {
+        if (m_ok)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+        m_ok = false;
+    }
+
+private:
+    struct rlimit m_before {};
+    bool m_ok = false;
+};
 
 inline QX_StreamHeader header(const devsim::TestVideo &v, bool audio)
 {
