@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QByteArray>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -78,8 +79,13 @@ struct DevStreamSlot {
     // while it is tried again; 0 once it opened, or when nobody watches it.
     // Written on the opener's threads, read by the panes.
     int32_t openError = 0;
+    // Raised by every stream header stored: a new count is a stream opened
+    // again. Never cleared, so that packets of an older stream are told
+    // from those of the newer one.
+    std::atomic<uint32_t> streamCount{0};
 
-    // Clears every field except the mutex and the viewer list.
+    // Clears every field except the mutex, the viewer list and the stream
+    // count.
     void clearState();
 
     // Viewer list operations; each takes the slot's mutex.

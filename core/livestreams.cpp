@@ -441,6 +441,17 @@ void SdkCore::finishLanOpen(StreamContext *context, uint32_t generation, int64_t
              context->index, unsigned(code), static_cast<long long>(handle));
     // The panes say why they show nothing while the reopen pass tries again.
     __atomic_store_n(&slot->openError, handle > 0 ? int32_t(0) : openErrorCode(handle), __ATOMIC_RELAXED);
+    // A manual recording goes on in a new file on the stream opened again;
+    // when it cannot, it has ended and the pane says so.
+    if (handle > 0 && slot->manualRecording && !context->manualFolder.isEmpty()) {
+        const int rc = QX_Loc_StartRecord(handle, context->manualFolder.constData(), 1800, 6000);
+        writeLog(rc == 0 ? 2 : 0, "manual recording of %s on the reopened stream %d: %d",
+                 fieldText(record->devId).constData(), context->index, rc);
+        if (rc != 0) {
+            slot->manualRecording = 0;
+            context->manualFolder.clear();
+        }
+    }
     if (handle <= 0) {
         context->lost = true; // the reopen pass tries again
         return;
@@ -607,6 +618,7 @@ void SdkCore::endStream(DRV_DEV_INFO *record, int n)
     if (slot.manualRecording && isPlatformKind(record))
         QX_StopRecord(fieldText(record->devId).constData());
     slot.manualRecording = 0;
+    context->manualFolder.clear();
     if (isPlatformKind(record))
         QX_DelWatch(fieldText(record->devId).constData());
     else
@@ -750,11 +762,15 @@ int SdkCore::startManualRecord(DRV_DEV_INFO *record, int n, const char *path)
         rc = QX_StartRecord(fieldText(record->devId).constData(), path, 60000);
     else
         rc = QX_Loc_StartRecord(loadHandle(slot), path, 1800, 6000);
-    if (rc == 0)
+    if (rc == 0) {
         slot.manualRecording = 1;
-    else
+        StreamContext *context = streamContext(record, n);
+        QMutexLocker control(&context->control);
+        context->manualFolder = QByteArray(path);
+    } else {
         writeLog(0, "startManualRecord, dev=%s, stream=%d, return error code=%d", fieldText(record->devId).constData(),
                  n, rc);
+    }
     return rc;
 }
 
@@ -764,18 +780,39 @@ int SdkCore::stopManualRecord(DRV_DEV_INFO *record, int n)
         return -1;
     DevStreamSlot &slot = record->streams[n];
     int rc;
-    if (m_loginType == 1)
+    if (m_loginType == 1) {
         rc = QX_StopRecord(fieldText(record->devId).constData());
-    else
-        rc = QX_Loc_StopRecord(loadHandle(slot));
+    } else {
+        StreamContext *context = streamContext(record, n);
+        QMutexLocker control(&context->control);
+        const int64_t handle = loadHandle(slot);
+        rc = QX_Loc_StopRecord(handle);
+        // No recording on the stream (it ended with a lost stream that has
+        // not come back, or could not start again on the new one): stopped.
+        if (rc == QX_ERR_NOT_FOUND || (rc == QX_ERR_INVALID_HANDLE && handle <= 0))
+            rc = 0;
+        if (rc == 0 || rc == QX_ERR_WRITE_FAILED)
+            context->manualFolder.clear();
+    }
     // A refused stop may leave the recording running: the flag stays so the
     // caller can say so and try again. The stream's end clears it.
-    if (rc == 0)
+    if (rc == 0 || rc == QX_ERR_WRITE_FAILED)
         slot.manualRecording = 0;
-    else
+    if (rc != 0)
         writeLog(0, "stopManualRecord, dev=%s, stream=%d, return error code=%d", fieldText(record->devId).constData(),
                  n, rc);
     return rc;
+}
+
+int SdkCore::manualRecordState(DRV_DEV_INFO *record, int n)
+{
+    if (!record || !validStream(n) || !record->streams[n].manualRecording)
+        return QX_ERR_NOT_FOUND;
+    if (m_loginType == 1)
+        return 0;
+    const int rc = QX_Loc_GetRecordState(loadHandle(record->streams[n]));
+    // Between a lost stream and its reopening the recording waits for it.
+    return rc == QX_ERR_WRITE_FAILED ? rc : 0;
 }
 
 int SdkCore::capturePicture(DRV_DEV_INFO *record, int n, int pictureType, const char *path)
@@ -866,11 +903,13 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
                 // open's end uses the header if a viewer came back.
                 if (context->opening.load()) {
                     std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+                    ++slot->streamCount;
                     context->headerDropped.store(true);
                 }
                 return -3;
             }
             std::memcpy(slot->header, buffer, size_t(kStreamHeaderSize));
+            ++slot->streamCount;
             open = !recorderIsOnlyViewer(record, *slot);
         }
         if (open)
@@ -883,6 +922,7 @@ int SdkCore::funRealDataCallBack(int64_t streamHandle, int32_t dataType, const u
     frame.frameType = info->frameType;
     frame.timeStamp = info->timeStamp;
     frame.channel = info->channel;
+    frame.stream = slot->streamCount.load();
     return feedPacket(core, record, *slot, dataType, buffer, length, frame, false);
 }
 

@@ -84,9 +84,12 @@ bool goesToPlayerLayer(uint32_t type)
     }
 }
 
-// The device library's own log lines are not wanted.
-void dropLibraryLog(int32_t, const char *)
+// The device library's warnings and errors (a record file that cannot be
+// written, a refused stream) go to the client's log.
+void libraryLog(int32_t level, const char *text)
 {
+    if (text)
+        writeLog(level, "device library: %s", text);
 }
 
 // A platform payload larger than this is refused (no real message is near).
@@ -186,7 +189,7 @@ int SdkCore::init(int loginType)
         QX_SetRealDataCallBack(&SdkCore::platformRealDataCallBack);
         QX_SetOption(0);
     }
-    QX_SetLogCallBack(&dropLibraryLog, 3);
+    QX_SetLogCallBack(&libraryLog, 1);
     LM_SetLogCallBack(&SdkCore::onSdkLog, nullptr);
     return LM_Init();
 }

@@ -131,8 +131,14 @@ public:
     int stopRecordStream(DRV_DEV_INFO *record, int n);
     // path: at most 1023 bytes (UTF-8).
     int startManualRecord(DRV_DEV_INFO *record, int n, const char *path);
-    // The flag clears on success only (or when the stream ends).
+    // The flag clears on success, when the library has no recording on the
+    // stream (it ended with it), and when the files could not be written
+    // (QX_ERR_WRITE_FAILED, stopped all the same), or when the stream ends.
     int stopManualRecord(DRV_DEV_INFO *record, int n);
+    // 0 while the manual recording writes (or waits for its stream to come
+    // back), QX_ERR_WRITE_FAILED once its files could not be written,
+    // QX_ERR_NOT_FOUND when it has ended (the flag is clear).
+    int manualRecordState(DRV_DEV_INFO *record, int n);
     // pictureType 0 JPEG, 1 BMP, 2 PNG.
     int capturePicture(DRV_DEV_INFO *record, int n, int pictureType, const char *path);
     void setAudioFormat(DRV_DEV_INFO *record);

@@ -34,6 +34,9 @@ struct SdkCore::StreamContext
     // control; the pass reads it first without, so the GUI thread never
     // waits for the streams that play.
     std::atomic<bool> lost{false};
+    // The folder of the slot's manual recording, under control: a stream
+    // opened again after a loss records on into it.
+    QByteArray manualFolder;
 };
 
 namespace sdkcore_detail {

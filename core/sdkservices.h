@@ -43,6 +43,7 @@ struct RecordFrameInfo
     int32_t frameType = 0;  // video: 1 key frame, 0 other
     double timeStamp = 0;   // milliseconds
     int32_t channel = -1;
+    uint32_t stream = 0;    // the slot's stream count when the packet came
 };
 
 // The local-recording engine (implemented by RecordManager).

@@ -71,6 +71,10 @@ void LivePane::initPane(Qt::WindowFlags barFlags)
     m_retryTimer->setObjectName(QStringLiteral("retryTimer"));
     m_retryTimer->setSingleShot(true);
     QObject::connect(m_retryTimer, &QTimer::timeout, self, [this] { retryPreview(); });
+    m_recordWatch = new QTimer(self);
+    m_recordWatch->setObjectName(QStringLiteral("recordWatchTimer"));
+    m_recordWatch->setInterval(1000);
+    QObject::connect(m_recordWatch, &QTimer::timeout, self, [this] { checkManualRecord(); });
     initTalk();
     setIdleImage(QStringLiteral("video_logo.png"));
     m_console = new VideoFormConsole(this, self, barFlags);
@@ -160,11 +164,16 @@ int LivePane::stopPreview()
 bool LivePane::stopManualRecording()
 {
     DevStreamSlot *s = slot();
-    return s && s->manualRecording && g_sdkCore && g_sdkCore->stopManualRecord(m_device, m_stream) == 0;
+    if (!s || !s->manualRecording || !g_sdkCore)
+        return false;
+    // Stopped also when its files had stopped being written.
+    const int rc = g_sdkCore->stopManualRecord(m_device, m_stream);
+    return rc == 0 || rc == QX_ERR_WRITE_FAILED;
 }
 
 void LivePane::endActivities()
 {
+    m_recordWatch->stop();
     if (stopManualRecording()) {
         m_menu->setRecordingChecked(false);
         m_statusBar->setStatus(VideoRecordStatus::Recording, false);

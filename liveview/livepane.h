@@ -121,6 +121,10 @@ public:
     // result, or -1 when refused (no record, data plan, within 10 s of the
     // last start, no folder for a start).
     int toggleManualRecord();
+    // Once a second while a manual recording runs: one whose files cannot be
+    // written is stopped, and one that has ended (its stream was lost and it
+    // could not go on) clears its marks; both tell the operator why.
+    void checkManualRecord();
     // Saves the current picture in the picture folder: 0 saved, -1 refused
     // or no folder, else the player library's error.
     int snapshot();
@@ -247,6 +251,10 @@ protected:
     int64_t m_recordStartMs = 0;
     QString m_recordFolder; // folder of the running manual recording
     QTimer *m_retryTimer = nullptr;
+    QTimer *m_recordWatch = nullptr; // runs checkManualRecord while recording
+    // Clears the recording's menu check, icon and folder; ends the watch.
+    void endManualRecordMarks();
+    static QString writeFailedText(const QString &folder);
     LiveTimer *m_talkCooldownTimer = nullptr;
     LiveTimer *m_talkTimeoutTimer = nullptr; // sound and talkback: no answer to a talk request
     QNvrWebMessageBox *m_errorBox = nullptr;  // sound and talkback: the modal "Error" box

@@ -20,12 +20,16 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QStorageInfo>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 // A stop, or a new start, within this time of the last start is refused.
 constexpr qint64 kShortestRecordingMs = 10000;
+// A start needs this much room on the recording folder's disk.
+constexpr qint64 kLeastFreeBytes = 64ll << 20;
 
 QString paneText(const char *text)
 {
@@ -75,16 +79,17 @@ int LivePane::toggleManualRecord()
         // started in, whatever has become of the base since.
         if (g_sdkCore)
             result = g_sdkCore->stopManualRecord(m_device, m_stream);
+        // A pane that took the stream over from another one names the
+        // folder the recording started in by the same rule.
+        const QString folder = !m_recordFolder.isEmpty()
+            ? m_recordFolder
+            : mediafolder::folderFor(mediafolder::baseFolder(false), m_device, recordingDay());
         if (result == 0) {
-            m_menu->setRecordingChecked(false);
-            m_statusBar->setStatus(VideoRecordStatus::Recording, false);
-            // A pane that took the stream over from another one names the
-            // folder the recording started in by the same rule.
-            const QString folder = !m_recordFolder.isEmpty()
-                ? m_recordFolder
-                : mediafolder::folderFor(mediafolder::baseFolder(false), m_device, recordingDay());
             m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
-            m_recordFolder.clear();
+            endManualRecordMarks();
+        } else if (result == QX_ERR_WRITE_FAILED) {
+            m_messageBox->setText(writeFailedText(folder));
+            endManualRecordMarks();
         } else {
             writeLog(0, "live pane %d: stopping the manual recording of %s failed, code=%d", m_index,
                      fieldText(m_device->devId).constData(), result);
@@ -99,6 +104,16 @@ int LivePane::toggleManualRecord()
             m_messageBox->show();
             return -1;
         }
+        const QStorageInfo volume(folder);
+        if (volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < kLeastFreeBytes) {
+            writeLog(0, "live pane %d: no room to record in %s, %lld bytes free", m_index, qPrintable(folder),
+                     static_cast<long long>(volume.bytesAvailable()));
+            m_messageBox->setText(
+                paneText(QT_TRANSLATE_NOOP("VideoForm", "Not enough free space on the disk to record in %1"))
+                    .arg(folder));
+            m_messageBox->show();
+            return -1;
+        }
         // The recording should open on a key frame.
         if (liveLoginType() == 0)
             QX_Loc_RequestKeyFrame(m_device->loginHandle, m_device->streams[kMainStream].playPort > 0 ? 0 : 1,
@@ -110,11 +125,59 @@ int LivePane::toggleManualRecord()
             m_menu->setRecordingChecked(true);
             m_statusBar->setStatus(VideoRecordStatus::Recording, true);
             m_statusBar->show();
+            m_recordWatch->start();
         }
         m_recordStartMs = now;
     }
     updateDeviceItem();
     return result;
+}
+
+void LivePane::endManualRecordMarks()
+{
+    m_recordWatch->stop();
+    m_menu->setRecordingChecked(false);
+    m_statusBar->setStatus(VideoRecordStatus::Recording, false);
+    m_recordFolder.clear();
+}
+
+QString LivePane::writeFailedText(const QString &folder)
+{
+    return paneText(QT_TRANSLATE_NOOP("VideoForm",
+                                      "Recording stopped: the file could not be written (the disk is full or "
+                                      "refuses files). Saved so far: %1"))
+        .arg(folder);
+}
+
+void LivePane::checkManualRecord()
+{
+    if (!m_device || !g_sdkCore) {
+        m_recordWatch->stop();
+        return;
+    }
+    const int state = g_sdkCore->manualRecordState(m_device, m_stream);
+    if (state == 0)
+        return;
+    const QString folder = m_recordFolder;
+    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    if (state == QX_ERR_WRITE_FAILED) {
+        g_sdkCore->stopManualRecord(m_device, m_stream);
+        writeLog(0, "live pane %d: the manual recording of %s could not be written and stopped", m_index,
+                 fieldText(m_device->devId).constData());
+        m_messageBox->setText(writeFailedText(folder));
+    } else {
+        writeLog(0, "live pane %d: the manual recording of %s ended with its stream", m_index,
+                 fieldText(m_device->devId).constData());
+        m_messageBox->setText(
+            paneText(QT_TRANSLATE_NOOP("VideoForm",
+                                       "Recording stopped: the stream was lost and the recording could not go on. "
+                                       "Saved so far: %1"))
+                .arg(folder));
+    }
+    endManualRecordMarks();
+    m_recordStartMs = 0;
+    m_messageBox->show();
+    updateDeviceItem();
 }
 
 int LivePane::snapshot()

@@ -92,6 +92,8 @@ bool RecordManager::makeRecordFileName(DRV_DEV_INFO *record, char *buffer, int s
         + (hasAudio != 0 && scheme.iRecordAudio != 0 ? "-av-" : "-vv-") + QByteArray::number(streamType);
     std::memcpy(buffer, text.constData(), size_t(recordfiles::kNameLength));
     buffer[recordfiles::kNameLength] = '\0';
+    QMutexLocker lock(&job->fieldMutex);
+    job->fileName = text.left(recordfiles::kNameLength);
     return true;
 }
 

@@ -58,8 +58,24 @@ struct DeviceRecordJob
     // Read by the writer's name callback as well.
     mutable QMutex fieldMutex;
     QString dayFolder; // local folder ending in "/"
+    QString savePath;  // the save path in its stored (drive-letter) form
+    QByteArray fileName; // the name last given to the writer
     QByteArray schemeName;
     int writerStreamType = 0;
+    // The recording thread's own: the slot's stream count the writer was
+    // opened for (DevStreamSlot::streamCount).
+    uint32_t writerStream = 0;
+    // A record file could not be written: no writer is opened again until
+    // the schedule has started the channel anew (on another path, or once
+    // this one takes files again).
+    bool writeFailed = false;
+    // The watch over the open writer's files (RecordManager::watchRecordFiles),
+    // on a steady clock in ms: its last look, the bytes its files held then,
+    // when they last grew, and whether "writes nothing" was reported.
+    qint64 lastFileLook = 0;
+    qint64 fileBytes = -1;
+    qint64 lastGrowth = 0;
+    bool silentReported = false;
 };
 
 // One packet waiting for the writer.

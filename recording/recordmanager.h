@@ -198,6 +198,12 @@ public:
     int recordDevThread(DRV_DEV_INFO *record, const QByteArray &name);
     int recordDevice(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme);
     int openRecordStream(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme);
+    // Once a second while a writer is open: a day folder that has gone while
+    // its volume is present is made again with a new writer; files that have
+    // not grown for kSilentMs while frames came are reported as writing
+    // nothing (and as writing again once they grow).
+    void watchRecordFiles(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme);
+    static constexpr qint64 kSilentMs = 10000;
     bool isDeviceRecording(DRV_DEV_INFO *record) const;
     // Packets waiting for the writer; -1 when the channel has no queue.
     int queuedFrames(DRV_DEV_INFO *record) const;

@@ -6,12 +6,15 @@
 #include "logger.h"
 #include "recordjobs_p.h"
 #include "sdkcore.h"
+#include "volumetable.h"
 
 #include <dravik.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -185,6 +188,15 @@ int RecordManager::recordDevThread(DRV_DEV_INFO *record, const QByteArray &name)
                      online, name.constData(), dev.constData(), record->channel);
         }
         if (online != 1) {
+            // The stream is gone with the device: its file ends here, and
+            // the stream it sends once back starts a new one.
+            DevStreamSlot &slot = record->streams[job->streamType == 1 ? 1 : 0];
+            if (slot.recordWriter) {
+                QX_Loc_StopRecordStream(slot.recordWriter);
+                slot.recordWriter = 0;
+                writeLog(0, "recordDevThread, record file closed, dev is offline, schName=%s, dev=%s-%d",
+                         name.constData(), dev.constData(), record->channel);
+            }
             // A second, in short steps so a stop does not wait for it.
             for (int i = 0; i < 20 && job->thread.load(); ++i)
                 QThread::msleep(50);
@@ -322,6 +334,18 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
             openRecordStream(record, streamType, scheme);
             dayChanged = false;
         }
+        // Each stream the device opens gets files of its own; packets of a
+        // stream that has ended meanwhile are dropped.
+        const int32_t newer = int32_t(frame->info.stream - job->writerStream);
+        if (slot.recordWriter && newer > 0) {
+            writeLog(0, "recordSchedule: stream opened again, new record file, schName=%s, dev=%s-%d",
+                     name.constData(), dev.constData(), record->channel);
+            QX_Loc_StopRecordStream(slot.recordWriter);
+            slot.recordWriter = 0;
+            openRecordStream(record, streamType, scheme);
+        } else if (newer < 0) {
+            continue;
+        }
         if (!slot.recordWriter)
             continue; // no writer could be opened: tried again next pass
         const auto input = [&] {
@@ -329,6 +353,17 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
                                             frame->dataType == 0 ? 1 : 0, frameType, frame->info.timeStamp);
         };
         int rc = input();
+        if (rc == QX_ERR_WRITE_FAILED) {
+            // The file ends at its last whole fragment; another file on this
+            // path would fail alike. The schedule moves to its next path.
+            writeLog(0, "recordSchedule: record file cannot be written, schName=%s, dev=%s-%d", name.constData(),
+                     dev.constData(), record->channel);
+            QX_Loc_StopRecordStream(slot.recordWriter);
+            slot.recordWriter = 0;
+            job->writeFailed = true;
+            reportChannel(record, ChannelReport::CannotWrite);
+            continue;
+        }
         if (rc != 0) {
             writeLog(0, "recordSchedule: QX_Loc_InputRecordStream fail, ip=%s-%d, ret=%d", dev.constData(),
                      record->channel + 1, rc);
@@ -365,7 +400,78 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
     // The index marks minutes in which something reached a record file.
     if (written > 0)
         writeRecordIndex(record);
+    watchRecordFiles(record, streamType, scheme);
     return 0;
+}
+
+void RecordManager::watchRecordFiles(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme)
+{
+    const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
+    DevStreamSlot &slot = record->streams[streamType];
+    if (!job || !slot.recordWriter)
+        return;
+    const qint64 nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+    // Runs after batches only; a channel that sent nothing for a while had
+    // nothing to write meanwhile.
+    if (job->lastGrowth == 0 || nowMs - job->lastFileLook > 3000)
+        job->lastGrowth = nowMs;
+    if (nowMs - job->lastFileLook < 1000)
+        return;
+    job->lastFileLook = nowMs;
+    QString folder, savePath;
+    QByteArray fileName;
+    {
+        QMutexLocker lock(&job->fieldMutex);
+        folder = job->dayFolder;
+        savePath = job->savePath;
+        fileName = job->fileName;
+    }
+    const QByteArray name = fieldText(scheme.schName);
+    const QByteArray dev = devText(record);
+    const QByteArray folderText = QFile::encodeName(folder);
+    if (!QFileInfo(folder).isDir()) {
+        // Removed under the recording (by hand, or a volume formatted and
+        // put back): a new writer makes it again. A volume that is not
+        // there is the schedule's business: nothing is made on the disk
+        // beneath its mount point.
+        if (!VolumeTable::instance().isPresentPath(savePath))
+            return;
+        writeLog(0, "recordSchedule: day folder gone, made again, path=%s, schName=%s, dev=%s-%d",
+                 folderText.constData(), name.constData(), dev.constData(), record->channel);
+        QX_Loc_StopRecordStream(slot.recordWriter);
+        slot.recordWriter = 0;
+        openRecordStream(record, streamType, scheme);
+        job->fileBytes = -1;
+        job->lastGrowth = nowMs;
+        return;
+    }
+    // The writer's files of the name last given (a taken name gets "-1",
+    // "-2", ...).
+    qint64 bytes = 0;
+    if (!fileName.isEmpty()) {
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QString::fromLatin1(fileName) + QStringLiteral("*.mp4")}, QDir::Files);
+        for (const QFileInfo &file : files)
+            bytes += file.size();
+    }
+    if (bytes != job->fileBytes) {
+        job->fileBytes = bytes;
+        job->lastGrowth = nowMs;
+        if (job->silentReported) {
+            job->silentReported = false;
+            reportChannel(record, ChannelReport::Writing);
+        }
+        return;
+    }
+    if (!job->silentReported && nowMs - job->lastGrowth >= kSilentMs) {
+        writeLog(0, "recordSchedule: nothing written for %lld s, path=%s, schName=%s, dev=%s-%d",
+                 static_cast<long long>((nowMs - job->lastGrowth) / 1000), folderText.constData(), name.constData(),
+                 dev.constData(), record->channel);
+        job->silentReported = true;
+        reportChannel(record, ChannelReport::WritesNothing);
+    }
 }
 
 int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme)
@@ -377,7 +483,7 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
     const std::shared_ptr<RecordJob> schedule = findJob(name);
     const int index = schedule ? schedule->pathIndex.load() : 0;
     const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
-    if (!job)
+    if (!job || job->writeFailed)
         return -1;
     const QDateTime time = now();
     const QString savePath = index < scheme.iStoragePathCount ? QString::fromUtf8(fieldText(scheme.storagePath[index]))
@@ -401,16 +507,27 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
         if (job->dayFolder != folder)
             job->minuteMap.clear();
         job->dayFolder = folder;
+        job->savePath = savePath;
         job->folderDay = time.date();
         job->writerStreamType = streamType;
         job->schemeName = name;
     }
-    QDir().mkpath(local);
+    if (!QDir().mkpath(local) || !QFileInfo(local).isWritable()) {
+        // A read-only volume, or a file where the folder should be: the
+        // schedule moves to its next path, as on a full disk.
+        writeLog(0, "openRecordStream, day folder refuses files, path=%s, schName=%s, dev=%s-%d",
+                 QFile::encodeName(local).constData(), name.constData(), devText(record).constData(),
+                 record->channel);
+        job->writeFailed = true;
+        reportChannel(record, ChannelReport::CannotWrite);
+        return -1;
+    }
 
     uint8_t header[kStreamHeaderSize];
     {
         QMutexLocker lock(&slot.mutex);
         std::memcpy(header, slot.header, sizeof header);
+        job->writerStream = slot.streamCount.load();
     }
     if (scheme.iRecordAudio == 0)
         std::memset(header + recordfiles::kHasAudioOffset, 0, 2);

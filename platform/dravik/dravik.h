@@ -54,6 +54,8 @@ extern "C" {
 #define QX_ERR_NOT_FOUND (-24)           /* no such search result, device or stream */
 #define QX_ERR_END_OF_FILE (-25)         /* a record file has no further frame */
 #define QX_ERR_BAD_FILE (-26)            /* missing, foreign or damaged record file */
+#define QX_ERR_WRITE_FAILED (-27)        /* a record file could not be created or written (full disk,
+                                            read-only or removed folder); the stream writes no more */
 
 /* Result codes of the cloud platform (QX_Login and the platform calls). */
 #define QX_PERR_OUT_OF_MEMORY (-100)
@@ -411,7 +413,13 @@ int32_t QX_StopSpeak(const char *devId, int32_t channel);
 
 /* Manual recording of a live stream. */
 int32_t QX_Loc_StartRecord(int64_t streamHandle, const char *path, int32_t fileSeconds, int32_t reserved);
+/* Stops it; QX_ERR_WRITE_FAILED when its files could not be written (it is
+ * stopped all the same), QX_ERR_NOT_FOUND when the stream records nothing. */
 int32_t QX_Loc_StopRecord(int64_t streamHandle);
+/* Extension: QX_OK while the stream's recording writes its files,
+ * QX_ERR_WRITE_FAILED once a file could not be created or written (nothing
+ * more is written), QX_ERR_NOT_FOUND when the stream records nothing. */
+int32_t QX_Loc_GetRecordState(int64_t streamHandle);
 int32_t QX_StartRecord(const char *devId, const char *path, int32_t fileMs);
 int32_t QX_StopRecord(const char *devId);
 

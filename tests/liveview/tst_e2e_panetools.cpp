@@ -24,7 +24,10 @@
 #include <QMutexLocker>
 
 #include <atomic>
+#include <csignal>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace livetest;
 
@@ -161,7 +164,8 @@ private slots:
     void manualRecordingWritesPlayableFiles();
     void nvrChannelRecordsIntoItsChannelFolder();
     void unwritableBaseRefusesAStartNotAStop();
-    void refusedStopKeepsTheRecording();
+    void stopOfAnEndedRecordingCountsAsStopped();
+    void recordingGoesOnThroughReconnectAndEndsOnFullDisk();
     void snapshotWritesThePicture();
     void previewsFullReopensEveryTenSeconds();
     void statusTexts_data();
@@ -350,9 +354,10 @@ void TestE2ePaneTools::unwritableBaseRefusesAStartNotAStop()
     QVERIFY(!pane->statusIcons()->isRecording());
 }
 
-// The library refuses the stop (here: the recording was already ended
-// behind the pane's back): the pane says so and keeps flag and icon.
-void TestE2ePaneTools::refusedStopKeepsTheRecording()
+// The library has no recording on the stream any more (it was ended behind
+// the pane's back): the stop counts as done, flag and icon clear, and a new
+// recording starts at once.
+void TestE2ePaneTools::stopOfAnEndedRecordingCountsAsStopped()
 {
     DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
     QVERIFY(cam);
@@ -362,13 +367,62 @@ void TestE2ePaneTools::refusedStopKeepsTheRecording()
     QCOMPARE(QX_Loc_StopRecord(cam->streams[kSubStream].handle), QX_OK);
 
     s_clockShift += 10001;
-    QVERIFY(pane->toggleManualRecord() != 0);
-    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(QNvrWebMessageBox::testNotices().last().startsWith(QStringLiteral("Save Path: ")));
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QVERIFY(!pane->statusIcons()->isRecording());
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QCOMPARE(pane->stopPreview(), 0);
+}
+
+// The camera's connections dropped mid-recording: the recording goes on in a
+// new file on the reopened stream, keeping its mark. Then the disk stops
+// taking bytes (the file-size limit fails the write as a full disk does):
+// the recording ends by itself, its mark clears, the operator is told why,
+// and every file it left plays.
+void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    const auto report = [&] {
+        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+            + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 1, qPrintable(report()), kWaitMs);
+
+    m_sim->dropConnections(QStringLiteral("cam-1"));
+    const auto secondFileGrows = [&] {
+        const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
+        return files.size() == 2 && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.last()).constData()) >= 1;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(secondFileGrows(), qPrintable(report()), 3 * kWaitMs);
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QVERIFY(pane->statusIcons()->isRecording());
-    // The stream's end clears it.
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit unlimited {};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    struct rlimit room = unlimited;
+    room.rlim_cur = rlim_t(QFileInfo(folder + filesIn(folder, QStringLiteral("*.mp4")).last()).size() + 64 * 1024);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &room), 0);
+    const bool ended = QTest::qWaitFor([&] { return !cam->streams[kSubStream].manualRecording; }, 3 * kWaitMs);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    QVERIFY2(ended, qPrintable(report()));
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->statusIcons()->isRecording(), kWaitMs);
+    QVERIFY(QNvrWebMessageBox::testNotices().last().startsWith(
+        QStringLiteral("Recording stopped: the file could not be written")));
+
+    const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
+    QCOMPARE(files.size(), 2);
+    for (const QString &file : files)
+        QVERIFY2(decodedPictures(folder + file) >= 25, qPrintable(file));
     QCOMPARE(pane->stopPreview(), 0);
-    QVERIFY(!cam->streams[kSubStream].manualRecording);
 }
 
 void TestE2ePaneTools::snapshotWritesThePicture()

@@ -25,6 +25,7 @@
 
 #include <sys/time.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -127,6 +128,8 @@ private slots:
 
     void cameraRecordsAllDay_data();
     void cameraRecordsAllDay();
+    void restartedDeviceStartsNewFile_data();
+    void restartedDeviceStartsNewFile();
     void withheldHeaderThenRecords();
     void scheduleRange_data();
     void scheduleRange();
@@ -139,6 +142,9 @@ private slots:
     void coverKeepsTodaysRecordings();
     void driveGoneAndBack();
     void refusedFilesMoveToNextPath();
+    void failedWriteEndsFileAndMovesOn();
+    void missingDayFolderIsMadeAgain();
+    void refusingFolderWaitsAndComesBack();
     void exceptionStopsDevices();
     void stopDuringWaitReturnsAtOnce();
     void passDuringStopWaitsForIt();
@@ -151,6 +157,8 @@ private:
                            int start = 0, int end = 1440, bool wholeWeek = true);
     // A record of a devsim camera, logged in and online.
     DRV_DEV_INFO *addCamera(const QString &id);
+    // A channel record of a devsim NVR or dual-lens camera, logged in.
+    DRV_DEV_INFO *addChannel(const QString &id, int kind, int channel);
     // A device record registered under its key, online, never logged in:
     // its stream is fed by the test.
     DRV_DEV_INFO *addFedRecord(const QByteArray &devId, int kind = DeviceKindIpc, int channel = 0);
@@ -163,6 +171,11 @@ private:
     // folder, its minute index, the scheme's and the device's state.
     QString recordingReport(const QString &folder, DRV_DEV_INFO *record, const QByteArray &scheme) const;
     void setFree(char letter, qint64 mib);
+    // Starts scheme `name` on `paths` for a fed record of that address and
+    // returns a check that feeds a second of frames and tells whether the
+    // newest file of its day folder on D holds a whole fragment.
+    std::function<bool()> startFedRecording(const QByteArray &address, const QByteArray &name,
+                                            const QByteArray &paths, DRV_DEV_INFO **record);
     // Lets one disk check run and waits until it has logged its free space
     // (or the scheme was told to stop).
     bool spaceCheck(const QByteArray &scheme);
@@ -310,6 +323,23 @@ DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
     return cam;
 }
 
+DRV_DEV_INFO *TestE2eRecording::addChannel(const QString &id, int kind, int channel)
+{
+    std::unique_ptr<DRV_DEV_INFO> fresh = devsimlogin::newRecord(*m_sim, id, kind);
+    setFieldText(fresh->serialId, "SN-" + id.toLatin1());
+    fresh->channel = channel;
+    if (kind == DeviceKindIpc)
+        fresh->feature |= 1; // dual lens
+    const QString key = channelKey(QString::fromLatin1(fieldText(fresh->devId)), channel);
+    if (m_core->registry()->addDevice(key, fresh.get()) != 0)
+        return nullptr;
+    DRV_DEV_INFO *record = fresh.release();
+    if (!devsimlogin::login(*m_core, record, *m_receiver, kWaitMs))
+        return nullptr;
+    record->online = 1;
+    return record;
+}
+
 QString TestE2eRecording::recordingReport(const QString &folder, DRV_DEV_INFO *record, const QByteArray &scheme) const
 {
     RecordScheme s;
@@ -386,6 +416,26 @@ QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate
 {
     return m_volumes->filePath(QStringLiteral("%1/record/%2/%3/")
                                    .arg(QString(QLatin1Char(letter)), key, day.toString(QStringLiteral("yyyyMMdd"))));
+}
+
+std::function<bool()> TestE2eRecording::startFedRecording(const QByteArray &address, const QByteArray &name,
+                                                          const QByteArray &paths, DRV_DEV_INFO **record)
+{
+    *record = addFedRecord(address);
+    if (!*record)
+        return [] { return false; };
+    setHeader(*record, false);
+    addScheme(name, *record, paths);
+    if (m_manager->startRecordSchedule(name) != 0)
+        return [] { return false; };
+    const QString folder = dayFolder('D', QString::fromLatin1(address), kMonday);
+    auto first = std::make_shared<int>(0);
+    DRV_DEV_INFO *fed = *record;
+    return [this, folder, first, fed] {
+        *first += feed(fed, 25, *first);
+        const QStringList files = recordFiles(folder);
+        return !files.isEmpty() && QFileInfo(folder + files.last()).size() > 8192;
+    };
 }
 
 void TestE2eRecording::setFree(char letter, qint64 mib)
@@ -469,6 +519,53 @@ void TestE2eRecording::cameraRecordsAllDay()
     QVERIFY(read.decoded > 0);
     QCOMPARE(read.audio > 0, audioTrack);
     m_core->logout(cam);
+}
+
+void TestE2eRecording::restartedDeviceStartsNewFile_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("channel");
+    QTest::newRow("camera") << QStringLiteral("cam-1") << int(DeviceKindIpc) << 0;
+    QTest::newRow("second lens") << QStringLiteral("cam-3") << int(DeviceKindIpc) << 2;
+    QTest::newRow("NVR channel") << QStringLiteral("nvr-1") << int(DeviceKindNvr) << 3;
+}
+
+// A device restarted in the middle of a file: that file ends at the outage
+// and the stream that comes back starts a new one. Each file holds rising
+// times at the stream's own frame spacing, spans no outage and stays within
+// its minute and one group of pictures, as FFmpeg reads it.
+void TestE2eRecording::restartedDeviceStartsNewFile()
+{
+    QFETCH(QString, device);
+    QFETCH(int, kind);
+    QFETCH(int, channel);
+    DRV_DEV_INFO *record = channel > 0 ? addChannel(device, kind, channel) : addCamera(device);
+    QVERIFY(record);
+    addScheme("Restart", record);
+    QCOMPARE(m_manager->startRecordSchedule("Restart"), 0);
+    const QString folder = dayFolder('D', RecordManager::deviceFolderName(record), kMonday);
+    const auto wholeFragments = [&](int files) {
+        const QStringList names = recordFiles(folder);
+        return names.size() == files && QFileInfo(folder + names.last()).size() > 16384;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeFragments(1), qPrintable(recordingReport(folder, record, "Restart")), kWaitMs);
+
+    m_sim->restartDevice(device, 1500);
+    QTRY_VERIFY2_WITH_TIMEOUT(wholeFragments(2), qPrintable(recordingReport(folder, record, "Restart")), 3 * kWaitMs);
+    QCOMPARE(m_manager->stopRecordSchedule("Restart"), 0);
+
+    const int frameMs = 1000 / m_video->fps();
+    for (const QString &name : recordFiles(folder)) {
+        const rectest::Probe probe = rectest::probe(folder + name);
+        QVERIFY2(probe.opened && probe.errors == 0, qPrintable(name));
+        QVERIFY2(probe.videoPackets > 0 && probe.timesRise, qPrintable(name));
+        // Frames the simulator skipped under load leave gaps of a few frames,
+        // never one of the outage.
+        QVERIFY2(probe.longestVideoStepMs < 10 * frameMs, qPrintable(QString::number(probe.longestVideoStepMs)));
+        QVERIFY2(probe.seconds <= 60 + 1, qPrintable(QString::number(probe.seconds)));
+    }
+    m_core->logout(record);
 }
 
 // A camera that opens the stream but sends no header: nothing is written and
@@ -957,6 +1054,95 @@ void TestE2eRecording::refusedFilesMoveToNextPath()
     QTRY_COMPARE_WITH_TIMEOUT(int(m_manager->scheduleStatus("Refused").state),
                               int(RecordManager::ScheduleState::Recording), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+}
+
+// A disk that stops taking bytes mid-file (the file-size limit fails the
+// write as a full disk does): the file ends at its last whole fragment and
+// decodes without an error, no empty file is left, the failure reaches the
+// log, and the scheme goes on on its next path.
+void TestE2eRecording::failedWriteEndsFileAndMovesOn()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.45");
+    QVERIFY(record);
+    setHeader(record, true);
+    setFree('E', 50);
+    addScheme("Full", record, "DE");
+    const QString onD = dayFolder('D', QStringLiteral("127.0.0.45"), kMonday);
+
+    rectest::FileSizeLimit limit(400 * 1024);
+    QVERIFY(limit.ok());
+    QCOMPARE(m_manager->startRecordSchedule("Full"), 0);
+    int first = 0;
+    const bool moved = QTest::qWaitFor(
+        [&] {
+            first += feed(record, 25, first, true);
+            return m_manager->scheduleStatus("Full").path == QStringLiteral("E:\\");
+        },
+        kWaitMs);
+    limit.lift();
+    QVERIFY2(moved, qPrintable(recordingReport(onD, record, "Full")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+    QVERIFY(m_log->count(QStringLiteral("record file cannot be written, schName=Full")) >= 1);
+    QVERIFY(m_log->count(QStringLiteral("device library: record file")) >= 1);
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    QCOMPARE(m_manager->stopRecordSchedule("Full"), 0);
+
+    const QStringList files = recordFiles(onD);
+    QCOMPARE(files.size(), 1);
+    const rectest::Probe probe = rectest::probe(onD + files.first());
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(files.first()));
+    QVERIFY(QFileInfo(onD + files.first()).size() <= 400 * 1024);
+}
+
+// The day folder removed under a running recording, its volume still there:
+// the recording makes it again and goes on in a new file.
+void TestE2eRecording::missingDayFolderIsMadeAgain()
+{
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.46", "Gone", "D", &record);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.46"), kMonday);
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Gone")));
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Gone")));
+    QCOMPARE(m_log->count(QStringLiteral("day folder gone, made again")), 1);
+    QCOMPARE(int(m_manager->scheduleStatus("Gone").state), int(RecordManager::ScheduleState::Recording));
+}
+
+// A day folder that refuses files (here a file stands where it should be):
+// the channel is reported, the scheme with no other path waits, and once the
+// folder can be made again a minute later it records by itself.
+void TestE2eRecording::refusingFolderWaitsAndComesBack()
+{
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.47", "Refuse", "D", &record);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.47"), kMonday);
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Refuse")));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     filed();
+                     return m_manager->scheduleStatus("Refuse").state
+                         == RecordManager::ScheduleState::WaitingForDisk;
+                 },
+                 kWaitMs),
+             qPrintable(recordingReport(folder, record, "Refuse")));
+    QVERIFY(m_log->count(QStringLiteral("day folder refuses files")) >= 1);
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+
+    QVERIFY(QFile::remove(folder.chopped(1)));
+    m_clock.advance(61);
+    RecordScheme s;
+    m_manager->getScheme("Refuse", &s);
+    m_manager->applyRecordSchedule(s);
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Refuse")));
+    QCOMPARE(int(m_manager->scheduleStatus("Refuse").state), int(RecordManager::ScheduleState::Recording));
 }
 
 // An exception leaving the schedule thread stops its devices.

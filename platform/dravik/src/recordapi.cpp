@@ -254,9 +254,20 @@ int32_t QX_Loc_StopRecord(int64_t streamHandle)
     if (!tap)
         return QX_ERR_NOT_FOUND;
     s->setTap(nullptr);
-    if (auto m = std::dynamic_pointer_cast<FolderRecording>(tap))
-        m->stop();
-    return QX_OK;
+    auto m = std::dynamic_pointer_cast<FolderRecording>(tap);
+    if (!m)
+        return QX_OK;
+    m->stop();
+    return m->state();
+}
+
+int32_t QX_Loc_GetRecordState(int64_t streamHandle)
+{
+    auto s = liveStream(streamHandle);
+    if (!s)
+        return Library::get() ? QX_ERR_INVALID_HANDLE : QX_ERR_NOT_INITIALIZED;
+    auto m = std::dynamic_pointer_cast<FolderRecording>(s->tap());
+    return m ? m->state() : QX_ERR_NOT_FOUND;
 }
 
 }  // extern "C"

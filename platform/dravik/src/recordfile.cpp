@@ -135,6 +135,12 @@ struct Writer::Impl {
     int64_t lastAudioTs = -1;
     int audioBytesPerSample = 1;
     bool headerWritten = false;
+    // H.265: the end of the last whole fragment, the fragments written, and
+    // errno (or EIO) of a failed write, after which nothing is written.
+    int64_t wholeEnd = 0;
+    uint32_t whole = 0;
+    int keys = 0;
+    int error = 0;
     // H.264: the fragments are ours (recordfragments.h); H.265 goes through
     // the muxer.
     std::unique_ptr<FragmentFile> fragments;
@@ -172,8 +178,10 @@ Writer::~Writer()
 }
 
 std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamHeader &h, const uint8_t *keyFrame,
-                                       size_t keySize, std::string *error)
+                                       size_t keySize, std::string *error, int *fileError)
 {
+    if (fileError)
+        *fileError = 0;
     auto fail = [&](const std::string &why) {
         if (error)
             *error = why;
@@ -255,11 +263,16 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
             return fail("cannot write the file header");
     }
     const int fd = createNewFile(w->m_path);
-    if (fd < 0)
+    if (fd < 0) {
+        if (fileError)
+            *fileError = errno;
         return fail(std::string("cannot create the file: ") + std::strerror(errno));
+    }
     // From here on the file is ours: one that gets no header is removed, so
     // that a failed start leaves no empty file behind.
     auto failRemoving = [&](const std::string &why) {
+        if (fileError)
+            *fileError = errno != 0 ? errno : EIO;
         const std::string taken = w->m_path;
         w.reset();
         ::unlink(taken.c_str());
@@ -267,8 +280,10 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
     };
     if (!hevc) {
         d.fragments = std::make_unique<FragmentFile>();
-        if (!d.fragments->open(fd, header))
+        if (!d.fragments->open(fd, header)) {
+            errno = d.fragments->failure();
             return failRemoving(std::string("cannot write the file header: ") + std::strerror(errno));
+        }
         d.headerWritten = true;
         return w;
     }
@@ -286,6 +301,7 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
     if (r < 0)
         return failRemoving("cannot write the file header");
     d.headerWritten = true;
+    d.wholeEnd = avio_tell(d.fmt->pb);
     return w;
 }
 
@@ -303,8 +319,19 @@ bool Writer::writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms, 
     const AVRational msBase{1, 1000};
     if (d.fragments)
         return d.fragments->addVideo(data, size, key, av_rescale_q(ms, msBase, d.video->time_base), kept);
-    return d.write(d.video, data, size, av_rescale_q(ms, msBase, d.video->time_base),
-                   av_rescale_q(d.videoGapMs, msBase, d.video->time_base), key);
+    if (d.error)
+        return false;
+    if (!d.write(d.video, data, size, av_rescale_q(ms, msBase, d.video->time_base),
+                 av_rescale_q(d.videoGapMs, msBase, d.video->time_base), key)) {
+        d.error = d.fmt->pb->error < 0 ? AVUNERROR(d.fmt->pb->error) : EIO;
+        return false;
+    }
+    // A key frame makes the muxer write out the fragment before it.
+    if (key && d.keys++ > 0) {
+        d.wholeEnd = avio_tell(d.fmt->pb);
+        ++d.whole;
+    }
+    return true;
 }
 
 bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms, bool kept)
@@ -323,7 +350,13 @@ bool Writer::writeAudio(const uint8_t *data, size_t size, int64_t ms, bool kept)
         d.fragments->addAudio(data, size_t(samples * d.audioBytesPerSample), ts, samples, kept);
         return true;
     }
-    return d.write(d.audio, data, size_t(samples * d.audioBytesPerSample), ts, samples, true);
+    if (d.error)
+        return false;
+    if (!d.write(d.audio, data, size_t(samples * d.audioBytesPerSample), ts, samples, true)) {
+        d.error = d.fmt->pb->error < 0 ? AVUNERROR(d.fmt->pb->error) : EIO;
+        return false;
+    }
+    return true;
 }
 
 bool Writer::close()
@@ -331,21 +364,43 @@ bool Writer::close()
     Impl &d = *m_impl;
     if (d.fragments) {
         const bool ok = d.fragments->close(av_rescale_q(d.videoGapMs, AVRational{1, 1000}, d.video->time_base));
+        d.whole = d.fragments->fragments();
+        d.error = d.fragments->failure();
         d.fragments.reset();
         d.headerWritten = false;
         return ok;
     }
     if (!d.fmt)
-        return true;
-    bool ok = true;
-    if (d.headerWritten)
+        return d.error == 0;
+    bool ok = d.error == 0;
+    const bool written = d.headerWritten;
+    if (written && ok) {
         ok = av_write_trailer(d.fmt) >= 0;
+        if (ok && d.keys > 0)
+            ++d.whole;
+        else if (!ok)
+            d.error = d.fmt->pb && d.fmt->pb->error < 0 ? AVUNERROR(d.fmt->pb->error) : EIO;
+    }
     if (d.fmt->pb)
         ok = avio_closep(&d.fmt->pb) >= 0 && ok;
     avformat_free_context(d.fmt);
     d.fmt = nullptr;
     d.headerWritten = false;
+    // Cut back to the last whole fragment: what the muxer got out of the
+    // one that failed would read as a damaged file.
+    if (written && d.error != 0 && ::truncate(m_path.c_str(), off_t(d.wholeEnd)) != 0)
+        ok = false;
     return ok;
+}
+
+uint32_t Writer::fragments() const
+{
+    return m_impl->fragments ? m_impl->fragments->fragments() : m_impl->whole;
+}
+
+int Writer::failure() const
+{
+    return m_impl->error;
 }
 
 // ---------------------------------------------------------------------

@@ -29,9 +29,11 @@ public:
     // the parameter sets when the header carries none. An existing file is
     // never opened: when `path` is taken the file is "<stem>-N.mp4" with the
     // first free N (path() tells). Null and `error` on failure, and then no
-    // file is left behind.
+    // file is left behind; `fileError` gets errno when the file itself could
+    // not be created or written (0 for a stream that cannot be filed).
     static std::unique_ptr<Writer> create(const std::string &path, const QX_StreamHeader &header,
-                                          const uint8_t *keyFrame, size_t keySize, std::string *error);
+                                          const uint8_t *keyFrame, size_t keySize, std::string *error,
+                                          int *fileError = nullptr);
     ~Writer();
     // ms: milliseconds from the file's first frame. kept: the caller keeps
     // the bytes valid, and lets the writer rewrite them, until the next video
@@ -39,7 +41,13 @@ public:
     bool writeVideo(const uint8_t *data, size_t size, bool key, int64_t ms, bool kept = false);
     bool writeAudio(const uint8_t *data, size_t size, int64_t ms, bool kept = false);
     // Writes the last fragment and closes the file; false when that failed.
+    // A write that fails ends the file: nothing more is written, and the
+    // file is cut back to its last whole fragment.
     bool close();
+    // The whole fragments the file holds (after close(): 0, no frame in it).
+    uint32_t fragments() const;
+    // errno of the write that failed; 0 while none has.
+    int failure() const;
     const std::string &path() const { return m_path; }
 
 private:

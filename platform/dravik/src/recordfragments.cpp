@@ -226,7 +226,9 @@ FragmentFile::~FragmentFile()
 bool FragmentFile::open(int fd, const std::vector<uint8_t> &header)
 {
     m_fd = fd;
-    return m_fd >= 0 && writeAll(header.data(), header.size());
+    const bool ok = m_fd >= 0 && writeAll(header.data(), header.size());
+    m_wholeEnd = m_offset;
+    return ok;
 }
 
 bool FragmentFile::addVideo(const uint8_t *data, size_t size, bool key, int64_t dts, bool kept)
@@ -332,13 +334,18 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
     w.u32(8 + videoBytes + audioBytes);
     m_box.insert(m_box.end(), {'m', 'd', 'a', 't'});
 
-    if (!m_video.empty())
-        m_index.emplace_back(m_video.front().dts, m_offset);
+    const uint64_t start = m_offset;
     m_pieces.clear();
     m_pieces.push_back(iovec{m_box.data(), m_box.size()});
     addPieces(m_video, m_videoData);
     addPieces(m_audio, m_audioData);
     const bool ok = writePieces();
+    if (ok) {
+        if (!m_video.empty())
+            m_index.emplace_back(m_video.front().dts, start);
+        m_wholeEnd = m_offset;
+        ++m_whole;
+    }
     m_video.clear();
     m_audio.clear();
     m_videoData.clear();
@@ -349,8 +356,13 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
 bool FragmentFile::close(int64_t lastVideoDuration)
 {
     if (m_fd < 0)
-        return true;
+        return m_errno == 0;
     bool ok = flush(-1, lastVideoDuration);
+    if (m_errno != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
     // The fragment index: where each fragment starts, found from the end of
     // the file through mfro.
     m_box.clear();
@@ -388,7 +400,7 @@ bool FragmentFile::writeAll(const uint8_t *data, size_t size)
 
 bool FragmentFile::writePieces()
 {
-    if (m_fd < 0)
+    if (m_fd < 0 || m_errno != 0)
         return false;
     iovec *next = m_pieces.data();
     size_t left = m_pieces.size();
@@ -397,6 +409,11 @@ bool FragmentFile::writePieces()
         if (n < 0) {
             if (errno == EINTR)
                 continue;
+            // A full disk or a failing one: what was written of this piece
+            // goes, and so does everything after it.
+            m_errno = errno;
+            if (::ftruncate(m_fd, off_t(m_wholeEnd)) == 0)
+                m_offset = m_wholeEnd;
             return false;
         }
         m_offset += uint64_t(n);

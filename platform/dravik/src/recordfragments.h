@@ -59,8 +59,14 @@ public:
     bool addVideo(const uint8_t *data, size_t size, bool key, int64_t dts, bool kept = false);
     void addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration, bool kept = false);
     // Writes the open fragment and the fragment index; lastVideoDuration is
-    // the last video frame's. False when any write failed.
+    // the last video frame's. False when any write failed. After a failed
+    // write nothing more is written: the file is cut back to its last whole
+    // fragment (or its header), so that it reads without an error.
     bool close(int64_t lastVideoDuration);
+    // Whole fragments in the file.
+    uint32_t fragments() const { return m_whole; }
+    // errno of the failed write; 0 while every write went through.
+    int failure() const { return m_errno; }
 
 private:
     struct Sample {
@@ -80,6 +86,9 @@ private:
 
     int m_fd = -1;
     uint64_t m_offset = 0;
+    uint64_t m_wholeEnd = 0;  // the end of the last whole fragment
+    uint32_t m_whole = 0;
+    int m_errno = 0;
     uint32_t m_sequence = 0;
     std::vector<Sample> m_video, m_audio;
     std::vector<uint8_t> m_videoData, m_audioData, m_box;

@@ -4,6 +4,7 @@
 #include "recordwriterpool.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -33,6 +34,8 @@ int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, 
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_stop)
             return QX_ERR_INVALID_HANDLE;
+        if (m_writeError.load() != 0)
+            return QX_ERR_WRITE_FAILED;
         if (m_queue.bytes.size() + size > kMaxQueuedBytes)
             return QX_ERR_NO_RESOURCES;
         m_queue.items.push_back(Item{m_queue.bytes.size(), size, video, key, ms});
@@ -52,6 +55,14 @@ int RecordStream::input(const uint8_t *data, size_t size, bool video, bool key, 
     if (post)
         RecordWriterPool::instance().post(this);
     return QX_OK;
+}
+
+int RecordStream::state(int *error) const
+{
+    const int e = m_writeError.load();
+    if (error)
+        *error = e;
+    return e != 0 ? QX_ERR_WRITE_FAILED : QX_OK;
 }
 
 bool RecordStream::takeTurn()
@@ -132,15 +143,43 @@ void RecordStream::closeFile()
         return;
     const std::string path = m_file->path();
     const bool ok = m_file->close();
+    const int error = m_file->failure();
+    const bool empty = m_file->fragments() == 0;
     m_file.reset();
-    if (!ok)
+    if (error != 0) {
+        logf(1, "record file %s: writing failed: %s; the file ends at its last whole fragment", path.c_str(),
+             std::strerror(error));
+        m_writeError = error;
+    } else if (!ok) {
         logf(1, "record file %s: closing failed", path.c_str());
+    }
+    // A file no frame reached would only be an empty entry in the lists.
+    if (empty) {
+        ::unlink(path.c_str());
+        logf(2, "record file %s: no frame reached it, removed", path.c_str());
+    }
     if (m_closed)
-        m_closed(path, ok);
+        m_closed(path, ok && !empty);
 }
 
 void RecordStream::write(const Item &item, uint8_t *data)
 {
+    if (m_writeError.load() != 0)
+        return;  // a failed stream writes nothing more
+    // A stream time that goes back, or leaps ahead by more than a few
+    // seconds, is a reopened stream, a device clock that was set, or an
+    // outage: the file ends there, and the next key frame starts a new one,
+    // so that no file spans the gap or squeezes frames together.
+    if (m_file) {
+        const double step = item.ms - (item.video ? m_lastVideoMs : std::max(m_lastVideoMs, m_fileStartMs));
+        const bool gap = item.video ? step < 0 || step > kMaxLeapMs : std::abs(step) > kMaxLeapMs;
+        if (gap && item.video) {
+            logf(2, "record file %s: the stream time jumped by %.0f ms; the file ends", m_file->path().c_str(), step);
+            closeFile();
+        } else if (gap || item.ms < m_fileStartMs) {
+            return;  // audio outside the file's time line
+        }
+    }
     const bool newFile = item.video && item.key &&
                          (!m_file || (m_fileMs > 0 && item.ms - m_fileStartMs >= double(m_fileMs)));
     if (newFile) {
@@ -149,26 +188,33 @@ void RecordStream::write(const Item &item, uint8_t *data)
         if (path.empty())
             return;
         std::string why;
-        m_file = recordfile::Writer::create(path, m_header, data, item.size, &why);
+        int error = 0;
+        m_file = recordfile::Writer::create(path, m_header, data, item.size, &why, &error);
         if (!m_file) {
-            if (!m_failed)
-                logf(1, "record file %s: %s", path.c_str(), why.c_str());
-            m_failed = true;
+            logf(1, "record file %s: %s", path.c_str(), why.c_str());
+            // A folder that refuses files, or a disk without room even for
+            // a file's header, is a failed write; a stream whose frames
+            // cannot be filed (no parameter sets) drops them and goes on.
+            if (error != 0)
+                m_writeError = error;
             return;
         }
-        m_failed = false;
         m_fileStartMs = item.ms;
+        m_lastVideoMs = item.ms;
     }
     if (!m_file)
         return;  // frames before the first key frame
-    const int64_t ms = std::max<int64_t>(0, std::llround(item.ms - m_fileStartMs));
+    if (item.video)
+        m_lastVideoMs = item.ms;
+    const int64_t ms = std::llround(item.ms - m_fileStartMs);
     const bool ok = item.video ? m_file->writeVideo(data, item.size, item.key, ms, true)
                                : m_file->writeAudio(data, item.size, ms, true);
     if (!ok) {
-        // A full disk or a removed folder: give the file up; the next key
-        // frame tries a new one.
-        logf(1, "record file %s: write failed", m_file->path().c_str());
+        // A full disk or a removed folder: the file ends at its last whole
+        // fragment, and the stream writes nothing more.
         closeFile();
+        if (m_writeError.load() == 0)
+            m_writeError = EIO;
     }
 }
 
@@ -221,6 +267,12 @@ void FolderRecording::onMedia(bool video, int frameType, double ts, const uint8_
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_stream)
         m_stream->input(data, size, video, video && frameType != 0, ts);
+}
+
+int FolderRecording::state() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stream ? m_stream->state() : QX_OK;
 }
 
 void FolderRecording::stop()

@@ -2,12 +2,13 @@
 // writer of the schedule recording, manual recordings and downloads. Frames
 // are queued by the caller (a device stream's thread) and written by a
 // thread of the record writer pool; a new file starts after the set length
-// at a key frame.
+// at a key frame, or at the first key frame after the stream time jumped.
 #pragma once
 
 #include "recordfile.h"
 #include "streamsession.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <vector>
 #include <functional>
@@ -30,13 +31,19 @@ public:
     ~RecordStream();
 
     // Queues one frame; QX_ERR_NO_RESOURCES when the queue is full (the
-    // disk does not keep up), QX_ERR_INVALID_ARG for a bad frame.
+    // disk does not keep up), QX_ERR_INVALID_ARG for a bad frame,
+    // QX_ERR_WRITE_FAILED once a file could not be created or written: the
+    // stream then writes nothing more (a new stream tries again).
     int input(const uint8_t *data, size_t size, bool video, bool key, double timeStampMs);
+    // QX_OK, or QX_ERR_WRITE_FAILED as above; errno of the failure in `error`.
+    int state(int *error = nullptr) const;
     // Writes what is queued, closes the file and waits until that is done.
     void stop();
 
     static constexpr size_t kMaxQueuedBytes = 64u << 20;
     static constexpr size_t kWakeBytes = 1u << 20;
+    // The longest step of the stream time that stays within one file.
+    static constexpr double kMaxLeapMs = 3000;
 
 private:
     friend class RecordWriterPool;
@@ -86,7 +93,8 @@ private:
     std::vector<Batch> m_held, m_spare;
     std::unique_ptr<recordfile::Writer> m_file;
     double m_fileStartMs = 0;
-    bool m_failed = false;
+    double m_lastVideoMs = 0;
+    std::atomic<int> m_writeError{0};  // errno of the failed create or write
 };
 
 // Records a live stream or a replay into "yyyyMMddHHmmss.mp4" files in a
@@ -98,11 +106,13 @@ public:
     void onHeader(const QX_StreamHeader &header) override;
     void onMedia(bool video, int frameType, double timeStampMs, const uint8_t *data, size_t size) override;
     void stop();
+    // QX_OK while the files are written, QX_ERR_WRITE_FAILED after a failure.
+    int state() const;
 
 private:
     const std::string m_folder;
     const int m_seconds;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::unique_ptr<RecordStream> m_stream;
 };
 

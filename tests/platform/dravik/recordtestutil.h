@@ -13,9 +13,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <vector>
+
+#include <sys/resource.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -23,6 +28,34 @@ extern "C" {
 }
 
 namespace rectest {
+
+// A disk that takes no file beyond `bytes` while it lives: the process's
+// file-size limit, which fails a write as a full disk does (EFBIG).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(size_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        m_ok = getrlimit(RLIMIT_FSIZE, &m_before) == 0;
+        struct rlimit room = m_before;
+        room.rlim_cur = rlim_t(bytes);
+        m_ok = m_ok && setrlimit(RLIMIT_FSIZE, &room) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool ok() const { return m_ok; }
+    void lift()
+    {
+        if (m_ok)
+            setrlimit(RLIMIT_FSIZE, &m_before);
+        m_ok = false;
+    }
+
+private:
+    struct rlimit m_before {};
+    bool m_ok = false;
+};
 
 inline QX_StreamHeader header(const devsim::TestVideo &v, bool audio)
 {
@@ -170,11 +203,28 @@ struct Probe {
     int width = 0, height = 0;
     double seconds = 0;
     int videoPackets = 0;
+    // Every track's time stamps rise (what "ffmpeg -v error" checks).
+    bool timesRise = true;
+    int64_t longestVideoStepMs = 0;
+    // Errors FFmpeg logged while reading the file ("partial file", "Invalid
+    // NAL unit size", ...).
+    int errors = 0;
 };
+
+inline std::atomic<int> &ffmpegErrors()
+{
+    static std::atomic<int> count{0};
+    return count;
+}
 
 inline Probe probe(const QString &path)
 {
     Probe p;
+    av_log_set_callback([](void *, int level, const char *, va_list) {
+        if (level <= AV_LOG_ERROR)
+            ++ffmpegErrors();
+    });
+    const int errorsBefore = ffmpegErrors().load();
     AVFormatContext *fmt = nullptr;
     const QByteArray name = path.toLocal8Bit();
     if (avformat_open_input(&fmt, name.constData(), nullptr, nullptr) < 0)
@@ -193,20 +243,48 @@ inline Probe probe(const QString &path)
                 p.audio = cp->codec_id;
             }
         }
+        // The video is decoded too, as "ffmpeg -i F -f null -" does.
+        AVCodecContext *decoder = nullptr;
+        if (videoIndex >= 0) {
+            decoder = avcodec_alloc_context3(avcodec_find_decoder(p.video));
+            if (decoder && (avcodec_parameters_to_context(decoder, fmt->streams[videoIndex]->codecpar) < 0 ||
+                            avcodec_open2(decoder, nullptr, nullptr) < 0))
+                avcodec_free_context(&decoder);
+        }
+        AVFrame *picture = av_frame_alloc();
+        const auto drain = [&] {
+            while (decoder && avcodec_receive_frame(decoder, picture) == 0)
+                av_frame_unref(picture);
+        };
         AVPacket *pkt = av_packet_alloc();
         int64_t lastEnd = 0;
+        std::vector<int64_t> lastDts(fmt->nb_streams, AV_NOPTS_VALUE);
         while (av_read_frame(fmt, pkt) >= 0) {
+            int64_t &last = lastDts[size_t(pkt->stream_index)];
+            if (last != AV_NOPTS_VALUE && pkt->dts <= last)
+                p.timesRise = false;
             if (pkt->stream_index == videoIndex) {
                 ++p.videoPackets;
                 const AVRational tb = fmt->streams[videoIndex]->time_base;
                 lastEnd = std::max(lastEnd, av_rescale_q(pkt->pts + pkt->duration, tb, AVRational{1, 1000}));
+                if (last != AV_NOPTS_VALUE)
+                    p.longestVideoStepMs =
+                        std::max(p.longestVideoStepMs, av_rescale_q(pkt->dts - last, tb, AVRational{1, 1000}));
+                if (decoder && avcodec_send_packet(decoder, pkt) == 0)
+                    drain();
             }
+            last = pkt->dts;
             av_packet_unref(pkt);
         }
         av_packet_free(&pkt);
+        if (decoder && avcodec_send_packet(decoder, nullptr) == 0)
+            drain();
+        av_frame_free(&picture);
+        avcodec_free_context(&decoder);
         p.seconds = lastEnd / 1000.0;
     }
     avformat_close_input(&fmt);
+    p.errors = ffmpegErrors().load() - errorsBefore;
     return p;
 }
 

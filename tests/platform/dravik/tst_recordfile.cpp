@@ -90,6 +90,8 @@ private slots:
     void findsStartCodes_data();
     void findsStartCodes();
     void cutsFilesAtKeyFrames();
+    void streamTimeJumpsEndTheFile_data();
+    void streamTimeJumpsEndTheFile();
     void takenNamesAreNeverOverwritten_data();
     void takenNamesAreNeverOverwritten();
     void manyWritersAtOnce();
@@ -100,6 +102,8 @@ private slots:
     void refusesUnsafeFileNames();
     void seeksAndSkipsToKeyFrames();
     void cutFilesReadToTheirLastWholeFragment();
+    void failedWriteEndsTheFileCleanly_data();
+    void failedWriteEndsTheFileCleanly();
     void damagedAndForeignFiles_data();
     void damagedAndForeignFiles();
     void killedWriterLeavesReadableFile();
@@ -276,6 +280,52 @@ void TestRecordFile::cutsFilesAtKeyFrames()
         QVERIFY(dravik::recordfile::durationMs(files[i].toStdString(), &bytes) > 0);
         QVERIFY2(bytes * 100 <= uint64_t(QFileInfo(files[i]).size()),
                  qPrintable(QString("%1 of %2 bytes read").arg(bytes).arg(QFileInfo(files[i]).size())));
+    }
+}
+
+void TestRecordFile::streamTimeJumpsEndTheFile_data()
+{
+    QTest::addColumn<double>("secondStartMs");
+    // The first part runs from 1 s to 6 s of stream time.
+    QTest::newRow("stream opened again") << 0.0;
+    QTest::newRow("clock set back a little") << 5500.0;
+    QTest::newRow("clock set ahead") << 3600000.0;
+    QTest::newRow("outage of ten seconds") << 16000.0;
+}
+
+void TestRecordFile::streamTimeJumpsEndTheFile()
+{
+    // Five seconds of stream, a jump of its time, five more, into files of
+    // half a minute: the jump ends the file, its key frame opens the next,
+    // and both keep the stream's frame spacing with rising times.
+    QFETCH(double, secondStartMs);
+    const auto v = loop();
+    const QString folder = m_dir.filePath(QStringLiteral("jump-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QX_StreamHeader h = header(*v, true);
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 30, -1, 0,
+                                               &Names::callback, &names);
+    QVERIFY(w > 0);
+    QVERIFY(feed(w, *v, 5, true, 1000.0));
+    QVERIFY(feed(w, *v, 5, true, secondStartMs, 5 * v->fps()));
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+
+    QCOMPARE(names.given, QStringList({"f0", "f1"}));
+    const QList<int> frames{5 * v->fps(), 5 * v->fps()};
+    const int gapMs = 1000 / v->fps();
+    for (int i = 0; i < names.given.size(); ++i) {
+        const QString file = folder + "/" + names.given[i] + ".mp4";
+        const Probe p = probe(file);
+        QVERIFY2(p.opened && p.errors == 0, qPrintable(file));
+        QCOMPARE(p.videoPackets, frames[i]);
+        QVERIFY2(p.timesRise, qPrintable(file));
+        QCOMPARE(p.longestVideoStepMs, qint64(gapMs));
+        QVERIFY2(qAbs(p.seconds - 5.0) < 0.1, qPrintable(QString::number(p.seconds)));
+        const ReadResult r = readAll(file, v->frameCount());
+        QVERIFY(r.firstIsKey && r.timesRise && r.counterMatches);
+        QCOMPARE(r.lastVideoMs, qint64((frames[i] - 1) * gapMs));
     }
 }
 
@@ -592,6 +642,73 @@ void TestRecordFile::cutFilesReadToTheirLastWholeFragment()
             QVERIFY(pr.videoPackets >= cut.wholeSeconds * 25);
         }
     }
+}
+
+void TestRecordFile::failedWriteEndsTheFileCleanly_data()
+{
+    QTest::addColumn<bool>("hevc");
+    QTest::addColumn<int>("roomKiB"); // the largest file the disk takes
+    QTest::addColumn<bool>("fileLeft");
+    QTest::newRow("H.264, room for a few seconds") << false << 160 << true;
+    QTest::newRow("H.264, room for the header only") << false << 3 << false;
+    QTest::newRow("H.265, room for a few seconds") << true << 160 << true;
+    QTest::newRow("H.265, room for the header only") << true << 3 << false;
+}
+
+void TestRecordFile::failedWriteEndsTheFileCleanly()
+{
+    // A disk that stops taking bytes (here the file-size limit, which fails
+    // a write as a full disk does): the file is cut back to its last whole
+    // fragment and reads without an error, a file without a frame is
+    // removed, no further file is opened, and the stream says it failed.
+    QFETCH(bool, hevc);
+    QFETCH(int, roomKiB);
+    QFETCH(bool, fileLeft);
+    const auto v = loop(hevc);
+    const QString folder = m_dir.filePath(QStringLiteral("full-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    Names names;
+    const QX_StreamHeader h = header(*v, !hevc);
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 600, -1, 0,
+                                               &Names::callback, &names);
+    QVERIFY(w > 0);
+
+    FileSizeLimit limit(size_t(roomKiB) * 1024);
+    QVERIFY(limit.ok());
+    const auto &packets = v->packets();
+    int frame = 0;
+    const auto input = [&] {
+        const auto &p = packets[size_t(frame % int(packets.size()))];
+        const double t = 1000.0 + frame++ * 1000.0 / v->fps();
+        return QX_Loc_InputRecordStream(w, p.data.data(), int32_t(p.data.size()), 1, p.key ? 1 : 0, t);
+    };
+    // The writer runs behind the feeding: the failure shows a little later.
+    int rc = QX_OK;
+    while (frame < 120 * v->fps() && (rc = input()) != QX_ERR_WRITE_FAILED) {
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rc == QX_ERR_WRITE_FAILED || (rc = input()) == QX_ERR_WRITE_FAILED, 20000);
+    limit.lift();
+    QCOMPARE(rc, QX_ERR_WRITE_FAILED);
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+
+    QCOMPARE(names.given, QStringList{"f0"});
+    const QStringList left = QDir(folder).entryList(QDir::Files);
+    if (!fileLeft) {
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        return;
+    }
+    QCOMPARE(left, QStringList{"f0.mp4"});
+    const QString file = folder + "/f0.mp4";
+    QVERIFY(QFileInfo(file).size() <= qint64(roomKiB) * 1024);
+    const Probe p = probe(file);
+    QVERIFY2(p.opened && p.errors == 0 && p.timesRise,
+             qPrintable(QString("%1: opened %2, %3 errors, times rise %4").arg(file).arg(p.opened).arg(p.errors).arg(p.timesRise)));
+    QVERIFY(p.videoPackets >= v->fps());
+    const ReadResult r = readAll(file, v->frameCount());
+    QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+    QCOMPARE(r.video, p.videoPackets);
+    QVERIFY(r.counterMatches);
 }
 
 void TestRecordFile::damagedAndForeignFiles_data()
