@@ -52,13 +52,22 @@ QString stateText(const DRV_DEV_INFO *record)
     case 0:
         // The library refused the address before trying it.
         if (record->loginHandle == QX_ERR_ADDRESS_NOT_ALLOWED)
-            return DeviceManageWidget::tr("Connection failed: devices outside 127.0.0.0/8 are off (AllowLanDevices)");
+            return DeviceManageWidget::tr("Connection failed: LAN devices are off");
         return DeviceManageWidget::tr("Connection failed");
     case 2:
         return DeviceManageWidget::tr("user or password error");
     default:
         return QString();
     }
+}
+
+// The whole story of a state the column can only name.
+QString stateToolTip(const DRV_DEV_INFO *record)
+{
+    if (record->online == 0 && record->loginHandle == QX_ERR_ADDRESS_NOT_ALLOWED)
+        return DeviceManageWidget::tr("Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in "
+                                      "section Settings of pavolen.ini");
+    return QString();
 }
 
 QStandardItem *textItem(const QString &text)
@@ -302,6 +311,7 @@ int DeviceManageWidget::addDeviceRow(DRV_DEV_INFO *record)
     const QString sn = serial.contains("DV_") ? QString() : QString::fromLatin1(serial);
     m_addedModel->insertRow(row, {name, ip, textItem(sn), textItem(addedKindText(record->kind)), textItem(stateText(record)),
                                   textItem(QString::fromUtf8(fieldText(record->model)))});
+    m_addedModel->item(row, 4)->setToolTip(stateToolTip(record));
     setAddedName(row, QString::fromUtf8(fieldText(record->name)));
     m_addedNameSort = 0;
     m_addedOtherSort = 0;
@@ -490,6 +500,7 @@ void DeviceManageWidget::updateDeviceStatus(const DRV_DEV_INFO *record)
         return;
     m_addedModel->item(row, 4)->setText(state);
     m_addedModel->item(row, 4)->setData(state, kSortRole);
+    m_addedModel->item(row, 4)->setToolTip(stateToolTip(record));
 }
 
 void DeviceManageWidget::AddAllChkBoxStateChanged()

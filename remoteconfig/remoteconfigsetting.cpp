@@ -1,5 +1,6 @@
 #include "remoteconfigsetting.h"
 
+#include "framepositionguard.h"
 #include "hrx_wait_widge.h"
 #include "pushbutton.h"
 #include "remotecfg_widget.h"
@@ -43,6 +44,7 @@ RemoteConfigSetting::RemoteConfigSetting(QWidget *parent, int64_t, int channel)
     , m_channel(channel)
 {
     setObjectName(QStringLiteral("RemoteConfigSetting"));
+    FramePositionGuard::install(this);
 }
 
 RemoteConfigSetting::~RemoteConfigSetting()

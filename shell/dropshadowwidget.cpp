@@ -1,5 +1,7 @@
 #include "dropshadowwidget.h"
 
+#include "framepositionguard.h"
+
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -12,6 +14,7 @@ DropShadowWidget::DropShadowWidget(QWidget *parent)
         pal.setColor(group, QPalette::Window, background);
     setPalette(pal);
     setAutoFillBackground(true);
+    FramePositionGuard::install(this);
 }
 
 DropShadowWidget::~DropShadowWidget() = default;

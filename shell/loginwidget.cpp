@@ -2,6 +2,7 @@
 
 #include "deviceregistry.h"
 #include "errortext.h"
+#include "framepositionguard.h"
 #include "logger.h"
 #include "loginsession.h"
 #include "modetips.h"
@@ -185,6 +186,7 @@ void LoginWidget::applyLook()
     shadow->setColor(Qt::black);
     shadow->setBlurRadius(7);
     setGraphicsEffect(shadow);
+    FramePositionGuard::install(this);
 
     QPalette infoPalette = m_lblTextInfo->palette();
     infoPalette.setColor(QPalette::WindowText, Qt::red);

@@ -109,9 +109,13 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
             openRemoteConfig(record->loginHandle, m_remoteConfigChannel);
         break;
     case 1001:
+    case 1007:  // the batch dialog's restarts and resets
     case 1009:
     case 1022:
     case 1030:
+    case 1096:
+    case 3010:
+    case 3022:
         if (m_deviceManagement)
             m_deviceManagement->onConfigResponse(message);
         break;

@@ -391,10 +391,11 @@ void TestE2eLanRepair::refusedLanAddressSaysWhy()
     auto state = [added] {
         for (int r = 0; r < added->rowCount(); ++r)
             if (added->item(r, 1)->text() == QLatin1String("192.0.2.10"))
-                return added->item(r, 4)->text();
+                return added->item(r, 4)->text() + '|' + added->item(r, 4)->toolTip();
         return QString();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(state(), QString("Connection failed: devices outside 127.0.0.0/8 are off (AllowLanDevices)"),
+    QTRY_COMPARE_WITH_TIMEOUT(state(), QString("Connection failed: LAN devices are off|Devices outside 127.0.0.0/8 are "
+                                               "reached only with AllowLanDevices=true in section Settings of pavolen.ini"),
                               kWait);
     deleteStoredDevices();
 }

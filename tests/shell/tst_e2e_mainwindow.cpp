@@ -2,7 +2,10 @@
 // log-in: devices added by event 1007 log in and are asked, in order, for
 // what the client does not know yet; device events and answers update the
 // records; edits, deletes and the shut-down leave the devices as they must.
+#include "batchoperationdlg.h"
+#include "cdevicemanagement.h"
 #include "clientsession.h"
+#include "devicemanagewidget.h"
 #include "lanloginqueue.h"
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
@@ -11,6 +14,7 @@
 #include "seedclient.h"
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include <cstring>
@@ -104,6 +108,7 @@ private slots:
     void channelChangeAsksForTheListAgain();
     void savingDevicesReportsTheDatabase();
     void refusedRowsAreNotRegistered();
+    void batchRestartRefusedSaysSo();
 
 private:
     // Adds the camera and the NVR by event 1007 and waits until both are online.
@@ -501,6 +506,26 @@ void TestE2eMainWindow::refusedRowsAreNotRegistered()
     QVERIFY(!record(kCam2Address));
     QVERIFY(!tree()->deviceItem(kCam2Address));
     QCOMPARE(m_sim->status(kCam2).logins, 0);
+}
+
+void TestE2eMainWindow::batchRestartRefusedSaysSo()
+{
+    // The device page's batch dialog hears the camera's answer to its
+    // restart through the main window.
+    addCameraAndNvr();
+    m_sim->setAnswer(kCam, 1007, -1, QByteArray());
+    BatchOperationDlg *dialog = m_window->findChild<CDeviceManagement *>()->widget()->batchDialog();
+    dialog->prepareToShow();
+    QStandardItemModel *rows = dialog->model();
+    int row = -1;
+    for (int r = 0; r < rows->rowCount(); ++r)
+        if (rows->item(r, 0)->text() == QLatin1String(kCamAddress))
+            row = r;
+    QVERIFY(row >= 0);
+    rows->item(row, 0)->setCheckState(Qt::Checked);
+    dialog->OnbtnRestartClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->item(row, 3)->text(), QString("The device refused to restart"), kWait);
+    QVERIFY(!dialog->isRestarting());
 }
 
 QTEST_MAIN(TestE2eMainWindow)

@@ -1,15 +1,21 @@
-// The frameless dialog base (dragging) and the skin image button (states,
-// size, click), as real widgets on the offscreen platform.
+// The frameless dialog base (dragging, its place on the screen) and the skin
+// image button (states, size, click), as real widgets on the offscreen
+// platform.
 
 #include "dropshadowwidget.h"
 #include "pushbutton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 class TestDialogBase : public QObject
@@ -73,6 +79,49 @@ private slots:
         const QPoint dropped = dialog.pos();
         send(&dialog, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton, grab + QPoint(400, 400));
         QCOMPARE(dialog.pos(), dropped);
+    }
+
+    void listsAndBoxesOpenOnTheDialog()
+    {
+        DropShadowWidget dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *combo = new QComboBox(&dialog);
+        combo->addItems({QStringLiteral("IPC"), QStringLiteral("NVR")});
+        layout->addWidget(combo);
+        dialog.resize(300, 200);
+        dialog.move(400, 300);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(dialog.pos(), QPoint(400, 300));
+
+        // The window system reports the framed window at its frame's origin,
+        // as openbox may after mapping it: the dialog keeps its place.
+        dialog.windowHandle()->setPosition(0, 0);
+        QTRY_COMPARE(dialog.pos(), QPoint(400, 300));
+        QTRY_COMPARE(dialog.windowHandle()->position(), QPoint(400, 300));
+
+        // Its drop-down list opens at the list's box, a message box over it.
+        const QRect onScreen(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+        QVERIFY2(QRect(dialog.pos(), dialog.size()).contains(onScreen), qPrintable(QStringLiteral("%1,%2").arg(onScreen.x()).arg(onScreen.y())));
+        combo->showPopup();
+        QWidget *popup = combo->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY2(qAbs(popup->geometry().left() - onScreen.left()) <= 2,
+                 qPrintable(QStringLiteral("list at %1, box at %2").arg(popup->geometry().left()).arg(onScreen.left())));
+        QVERIFY(popup->geometry().top() >= onScreen.top() - popup->height() && popup->geometry().top() <= onScreen.bottom());
+        combo->hidePopup();
+        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("Device restart..."), QMessageBox::Ok, &dialog);
+        box.show();
+        QTRY_VERIFY(box.isVisible());
+        QVERIFY2(QRect(dialog.pos(), dialog.size()).contains(box.geometry().center()),
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.geometry().x()).arg(box.geometry().y())));
+        box.hide();
+
+        // A place the program asks for itself stays, the origin too.
+        dialog.move(0, 0);
+        QTRY_COMPARE(dialog.windowHandle()->position(), QPoint(0, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.pos(), QPoint(0, 0));
     }
 
     void buttonTakesImageSize()
