@@ -5,6 +5,7 @@
 #include "clientsession.h"
 #include "damagedfile.h"
 #include "qnvrwebmessagebox.h"
+#include "testnet.h"
 
 #include <QDir>
 
@@ -68,6 +69,11 @@ void TestE2eDamagedDeviceList::init()
     QVERIFY(m_damage.done);
     QCOMPARE(cms_db_init(QFile::encodeName(dbPath()).constData(), 1), 0);
     m_repairs = 0;
+    // A computer on a network: the search that fills an empty list can run.
+    MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
+        list = {{testAddress(QStringLiteral("127.0.69.1")), QStringLiteral("255.255.255.0"),
+                 testAddress(QStringLiteral("127.0.69.254")), QStringLiteral("test0")}};
+    });
     MainWindow::setCountDownRunner([this](QWidget *) {
         ++m_repairs;
         return 0;
@@ -79,6 +85,7 @@ void TestE2eDamagedDeviceList::cleanup()
 {
     stopClient();
     MainWindow::setCountDownRunner({});
+    MainWindow::setLocalNetProvider({});
     QNvrWebMessageBox::clearTestResponder();
     tessaro_close();
     m_dir.reset();

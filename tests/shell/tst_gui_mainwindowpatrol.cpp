@@ -11,6 +11,7 @@
 #include "mainviewvideowidget.h"
 #include "mainwindow.h"
 #include "pavolenevent.h"
+#include "testnet.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,11 @@ void TestMainWindowPatrol::oneClickAddStopsPatrol()
     view->consoleForm()->on_m_btnPatrol_clicked();
     QVERIFY(grid->isPatrolRunning());
 
+    // A computer on a network, so that the repair's search runs.
+    MainWindow::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
+        list = {{testAddress(QStringLiteral("127.0.70.1")), QStringLiteral("255.255.255.0"),
+                 testAddress(QStringLiteral("127.0.70.254")), QStringLiteral("test0")}};
+    });
     int countDowns = 0;
     MainWindow::setCountDownRunner([&countDowns](QWidget *) {
         ++countDowns;
@@ -87,6 +93,7 @@ void TestMainWindowPatrol::oneClickAddStopsPatrol()
     PavolenEvent repair(PE_LanAddressRepair, nullptr);
     QCoreApplication::sendEvent(&window, &repair);
     MainWindow::setCountDownRunner({});
+    MainWindow::setLocalNetProvider({});
     QCOMPARE(countDowns, 1);
     QVERIFY(!grid->isPatrolRunning());
     QVERIFY(!view->consoleForm()->patrolOn);
