@@ -81,6 +81,8 @@ void MD_PicCapture_Widget::onRefreshUI()
         m_capture->setCurrentIndex(s.m_Enable_jpegc != 0 ? 1 : 0);
         onClickedComboBoxEnableImgCapture(m_capture->currentIndex());
         m_source->setCurrentIndex(s.m_Stream_jpegc == 1 ? 0 : 1);
+        m_sent.keep(m_capture, s.m_Enable_jpegc);
+        m_sent.keep(m_source, s.m_Stream_jpegc);
         m_quality->setText(QString::number(s.m_Quality_jpegc));
         m_speed->setText(QString::number(s.m_Framerate_jpegc));
     });
@@ -113,8 +115,8 @@ void MD_PicCapture_Widget::onSaveBtnClicked()
     }
     qDebug("qvd Pic Capture onSaveBtnClicked 1111");
     const QByteArray request = QList<QByteArray>{"<JpegConfig",
-                                                 pair("Enable", QString::number(m_capture->currentIndex() == 1 ? 1 : 0)),
-                                                 pair("Stream", QString::number(m_source->currentIndex() == 0 ? 1 : 2)),
+                                                 pair("Enable", m_sent.text(m_capture, m_capture->currentIndex() == 1 ? 1 : 0)),
+                                                 pair("Stream", m_sent.text(m_source, m_source->currentIndex() == 0 ? 1 : 2)),
                                                  pair("Quality", m_quality->text()),
                                                  pair("Framerate", m_speed->text()), "/>"}
                                    .join('\n');

@@ -6,6 +6,7 @@
 // capability list of 1031) and the read-only media information.
 
 #include "remotecfg_widget.h"
+#include "sentvalues.h"
 
 #include <QStringList>
 
@@ -40,6 +41,8 @@ private:
     QComboBox *m_source = nullptr;
     QLineEdit *m_quality = nullptr;
     QLineEdit *m_speed = nullptr;
+    // The answer's values, sent back for the lists left untouched.
+    SentValues m_sent;
     PushButton *m_saveBtn = nullptr;
 };
 

@@ -71,11 +71,6 @@ QByteArray osdAttribute(const char *name, const QString &value)
     return '\n' + ConfigTextBuilder::attribute(name, value);
 }
 
-QByteArray osdAttribute(const char *name, int value)
-{
-    return osdAttribute(name, QString::number(value));
-}
-
 } // namespace
 
 MD_TimeTitle_Widget::MD_TimeTitle_Widget(QWidget *parent)
@@ -165,6 +160,16 @@ void MD_TimeTitle_Widget::onRefreshUI()
         m_showWeek->setChecked(s.m_WeekDisplayEn_timeo != 0);
         selectPosition(m_titlePos, s.m_PosX_titleo, s.m_PosY_titleo);
         m_title->setText(titleFromHex(QByteArray::fromStdString(s.m_Title_titleo)));
+        // What the lists cannot show (a transparency, place or format they do
+        // not offer, a title the code page cannot write back) goes back as
+        // it came while left alone.
+        m_sent.keep(m_osd, s.m_Enable_ov);
+        m_sent.keep(m_overlap, s.m_Transparency_ov);
+        m_sent.keep(m_timePos, QStringLiteral("%1;%2").arg(s.m_PosX_timeo).arg(s.m_PosY_timeo));
+        m_sent.keep(m_timeFormat, QString::fromStdString(s.m_Format_timeo));
+        m_sent.keep(m_showWeek, s.m_WeekDisplayEn_timeo);
+        m_sent.keep(m_titlePos, QStringLiteral("%1;%2").arg(s.m_PosX_titleo).arg(s.m_PosY_titleo));
+        m_sent.keep(m_title, QString::fromStdString(s.m_Title_titleo));
         qDebug().noquote() << "UTF-8 strTitleContext =" << m_title->text();
     });
 }
@@ -194,6 +199,7 @@ void MD_TimeTitle_Widget::onDefaultParameterBtnClicked()
 {
     if (!uiBuilt)
         return;
+    m_sent.clear();  // the controls show the defaults from here on
     m_osd->setCurrentIndex(1);
     m_overlap->setCurrentIndex(0);
     m_timePos->setCurrentIndex(0);
@@ -238,19 +244,23 @@ QByteArray MD_TimeTitle_Widget::saveText(QString *error) const
         *error = tr("The time and the title is a must");
         return {};
     }
-    const QPair<int, int> time = positionOf(m_timePos);
-    const QPair<int, int> title = positionOf(m_titlePos);
-    const QByteArray hex = titleToHex(m_title->text());
+    const auto place = [this](QComboBox *box) {
+        const QPair<int, int> shown = positionOf(box);
+        return m_sent.text(box, QStringLiteral("%1;%2").arg(shown.first).arg(shown.second)).split(QLatin1Char(';'));
+    };
+    const QStringList time = place(m_timePos);
+    const QStringList title = place(m_titlePos);
+    const QString hex = m_sent.text(m_title, QString::fromLatin1(titleToHex(m_title->text())));
     QByteArray text = "<Overlay";
-    text += osdAttribute("Enable", m_osd->currentIndex());
-    text += osdAttribute("Transparency", m_overlap->currentIndex());
+    text += osdAttribute("Enable", m_sent.index(m_osd));
+    text += osdAttribute("Transparency", m_sent.index(m_overlap));
     text += "\n>\n<TimeOverlay";
-    text += osdAttribute("PosX", time.first) + osdAttribute("PosY", time.second);
-    text += osdAttribute("Format", m_timeFormat->currentText());
-    text += osdAttribute("WeekDisplayEn", m_showWeek->isChecked() ? 1 : 0) + " />";
+    text += osdAttribute("PosX", time.value(0)) + osdAttribute("PosY", time.value(1));
+    text += osdAttribute("Format", m_sent.text(m_timeFormat, m_timeFormat->currentText()));
+    text += osdAttribute("WeekDisplayEn", m_sent.text(m_showWeek, m_showWeek->isChecked() ? 1 : 0)) + " />";
     text += "\n<TitleOverlay";
-    text += osdAttribute("PosX", title.first) + osdAttribute("PosY", title.second);
-    text += osdAttribute("Title", QString::fromLatin1(hex)) + " />";
+    text += osdAttribute("PosX", title.value(0)) + osdAttribute("PosY", title.value(1));
+    text += osdAttribute("Title", hex) + " />";
     text += "\n</Overlay>";
     return text;
 }

@@ -2,6 +2,7 @@
 #define PAVOLEN_REMOTECONFIG_MEDIA_MD_TIMETITLE_WIDGET_H
 
 #include "remotecfg_widget.h"
+#include "sentvalues.h"
 
 class PushButton;
 class QCheckBox;
@@ -56,6 +57,8 @@ private:
     QCheckBox *m_showWeek = nullptr;
     QComboBox *m_titlePos = nullptr;
     QLineEdit *m_title = nullptr;
+    // The answer's values, sent back for the controls left untouched.
+    SentValues m_sent;
     PushButton *m_defaultBtn = nullptr;
     PushButton *m_saveBtn = nullptr;
 };

@@ -29,6 +29,7 @@ private slots:
     void cleanup() { m_h.reset(); }
 
     void pictureCaptureShowsAndSaves();
+    void pictureCaptureKeepsWhatItCannotShow();
     void pictureCaptureRanges_data();
     void pictureCaptureRanges();
     void audioVolumes_data();
@@ -83,6 +84,27 @@ void TestMediaFormPages::pictureCaptureShowsAndSaves()
     QCOMPARE(page->qualityEdit()->text(), QString("95"));
     QCOMPARE(page->sourceBox()->currentIndex(), 0);
     QCOMPARE(page->captureBox()->currentIndex(), 1);
+}
+
+// A stream and a switch value the lists do not offer go back as the
+// camera sent them while left alone.
+void TestMediaFormPages::pictureCaptureKeepsWhatItCannotShow()
+{
+    QByteArray answer = m_h->sim->document(kMedia, 500);
+    QVERIFY(answer.contains("<JpegConfig Enable=\"1\" Stream=\"2\""));
+    m_h->sim->setAnswer(kMedia, 500, 0, answer.replace("<JpegConfig Enable=\"1\" Stream=\"2\"",
+                                                       "<JpegConfig Enable=\"2\" Stream=\"3\""));
+    auto *page = openPage<MD_PicCapture_Widget>(303);
+    QVERIFY(page);
+    QCOMPARE(page->captureBox()->currentIndex(), 1);
+    QCOMPARE(page->sourceBox()->currentIndex(), 1);
+    QString box;
+    QVERIFY(saved([&] { page->onSaveBtnClicked(); }, 526, &box));
+    QCOMPARE(m_h->lastSet(526),
+             QByteArray("<JpegConfig\nEnable=\"2\"\nStream=\"3\"\nQuality=\"80\"\nFramerate=\"1\"\n/>"));
+    page->sourceBox()->setCurrentIndex(0);
+    QVERIFY(saved([&] { page->onSaveBtnClicked(); }, 526, &box));
+    QVERIFY(m_h->lastSet(526).contains("Enable=\"2\"\nStream=\"1\""));
 }
 
 void TestMediaFormPages::pictureCaptureRanges_data()

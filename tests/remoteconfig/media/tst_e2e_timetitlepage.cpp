@@ -139,8 +139,14 @@ void TestTimeTitlePage::disabledOsdAndOddTransparency()
     QCOMPARE(page->timePositionBox()->currentIndex(), 0);   // unknown pair: unchanged
     QCOMPARE(page->titlePositionBox()->currentIndex(), 2);
     QCOMPARE(page->titleEdit()->text(), QString());
+    // Left alone, what the lists cannot show goes back as the camera sent it.
     QString error;
-    QVERIFY(page->saveText(&error).contains("Transparency=\"-1\""));
+    const QByteArray text = page->saveText(&error);
+    QVERIFY2(text.contains("Enable=\"0\"\nTransparency=\"7\"\n>\n<TimeOverlay\nPosX=\"5\"\nPosY=\"5\"\n"
+                           "Format=\"dd.mm.yyyy\"\nWeekDisplayEn=\"1\" />"),
+             text.constData());
+    page->overlapBox()->setCurrentIndex(1);
+    QVERIFY(page->saveText(&error).contains("Transparency=\"1\""));
 }
 
 QTEST_MAIN(TestTimeTitlePage)
