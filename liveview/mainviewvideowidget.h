@@ -20,10 +20,11 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 
 class AudioInput;
-class CNVRConfig;
+class DropShadowWidget;
 class GlSurface;
 class LivePane;
 class LiveTimer;
@@ -162,7 +163,17 @@ public:
     void runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel) override;
 
     // ---- NVR configuration window (mainviewvideowidget_nvrconfig.cpp)
-    CNVRConfig *nvrConfig() const { return m_nvrConfig; }
+    // The NVR configuration window lies above the live view: whoever builds
+    // the live view (the main window) says how the window is made (laid out,
+    // hidden, the grid its parent) and how an NVR, channel and tab are put in
+    // it, before the first grid is built. Without it the grid has none.
+    struct NvrConfigHooks
+    {
+        std::function<DropShadowWidget *(QWidget *grid)> create;
+        std::function<void(DropShadowWidget *window, DRV_DEV_INFO *nvr, int channel, int tab)> bind;
+    };
+    static void setNvrConfigHooks(const NvrConfigHooks &hooks);
+    DropShadowWidget *nvrConfig() const { return m_nvrConfig; }
     // Binds the window to the NVR and channel, selects the tab, centres it
     // on the screen under the pointer and runs it modally.
     void openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab);
@@ -222,7 +233,7 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
-    CNVRConfig *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
+    DropShadowWidget *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
     MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;

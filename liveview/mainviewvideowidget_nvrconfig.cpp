@@ -1,21 +1,34 @@
 // The grid owns the NVR configuration window: it builds it once, hidden,
-// with its panes, and the device list and the panes' menus open it.
+// with its panes, and the device list and the panes' menus open it. The
+// window itself comes from above (setNvrConfigHooks).
 #include "mainviewvideowidget.h"
 
-#include "cnvrconfig.h"
 #include "deviceregistry.h"
 #include "devinfo.h"
+#include "dropshadowwidget.h"
 #include "sdkcore.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace {
+MainviewVideoWidget::NvrConfigHooks &nvrConfigHooks()
+{
+    static MainviewVideoWidget::NvrConfigHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void MainviewVideoWidget::setNvrConfigHooks(const NvrConfigHooks &hooks)
+{
+    nvrConfigHooks() = hooks;
+}
+
 void MainviewVideoWidget::createNvrConfig()
 {
-    m_nvrConfig = new CNVRConfig(this);
-    m_nvrConfig->layoutUi();
-    m_nvrConfig->hide();
+    if (nvrConfigHooks().create)
+        m_nvrConfig = nvrConfigHooks().create(this);
 }
 
 DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
@@ -40,18 +53,16 @@ DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
 
 void MainviewVideoWidget::openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab)
 {
-    if (!m_nvrConfig || !nvr)
+    if (!m_nvrConfig || !nvr || !nvrConfigHooks().bind)
         return;
-    m_nvrConfig->setDevice(nvr, channel);
-    m_nvrConfig->setTabIndex(-1);
-    m_nvrConfig->setCurrentTab(tab);
+    nvrConfigHooks().bind(m_nvrConfig, nvr, channel, tab);
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
-        m_nvrConfig->move((area.width() - CNVRConfig::kWidth) / 2 + area.left(),
-                          (area.height() - CNVRConfig::kHeight) / 2);
+        m_nvrConfig->move((area.width() - m_nvrConfig->width()) / 2 + area.left(),
+                          (area.height() - m_nvrConfig->height()) / 2);
     }
     // The flag keeps the panes' menus from opening a second window; it is
     // cleared however the window ends (close button or Escape).

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_CONFIGANSWERS_H
-#define PAVOLEN_SHELL_CONFIGANSWERS_H
+#ifndef PAVOLEN_MAINWINDOW_CONFIGANSWERS_H
+#define PAVOLEN_MAINWINDOW_CONFIGANSWERS_H
 
 // Readers of the device answers that the main window handles itself before
 // it hands them on to the configuration windows. Each takes the answer text

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_LANLOGINQUEUE_H
-#define PAVOLEN_SHELL_LANLOGINQUEUE_H
+#ifndef PAVOLEN_MAINWINDOW_LANLOGINQUEUE_H
+#define PAVOLEN_MAINWINDOW_LANLOGINQUEUE_H
 
 // The log-in pass over the LAN devices of the list, a few devices per pass
 // of the event loop: a site of hundreds of devices logs in without holding
@@ -68,4 +68,4 @@ private:
     QTimer *m_pass = nullptr;
 };
 
-#endif // PAVOLEN_SHELL_LANLOGINQUEUE_H
+#endif // PAVOLEN_MAINWINDOW_LANLOGINQUEUE_H

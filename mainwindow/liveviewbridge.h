@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_LIVEVIEWBRIDGE_H
-#define PAVOLEN_SHELL_LIVEVIEWBRIDGE_H
+#ifndef PAVOLEN_MAINWINDOW_LIVEVIEWBRIDGE_H
+#define PAVOLEN_MAINWINDOW_LIVEVIEWBRIDGE_H
 
 // The one place where the main window reaches into the live-view page: its
 // device tree, video grid, console bar, PTZ panel and the NVR configuration

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "nvrconfiglivehooks.h"
 
 #include "cdevicemanagement.h"
 #include "devicemanagewidget.h"
@@ -72,6 +73,7 @@ void MainWindow::setRestartHandler(std::function<void()> handler)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    installNvrConfigInLiveView();
     buildForm();
     mainWindowInstance = this;
     SdkCore::setEventReceiver(this);

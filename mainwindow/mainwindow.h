@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_MAINWINDOW_H
-#define PAVOLEN_SHELL_MAINWINDOW_H
+#ifndef PAVOLEN_MAINWINDOW_MAINWINDOW_H
+#define PAVOLEN_MAINWINDOW_MAINWINDOW_H
 
 #include "lansearchentry.h"
 #include "liveviewbridge.h"

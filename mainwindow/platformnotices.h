@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_PLATFORMNOTICES_H
-#define PAVOLEN_SHELL_PLATFORMNOTICES_H
+#ifndef PAVOLEN_MAINWINDOW_PLATFORMNOTICES_H
+#define PAVOLEN_MAINWINDOW_PLATFORMNOTICES_H
 
 // Readers of the platform's notices (share permissions 8261, data plan 8243,
 // capability 1020 and network mode 1112) and the schedule of the data-plan

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_PLATFORMRELOGIN_H
-#define PAVOLEN_SHELL_PLATFORMRELOGIN_H
+#ifndef PAVOLEN_MAINWINDOW_PLATFORMRELOGIN_H
+#define PAVOLEN_MAINWINDOW_PLATFORMRELOGIN_H
 
 // Logs the platform account in again after its connection was lost. The
 // first attempt follows kFirstWaitMs after start(), each further one twice
@@ -62,4 +62,4 @@ private:
     bool m_running = false;
 };
 
-#endif // PAVOLEN_SHELL_PLATFORMRELOGIN_H
+#endif // PAVOLEN_MAINWINDOW_PLATFORMRELOGIN_H

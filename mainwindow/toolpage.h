@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_TOOLPAGE_H
-#define PAVOLEN_SHELL_TOOLPAGE_H
+#ifndef PAVOLEN_MAINWINDOW_TOOLPAGE_H
+#define PAVOLEN_MAINWINDOW_TOOLPAGE_H
 
 #include <QPointer>
 #include <QString>

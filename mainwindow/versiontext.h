@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_VERSIONTEXT_H
-#define PAVOLEN_SHELL_VERSIONTEXT_H
+#ifndef PAVOLEN_MAINWINDOW_VERSIONTEXT_H
+#define PAVOLEN_MAINWINDOW_VERSIONTEXT_H
 
 // The program's version text; its last seven characters are the version
 // number the about box shows.

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_FLOWROW_H
-#define PAVOLEN_SHELL_FLOWROW_H
+#ifndef PAVOLEN_WIDGETS_FLOWROW_H
+#define PAVOLEN_WIDGETS_FLOWROW_H
 
 #include <QLayout>
 #include <QVector>
@@ -75,4 +75,4 @@ private:
     mutable bool m_linesValid = false;
 };
 
-#endif // PAVOLEN_SHELL_FLOWROW_H
+#endif // PAVOLEN_WIDGETS_FLOWROW_H

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_LANIMPORT_H
-#define PAVOLEN_SHELL_LANIMPORT_H
+#ifndef PAVOLEN_WIDGETS_LANIMPORT_H
+#define PAVOLEN_WIDGETS_LANIMPORT_H
 
 // Turns the results of a finished LAN search into device records, and sorts
 // out the devices that lie in another network segment than the computer or

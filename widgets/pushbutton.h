@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_PUSHBUTTON_H
-#define PAVOLEN_SHELL_PUSHBUTTON_H
+#ifndef PAVOLEN_WIDGETS_PUSHBUTTON_H
+#define PAVOLEN_WIDGETS_PUSHBUTTON_H
 
 #include <QPushButton>
 #include <QString>

@@ -1,5 +1,5 @@
-#ifndef PAVOLEN_SHELL_SKINPATHS_H
-#define PAVOLEN_SHELL_SKINPATHS_H
+#ifndef PAVOLEN_WIDGETS_SKINPATHS_H
+#define PAVOLEN_WIDGETS_SKINPATHS_H
 
 #include <QCoreApplication>
 #include <QString>

@@ -3,6 +3,7 @@
 // and opening all channels of an NVR.
 
 #include "cnvrconfig.h"
+#include "nvrconfiglivehooks.h"
 #include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
@@ -68,6 +69,7 @@ private:
 
 void TestE2eDeviceMenu::initTestCase()
 {
+    installNvrConfigInLiveView(); // as the main window does
     QVERIFY(m_dir.isValid());
     QVERIFY(useLiveFolder(m_dir.path()));
     renderMode = RenderModeD3D9; // the software panes: no GL needed here
@@ -91,7 +93,7 @@ void TestE2eDeviceMenu::cleanup()
 bool TestE2eDeviceMenu::showsNvrWindow(DRV_DEV_INFO *record, const std::function<void()> &command)
 {
     // The NVR configuration window runs modally: it is closed once it shows.
-    CNVRConfig *nvrWindow = grid()->nvrConfig();
+    auto *nvrWindow = qobject_cast<CNVRConfig *>(grid()->nvrConfig());
     bool shown = false;
     QTimer closer;
     connect(&closer, &QTimer::timeout, nvrWindow, [&] {
@@ -335,7 +337,7 @@ void TestE2eDeviceMenu::paneOpensNvrWindowForItsChannel()
     QCOMPARE(tree()->openDeviceInPane(channel, 0), 0);
     LivePane *pane = grid()->pane(0);
     QCOMPARE(pane->device(), channel);
-    CNVRConfig *window = grid()->nvrConfig();
+    auto *window = qobject_cast<CNVRConfig *>(grid()->nvrConfig());
     int shownChannel = -1;
     bool flagWhileOpen = false;
     QTimer closer;

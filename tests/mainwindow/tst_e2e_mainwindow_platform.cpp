@@ -295,7 +295,7 @@ void TestE2eMainWindowPlatform::nvrSystemInformationThroughThePlatform()
     DRV_DEV_INFO *nvr = record(kNvrId);
     MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
     QVERIFY(nvr && grid);
-    CNVRConfig *window = grid->nvrConfig();
+    auto *window = qobject_cast<CNVRConfig *>(grid->nvrConfig());
     auto *version = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditSoftVersion"));
     auto *serial = window->findChild<QLineEdit *>(QStringLiteral("m_lineEditProductSerialNum"));
     QVERIFY(version && serial);

@@ -244,7 +244,7 @@ void TestE2eMainWindowRemoteConfig::gridRunsNvrWindowWithAnswers()
     DRV_DEV_INFO *nvr = record(kNvrAddress);
     MainviewVideoWidget *grid = m_window->liveView().page() ? m_window->liveView().page()->videoWidget() : nullptr;
     QVERIFY(grid);
-    CNVRConfig *window = grid->nvrConfig();
+    auto *window = qobject_cast<CNVRConfig *>(grid->nvrConfig());
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     // The grid finds the NVR from one of its channels' records.

@@ -3,6 +3,7 @@
 #include "channelfixture.h"
 
 #include "cnvrconfig.h"
+#include "nvrconfiglivehooks.h"
 #include "nvrconfigpage.h"
 #include "mainview.h"
 #include "mainviewdevicelist.h"
@@ -45,6 +46,7 @@ void TestE2eLiveViewOpener::init()
     QCOMPARE(cms_db_saveDeviceGroup("admin", &group, 1), 0);
     m_f.core->registry()->addGroup(group);
     setFieldText(m_f.nvr->groupName, "Default");
+    installNvrConfigInLiveView(); // as the main window does
     m_page = std::make_unique<MainView>();
     m_page->resize(1229, 640);
     m_page->show();
@@ -120,7 +122,7 @@ void TestE2eLiveViewOpener::networkSetOpensTheNvrWindow()
 {
     MainviewVideoWidget *grid = m_page->videoWidget();
     MainChannelManageWidget *dialog = grid->channelManager();
-    CNVRConfig *window = grid->nvrConfig();
+    auto *window = qobject_cast<CNVRConfig *>(grid->nvrConfig());
     QVERIFY(window);
     int tab = -1;
     int channels = -1;
