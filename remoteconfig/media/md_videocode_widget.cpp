@@ -411,7 +411,13 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
         format = kH265Plus;
     {
         const QSignalBlocker block(c.resolution);
-        selectText(c.format, text(format));
+        // A format the capability list does not offer is still the one the
+        // camera encodes with: it is shown as sent, not another one.
+        const QString sent = text(format);
+        if (!sent.isEmpty() && !selectText(c.format, sent)) {
+            c.format->addItem(sent);
+            selectText(c.format, sent);
+        }
         selectText(c.resolution, text(resolution));
     }
     applyResolution(stream);
