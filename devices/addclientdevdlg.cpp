@@ -123,6 +123,9 @@ void AddClientDevDlg::setupForm()
     m_lblTextInfo = new QLabel(this);
     m_lblTextInfo->setObjectName(QStringLiteral("m_lblTextInfo"));
     m_lblTextInfo->setWordWrap(true);
+    // Under the form, from its labels' left edge to its fields' right edge.
+    const QMargins formMargins = inner->contentsMargins() + form->contentsMargins();
+    m_lblTextInfo->setContentsMargins(formMargins.left(), 0, formMargins.right(), 0);
     // Room for two lines from the start: a message that appears later does
     // not resize the dialog, which some window managers answer by moving it.
     m_lblTextInfo->setMinimumHeight(2 * m_lblTextInfo->fontMetrics().lineSpacing());

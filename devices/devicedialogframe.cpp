@@ -34,13 +34,14 @@ void DeviceDialogFrame::build(QDialog *dialog, const QString &titleText, int wid
     form = new QFormLayout;
     form->setHorizontalSpacing(30);
     form->setVerticalSpacing(20);
-    form->setContentsMargins(30, 30, 40, 10);
+    form->setContentsMargins(kFormLeft, 30, kFormRight, 10);
     outer->addLayout(form);
 
     hint = new QLabel(dialog);
     hint->setObjectName(QStringLiteral("m_lblTextInfo"));
     hint->setWordWrap(true);
-    hint->setContentsMargins(10, 0, 10, 0);
+    // Under the form, from its labels' left edge to its fields' right edge.
+    hint->setContentsMargins(kFormLeft, 0, kFormRight, 0);
     QPalette pal = hint->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     hint->setPalette(pal);

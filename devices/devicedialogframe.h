@@ -21,6 +21,10 @@ struct DeviceDialogFrame
     QPushButton *cancel = nullptr;
     QPushButton *close = nullptr;
 
+    // The form's side margins; the hint keeps them too.
+    static constexpr int kFormLeft = 30;
+    static constexpr int kFormRight = 40;
+
     void build(QDialog *dialog, const QString &titleText, int width, int height);
     // Appends one labelled row; the objects get the given names.
     void addRow(const char *labelName, const QString &text, QWidget *field, const char *fieldName);

@@ -109,7 +109,8 @@ void CSysPathConfig::initLayout()
         row.open->setGeometry(605, y, 75, 23);
         y += 42;
     }
-    m_lb_Hint->setGeometry(700, 134, 160, 22);
+    // The page is wide to the right of the hint: a longer translation takes it.
+    m_lb_Hint->setGeometry(700, 134, qMax(160, m_lb_Hint->sizeHint().width()), 22);
     m_SaveBtn->setGeometry(490, 196, 100, 23);
 }
 

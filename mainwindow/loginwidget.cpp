@@ -31,6 +31,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 
@@ -393,6 +394,26 @@ void LoginWidget::restyleTypeButtons()
 {
     m_LoginTypeLocalBtn->setStyleSheet(typeButtonSheet(m_selectedType == 0, true, m_language));
     m_LoginTypeCloudBtn->setStyleSheet(typeButtonSheet(m_selectedType == 1, false, m_language));
+    fitTypeButtons();
+}
+
+void LoginWidget::fitTypeButtons()
+{
+    // The form's pair: 141 pixels each, meeting at x 270. A longer text
+    // widens both halves alike, the pair staying centred there.
+    constexpr int formWidth = 141, meet = 270, spare = 8;
+    int width = formWidth;
+    for (QPushButton *b : {m_LoginTypeLocalBtn, m_LoginTypeCloudBtn}) {
+        b->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int frame = 2 * (b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b)
+                               + b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, b));
+        width = qMax(width, b->fontMetrics().horizontalAdvance(b->text()) + frame + spare);
+    }
+    width = qMin(width, meet);
+    m_LoginTypeLocalBtn->setGeometry(meet + 1 - width, m_LoginTypeLocalBtn->y(), width, m_LoginTypeLocalBtn->height());
+    m_LoginTypeCloudBtn->setGeometry(meet, m_LoginTypeCloudBtn->y(), width, m_LoginTypeCloudBtn->height());
 }
 
 void LoginWidget::fillUserList()

@@ -100,6 +100,8 @@ private:
     void fitFieldsToPlaceholders();
     void selectType(int type);
     void restyleTypeButtons();
+    // Widens the two log-in type buttons to the wider of their texts.
+    void fitTypeButtons();
     void createSdkCore();
     int platformLogin(const QByteArray &user, const QByteArray &password);
     void showResult(int code);

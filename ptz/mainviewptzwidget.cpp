@@ -1,6 +1,7 @@
 #include "mainviewptzwidget.h"
 
 #include "devinfo.h"
+#include "flowrow.h"
 #include "logger.h"
 #include "pavolenevent.h"
 #include "playeroptions.h"
@@ -199,14 +200,15 @@ void MainviewPTZWidget::buildForm()
     advancedRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     vertical->addLayout(advancedRow, 1);
 
-    auto *tabRow = new QHBoxLayout;
-    tabRow->setSpacing(2);
+    // The panel is as narrow as the device list: tabs whose texts do not
+    // share one line go on in a second one rather than being cut.
+    auto *tabRow = new FlowRow(2, 2);
     QPushButton **tabs[] = {&m_btnPreset, &m_btnOrbit, &m_btnCruise, &m_btnAdvanced};
     const char *tabNames[] = {"m_btnPreset", "m_btnOrbit", "m_btnCruise", "m_btnAdvanced"};
     for (int i = 0; i < 4; ++i) {
         *tabs[i] = new QPushButton(this);
         (*tabs[i])->setObjectName(QLatin1String(tabNames[i]));
-        tabRow->addWidget(*tabs[i]);
+        tabRow->addRowWidget(*tabs[i], 1);
     }
     vertical->addLayout(tabRow, 1);
 

@@ -21,7 +21,9 @@ PushButton *makeSkinButton(const QString &text, QWidget *parent, int width, int 
     auto *button = new PushButton(parent);
     button->setText(text);
     button->setImage(skinApplicationFolder() + QStringLiteral("/Skin/Default/MainWinodw/mw_button"));
-    button->setFixedSize(width, height);
+    // The form's size, wider where a translation needs it.
+    button->ensurePolished();
+    button->setFixedSize(qMax(width, button->sizeHint().width()), height);
     return button;
 }
 
@@ -45,8 +47,11 @@ QComboBox *makeCombo(QWidget *parent, const QStringList &items, int width)
 {
     auto *combo = new QComboBox(parent);
     combo->addItems(items);
-    if (width > 0)
+    if (width > 0) {
+        // The form's width, wider where a translated entry needs it.
         combo->setFixedWidth(width);
+        fitComboToItems(combo);
+    }
     return combo;
 }
 

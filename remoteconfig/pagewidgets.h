@@ -20,14 +20,16 @@ class QWidget;
 
 // The address edits' rule: four numbers 0-255 joined by dots.
 extern const char kIpv4Pattern[];
-// A PushButton with the skin's plain button image at the given size.
+// A PushButton with the skin's plain button image at the given size,
+// wider where its text needs it.
 PushButton *makeSkinButton(const QString &text, QWidget *parent, int width = 75, int height = 23);
 // The same, 75 x 23, with an object name.
 PushButton *makeSkinButton(const QString &text, QWidget *parent, const char *objectName);
 // A group box with the pages' green title, fixed at width x height when
 // both are given.
 QGroupBox *makeGreenGroup(const QString &title, QWidget *parent, int width = 0, int height = 0);
-// A list of the items, fixed at that width when one is given.
+// A list of the items, fixed at that width when one is given, wider where
+// an entry needs it.
 QComboBox *makeCombo(QWidget *parent, const QStringList &items, int width = 0);
 // Widens a combo box, never narrows it, until its widest item shows whole
 // in the box; its width stays fixed.

@@ -36,6 +36,19 @@ QString dayName(const QString &day)
     return index < 0 ? QString() : QCoreApplication::translate("WeekPeriods", kDayNames[index]);
 }
 
+QString periodLabel(int row)
+{
+    return QString::number(row + 1);
+}
+
+void renumber(QStandardItemModel *model)
+{
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (QStandardItem *item = model->item(r, 0))
+            item->setText(periodLabel(r));
+    }
+}
+
 void fillDayChoice(QComboBox *combo)
 {
     for (const char *day : kDayNames)
@@ -51,7 +64,7 @@ void fillTable(QStandardItemModel *model, const QStringList &periods)
             continue;
         if (model->rowCount() <= i)
             model->setRowCount(i + 1);
-        model->setItem(i, 0, new QStandardItem(QString::number(i)));
+        model->setItem(i, 0, new QStandardItem(periodLabel(i)));
         model->setItem(i, 1, new QStandardItem(dayName(fields[0])));
         model->setItem(i, 2, new QStandardItem(fields[1]));
         model->setItem(i, 3, new QStandardItem(fields[2]));
@@ -83,6 +96,7 @@ bool removeSelected(QTableView *table, QStandardItemModel *model, QStringList *p
             periods->removeAt(row);
         model->removeRow(row);
     }
+    renumber(model);
     return true;
 }
 

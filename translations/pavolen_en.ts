@@ -1229,6 +1229,30 @@
         <source>BatchOperationDlg</source>
         <translation>Batch Operation</translation>
     </message>
+    <message>
+        <source>The device refused to restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device refused to reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade succeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade succeed, version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device restart timeout, restart failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device offline, upgrade failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1993,6 +2017,14 @@
     </message>
     <message>
         <source>%1 keeps its address %2 in the list: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection failed: LAN devices are off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3638,6 +3670,22 @@ The copy of the old file: %2</source>
     </message>
     <message>
         <source>The connection to the cloud platform is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client cannot start with the session: its autostart entry %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client still starts with the session: its autostart entry %1 cannot be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device can be searched: the computer has no network connection but loopback. Add the devices by their address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device was found in the local network.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7406,6 +7454,10 @@ get the device ID</source>
         <source>No record!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecordSchedule</name>
@@ -9276,6 +9328,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     </message>
     <message>
         <source>The video could not be opened. Trying again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough free space on the disk to record in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the file could not be written (the disk is full or refuses files). Saved so far: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording stopped: the stream was lost and the recording could not go on. Saved so far: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1229,6 +1229,30 @@
         <source>BatchOperationDlg</source>
         <translation>Toplu İşlem</translation>
     </message>
+    <message>
+        <source>The device refused to restart</source>
+        <translation>Cihaz yeniden başlatmayı reddetti</translation>
+    </message>
+    <message>
+        <source>The device refused to reset</source>
+        <translation>Cihaz sıfırlamayı reddetti</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed</source>
+        <translation>Yükseltme başarılı</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed, version %1</source>
+        <translation>Yükseltme başarılı, sürüm %1</translation>
+    </message>
+    <message>
+        <source>Device restart timeout, restart failed</source>
+        <translation>Cihaz yeniden başlatma zaman aşımı, yeniden başlatma başarısız</translation>
+    </message>
+    <message>
+        <source>Device offline, upgrade failed</source>
+        <translation>Cihaz çevrim dışı, yükseltme başarısız</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1994,6 +2018,14 @@
     <message>
         <source>%1 keeps its address %2 in the list: %3</source>
         <translation>%1 listede %2 adresini koruyor: %3</translation>
+    </message>
+    <message>
+        <source>Connection failed: LAN devices are off</source>
+        <translation>Bağlantı başarısız: yerel ağ cihazları kapalı</translation>
+    </message>
+    <message>
+        <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
+        <translation>127.0.0.0/8 dışındaki cihazlara yalnızca pavolen.ini dosyasının Settings bölümünde AllowLanDevices=true olduğunda ulaşılır</translation>
     </message>
 </context>
 <context>
@@ -3649,6 +3681,22 @@ Eski dosyanın kopyası: %2</translation>
     <message>
         <source>The connection to the cloud platform is back</source>
         <translation>Bulut platformuyla bağlantı yeniden kuruldu</translation>
+    </message>
+    <message>
+        <source>The client cannot start with the session: its autostart entry %1 cannot be written</source>
+        <translation>İstemci oturumla birlikte başlayamaz: otomatik başlatma girdisi %1 yazılamıyor</translation>
+    </message>
+    <message>
+        <source>The client still starts with the session: its autostart entry %1 cannot be removed</source>
+        <translation>İstemci hâlâ oturumla birlikte başlıyor: otomatik başlatma girdisi %1 kaldırılamıyor</translation>
+    </message>
+    <message>
+        <source>No device can be searched: the computer has no network connection but loopback. Add the devices by their address.</source>
+        <translation>Cihaz aranamıyor: bilgisayarın geri döngü dışında ağ bağlantısı yok. Cihazları adresleriyle ekleyin.</translation>
+    </message>
+    <message>
+        <source>No device was found in the local network.</source>
+        <translation>Yerel ağda cihaz bulunamadı.</translation>
     </message>
 </context>
 <context>
@@ -7423,6 +7471,10 @@ cihaz kimliğini alın</translation>
         <source>No record!</source>
         <translation>Kayıt yok!</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız</translation>
+    </message>
 </context>
 <context>
     <name>RecordSchedule</name>
@@ -9297,6 +9349,18 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <message>
         <source>The video could not be opened. Trying again...</source>
         <translation>Video açılamadı. Yeniden deneniyor...</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the disk to record in %1</source>
+        <translation>%1 içinde kayıt için diskte yeterli boş alan yok</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the file could not be written (the disk is full or refuses files). Saved so far: %1</source>
+        <translation>Kayıt durdu: dosya yazılamadı (disk dolu ya da dosya kabul etmiyor). Şimdiye kadar kaydedilen: %1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the stream was lost and the recording could not go on. Saved so far: %1</source>
+        <translation>Kayıt durdu: akış kesildi ve kayıt sürdürülemedi. Şimdiye kadar kaydedilen: %1</translation>
     </message>
 </context>
 <context>

@@ -1229,6 +1229,30 @@
         <source>BatchOperationDlg</source>
         <translation>批量操作</translation>
     </message>
+    <message>
+        <source>The device refused to restart</source>
+        <translation>设备拒绝重启</translation>
+    </message>
+    <message>
+        <source>The device refused to reset</source>
+        <translation>设备拒绝恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed</source>
+        <translation>升级成功</translation>
+    </message>
+    <message>
+        <source>Upgrade succeed, version %1</source>
+        <translation>升级成功，版本 %1</translation>
+    </message>
+    <message>
+        <source>Device restart timeout, restart failed</source>
+        <translation>设备重启超时，重启失败</translation>
+    </message>
+    <message>
+        <source>Device offline, upgrade failed</source>
+        <translation>设备离线，升级失败</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1994,6 +2018,14 @@
     <message>
         <source>%1 keeps its address %2 in the list: %3</source>
         <translation>%1 在列表中保留其地址 %2：%3</translation>
+    </message>
+    <message>
+        <source>Connection failed: LAN devices are off</source>
+        <translation>连接失败：局域网设备已关闭</translation>
+    </message>
+    <message>
+        <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
+        <translation>只有在 pavolen.ini 的 Settings 节中设置 AllowLanDevices=true，才能连接 127.0.0.0/8 以外的设备</translation>
     </message>
 </context>
 <context>
@@ -3649,6 +3681,22 @@ The copy of the old file: %2</source>
     <message>
         <source>The connection to the cloud platform is back</source>
         <translation>与云平台的连接已恢复</translation>
+    </message>
+    <message>
+        <source>The client cannot start with the session: its autostart entry %1 cannot be written</source>
+        <translation>客户端无法随会话自动启动：无法写入其自启动项 %1</translation>
+    </message>
+    <message>
+        <source>The client still starts with the session: its autostart entry %1 cannot be removed</source>
+        <translation>客户端仍会随会话自动启动：无法删除其自启动项 %1</translation>
+    </message>
+    <message>
+        <source>No device can be searched: the computer has no network connection but loopback. Add the devices by their address.</source>
+        <translation>无法搜索设备：本机除回环接口外没有网络连接。请按地址添加设备。</translation>
+    </message>
+    <message>
+        <source>No device was found in the local network.</source>
+        <translation>在局域网中未找到设备。</translation>
     </message>
 </context>
 <context>
@@ -7423,6 +7471,10 @@ get the device ID</source>
         <source>No record!</source>
         <translation>没有录像！</translation>
     </message>
+    <message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
+    </message>
 </context>
 <context>
     <name>RecordSchedule</name>
@@ -9297,6 +9349,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <message>
         <source>The video could not be opened. Trying again...</source>
         <translation>无法打开视频，正在重试...</translation>
+    </message>
+    <message>
+        <source>Not enough free space on the disk to record in %1</source>
+        <translation>%1 所在磁盘剩余空间不足，无法录像</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the file could not be written (the disk is full or refuses files). Saved so far: %1</source>
+        <translation>录像已停止：无法写入文件（磁盘已满或拒绝写入）。已保存：%1</translation>
+    </message>
+    <message>
+        <source>Recording stopped: the stream was lost and the recording could not go on. Saved so far: %1</source>
+        <translation>录像已停止：视频流丢失，录像无法继续。已保存：%1</translation>
     </message>
 </context>
 <context>

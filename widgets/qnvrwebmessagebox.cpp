@@ -11,9 +11,11 @@ namespace {
 
 constexpr int FormWidth = 335;
 constexpr int FormHeight = 69;
-// What a window frame puts beside the title: icon, minimise, maximise and
-// close buttons and the margins between them.
-constexpr int TitleFrameRoom = 100;
+// What a window frame puts on either side of its title: the icon on one
+// side, the minimise, maximise and close buttons on the other, and their
+// margins. Frames centre the title in the whole strip, so the wider side
+// counts on both.
+constexpr int TitleSideRoom = 3 * 24 + 8;
 
 struct TestSeam
 {
@@ -101,10 +103,10 @@ int QNvrWebMessageBox::titleRoom(const QString &title) const
 {
     if (title.isEmpty())
         return 0;
-    // Frames draw titles in a bold face, often a little larger.
+    // Frames draw titles in a bold face of their own, often a little larger.
     QFont bold = font();
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + TitleFrameRoom;
+    return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + 2 * TitleSideRoom;
 }
 
 void QNvrWebMessageBox::setText(const QString &text)

@@ -48,8 +48,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 public:
-    // The width the window frame needs to show `title` whole beside its
-    // buttons, at the box's font.
+    // The width the window frame needs to show `title` whole, centred
+    // between its icon and its buttons, at the box's font.
     int titleRoom(const QString &title) const;
 
 private slots:

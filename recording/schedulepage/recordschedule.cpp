@@ -222,10 +222,13 @@ void RecordSchedule::adjustLayout()
         ui->m_tableDevice->setColumnWidth(c, ui->m_tableDevice->width() / 5);
     ui->m_lblSchTime->setGeometry(235, h - 498, a, 30);
     ui->m_tableTime->setGeometry(235, h - 463, a, 420);
-    // The buttons grow to their texts (a translation may be longer).
-    const int advance = qMax(75, ui->m_btnAdvance->sizeHint().width());
+    // The buttons grow to their texts (a translation may be longer); the
+    // skin draws no margins of its own, so the text keeps some room from
+    // the button's edges.
+    constexpr int margins = 2 * 6;
+    const int advance = qMax(75, ui->m_btnAdvance->sizeHint().width() + margins);
     ui->m_btnAdvance->setGeometry(235, h - 33, advance, 23);
-    const int on = qMax(75, ui->m_btnOn->sizeHint().width());
+    const int on = qMax(75, ui->m_btnOn->sizeHint().width() + margins);
     ui->m_btnOn->setGeometry(235 + advance + 5, h - 33, on, 23);
     const int state = 235 + advance + 5 + on + 10;
     m_lblState->setGeometry(state, h - 33, qMax(0, w - state - 10), 23);

@@ -478,7 +478,7 @@ void AL_MoveDetect_Widget::appendSpan(int day, const QString &start, const QStri
 {
     auto *dayItem = new QStandardItem(dayCombo->itemText(day));
     dayItem->setData(day, kDayRole);
-    spanModel->appendRow({new QStandardItem(QString::number(spanModel->rowCount())), dayItem,
+    spanModel->appendRow({new QStandardItem(weekperiods::periodLabel(spanModel->rowCount())), dayItem,
                           new QStandardItem(start), new QStandardItem(end)});
 }
 
@@ -540,8 +540,7 @@ void AL_MoveDetect_Widget::onDeleteTimeBtnClicked()
     if (row < 0)
         return;
     spanModel->removeRow(row);
-    for (int r = 0; r < spanModel->rowCount(); ++r)
-        spanModel->item(r, 0)->setText(QString::number(r));
+    weekperiods::renumber(spanModel);
 }
 
 QByteArray AL_MoveDetect_Widget::configText(const QByteArray &cells) const

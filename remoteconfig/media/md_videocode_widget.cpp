@@ -408,7 +408,13 @@ void MD_VideoCode_Widget::showStream(int stream, std::string format, int plus, c
         format = kH265Plus;
     {
         const QSignalBlocker block(c.resolution);
-        selectText(c.format, storeText(format));
+        // A format the capability list does not offer is still the one the
+        // camera encodes with: it is shown as sent, not another one.
+        const QString sent = storeText(format);
+        if (!sent.isEmpty() && !selectText(c.format, sent)) {
+            c.format->addItem(sent);
+            selectText(c.format, sent);
+        }
         selectText(c.resolution, storeText(resolution));
     }
     applyResolution(stream);

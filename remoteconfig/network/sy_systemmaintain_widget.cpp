@@ -73,13 +73,11 @@ void SY_SystemMaintain_Widget::initUI()
     QFont big = warning->font();
     big.setPointSize(16);
     warning->setFont(big);
-    auto *hardwareTexts = new QVBoxLayout;
-    hardwareTexts->addWidget(m_hint);
-    hardwareTexts->addWidget(warning);
-    auto *hardwareRow = new QHBoxLayout;
-    hardwareRow->addWidget(m_btnHardware, 0, Qt::AlignTop);
-    hardwareRow->addLayout(hardwareTexts, 1);
-    grid->addLayout(hardwareRow, 2, 0, 1, 2);
+    grid->addWidget(m_btnHardware, 2, 0, Qt::AlignTop);
+    grid->addWidget(m_hint, 2, 1);
+    // The large warning has a line of its own, under the button and its
+    // text: a longer translation does not widen the page.
+    grid->addWidget(warning, 3, 0, 1, 2);
     grid->addWidget(button(tr("Reboot"), "m_btnReboot", &SY_SystemMaintain_Widget::onRebootBtnClicked), 4, 0);
 
     auto *groupLayout = new QVBoxLayout(group);

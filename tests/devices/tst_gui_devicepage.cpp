@@ -5,6 +5,9 @@
 #include "cdevicemanagement.h"
 #include "devicemanagewidget.h"
 #include "devicepagefixture.h"
+#include "editclientdevdlg.h"
+#include "modifyallipdlg.h"
+#include "modifynetinfodlg.h"
 #include "qnvrwebmessagebox.h"
 
 #include <dravik.h>
@@ -12,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +81,8 @@ private slots:
     void addDialogRefuses_data();
     void addDialogRefuses();
     void addDialogKeysCannotTypeCjk();
+    void messagesStandUnderTheForm_data();
+    void messagesStandUnderTheForm();
     void addDialogStores_data();
     void addDialogStores();
     void addDialogStoreRefused();
@@ -320,6 +326,42 @@ void TestDevicePage::addDialogKeysCannotTypeCjk()
     QVERIFY(dialog.m_ChannelTypeCmbBox->isHidden());
     dialog.m_DevTypeCmbBox->setCurrentIndex(0);
     QVERIFY(!dialog.m_ChannelTypeCmbBox->isHidden());
+}
+
+// The red message of the device dialogs stands under the form, from its
+// labels' left edge to its fields' right edge, not at the dialog's edge.
+void TestDevicePage::messagesStandUnderTheForm_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *name : {"add", "edit", "modify net info", "modify all"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestDevicePage::messagesStandUnderTheForm()
+{
+    QFETCH(QString, dialog);
+    CDeviceManagement page;
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("add"))
+        shown = std::make_unique<AddClientDevDlg>(page.widget());
+    else if (dialog == QLatin1String("edit"))
+        shown = std::make_unique<EditClientDevDlg>(page.widget());
+    else if (dialog == QLatin1String("modify net info"))
+        shown = std::make_unique<ModifyNetInfoDlg>(page.widget(), [](const QString &) { return false; });
+    else
+        shown = std::make_unique<ModifyAllIPDlg>(page.widget());
+    auto *hint = shown->findChild<QLabel *>(QStringLiteral("m_lblTextInfo"));
+    auto *form = shown->findChild<QFormLayout *>();
+    QVERIFY(hint && form);
+    hint->setText(QStringLiteral("Input is not legal"));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QWidget *label = form->itemAt(0, QFormLayout::LabelRole)->widget();
+    QWidget *field = form->itemAt(0, QFormLayout::FieldRole)->widget();
+    const QRect text = hint->contentsRect().translated(hint->pos());
+    QCOMPARE(text.left(), label->geometry().left());
+    QVERIFY2(qAbs(text.right() - field->geometry().right()) <= 1,
+             qPrintable(QStringLiteral("%1 / %2").arg(text.right()).arg(field->geometry().right())));
 }
 
 void TestDevicePage::addDialogStores_data()

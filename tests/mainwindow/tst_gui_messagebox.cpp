@@ -96,7 +96,8 @@ private slots:
     }
 
     // A title longer than the text widens the box so that the window frame
-    // shows it whole; a text of several lines, or wider than the screen,
+    // shows it whole, centred between the frame's buttons and as much room
+    // on the other side; a text of several lines, or wider than the screen,
     // makes the box taller, buttons below the last line.
     void titlesAndLinesFit()
     {
@@ -105,11 +106,17 @@ private slots:
         box.setText(QStringLiteral("OK"));
         QFont bold = box.font();
         bold.setBold(true);
-        QVERIFY(box.width() > QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 3 * 24);
+        const auto centred = [&bold](const QString &title) {
+            return QFontMetrics(bold).horizontalAdvance(title) + 2 * 3 * 24;
+        };
+        QVERIFY(box.width() > centred(box.windowTitle()));
         QCOMPARE(box.height(), 69);
         QCOMPARE(box.pos(), QPoint((800 - box.width()) / 2, (600 - 69) / 2));
         const int titled = box.width();
-        box.setTitle(QStringLiteral("Hint")); // a short title gives the form's box again
+        box.setTitle(QStringLiteral("Hint")); // a short title: a narrower box, still room for it
+        QVERIFY(box.width() < titled);
+        QVERIFY(box.width() > centred(QStringLiteral("Hint")));
+        box.setTitle(QString()); // no title: the form's box
         QCOMPARE(box.width(), 150);
         box.setTitle(QStringLiteral("Stream Setting-Channel options"));
         QCOMPARE(box.width(), titled);

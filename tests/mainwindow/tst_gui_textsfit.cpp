@@ -89,15 +89,15 @@ QStringList cutTexts(const QWidget *widget)
     return cut;
 }
 
-// The program's translation for `language` (0 Chinese, 1 English), as the
-// main window loads it from beside the program.
+// The program's translation for `language` (0 Chinese, 1 English, 2
+// Turkish), as the main window loads it from beside the program.
 class Language
 {
 public:
     explicit Language(int language)
     {
-        const QString file = QCoreApplication::applicationDirPath()
-                           + (language == 0 ? QStringLiteral("/pavolen_zh.qm") : QStringLiteral("/pavolen_en.qm"));
+        const char *const files[] = {"/pavolen_zh.qm", "/pavolen_en.qm", "/pavolen_turkey.qm"};
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1String(files[language]);
         m_loaded = m_translator.load(file);
         if (m_loaded)
             QCoreApplication::installTranslator(&m_translator);
@@ -114,7 +114,8 @@ private:
     bool m_loaded = false;
 };
 
-// What a window frame needs beside a title at least: three buttons.
+// What a window frame needs on each side of a title it centres: its three
+// buttons on the one side, as much again on the other.
 constexpr int kFrameButtons = 3 * 24;
 
 } // namespace
@@ -186,7 +187,7 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QSize>("screen");
-        for (int language : {0, 1}) {
+        for (int language : {0, 1, 2}) {
             for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)})
                 QTest::addRow("language %d, %dx%d", language, screen.width(), screen.height())
                     << language << screen;
@@ -260,6 +261,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("Chinese") << 0;
         QTest::newRow("English") << 1;
+        QTest::newRow("Turkish") << 2;
     }
     void messageBoxes()
     {
@@ -286,6 +288,9 @@ private slots:
             {"CSysTimeConfig", "Hint",
              "The Maximum time error permitted input is incorrect. Please enter a correct value.", false},
             {"MD_VideoCollect_Widget", "Success", "Configuration success", false},
+            {"RemoteCfg_Widget", "Successe", "Configuration successe", false},
+            {"RemoteCfg_Widget", "Success", "Configuration successe", false},
+            {"RecordSchedule", "Hint", "OK", false},
             {"RecordDownload", "prompt", "Download success!", false},
             {"PasswordModifyDlg", "tips", "modify password succeed", false},
             {"PasswordModifyDlg", "error", "old password input error", false},
@@ -311,7 +316,7 @@ private slots:
                 cut << QStringLiteral("lines: %1").arg(text);
             QFont bold = box.font();
             bold.setBold(true);
-            if (QFontMetrics(bold).horizontalAdvance(title) + kFrameButtons > box.width())
+            if (QFontMetrics(bold).horizontalAdvance(title) + 2 * kFrameButtons > box.width())
                 cut << QStringLiteral("title: %1 (box %2)").arg(title).arg(box.width());
             for (const QPushButton *button : box.findChildren<QPushButton *>()) {
                 // The form's close button sits outside on purpose.

@@ -12,6 +12,7 @@
 #include "ptzlocatewidget.h"
 #include "ptzorbitwidget.h"
 #include "ptzpresetwidget.h"
+#include "platformfont.h"
 #include "ptztabsupport.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
@@ -22,6 +23,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <climits>
@@ -50,6 +54,8 @@ private slots:
     void noSelection_data();
     void noSelection();
     void watchGuardNumbers();
+    void tabTextsWhole_data();
+    void tabTextsWhole();
 
 private:
     void startCore(int loginType);
@@ -93,6 +99,54 @@ void TestGuiPtzTabs::cleanup()
         m_core->uninit();
     m_core.reset();
     m_owner.reset();
+}
+
+// The tab buttons show their whole texts, inside the panel, in each
+// language and at the widths the device list gives the panel.
+void TestGuiPtzTabs::tabTextsWhole_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<int>("width");
+    for (const char *file : {"pavolen_en.qm", "pavolen_zh.qm", "pavolen_turkey.qm"}) {
+        for (int width : {209, 222, 300})
+            QTest::addRow("%s, %d", file, width) << QString::fromLatin1(file) << width;
+    }
+}
+
+void TestGuiPtzTabs::tabTextsWhole()
+{
+    QFETCH(QString, translation);
+    QFETCH(int, width);
+    applyPlatformFont();
+    QTranslator translator;
+    QVERIFY(translator.load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + translation));
+    QCoreApplication::installTranslator(&translator);
+    // Placed as the device list places it: a child given its rectangle,
+    // whatever its layout would ask for.
+    QWidget list;
+    list.resize(width, 400);
+    auto &panel = *new MainviewPTZWidget(&list);
+    QCoreApplication::removeTranslator(&translator);
+    panel.setGeometry(0, 0, width, 400);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QStringList cut;
+    for (const char *name : {"m_btnPreset", "m_btnOrbit", "m_btnCruise", "m_btnAdvanced"}) {
+        const auto *button = panel.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int frame = 2 * (button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button)
+                               + button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button));
+        const int need = button->fontMetrics().horizontalAdvance(button->text()) + frame;
+        if (need > button->width() || !panel.rect().contains(button->geometry()))
+            cut << QStringLiteral("%1 (%2 > %3 at %4)")
+                       .arg(button->text())
+                       .arg(need)
+                       .arg(button->width())
+                       .arg(button->x());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
 }
 
 DRV_DEV_INFO *TestGuiPtzTabs::addCamera(int kind)

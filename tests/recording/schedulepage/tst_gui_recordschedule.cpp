@@ -61,6 +61,8 @@ private slots:
     void addStrategy();
     void deleteStrategy();
     void deleteDevices();
+    void bottomButtonsFitTheirTexts_data();
+    void bottomButtonsFitTheirTexts();
 
 private:
     void store(const RecordScheme &s)
@@ -303,6 +305,32 @@ void TestRecordSchedulePage::deleteDevices()
     QCOMPARE(World::entryIds(s), (QStringList{"SN-127.0.4.1/0", "SN-127.0.4.3/0"}));
     QCOMPARE(page.table()->item(0, 1)->text(), QStringLiteral("cam 127.0.4.3"));
     QVERIFY(!page.table()->item(0, 2));
+}
+
+// The buttons under the day rows grow with their texts (translations are
+// longer) and keep the text off their edges.
+void TestRecordSchedulePage::bottomButtonsFitTheirTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("Config");
+    QTest::newRow("Turkish") << QStringLiteral("Yapılandırma");
+    QTest::newRow("long") << QStringLiteral("Advanced configuration of the strategy");
+}
+
+void TestRecordSchedulePage::bottomButtonsFitTheirTexts()
+{
+    QFETCH(QString, text);
+    Page page;
+    for (const char *name : {"m_btnAdvance", "m_btnOn"}) {
+        auto *button = page.child<QPushButton>(name);
+        QVERIFY(button);
+        button->setText(text);
+        page.page->adjustLayout();
+        const int need = button->fontMetrics().horizontalAdvance(text) + 2 * 4;
+        QVERIFY2(button->width() >= need, qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(button->width()).arg(need)));
+    }
+    const auto *advance = page.child<QPushButton>("m_btnAdvance");
+    QVERIFY(page.child<QPushButton>("m_btnOn")->x() > advance->geometry().right());
 }
 
 QTEST_MAIN(TestRecordSchedulePage)

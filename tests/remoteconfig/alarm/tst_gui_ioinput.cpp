@@ -149,7 +149,9 @@ private slots:
         table->selectRow(0);
         page.onDeleteTimeBtnClicked();
         QCOMPARE(store().m_EnableTimeList_ac_ia_ac.size(), 2);
-        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1"));   // renumbered later
+        // Periods counted from 1, numbered again after the delete.
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("2"));
         page.onDeleteTimeBtnClicked();
         QCOMPARE(QNvrWebMessageBox::testQuestions().last(), QStringLiteral("Please select a period of time"));
 

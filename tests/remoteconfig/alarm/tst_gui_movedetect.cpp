@@ -76,8 +76,8 @@ private slots:
             QStringList{"1;08:00:00;12:00:00", "1;12:00:00;13:00:00", "8;01:00:00;02:00:00", "x;01:00:00;02:00:00",
                         "-1;03:00:00;04:00:00", "2;10:00:00;09:00:00", "7;20:00:00;21:00:00", "3;8:5:1;9:0:0"};
         auto page = shownPage(QString());
-        QCOMPARE(rows(page.get()), (QStringList{"0 Monday 08:00:00-12:00:00", "1 Sunday 01:00:00-02:00:00",
-                                                "2 Everyday 20:00:00-21:00:00", "3 Wednesday 08:05:01-09:00:00"}));
+        QCOMPARE(rows(page.get()), (QStringList{"1 Monday 08:00:00-12:00:00", "2 Sunday 01:00:00-02:00:00",
+                                                "3 Everyday 20:00:00-21:00:00", "4 Wednesday 08:05:01-09:00:00"}));
     }
 
     void addingSpans()
@@ -106,7 +106,7 @@ private slots:
 
         page->findChild<QTableView *>()->setCurrentIndex(page->findChild<QTableView *>()->model()->index(1, 0));
         page->onDeleteTimeBtnClicked();
-        QCOMPARE(rows(page.get()), (QStringList{"0 Monday 08:00:00-12:00:00", "1 Tuesday 08:00:00-12:00:00"}));
+        QCOMPARE(rows(page.get()), (QStringList{"1 Monday 08:00:00-12:00:00", "2 Tuesday 08:00:00-12:00:00"}));
 
         for (int h = 0; rows(page.get()).size() < AL_MoveDetect_Widget::kMaxSpans; ++h)
             add(4, QTime(h, 0), QTime(h, 30));

@@ -229,7 +229,8 @@ void TestMediaFormPages::mediaInfoShowsBothStreams()
     auto *page = openPage<MD_MediaStatus_Widget>(308);
     QVERIFY(page);
     m_h->screenshot("mediainfo");
-    QCOMPARE(page->values(), QStringList({"1920x1080", "640x360", "H264", "H264", "CBR", "VBR", "30", "32", "4096",
+    // The media camera's main stream: H265 with H265plus set.
+    QCOMPARE(page->values(), QStringList({"1920x1080", "640x360", "H265+", "H264", "CBR", "VBR", "30", "32", "4096",
                                           "512", "25", "15"}));
     // H265 with H265subplus set shows H265+ for the sub stream only.
     m_h->sim->setAnswer(kMedia, 500, 0,

@@ -51,6 +51,8 @@ private slots:
     void cleanup() { m_h.reset(); }
 
     void showsCapabilitiesAndStoredValues();
+    void showsTheFormatTheCameraSent_data();
+    void showsTheFormatTheCameraSent();
     void saveIsKeptByTheCamera();
     void saveChecks_data();
     void saveChecks();
@@ -111,6 +113,45 @@ void TestVideoEncodePage::showsCapabilitiesAndStoredValues()
     main.resolution->setCurrentText("1280x720");
     QCOMPARE(main.rangeHint->text(), QString("(512-4096)kbps"));
     QCOMPARE(main.bitrate->text(), QString("2048"));
+}
+
+// The main format shown is the one the camera's encode document gives,
+// the one Media Info shows too: a camera of the plain fixtures encodes
+// H264; a format its capability list does not offer is shown as sent.
+void TestVideoEncodePage::showsTheFormatTheCameraSent_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QByteArray>("answer");   // 501 instead of the camera's own, if any
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("mediaInfo");   // Media Info's main format; empty: not compared
+    QTest::newRow("fixture camera") << "cfg-network" << QByteArray() << "H264" << "H264";
+    QTest::newRow("H265+ camera") << kMedia << QByteArray() << "H265+" << "H265+";
+    QTest::newRow("format not offered")
+        << kMedia
+        << QByteArray("<Video><Encode><EncodeConfig Stream=\"1\" Resolution=\"1920x1080\" EncodeFormat=\"MJPEG\" "
+                      "BitRateControl=\"CBR\" Initquant=\"30\" BitRate=\"4096\" FrameRate=\"25\"/></Encode></Video>")
+        << "MJPEG" << QString();
+}
+
+void TestVideoEncodePage::showsTheFormatTheCameraSent()
+{
+    QFETCH(QString, device);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, format);
+    QFETCH(QString, mediaInfo);
+    if (!answer.isEmpty())
+        m_h->sim->setAnswer(device, 501, 0, answer);
+    const int64_t handle = m_h->loginMedia({}, device);
+    QVERIFY(handle > 0);
+    auto *page = m_h->openPage<MD_VideoCode_Widget>(handle, 302);
+    QVERIFY(page);
+    QCOMPARE(page->mainControls().format->currentText(), format);
+    if (mediaInfo.isEmpty())
+        return;
+    QVERIFY(m_h->select(308) && m_h->waitShown(308));
+    auto *info = qobject_cast<MD_MediaStatus_Widget *>(m_h->dialog->page(308));
+    QVERIFY(info);
+    QCOMPARE(info->values().at(2), mediaInfo);
 }
 
 void TestVideoEncodePage::saveIsKeptByTheCamera()
