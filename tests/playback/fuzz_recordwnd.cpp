@@ -3,7 +3,8 @@
 // platform) as the player-device layer posts them. Its devices: a camera, a
 // dual-lens camera, an NVR of four channels (each with a day's recording,
 // so that a day answer starts a replay) and a platform camera; panes 0 and
-// 1 show the camera and the NVR's first channel, the camera selected.
+// 1 show the camera and the NVR's first channel, the camera selected. Each
+// input starts from that state again.
 //
 // The first byte picks the event: bits 0-1 an answer under the log-in of
 // the camera, the dual-lens camera, the NVR or no device (AuxResponse), a
@@ -81,6 +82,9 @@ struct Window
     QTemporaryDir folder;
     CDeviceVideoPlayback *page = nullptr;
     RecordWnd *wnd = nullptr;
+    QList<PlayerDevicePtr> devices;
+    PlayerDevicePtr camera;
+    PlayerDevicePtr nvrChannel;
 
     Window()
     {
@@ -91,14 +95,34 @@ struct Window
         page->resize(1280, 800);
         page->show();
         wnd = page->replayWindow();
-        const PlayerDevicePtr camera = add(QStringLiteral("cam"), 0, 0, kCamera, 0);
-        add(QStringLiteral("dual"), 0, 1, kDualLens, 2);
+        camera = add(QStringLiteral("cam"), 0, 0, kCamera, 0);
+        const PlayerDevicePtr dual = add(QStringLiteral("dual"), 0, 1, kDualLens, 2);
         const PlayerDevicePtr nvr = add(QStringLiteral("nvr"), 1, 0, kNvr, 4);
-        add(QStringLiteral("P100"), 2, 0, 0, 0);
-        wnd->assignPane(0, camera);
-        wnd->assignPane(1, nvr->channel(0));
-        wnd->selectPane(0);
+        const PlayerDevicePtr platform = add(QStringLiteral("P100"), 2, 0, 0, 0);
+        nvrChannel = nvr->channel(0);
+        for (const PlayerDevicePtr &d : {camera, dual, nvr, platform}) {
+            devices << d;
+            for (const auto &c : d->channels())
+                devices << c.second;
+        }
         wnd->download();
+        restore();
+    }
+
+    // Every input starts from the same window: an answer may have emptied a
+    // day, cleared a pane or moved the selection.
+    void restore()
+    {
+        for (const PlayerDevicePtr &d : devices) {
+            if (d->dayRecords(kDay).isEmpty())
+                giveDay(d);
+        }
+        if (wnd->paneDevice(0) != camera)
+            wnd->assignPane(0, camera);
+        if (wnd->paneDevice(1) != nvrChannel)
+            wnd->assignPane(1, nvrChannel);
+        if (wnd->selectedPane() != 0 || wnd->selectedDevice() != camera)
+            wnd->selectPane(0);
     }
 };
 
@@ -145,5 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QCoreApplication::sendPostedEvents();
     QNvrWebMessageBox::clearTestRecords();
+    w.restore();
     return 0;
 }
