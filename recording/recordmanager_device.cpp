@@ -443,6 +443,7 @@ void RecordManager::watchRecordFiles(DRV_DEV_INFO *record, int streamType, const
         QX_Loc_StopRecordStream(slot.recordWriter);
         slot.recordWriter = 0;
         openRecordStream(record, streamType, scheme);
+        job->indexWritten = false; // the index went with the folder
         job->fileBytes = -1;
         job->lastGrowth = nowMs;
         return;

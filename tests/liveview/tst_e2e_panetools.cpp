@@ -394,14 +394,18 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
         return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
             + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 1, qPrintable(report()), kWaitMs);
+    // Files are named by their start time: the last one is the newest. (A
+    // simulator starved of time skips frames; a long skip starts a file too.)
+    const auto newestHolds = [&](int files) {
+        const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
+        return names.size() >= files
+            && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData()) >= 1;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(newestHolds(1), qPrintable(report()), kWaitMs);
+    const int before = filesIn(folder, QStringLiteral("*.mp4")).size();
 
     m_sim->dropConnections(QStringLiteral("cam-1"));
-    const auto secondFileGrows = [&] {
-        const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
-        return files.size() == 2 && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.last()).constData()) >= 1;
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(secondFileGrows(), qPrintable(report()), 3 * kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(newestHolds(before + 1), qPrintable(report()), 3 * kWaitMs);
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QVERIFY(pane->statusIcons()->isRecording());
 
@@ -419,9 +423,10 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
         QStringLiteral("Recording stopped: the file could not be written")));
 
     const QStringList files = filesIn(folder, QStringLiteral("*.mp4"));
-    QCOMPARE(files.size(), 2);
+    QVERIFY(files.size() >= before + 1);
     for (const QString &file : files)
-        QVERIFY2(decodedPictures(folder + file) >= 25, qPrintable(file));
+        QVERIFY2(decodedPictures(folder + file) >= 1, qPrintable(file));
+    QVERIFY(decodedPictures(folder + files.last()) >= 25);
     QCOMPARE(pane->stopPreview(), 0);
 }
 

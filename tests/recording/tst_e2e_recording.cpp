@@ -1104,7 +1104,8 @@ void TestE2eRecording::missingDayFolderIsMadeAgain()
     const QString folder = dayFolder('D', QStringLiteral("127.0.0.46"), kMonday);
     QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Gone")));
     QVERIFY(QDir(folder).removeRecursively());
-    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Gone")));
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).count('A') == 1; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Gone")));
     QCOMPARE(m_log->count(QStringLiteral("day folder gone, made again")), 1);
     QCOMPARE(int(m_manager->scheduleStatus("Gone").state), int(RecordManager::ScheduleState::Recording));
 }
