@@ -72,7 +72,7 @@ void D3DRender::drawShapeOverlays(int width, int height)
         m_line->Draw(strip, 5, colour);
     };
 
-    const std::vector<AnalysisStroke> strokes = analysisStrokes(QSize(ww, wh));
+    const std::vector<AnalysisStroke> strokes = publishedAnalysisStrokes(QSize(ww, wh));
     if (!strokes.empty()) {
         m_line->SetWidth(std::max(sx, sy) * 2);
         m_line->SetAntialias(true);

@@ -104,7 +104,7 @@ private slots:
     void gridBurnedIntoShownPictureOnly_data();
     void gridBurnedIntoShownPictureOnly();
     void pressWhileAllShapesDrawDoesNotSelect();
-    void masksEditedWhilePicturesDraw();
+    void overlaysEditedWhilePicturesDraw();
 };
 
 void TestGuiOverlays::initTestCase()
@@ -250,10 +250,10 @@ void TestGuiOverlays::pressWhileAllShapesDrawDoesNotSelect()
     QCOMPARE(checked.count(), 1);
 }
 
-// A mask dragged on the GUI thread while a decode thread draws pictures
-// with the masks over them: the drawing never writes the masks, the drag
-// ends where the mouse let go and the next picture shows it.
-void TestGuiOverlays::masksEditedWhilePicturesDraw()
+// A mask dragged and a cross line drawn on the GUI thread while a decode
+// thread draws pictures with them over: the drawing never writes the masks,
+// the drag ends where the mouse let go and the next picture shows both.
+void TestGuiOverlays::overlaysEditedWhilePicturesDraw()
 {
     Pane pane(false);
     D3DRender *d3d = pane.d3d.get();
@@ -261,6 +261,10 @@ void TestGuiOverlays::masksEditedWhilePicturesDraw()
     pane.start();
     MaskGridOverlay *masks = pane.masks();
     QCOMPARE(masks->setMaskDrawMode(1), 1);
+    AnalysisOverlay *shapes = pane.shapes();
+    shapes->setCrossLineEnabled(1);
+    shapes->setCrossLineDrawing(1);
+    QTest::mouseClick(d3d, Qt::LeftButton, Qt::NoModifier, QPoint(500, 40));
 
     TestPicture picture = TestPicture::packed(0, kWidth, kHeight);
     std::atomic<bool> stop{false};
@@ -289,6 +293,8 @@ void TestGuiOverlays::masksEditedWhilePicturesDraw()
     send(mousemsg::LeftDown, 100, 100);
     for (int x = 150; drawn && x <= 400; x += 50) {
         send(mousemsg::Move, x, x * 5 / 8);
+        QMouseEvent move(QEvent::MouseMove, QPointF(500, x), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        shapes->updateShapesOnMove(&move);
         drawn = drawnMore(2);
     }
     send(mousemsg::LeftUp, 400, 250);
@@ -303,6 +309,7 @@ void TestGuiOverlays::masksEditedWhilePicturesDraw()
     QVERIFY2(near(image, 250, 100, isGreen), qPrintable(describe(image, 250, 100)));
     QVERIFY2(near(image, 400, 175, isGreen), qPrintable(describe(image, 400, 175)));
     QVERIFY(!near(image, 250, 175, isGreen));
+    QVERIFY2(near(image, 500, 300, isYellow), qPrintable(describe(image, 500, 300)));
 }
 
 QTEST_MAIN(TestGuiOverlays)
