@@ -181,7 +181,7 @@ void SiteProbe::pollOnline()
         if (!isLanDevice(record))
             continue;
         ++expected;
-        online += __atomic_load_n(&record->online, __ATOMIC_RELAXED) == 1 ? 1 : 0;
+        online += record->online == 1 ? 1 : 0;
     }
     const bool timedOut = now() > kOnlineTimeoutMs;
     if ((expected == 0 || online < expected) && !timedOut)

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QByteArray>
 
+#include "sharedvalue.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -68,11 +70,11 @@ struct DevStreamSlot {
     int32_t playPort = 0;          // player port, 0 = none
     uint8_t previewing = 0;        // a pane shows (or was asked to show) this stream
     uint8_t manualRecording = 0;   // saved by a manual recording
-    uint8_t scheduleRecording = 0; // local recording takes the stream
+    SharedValue<uint8_t> scheduleRecording; // local recording takes the stream (set by its thread)
     uint8_t audioOn = 0;           // the stream's audio is played (live panes)
     unsigned char header[kStreamHeaderSize] = {}; // last stream header of a LAN stream
     uint8_t opened = 0;            // player port opened with the header and playing
-    int64_t recordWriter = 0;      // local record writer handle (local recording)
+    SharedValue<int64_t> recordWriter; // local record writer handle (local recording)
     int32_t recordWeekday = 0;     // 1 Monday .. 7 Sunday; 0 = none
     int32_t streamError = 0;       // last platform result for this stream; 0 = playing
     // The result of the last failed open of the LAN stream (a QX_ERR_* code)
@@ -155,7 +157,7 @@ struct DRV_DEV_INFO {
     char channelOnline[kChannelOnlineSize] = {}; // '0'/'1'/'2' per channel; not NUL-terminated when full
     int64_t loginHandle = 0;                   // device SDK log-in handle; valid when > 0
     int32_t locateStatus = 0;                  // PTZ click-to-locate mode state (1 = on)
-    int32_t online = 0;                        // 1 online, 0 offline, 2 refused
+    SharedValue<int32_t> online;               // 1 online, 0 offline, 2 refused; read by the recording threads
     int32_t nvrOnline = 0;                     // cloud "NvrOnLine"
     DevStreamSlot streams[2];                  // 0 main stream, 1 sub stream
     uint8_t streamOnHrx = 0;

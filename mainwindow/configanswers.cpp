@@ -143,7 +143,9 @@ void applyCapabilityFlags(DRV_DEV_INFO *record, const QByteArray &text)
     const bool camera = kind == DeviceKindIpc;
     const bool nvr = kind == DeviceKindNvr;
     set(record->streamOnHrx, "stream_on_hrx", true);
-    set(record->audioSupport, "audio_support", camera);
+    // The streams' threads store the audio flag from their headers as well.
+    if (camera && text.contains("audio_support"))
+        __atomic_store_n(&record->audioSupport, uint8_t(1), __ATOMIC_RELAXED);
     set(record->supportMaintainRestore, "support_maintian_restore", camera);
     set(record->gb28181Nvr, "GB28181_NVR", nvr);
     set(record->gb28181AlarmInput, "GB28181_ALARM_INPUT", nvr && text.contains("GB28181_NVR"));
@@ -161,7 +163,7 @@ void copyLensCapabilityFlags(DRV_DEV_INFO *lens, const DRV_DEV_INFO *device)
     if (!lens || !device)
         return;
     lens->streamOnHrx = device->streamOnHrx;
-    lens->audioSupport = device->audioSupport;
+    __atomic_store_n(&lens->audioSupport, uint8_t(device->hasAudio()), __ATOMIC_RELAXED);
     lens->supportMaintainRestore = device->supportMaintainRestore;
     lens->gb28181AlarmInput = device->gb28181AlarmInput;
     lens->multipleIp = device->multipleIp;

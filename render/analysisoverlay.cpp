@@ -109,78 +109,125 @@ void rectangleStroke(QPoint start, QPoint current, QPoint end, std::vector<Analy
 
 int AnalysisOverlay::setRegionEnabled(int enabled)
 {
+    const Publisher published{*this};
     m_regionEnabled = enabled;
     return 0;
 }
 
 int AnalysisOverlay::setRegionDrawing(int drawing)
 {
+    const Publisher published{*this};
     m_regionDrawing = drawing != 0;
     return 0;
 }
 
 void AnalysisOverlay::setRegionPointCount(int count)
 {
+    const Publisher published{*this};
     m_regionPointCount = std::clamp(count, 0, 8);
 }
 
 int AnalysisOverlay::setCrossLineEnabled(int enabled)
 {
+    const Publisher published{*this};
     m_lineEnabled = enabled;
     return 0;
 }
 
 int AnalysisOverlay::setCrossLineDrawing(int drawing)
 {
+    const Publisher published{*this};
     m_lineDrawing = drawing != 0;
     return 0;
 }
 
 int AnalysisOverlay::setFaceAreaEnabled(int enabled)
 {
+    const Publisher published{*this};
     m_faceEnabled = enabled != 0;
     return 0;
 }
 
 int AnalysisOverlay::setFaceAreaDrawing(int drawing)
 {
+    const Publisher published{*this};
     m_faceDrawing = drawing != 0;
     return 0;
 }
 
 int AnalysisOverlay::setPlateAreaEnabled(int enabled)
 {
+    const Publisher published{*this};
     m_plateEnabled = enabled != 0;
     return 0;
 }
 
 int AnalysisOverlay::setPlateAreaDrawing(int drawing)
 {
+    const Publisher published{*this};
     m_plateDrawing = drawing != 0;
     return 0;
 }
 
 int AnalysisOverlay::setParabolaAreaEnabled(int enabled)
 {
+    const Publisher published{*this};
     m_parabolaEnabled = enabled != 0;
     return 0;
 }
 
 int AnalysisOverlay::setParabolaAreaDrawing(int drawing)
 {
+    const Publisher published{*this};
     m_parabolaDrawing = drawing != 0;
     return 0;
 }
 
 void AnalysisOverlay::setParabolaPointCount(int count)
 {
+    const Publisher published{*this};
     m_parabolaPointCount = std::clamp(count, 0, 4);
+}
+
+void AnalysisOverlay::setRegionIsDefault(int isDefault)
+{
+    const Publisher published{*this};
+    m_regionIsDefault = isDefault != 0;
+}
+
+void AnalysisOverlay::setRegionClosed(int closed)
+{
+    const Publisher published{*this};
+    m_regionClosed = closed != 0;
+}
+
+void AnalysisOverlay::setLineDirection(int direction)
+{
+    const Publisher published{*this};
+    m_lineBothWays = direction == 0;
+}
+
+void AnalysisOverlay::publishShapes()
+{
+    QMutexLocker lock(&m_publishedMutex);
+    m_published = *this;
+}
+
+std::vector<AnalysisStroke> AnalysisOverlay::publishedAnalysisStrokes(QSize size) const
+{
+    AnalysisShapes shapes;
+    {
+        QMutexLocker lock(&m_publishedMutex);
+        shapes = m_published;
+    }
+    return shapes.strokes(size);
 }
 
 // ---- Clear and default shapes ----
 
 void AnalysisOverlay::clearRegion()
 {
+    const Publisher published{*this};
     std::fill(std::begin(m_regionPoints), std::end(m_regionPoints), QPoint());
     m_regionRubber = QPoint();
     m_regionIsDefault = false;
@@ -189,6 +236,7 @@ void AnalysisOverlay::clearRegion()
 
 void AnalysisOverlay::setDefaultRegion()
 {
+    const Publisher published{*this};
     const QSize s = overlayWidgetSize();
     clearRegion();
     m_regionPoints[0] = QPoint(1, 1);
@@ -199,11 +247,13 @@ void AnalysisOverlay::setDefaultRegion()
 
 void AnalysisOverlay::clearCrossLine()
 {
+    const Publisher published{*this};
     m_lineStart = m_lineCurrent = m_lineEnd = QPoint();
 }
 
 void AnalysisOverlay::setDefaultCrossLine()
 {
+    const Publisher published{*this};
     const QSize s = overlayWidgetSize();
     m_lineStart = QPoint(s.width() / 2, 1);
     m_lineEnd = QPoint(s.width() / 2, s.height());
@@ -211,11 +261,13 @@ void AnalysisOverlay::setDefaultCrossLine()
 
 void AnalysisOverlay::clearFaceArea()
 {
+    const Publisher published{*this};
     m_faceStart = m_faceCurrent = m_faceEnd = QPoint();
 }
 
 void AnalysisOverlay::setDefaultFaceArea()
 {
+    const Publisher published{*this};
     const QSize s = overlayWidgetSize();
     m_faceStart = QPoint(1, 1);
     m_faceEnd = QPoint(s.width() - 1, s.height() - 1);
@@ -223,11 +275,13 @@ void AnalysisOverlay::setDefaultFaceArea()
 
 void AnalysisOverlay::clearPlateArea()
 {
+    const Publisher published{*this};
     m_plateStart = m_plateCurrent = m_plateEnd = QPoint();
 }
 
 void AnalysisOverlay::setDefaultPlateArea()
 {
+    const Publisher published{*this};
     const QSize s = overlayWidgetSize();
     m_plateStart = QPoint(1, 1);
     m_plateEnd = QPoint(s.width() - 1, s.height() - 1);
@@ -235,12 +289,14 @@ void AnalysisOverlay::setDefaultPlateArea()
 
 void AnalysisOverlay::clearParabolaArea()
 {
+    const Publisher published{*this};
     std::fill(std::begin(m_parabolaPoints), std::end(m_parabolaPoints), QPoint());
     m_parabolaRubber = QPoint();
 }
 
 void AnalysisOverlay::setDefaultParabolaArea()
 {
+    const Publisher published{*this};
     const QSize s = overlayWidgetSize();
     m_parabolaPoints[0] = QPoint(1, 1);
     m_parabolaPoints[1] = QPoint(s.width() - 1, 1);
@@ -307,6 +363,7 @@ void AnalysisOverlay::pressRectangle(QPoint p, QPoint *start, QPoint *current, Q
 
 bool AnalysisOverlay::analysisLeftPress(QPoint pos)
 {
+    const Publisher published{*this};
     if (m_regionEnabled && m_regionDrawing) {
         const int i = firstUnset(m_regionPoints, regionCount());
         if (i >= 0 && !(m_regionClosed && i >= 3) && insertPoint(m_regionPoints, regionCount(), pos, false))
@@ -333,6 +390,7 @@ bool AnalysisOverlay::analysisLeftPress(QPoint pos)
 
 void AnalysisOverlay::analysisRightPress()
 {
+    const Publisher published{*this};
     if (m_regionEnabled && countSet(m_regionPoints, 8) >= 3) {
         m_regionClosed = true;
         m_regionDrawing = false;
@@ -341,6 +399,7 @@ void AnalysisOverlay::analysisRightPress()
 
 void AnalysisOverlay::analysisDoubleClick()
 {
+    const Publisher published{*this};
     if (m_regionEnabled && m_regionDrawing)
         clearRegion();
     if (m_lineEnabled && m_lineDrawing)
@@ -355,6 +414,7 @@ void AnalysisOverlay::analysisDoubleClick()
 
 void AnalysisOverlay::updateShapesOnMove(QMouseEvent *event)
 {
+    const Publisher published{*this};
     const QPoint p = event->pos();
     if (m_regionEnabled && isSet(m_regionPoints[0]))
         m_regionRubber = p;
@@ -378,7 +438,7 @@ void AnalysisOverlay::updateShapesOnMove(QMouseEvent *event)
 
 // ---- Drawing ----
 
-std::vector<AnalysisStroke> AnalysisOverlay::analysisStrokes(QSize size) const
+std::vector<AnalysisStroke> AnalysisShapes::strokes(QSize size) const
 {
     std::vector<AnalysisStroke> out;
     if (m_regionEnabled) {

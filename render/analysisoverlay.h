@@ -11,11 +11,12 @@
 // the set* operations and read the points of a complete shape directly.
 //
 // Editing runs on the GUI thread. The OpenGL renderer draws on the GUI
-// thread too; the Direct3D renderer reads the shapes while it draws a
-// picture on the decode thread, so an edit shows from the next picture on.
+// thread too; the Direct3D renderer draws on the decode thread from the copy
+// each edit publishes, so an edit shows from the next picture on.
 
 #include <QColor>
 #include <QLine>
+#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -34,20 +35,54 @@ struct AnalysisStroke {
     std::vector<QLine> lines;
 };
 
-class AnalysisOverlay
+// The shapes' state, on the GUI thread; the drawing on another thread works
+// on a copy.
+struct AnalysisShapes {
+    // Written through AnalysisOverlay's operations, read directly by the
+    // configuration pages.
+    int m_regionEnabled = 0;
+    bool m_regionDrawing = false;
+    bool m_regionIsDefault = false;
+    bool m_regionClosed = false;
+    QPoint m_regionPoints[8];
+    QPoint m_regionRubber;
+    int m_regionPointCount = 0;
+    int m_lineEnabled = 0;
+    bool m_lineDrawing = false;
+    QPoint m_lineStart, m_lineCurrent, m_lineEnd;
+    bool m_lineBothWays = true;
+    bool m_faceEnabled = false, m_faceDrawing = false;
+    QPoint m_faceStart, m_faceCurrent, m_faceEnd;
+    bool m_plateEnabled = false, m_plateDrawing = false;
+    QPoint m_plateStart, m_plateCurrent, m_plateEnd;
+    bool m_parabolaEnabled = false, m_parabolaDrawing = false;
+    int m_parabolaPointCount = 0;
+    QPoint m_parabolaPoints[4];
+    QPoint m_parabolaRubber;
+
+
+    // The counts as the pages may have written them, kept to the arrays.
+    int regionCount() const { return std::clamp(m_regionPointCount, 0, 8); }
+    int parabolaCount() const { return std::clamp(m_parabolaPointCount, 0, 4); }
+    // The shapes to draw, in drawing order (region, cross line with its
+    // arrows, face, plate, parabola), for a widget of `size`.
+    std::vector<AnalysisStroke> strokes(QSize size) const;
+};
+
+class AnalysisOverlay : public AnalysisShapes
 {
 public:
     virtual ~AnalysisOverlay() = default;
 
     int setRegionEnabled(int enabled);
     int setRegionDrawing(int drawing);
-    void setRegionIsDefault(int isDefault) { m_regionIsDefault = isDefault != 0; }
-    void setRegionClosed(int closed) { m_regionClosed = closed != 0; }
+    void setRegionIsDefault(int isDefault);
+    void setRegionClosed(int closed);
     void setRegionPointCount(int count);
     int setCrossLineEnabled(int enabled);
     int setCrossLineDrawing(int drawing);
     // The index of the page's direction choice: 0 is both ways.
-    void setLineDirection(int direction) { m_lineBothWays = direction == 0; }
+    void setLineDirection(int direction);
     int setFaceAreaEnabled(int enabled);
     int setFaceAreaDrawing(int drawing);
     int setPlateAreaEnabled(int enabled);
@@ -72,34 +107,14 @@ public:
 
     static bool segmentsIntersect(QPoint a, QPoint b, QPoint c, QPoint d);
 
-    // The shapes to draw, in drawing order (region, cross line with its
-    // arrows, face, plate, parabola), for a widget of `size`.
-    std::vector<AnalysisStroke> analysisStrokes(QSize size) const;
+    // GUI thread: the shapes to draw (AnalysisShapes::strokes).
+    std::vector<AnalysisStroke> analysisStrokes(QSize size) const { return strokes(size); }
+    // Any thread: the same from the copy the last edit published.
+    std::vector<AnalysisStroke> publishedAnalysisStrokes(QSize size) const;
 
     // Complete shapes and shapes in progress (ARGB).
     static constexpr unsigned kCompleteColor = 0xffec6c00;
     static constexpr unsigned kDrawingColor = 0xffffff00;
-
-    // Shape members, written and read directly by the configuration pages.
-    int m_regionEnabled = 0;
-    bool m_regionDrawing = false;
-    bool m_regionIsDefault = false;
-    bool m_regionClosed = false;
-    QPoint m_regionPoints[8];
-    QPoint m_regionRubber;
-    int m_regionPointCount = 0;
-    int m_lineEnabled = 0;
-    bool m_lineDrawing = false;
-    QPoint m_lineStart, m_lineCurrent, m_lineEnd;
-    bool m_lineBothWays = true;
-    bool m_faceEnabled = false, m_faceDrawing = false;
-    QPoint m_faceStart, m_faceCurrent, m_faceEnd;
-    bool m_plateEnabled = false, m_plateDrawing = false;
-    QPoint m_plateStart, m_plateCurrent, m_plateEnd;
-    bool m_parabolaEnabled = false, m_parabolaDrawing = false;
-    int m_parabolaPointCount = 0;
-    QPoint m_parabolaPoints[4];
-    QPoint m_parabolaRubber;
 
 protected:
     // The renderer's widget size (W x H).
@@ -114,11 +129,17 @@ protected:
     void analysisDoubleClick();
 
 private:
-    // The counts as the pages may have written them, kept to the arrays.
-    int regionCount() const { return std::clamp(m_regionPointCount, 0, 8); }
-    int parabolaCount() const { return std::clamp(m_parabolaPointCount, 0, 4); }
+    // Publishes the shapes when an edit ends, whichever way it returns.
+    struct Publisher {
+        AnalysisOverlay &overlay;
+        ~Publisher() { overlay.publishShapes(); }
+    };
+    void publishShapes();
     bool insertPoint(QPoint *points, int count, QPoint p, bool parabola);
     void pressRectangle(QPoint p, QPoint *start, QPoint *current, QPoint *end, bool *drawing, bool plate) const;
+
+    mutable QMutex m_publishedMutex;
+    AnalysisShapes m_published; // guarded by m_publishedMutex
 };
 
 // Draws the shapes with a 2-pixel pen (the OpenGL renderer's drawing).

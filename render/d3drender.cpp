@@ -199,8 +199,9 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
         m_device->StretchRect(m_surface.get(), &dest, D3DTEXTUREFILTERTYPE::LINEAR);
     drawShapeOverlays(w, h);
     drawBorder(w, h);
-    if (dragRectShown())
-        drawDragRect(w, h);
+    QPoint dragStart, dragEnd;
+    if (dragRectShown(&dragStart, &dragEnd))
+        drawDragRect(w, h, dragStart, dragEnd);
     m_device->EndScene();
 
     QRect zoomRect;
@@ -252,12 +253,12 @@ void D3DRender::drawBorder(int width, int height)
     m_line->End();
 }
 
-void D3DRender::drawDragRect(int width, int height)
+void D3DRender::drawDragRect(int width, int height, QPoint from, QPoint to)
 {
     const float sx = float(width) / float(std::max(1, m_widgetWidth.load()));
     const float sy = float(height) / float(std::max(1, m_widgetHeight.load()));
-    const QPointF start(m_dragStart.x() * sx, m_dragStart.y() * sy);
-    const QPointF end(m_dragEnd.x() * sx, m_dragEnd.y() * sy);
+    const QPointF start(from.x() * sx, from.y() * sy);
+    const QPointF end(to.x() * sx, to.y() * sy);
     const QPointF strip[5] = {start, QPointF(end.x(), start.y()), end, QPointF(start.x(), end.y()), start};
     m_line->SetWidth(std::max(sx, sy) * 3);
     m_line->SetAntialias(true);

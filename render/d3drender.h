@@ -18,7 +18,8 @@
 // GUI thread. m_d3dLock (recursive) is held around every use of the device:
 // creation, the whole drawing of a picture, the clear in setStop, release.
 // The overlay members and m_checked are written on the GUI thread and read
-// while drawing; a change shows from the next picture on.
+// while drawing (the masks from the copy their edits publish); a change
+// shows from the next picture on.
 
 #include "analysisoverlay.h"
 #include "d3d9.h"
@@ -119,13 +120,14 @@ protected:
     // Analysis shapes, masks and motion grid (d3drender_overlays.cpp).
     QSize overlayWidgetSize() const override;
     MaskGeometry maskGeometry() const override;
+    void maskRefreshWanted() override;
 
 private slots:
     void onCheckWiatTimer();
 
 private:
     void drawBorder(int width, int height);
-    void drawDragRect(int width, int height);
+    void drawDragRect(int width, int height, QPoint from, QPoint to);
     // With the device lock held, on the decode thread.
     void burnMotionGrid(uint8_t *bits, int pitch, int width, int height, bool threePlanes) const;
     void drawShapeOverlays(int width, int height);

@@ -32,6 +32,13 @@ MaskGeometry D3DRender::maskGeometry() const
     return g;
 }
 
+void D3DRender::maskRefreshWanted()
+{
+    // Decode thread: the masks are changed on the GUI thread, shown from the
+    // next picture on.
+    QMetaObject::invokeMethod(this, [this] { masksToDraw(); }, Qt::QueuedConnection);
+}
+
 void D3DRender::burnMotionGrid(uint8_t *bits, int pitch, int width, int height, bool threePlanes) const
 {
     YuvPlanes planes;
@@ -65,7 +72,7 @@ void D3DRender::drawShapeOverlays(int width, int height)
         m_line->Draw(strip, 5, colour);
     };
 
-    const std::vector<AnalysisStroke> strokes = analysisStrokes(QSize(ww, wh));
+    const std::vector<AnalysisStroke> strokes = publishedAnalysisStrokes(QSize(ww, wh));
     if (!strokes.empty()) {
         m_line->SetWidth(std::max(sx, sy) * 2);
         m_line->SetAntialias(true);
@@ -84,7 +91,7 @@ void D3DRender::drawShapeOverlays(int width, int height)
         m_line->End();
     }
 
-    const std::vector<QRect> masks = masksToDraw();
+    const std::vector<QRect> masks = maskSnapshotToDraw();
     if (masks.empty() || width <= 0 || height <= 0)
         return;
     m_line->SetWidth(std::max(sx, sy) * 3);

@@ -54,50 +54,25 @@ std::vector<int> maskTokens(const char *text)
 
 // ---- Masks ----
 
-int MaskGridOverlay::firstFreeMask() const
-{
-    for (int i = 0; i < 4; ++i) {
-        if (m_masks[i].isFree())
-            return i;
-    }
-    return 0;
-}
+namespace {
 
-int MaskGridOverlay::setMaskDrawMode(int mode)
-{
-    if (mode > 1)
-        mode = 0;
-    if (!(mode == 1 && m_maskMode == 1))
-        clearMaskAreas();
-    m_maskMode = mode;
-    maskChanged();
-    return mode;
-}
-
-void MaskGridOverlay::clearMaskAreas()
-{
-    for (MaskRect &mask : m_masks)
-        mask = MaskRect();
-    m_currentMask = 0;
-    m_maskCount = 0;
-}
-
-int MaskGridOverlay::setMaskAreas(const char *text, int count)
+// Loads up to `count` masks from text into `s`: the editing state, or the
+// drawing's own copy of it (see setMaskAreas).
+int loadMaskText(MaskEditState &s, const char *text, int count, const MaskGeometry &g)
 {
     if (!text || count > 4)
         return -1;
-    // The text may be our own kept copy (a waiting text applied later).
-    char kept[sizeof m_maskText] = {};
+    // The text may be the kept copy (a waiting text applied later).
+    char kept[sizeof s.m_maskText] = {};
     std::snprintf(kept, sizeof kept, "%s", text);
-    std::memcpy(m_maskText, kept, sizeof m_maskText);
-    m_maskTextCount = count;
-    const MaskGeometry g = maskGeometry();
+    std::memcpy(s.m_maskText, kept, sizeof s.m_maskText);
+    s.m_maskTextCount = count;
     const int fw = g.picture.width(), fh = g.picture.height();
     if (fh <= 10 || fw <= 10) {
-        m_maskTextState = -1;
+        s.m_maskTextState = -1;
         return -1;
     }
-    m_maskTextState = 1;
+    s.m_maskTextState = 1;
     const std::vector<int> tokens = maskTokens(kept);
     const int w = g.widget.width(), h = g.widget.height();
     for (int i = 0; i < count; ++i) {
@@ -117,7 +92,7 @@ int MaskGridOverlay::setMaskAreas(const char *text, int count)
         const int y2 = int(std::clamp(top + qint64(mh) * h / fh, qint64(0), qint64(h)));
         if (x1 == x2 || y1 == y2)
             continue;
-        MaskRect &mask = m_masks[i];
+        MaskRect &mask = s.m_masks[i];
         const bool wasComplete = mask.state == MaskRect::Complete;
         mask.x1 = x1;
         mask.y1 = y1;
@@ -125,11 +100,92 @@ int MaskGridOverlay::setMaskAreas(const char *text, int count)
         mask.y2 = y2;
         mask.state = MaskRect::Complete;
         if (!wasComplete)
-            ++m_maskCount;
-        m_currentMask = firstFreeMask();
+            ++s.m_maskCount;
+        s.m_currentMask = s.firstFreeMask();
     }
-    maskChanged();
     return 0;
+}
+
+// A text waits (mode 1 only) and the last picture is now large enough for it.
+bool waitingTextApplies(const MaskEditState &s, const MaskGeometry &g)
+{
+    return s.m_maskMode == 1 && s.m_maskTextState == -1 && g.picture.width() > 10 && g.picture.height() > 10;
+}
+
+// The masks of `s` to draw (mode 1 only): the entry being dragged, clamped
+// to the widget in `s` (true in *clamped when that moved a corner), then
+// every complete entry.
+std::vector<QRect> maskRects(MaskEditState &s, const MaskGeometry &g, bool *clamped)
+{
+    std::vector<QRect> out;
+    if (s.m_maskMode != 1)
+        return out;
+    MaskRect &c = s.m_masks[s.currentMask()];
+    if (c.state == MaskRect::Dragged) {
+        const MaskRect before = c;
+        const auto clampPair = [](int *a, int *b, int high) {
+            int *low = *a <= *b ? a : b;
+            int *top = low == a ? b : a;
+            *low = std::max(*low, 1);
+            *top = std::min(*top, high);
+        };
+        clampPair(&c.x1, &c.x2, g.widget.width());
+        clampPair(&c.y1, &c.y2, g.widget.height());
+        *clamped = c.x1 != before.x1 || c.y1 != before.y1 || c.x2 != before.x2 || c.y2 != before.y2;
+        out.push_back(c.rect());
+    }
+    for (const MaskRect &m : s.m_masks) {
+        if (m.state == MaskRect::Complete)
+            out.push_back(m.rect());
+    }
+    return out;
+}
+
+} // namespace
+
+int MaskEditState::firstFreeMask() const
+{
+    for (int i = 0; i < 4; ++i) {
+        if (m_masks[i].isFree())
+            return i;
+    }
+    return 0;
+}
+
+void MaskGridOverlay::publishMasks()
+{
+    QMutexLocker lock(&m_publishedMutex);
+    m_published = *this;
+}
+
+int MaskGridOverlay::setMaskDrawMode(int mode)
+{
+    if (mode > 1)
+        mode = 0;
+    if (!(mode == 1 && m_maskMode == 1))
+        clearMaskAreas();
+    m_maskMode = mode;
+    publishMasks();
+    maskChanged();
+    return mode;
+}
+
+void MaskGridOverlay::clearMaskAreas()
+{
+    for (MaskRect &mask : m_masks)
+        mask = MaskRect();
+    m_currentMask = 0;
+    m_maskCount = 0;
+    publishMasks();
+}
+
+int MaskGridOverlay::setMaskAreas(const char *text, int count)
+{
+    const int result = loadMaskText(*this, text, count, maskGeometry());
+    publishMasks();
+    if (result == 0)
+        maskChanged();
+    return result;
 }
 
 int MaskGridOverlay::getMaskAreas(char *out, size_t size)
@@ -171,8 +227,10 @@ int MaskGridOverlay::removeMaskAreaAt(int x, int y)
             removed = 1;
         }
     }
-    if (removed)
+    if (removed) {
+        publishMasks();
         maskChanged();
+    }
     return removed;
 }
 
@@ -202,6 +260,7 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
         if (message == mousemsg::LeftUp) {
             removeMaskAreaAt(mousemsg::xOf(lParam), mousemsg::yOf(lParam));
             m_currentMask = firstFreeMask();
+            publishMasks();
         }
         return 0;
     }
@@ -216,13 +275,14 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
     }
     x = std::clamp(x, 0, g.widget.width());
     y = std::clamp(y, 0, g.widget.height());
+    bool changed = false;
     switch (message) {
     case mousemsg::Move:
         if (c.state == MaskRect::Started || c.state == MaskRect::Dragged) {
             c.x2 = x;
             c.y2 = y;
             c.state = MaskRect::Dragged;
-            maskChanged();
+            changed = true;
         }
         break;
     case mousemsg::LeftDown:
@@ -236,48 +296,54 @@ int MaskGridOverlay::onMaskMouseMessage(unsigned message, unsigned, int lParam)
         }
         break;
     case mousemsg::LeftUp:
-        if (completeMask(c))
-            maskChanged();
+        changed = completeMask(c);
         break;
     case mousemsg::Wheel:
     case mousemsg::Leave:
         if (removeMaskAreaAt(x, y)) {
             c = MaskRect();
             m_currentMask = firstFreeMask();
-        } else if (completeMask(c)) {
-            maskChanged();
+        } else {
+            changed = completeMask(c);
         }
         break;
     default:
         break;
     }
+    publishMasks();
+    if (changed)
+        maskChanged();
     return 0;
 }
 
 std::vector<QRect> MaskGridOverlay::masksToDraw()
 {
-    std::vector<QRect> out;
-    if (m_maskMode != 1)
-        return out;
+    m_refreshAsked = false;
     const MaskGeometry g = maskGeometry();
-    if (m_maskTextState == -1 && g.picture.width() > 10 && g.picture.height() > 10)
+    if (waitingTextApplies(*this, g))
         setMaskAreas(m_maskText, m_maskTextCount);
-    MaskRect &c = m_masks[currentMask()];
-    if (c.state == MaskRect::Dragged) {
-        const auto clampPair = [](int *a, int *b, int high) {
-            int *low = *a <= *b ? a : b;
-            int *top = low == a ? b : a;
-            *low = std::max(*low, 1);
-            *top = std::min(*top, high);
-        };
-        clampPair(&c.x1, &c.x2, g.widget.width());
-        clampPair(&c.y1, &c.y2, g.widget.height());
-        out.push_back(c.rect());
+    bool clamped = false;
+    std::vector<QRect> out = maskRects(*this, g, &clamped);
+    if (clamped)
+        publishMasks();
+    return out;
+}
+
+std::vector<QRect> MaskGridOverlay::maskSnapshotToDraw()
+{
+    MaskEditState s;
+    {
+        QMutexLocker lock(&m_publishedMutex);
+        s = m_published;
     }
-    for (const MaskRect &m : m_masks) {
-        if (m.state == MaskRect::Complete)
-            out.push_back(m.rect());
-    }
+    const MaskGeometry g = maskGeometry();
+    bool changed = waitingTextApplies(s, g);
+    if (changed)
+        loadMaskText(s, s.m_maskText, s.m_maskTextCount, g);
+    bool clamped = false;
+    std::vector<QRect> out = maskRects(s, g, &clamped);
+    if ((changed || clamped) && !m_refreshAsked.exchange(true))
+        maskRefreshWanted();
     return out;
 }
 

@@ -11,15 +11,17 @@
 // '0' clear, row by row from the top; set cells are burned into the picture
 // planes as red outlines before the picture is shown.
 //
-// Editing runs on the GUI thread. The Direct3D renderer reads the masks and
-// the grid while it draws a picture on the decode thread, so a change shows
-// from the next picture on.
+// Editing runs on the GUI thread. The Direct3D renderer draws on the decode
+// thread: the masks from the copy each edit publishes (maskSnapshotToDraw),
+// which that thread never writes back, and the grid under m_gridMutex; a
+// change shows from the next picture on.
 
 #include <QMutex>
 #include <QRect>
 #include <QSize>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <cstdint>
@@ -89,7 +91,24 @@ struct YuvPlanes {
     int chromaStep = 1;
 };
 
-class MaskGridOverlay
+// The mask editing state, on the GUI thread; the drawing on another thread
+// works on a copy.
+struct MaskEditState {
+    char m_maskText[256] = {};
+    int m_maskTextCount = 0;
+    MaskRect m_masks[4];
+    int m_maskMode = 0;
+    int m_currentMask = 0;
+    int m_maskCount = 0;
+    int m_maskTextState = 0;
+
+    int firstFreeMask() const;
+    // The entry the next drag fills, kept to the array (the pages may write
+    // m_currentMask directly).
+    int currentMask() const { return std::clamp(m_currentMask, 0, 3); }
+};
+
+class MaskGridOverlay : public MaskEditState
 {
 public:
     virtual ~MaskGridOverlay() = default;
@@ -121,13 +140,6 @@ public:
     // One cell outline (picture pixels, colour 0x00RRGGBB << 8 as given).
     static void drawRectInFrame(const YuvPlanes &planes, QRect cell, unsigned colour);
 
-    char m_maskText[256] = {};
-    int m_maskTextCount = 0;
-    MaskRect m_masks[4];
-    int m_maskMode = 0;
-    int m_currentMask = 0;
-    int m_maskCount = 0;
-    int m_maskTextState = 0;
     bool m_gridEnabled = false;
     std::string m_gridCells; // guarded by m_gridMutex where a decode thread burns it in
     int m_gridColumns = 1, m_gridRows = 1;
@@ -139,23 +151,32 @@ protected:
     virtual MaskGeometry maskGeometry() const = 0;
     // Called after an edit that changes what is drawn.
     virtual void maskChanged() {}
-    int firstFreeMask() const;
-    // The masks to draw now (mode 1 only), in widget pixels: applies a
-    // waiting text once a picture is there and clamps the mask being dragged.
+    // GUI thread: the masks to draw now (mode 1 only), in widget pixels:
+    // applies a waiting text once a picture is there and clamps the mask
+    // being dragged.
     std::vector<QRect> masksToDraw();
+    // Any thread: the same drawn from the copy the last edit published,
+    // which stays as it is. When the drawing would change the masks (a
+    // waiting text applied, a dragged corner clamped), maskRefreshWanted()
+    // asks the GUI thread to call masksToDraw() (once until it has).
+    std::vector<QRect> maskSnapshotToDraw();
+    virtual void maskRefreshWanted() {}
 
     // Held while the cells change or are burned in: a renderer that draws on
     // the decode thread reads them while the GUI thread edits.
     mutable QMutex m_gridMutex;
 
 private:
-    // The entry the next drag fills, kept to the array (the pages may write
-    // m_currentMask directly).
-    int currentMask() const { return std::clamp(m_currentMask, 0, 3); }
+    // Hands the edited masks to the drawing on other threads.
+    void publishMasks();
     // The cells that have a character: columns x rows, cut to the string
     // (call with m_gridMutex held; columns > 0).
     qint64 gridCellCount() const;
     bool completeMask(MaskRect &mask);
+
+    QMutex m_publishedMutex;
+    MaskEditState m_published; // guarded by m_publishedMutex
+    std::atomic<bool> m_refreshAsked{false};
 };
 
 // Draws the masks with a 4-pixel green pen (the OpenGL renderer's drawing).

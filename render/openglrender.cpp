@@ -594,7 +594,8 @@ void OpenglRender::drawQuad()
 
 void OpenglRender::paintOverlays()
 {
-    const bool dragRect = dragRectShown();
+    QPoint dragStart, dragEnd;
+    const bool dragRect = dragRectShown(&dragStart, &dragEnd);
     const std::vector<AnalysisStroke> shapes = analysisStrokes(size());
     const std::vector<QRect> masks = masksToDraw();
     if (!m_checked && !dragRect && shapes.empty() && masks.empty())
@@ -611,7 +612,7 @@ void OpenglRender::paintOverlays()
     }
     if (dragRect) {
         painter.setPen(Qt::green);
-        painter.drawRect(QRect(m_dragStart, m_dragEnd).normalized());
+        painter.drawRect(QRect(dragStart, dragEnd).normalized());
     }
 }
 

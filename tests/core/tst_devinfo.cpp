@@ -38,7 +38,7 @@ QVariant fieldValue(const DRV_DEV_INFO &r, const QString &field)
     if (field == "channelOnline") return text(QByteArray(r.channelOnline, kChannelOnlineSize));
     if (field == "loginHandle") return qlonglong(r.loginHandle);
     if (field == "locateStatus") return r.locateStatus;
-    if (field == "online") return r.online;
+    if (field == "online") return r.online.load();
     if (field == "nvrOnline") return r.nvrOnline;
     if (field == "audioSupport") return int(r.audioSupport);
     if (field == "sampleRate") return r.sampleRate;

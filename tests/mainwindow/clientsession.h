@@ -241,6 +241,17 @@ protected:
         return r && r->online == 1;
     }
 
+    // Whether stream `n` of the record `key` has its player port open: the
+    // stream's thread sets the flag under the slot's lock.
+    bool streamOpened(const QString &key, int n) const
+    {
+        DRV_DEV_INFO *r = record(key);
+        if (!r)
+            return false;
+        QMutexLocker lock(&r->streams[n].mutex);
+        return r->streams[n].opened != 0;
+    }
+
     // For a wait on the record `key`: its state, and what the simulator's
     // device at its address (a channel key names its NVR) sees.
     QString stateOf(const QString &key) const

@@ -191,13 +191,13 @@ void TestE2eRecentPlay::panesComeBackAfterRestart()
             QVERIFY2(!grid()->pane(i)->isPlaying(), qPrintable(QString::number(i)));
     }
     // The devices really send their streams again.
-    QTRY_VERIFY_WITH_TIMEOUT(record(kCam)->streams[1].opened, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(streamOpened(kCam, 1), kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("cam-1")).isEmpty());
     if (!nvrUp)
         return;
     QCOMPARE(grid()->pane(1)->device(), record(kChannel));
     QCOMPARE(grid()->pane(1)->stream(), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(record(kChannel)->streams[0].opened, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(streamOpened(kChannel, 0), kWait);
     QVERIFY(!m_sim->streamRequests(QStringLiteral("nvr-1")).isEmpty());
 }
 

@@ -34,6 +34,20 @@ const char kPassword[] = "cloud-demo";
 const int kLong = 20000;
 }
 
+// The log-in thread's results handed to the GUI thread, queued as the
+// dialog gets them: a spy on the relay is filled and read on one thread.
+class ResultRelay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ResultRelay(LoginThread *thread)
+    {
+        connect(thread, &LoginThread::send, this, &ResultRelay::result, Qt::QueuedConnection);
+    }
+signals:
+    void result(int ret);
+};
+
 class TestLoginPlatform : public QObject
 {
     Q_OBJECT
@@ -132,7 +146,8 @@ void TestLoginPlatform::retriesUntilTheAccountIsAccepted()
     QFETCH(int, times);
     m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), code, times);
     auto dialog = platformDialog();
-    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    ResultRelay relay(dialog->loginThread());
+    QSignalSpy spy(&relay, &ResultRelay::result);
     QStringList shown;
     connect(dialog->loginThread(), &LoginThread::send, dialog.get(),
             [&] { shown.append(dialog->infoLabel()->text()); }, Qt::QueuedConnection);
@@ -144,7 +159,7 @@ void TestLoginPlatform::retriesUntilTheAccountIsAccepted()
     for (int i = 0; i < times; ++i)
         expected << 999 << code;
     expected << 999 << 0;
-    QCOMPARE(results(spy), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(results(spy), expected, kLong);
     // "Logining..." and the error text alternate.
     QTRY_COMPARE_WITH_TIMEOUT(shown.size(), expected.size(), kLong);
     QCOMPARE(shown.at(0), QStringLiteral("Logining..."));
@@ -173,12 +188,13 @@ void TestLoginPlatform::stopsOnFinalResults()
     QFETCH(bool, link);
     m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), code, 1);
     auto dialog = platformDialog();
-    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    ResultRelay relay(dialog->loginThread());
+    QSignalSpy spy(&relay, &ResultRelay::result);
 
     QCOMPARE(dialog->login(), 0);
     QVERIFY(dialog->loginThread()->wait(kLong));
     QTRY_COMPARE_WITH_TIMEOUT(dialog->infoLabel()->text(), LoginWidget::errorText(code), kLong);
-    QCOMPARE(results(spy), (QList<int>{999, code}));
+    QTRY_COMPARE_WITH_TIMEOUT(results(spy), (QList<int>{999, code}), kLong);
     QVERIFY(dialog->result() != QDialog::Accepted);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->infoLabel()->openExternalLinks(), link);
@@ -187,6 +203,8 @@ void TestLoginPlatform::stopsOnFinalResults()
     // Pressing Login again starts a new run, which now succeeds.
     QCOMPARE(dialog->login(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+    QVERIFY(dialog->loginThread()->wait(kLong));
+    QTRY_COMPARE_WITH_TIMEOUT(results(spy), (QList<int>{999, code, 999, 0}), kLong);
 }
 
 void TestLoginPlatform::cancelEndsTheRetry()
@@ -194,7 +212,8 @@ void TestLoginPlatform::cancelEndsTheRetry()
     m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), QX_PERR_LOGIN_SERVER_TIMEOUT, -1);
     auto dialog = platformDialog();
     dialog->loginThread()->setRetryInterval(LoginThread::kDefaultIntervalMs);
-    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    ResultRelay relay(dialog->loginThread());
+    QSignalSpy spy(&relay, &ResultRelay::result);
     QCOMPARE(dialog->login(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, kLong);
     // A second press while the thread runs changes nothing.
@@ -202,7 +221,7 @@ void TestLoginPlatform::cancelEndsTheRetry()
     dialog->cancelButton()->click();
     QVERIFY(!dialog->loginThread()->isRunning());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(results(spy), (QList<int>{999, -108}));
+    QTRY_COMPARE_WITH_TIMEOUT(results(spy), (QList<int>{999, -108}), kLong);
     m_sim->setPlatformLoginResult(QString::fromLatin1(kAccount), 0, 0);
 }
 
@@ -220,7 +239,8 @@ void TestLoginPlatform::retryKeepsTheAccountItStartedWith()
         if (ret == 0)
             passwordAtSuccess = QByteArray(loggedInPassword);
     }, Qt::DirectConnection);
-    QSignalSpy spy(dialog->loginThread(), &LoginThread::send);
+    ResultRelay relay(dialog->loginThread());
+    QSignalSpy spy(&relay, &ResultRelay::result);
     QCOMPARE(dialog->login(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(spy.size() >= 2, kLong);
     dialog->userBox()->setEditText(QStringLiteral("other@pavolen.test"));

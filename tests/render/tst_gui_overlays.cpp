@@ -12,8 +12,12 @@
 
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -100,6 +104,7 @@ private slots:
     void gridBurnedIntoShownPictureOnly_data();
     void gridBurnedIntoShownPictureOnly();
     void pressWhileAllShapesDrawDoesNotSelect();
+    void overlaysEditedWhilePicturesDraw();
 };
 
 void TestGuiOverlays::initTestCase()
@@ -158,7 +163,9 @@ void TestGuiOverlays::shapesAndMasksOverDecodedPicture()
     QVERIFY2(near(image, 450, 60, isYellow), qPrintable(describe(image, 450, 60)));
     QVERIFY2(near(image, 320, 250, isGreen), qPrintable(describe(image, 320, 250)));
     QVERIFY2(near(image, 420, 200, isGreen), qPrintable(describe(image, 420, 200)));
-    QCOMPARE(masks->m_maskTextState, 1);
+    // The Direct3D pane drew the waiting text from its copy; the GUI thread
+    // takes it into the masks at its next turn.
+    QTRY_COMPARE_WITH_TIMEOUT(masks->m_maskTextState, 1, 5000);
     QCOMPARE(masks->m_maskCount, 1);
     // Inside the face rectangle the picture shows through.
     QVERIFY(!near(image, 180, 150, isOrange));
@@ -241,6 +248,68 @@ void TestGuiOverlays::pressWhileAllShapesDrawDoesNotSelect()
     shapes->setCrossLineDrawing(0);
     QTest::mouseClick(pane.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     QCOMPARE(checked.count(), 1);
+}
+
+// A mask dragged and a cross line drawn on the GUI thread while a decode
+// thread draws pictures with them over: the drawing never writes the masks,
+// the drag ends where the mouse let go and the next picture shows both.
+void TestGuiOverlays::overlaysEditedWhilePicturesDraw()
+{
+    Pane pane(false);
+    D3DRender *d3d = pane.d3d.get();
+    QVERIFY(QTest::qWaitForWindowExposed(d3d));
+    pane.start();
+    MaskGridOverlay *masks = pane.masks();
+    QCOMPARE(masks->setMaskDrawMode(1), 1);
+    AnalysisOverlay *shapes = pane.shapes();
+    shapes->setCrossLineEnabled(1);
+    shapes->setCrossLineDrawing(1);
+    QTest::mouseClick(d3d, Qt::LeftButton, Qt::NoModifier, QPoint(500, 40));
+
+    TestPicture picture = TestPicture::packed(0, kWidth, kHeight);
+    std::atomic<bool> stop{false};
+    std::thread decoder([&] {
+        const ZoomState noZoom;
+        while (!stop.load())
+            d3d->pushYuvFrame(&picture.frame, 1, &noZoom);
+    });
+    // Waits for pictures drawn after this point. It runs no event loop:
+    // the GUI thread's edits stay unordered with the drawing, as they are
+    // while the user drags.
+    const auto drawnMore = [d3d](int count) {
+        const quint64 until = d3d->framesDrawn() + quint64(count);
+        const QDeadlineTimer deadline(20000);
+        while (d3d->framesDrawn() < until) {
+            if (deadline.hasExpired())
+                return false;
+            std::this_thread::yield();
+        }
+        return true;
+    };
+    const auto send = [masks](unsigned message, int x, int y) {
+        masks->onMaskMouseMessage(message, 0, mousemsg::pack(x, y));
+    };
+    bool drawn = drawnMore(1);
+    send(mousemsg::LeftDown, 100, 100);
+    for (int x = 150; drawn && x <= 400; x += 50) {
+        send(mousemsg::Move, x, x * 5 / 8);
+        QMouseEvent move(QEvent::MouseMove, QPointF(500, x), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        shapes->updateShapesOnMove(&move);
+        drawn = drawnMore(2);
+    }
+    send(mousemsg::LeftUp, 400, 250);
+    drawn = drawn && drawnMore(2);
+    stop = true;
+    decoder.join();
+    QVERIFY2(drawn, "the decode thread stopped drawing");
+
+    QCOMPARE(masks->m_maskCount, 1);
+    QCOMPARE(masks->m_masks[0].rect(), QRect(100, 100, 300, 150));
+    const QImage image = pane.shown();
+    QVERIFY2(near(image, 250, 100, isGreen), qPrintable(describe(image, 250, 100)));
+    QVERIFY2(near(image, 400, 175, isGreen), qPrintable(describe(image, 400, 175)));
+    QVERIFY(!near(image, 250, 175, isGreen));
+    QVERIFY2(near(image, 500, 300, isYellow), qPrintable(describe(image, 500, 300)));
 }
 
 QTEST_MAIN(TestGuiOverlays)

@@ -27,6 +27,10 @@ public:
     }
     MaskGeometry maskGeometry() const override { return geometry; }
     std::vector<QRect> drawn() { return masksToDraw(); }
+    // The drawing on another thread, and the refreshes it asked for.
+    std::vector<QRect> drawnElsewhere() { return maskSnapshotToDraw(); }
+    int refreshesAsked = 0;
+    void maskRefreshWanted() override { ++refreshesAsked; }
     void msg(unsigned message, int x, int y) { onMaskMouseMessage(message, 0, pack(x, y)); }
     void drag(int x0, int y0, int x1, int y1, unsigned alias = 0)
     {
@@ -87,6 +91,7 @@ private slots:
     void leaveCompletesDragAtClampedCorner();
     void clickWithoutMoveKeepsEntryStarted();
     void textWaitsForFirstPicture();
+    void drawingElsewhereNeverWritesTheMasks();
     void malformedTextNeverBreaksMasks_data();
     void malformedTextNeverBreaksMasks();
     void textOutputIsBounded();
@@ -222,6 +227,36 @@ void TestMaskOverlay::textWaitsForFirstPicture()
     const std::vector<QRect> drawn = m.drawn();
     QCOMPARE(m.m_maskTextState, 1);
     QCOMPARE(drawn, (std::vector<QRect>{QRect(50, 50, 70, 40), QRect(0, 0, 352, 288)}));
+}
+
+// The decode thread's drawing shows a waiting text and a clamped drag from
+// the published copy, leaves the masks as they are and asks the GUI thread,
+// once, to take the change in.
+void TestMaskOverlay::drawingElsewhereNeverWritesTheMasks()
+{
+    Masks m(QSize(352, 288), QSize());
+    m.setMaskDrawMode(1);
+    QCOMPARE(m.setMaskAreas("100,100,140,80;", 1), -1);
+    m.geometry.picture = QSize(704, 576);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(m.drawnElsewhere(), std::vector<QRect>{QRect(50, 50, 70, 40)});
+    QCOMPARE(m.m_maskTextState, -1);
+    QCOMPARE(m.m_maskCount, 0);
+    QCOMPARE(m.refreshesAsked, 1);
+    QCOMPARE(m.drawn(), std::vector<QRect>{QRect(50, 50, 70, 40)});
+    QCOMPARE(m.m_maskTextState, 1);
+
+    // A drag from the widget's corner: drawn from (1, 1), kept at (0, 0)
+    // until the GUI thread draws.
+    m.msg(LeftDown, 0, 0);
+    m.msg(Move, 30, 40);
+    QCOMPARE(m.drawnElsewhere().front(), QRect(1, 1, 29, 39));
+    QCOMPARE(m.m_masks[1].x1, 0);
+    QCOMPARE(m.refreshesAsked, 2);
+    QCOMPARE(m.drawn().front(), QRect(1, 1, 29, 39));
+    QCOMPARE(m.m_masks[1].x1, 1);
+    QCOMPARE(m.drawnElsewhere().front(), QRect(1, 1, 29, 39));
+    QCOMPARE(m.refreshesAsked, 2);
 }
 
 void TestMaskOverlay::malformedTextNeverBreaksMasks_data()

@@ -388,17 +388,61 @@ void QMetaObject::activate(QObject *sender, const QMetaObject *m, int localSigna
     __tsan_acquire(&handover); // a blocking queued slot has run
 }
 
+namespace {
+
+// A queued or blocking call's slot object as Qt gets it. Qt keeps its own
+// references to the call (in the calling function and in the event) and
+// drops the last one inside its library, on whichever thread comes last,
+// where the sanitizer sees neither the count nor the order. So the count Qt
+// handles is this wrapper's, which only Qt touches; the caller's slot
+// object is dropped here, on the thread that ran it, before a blocking
+// caller is woken, and the wrapper is freed after everything done to it.
+class OrderedSlot : public QtPrivate::QSlotObjectBase
+{
+public:
+    explicit OrderedSlot(QtPrivate::QSlotObjectBase *slot) : QSlotObjectBase(&impl), m_slot(slot)
+    {
+        __tsan_release(this);
+    }
+
+private:
+    static void impl(int which, QSlotObjectBase *self, QObject *receiver, void **args, bool *ret)
+    {
+        auto *ordered = static_cast<OrderedSlot *>(self);
+        __tsan_acquire(ordered);
+        switch (which) {
+        case Call:
+            ordered->m_slot->call(receiver, args);
+            ordered->m_slot->destroyIfLastRef();
+            ordered->m_slot = nullptr;
+            __tsan_release(ordered);
+            break;
+        case Destroy:
+            if (ordered->m_slot) // never called (its receiver went first)
+                ordered->m_slot->destroyIfLastRef();
+            delete ordered;
+            break;
+        case Compare:
+            *ret = false;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QtPrivate::QSlotObjectBase *m_slot;
+};
+
+} // namespace
+
 bool QMetaObject::invokeMethodImpl(QObject *object, QtPrivate::QSlotObjectBase *slot, Qt::ConnectionType type,
                                    void *ret)
 {
     QT_ENTRY(bool (*)(QObject *, QtPrivate::QSlotObjectBase *, Qt::ConnectionType, void *),
              "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
-    // Qt frees the call after a blocking one returned: it is kept until the
-    // return is ordered after the slot.
-    slot->ref();
+    auto *ordered = new OrderedSlot(slot);
     __tsan_release(&handover);
-    const bool ok = real(object, slot, type, ret);
-    __tsan_acquire(&handover);
-    slot->destroyIfLastRef();
+    const bool ok = real(object, ordered, type, ret);
+    __tsan_acquire(&handover); // a blocking call's slot has run
     return ok;
 }

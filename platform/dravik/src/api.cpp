@@ -236,8 +236,10 @@ int64_t QX_Loc_Login(const char *address, int32_t port, const char *user, const 
     p.channel = channel;
     const int64_t h = lib->newHandle();
     auto s = std::make_shared<LoginSession>(h, std::move(p), addr);
-    lib->addLogin(h, s);
+    // The thread exists before the session is published: a log-out on
+    // another thread stops what it finds.
     s->start();
+    lib->addLogin(h, s);
     return h;
 }
 
@@ -294,8 +296,13 @@ int64_t QX_Loc_RealPlayEx(int64_t loginHandle, const char *target, const char *u
              static_cast<long long>(loginHandle), rc);
         return rc;
     }
-    lib->addStream(h, s);
     s->start();
+    if (!lib->addStream(h, s)) {
+        logf(1, "stream %s on login %lld ended: logged out while it opened", rq.target.c_str(),
+             static_cast<long long>(loginHandle));
+        s->stop();
+        return QX_ERR_INVALID_HANDLE;
+    }
     return h;
 }
 

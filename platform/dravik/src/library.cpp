@@ -183,10 +183,13 @@ std::shared_ptr<LoginSession> Library::takeLogin(int64_t h)
     return takeFrom(m_logins, h);
 }
 
-void Library::addStream(int64_t h, std::shared_ptr<StreamSession> s)
+bool Library::addStream(int64_t h, std::shared_ptr<StreamSession> s)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_logins.find(s->loginHandle()) == m_logins.end())
+        return false;
     m_streams[h] = std::move(s);
+    return true;
 }
 
 std::shared_ptr<StreamSession> Library::stream(int64_t h)

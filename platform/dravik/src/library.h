@@ -71,7 +71,9 @@ public:
     std::shared_ptr<LoginSession> login(int64_t h);
     std::shared_ptr<LoginSession> takeLogin(int64_t h);
 
-    void addStream(int64_t h, std::shared_ptr<StreamSession> s);
+    // Publishes a started stream; false (nothing kept) when its log-in has
+    // gone meanwhile, so no stream outlives the log-out that missed it.
+    bool addStream(int64_t h, std::shared_ptr<StreamSession> s);
     std::shared_ptr<StreamSession> stream(int64_t h);
     std::shared_ptr<StreamSession> takeStream(int64_t h);
     std::vector<std::shared_ptr<StreamSession>> takeStreamsOf(int64_t loginHandle);

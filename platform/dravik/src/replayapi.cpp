@@ -42,8 +42,8 @@ int32_t open(int64_t login, int32_t channel1, const char *start, const char *end
     rq.lens = lens < 0 ? -1 : lens;
     rq.mask = mask;
     auto r = std::make_shared<ReplaySession>(login, s->address(), rq, target);
+    r->start();  // before it is published, where a log-out can stop it
     replays::add(r);
-    r->start();
     return QX_OK;
 }
 

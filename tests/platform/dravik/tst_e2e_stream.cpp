@@ -5,6 +5,11 @@
 #include "dravik_wire.h"
 #include "lumeno.h"
 
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <thread>
+
 using namespace e2e;
 
 namespace {
@@ -114,6 +119,8 @@ private slots:
     void lostStreamIsReported();
     void malformedMediaDropsStream();
     void logoutStopsItsStreams();
+    void stopWhileStreamOpens();
+    void logoutWhileStreamOpens();
 
 private:
     qint64 play(qint64 login, const QString &id, bool plainTarget, int code, int channel, Sink &sink);
@@ -310,6 +317,51 @@ void TestE2eStream::logoutStopsItsStreams()
     QTRY_COMPARE_WITH_TIMEOUT(m_sim.sim->status("cam-1").streams, 0, 5000);
     QCOMPARE(sink.callbacks.load(), atLogout);
     QCOMPARE(QX_Loc_StopRealPlay(s), QX_ERR_INVALID_HANDLE);
+}
+
+// A stop from another thread as soon as the stream can be found: the
+// stream's thread already runs and ends, and the opening hands back a
+// handle that is gone. The library numbers its handles in order, so the
+// stream's is one of the few after its log-in's.
+void TestE2eStream::stopWhileStreamOpens()
+{
+    const qint64 h = m_sim.loggedIn("cam-1");
+    QVERIFY(h > 0);
+    Sink sink;
+    std::atomic<qint64> opened{0};
+    std::thread opener([&] { opened = play(h, "cam-1", false, 0, -1, sink); });
+    bool stopped = false;
+    const QDeadlineTimer deadline(20000);
+    while (!stopped && opened.load() == 0 && !deadline.hasExpired()) {
+        for (qint64 candidate = h + 1; candidate <= h + 4 && !stopped; ++candidate)
+            stopped = QX_Loc_StopRealPlay(candidate) == QX_OK;
+    }
+    opener.join();
+    const qint64 s = opened.load();
+    QVERIFY2(s > 0, qPrintable(QString::number(s)));
+    if (!stopped)
+        QCOMPARE(QX_Loc_StopRealPlay(s), QX_OK); // the opening was quicker
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.sim->status("cam-1").streams, 0, 5000);
+    QCOMPARE(QX_Loc_StopRealPlay(s), QX_ERR_INVALID_HANDLE);
+}
+
+// A log-out while a stream of the log-in waits for the device's answer: the
+// opening finds the log-in gone and ends the stream instead of leaving it
+// running without an owner.
+void TestE2eStream::logoutWhileStreamOpens()
+{
+    const qint64 h = m_sim.loggedIn("cam-1");
+    QVERIFY(h > 0);
+    m_sim.sim->holdStreamReplies("cam-1", true);
+    Sink sink;
+    std::atomic<qint64> opened{0};
+    std::thread opener([&] { opened = play(h, "cam-1", false, 0, -1, sink); });
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.sim->streamRequests("cam-1").size(), 1, 10000);
+    QCOMPARE(QX_Loc_Logout(h), QX_OK);
+    m_sim.sim->holdStreamReplies("cam-1", false);
+    opener.join();
+    QCOMPARE(opened.load(), qint64(QX_ERR_INVALID_HANDLE));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.sim->status("cam-1").streams, 0, 5000);
 }
 
 QTEST_GUILESS_MAIN(TestE2eStream)
