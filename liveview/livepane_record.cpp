@@ -67,7 +67,7 @@ int LivePane::toggleManualRecord()
         return -1;
     }
 
-    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     DevStreamSlot *s = slot();
     int result = -1;
     if (s->manualRecording) {
@@ -83,20 +83,20 @@ int LivePane::toggleManualRecord()
             const QString folder = !m_recordFolder.isEmpty()
                 ? m_recordFolder
                 : mediafolder::folderFor(mediafolder::baseFolder(false), m_device, recordingDay());
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
             m_recordFolder.clear();
         } else {
             writeLog(0, "live pane %d: stopping the manual recording of %s failed, code=%d", m_index,
                      fieldText(m_device->devId).constData(), result);
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
         }
-        m_messageBox->show();
+        messageBox()->show();
         m_recordStartMs = 0;
     } else {
         const QString folder = preparedFolder(m_device, false);
         if (folder.isEmpty()) {
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
-            m_messageBox->show();
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
+            messageBox()->show();
             return -1;
         }
         // The recording should open on a key frame.
@@ -121,18 +121,18 @@ int LivePane::snapshot()
 {
     if (!m_device || dataPlanBlocksMedia(m_device))
         return -1;
-    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     const QString folder = preparedFolder(m_device, true);
     if (folder.isEmpty()) {
-        m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
-        m_messageBox->show();
+        messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
+        messageBox()->show();
         return -1;
     }
     PathConfig paths{};
     const int pictureType = getSysConfig(CfgPath, &paths) == 0 ? paths.extra : 0;
     const int result = g_sdkCore ? g_sdkCore->capturePicture(m_device, m_stream, pictureType, folder.toUtf8().constData())
                                  : -1;
-    m_messageBox->setText(result == 0 ? paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder) : paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
-    m_messageBox->show();
+    messageBox()->setText(result == 0 ? paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder) : paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+    messageBox()->show();
     return result;
 }

@@ -162,7 +162,10 @@ public:
     void runNvrNetworkConfig(DRV_DEV_INFO *nvr, int channel) override;
 
     // ---- NVR configuration window (mainviewvideowidget_nvrconfig.cpp)
-    CNVRConfig *nvrConfig() const { return m_nvrConfig; }
+    // The window is built the first time it is asked for (it holds a page
+    // for every NVR setting); builtNvrConfig() does not build it.
+    CNVRConfig *nvrConfig();
+    CNVRConfig *builtNvrConfig() const { return m_nvrConfig; }
     // Binds the window to the NVR and channel, selects the tab, centres it
     // on the screen under the pointer and runs it modally.
     void openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab);
@@ -206,7 +209,6 @@ private:
     void endTalk(LivePane *pane);
     // patrol: one pass from index start; the number of records opened.
     int patrolPass(const QVector<DRV_DEV_INFO *> &devices, int start);
-    void createNvrConfig();
     void onPatrolTick();
 
     int32_t m_paneCount = 9;
@@ -222,7 +224,7 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
-    CNVRConfig *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
+    CNVRConfig *m_nvrConfig = nullptr;   // the one NVR configuration window, hidden until opened
     MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;

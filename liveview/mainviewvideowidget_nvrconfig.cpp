@@ -1,5 +1,5 @@
 // The grid owns the NVR configuration window: it builds it once, hidden,
-// with its panes, and the device list and the panes' menus open it.
+// when first asked for, and the device list and the panes' menus open it.
 #include "mainviewvideowidget.h"
 
 #include "cnvrconfig.h"
@@ -11,11 +11,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void MainviewVideoWidget::createNvrConfig()
+CNVRConfig *MainviewVideoWidget::nvrConfig()
 {
-    m_nvrConfig = new CNVRConfig(this);
-    m_nvrConfig->layoutUi();
-    m_nvrConfig->hide();
+    if (!m_nvrConfig) {
+        m_nvrConfig = new CNVRConfig(this);
+        m_nvrConfig->layoutUi();
+        m_nvrConfig->hide();
+    }
+    return m_nvrConfig;
 }
 
 DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
@@ -40,9 +43,9 @@ DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
 
 void MainviewVideoWidget::openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab)
 {
-    if (!m_nvrConfig || !nvr)
+    if (!nvr)
         return;
-    m_nvrConfig->setDevice(nvr, channel);
+    nvrConfig()->setDevice(nvr, channel);
     m_nvrConfig->setTabIndex(-1);
     m_nvrConfig->setCurrentTab(tab);
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
