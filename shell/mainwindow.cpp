@@ -261,8 +261,8 @@ void MainWindow::initPages(int type)
     // log-in's live page is built by showPages (or when asked for), the
     // device and settings pages in passes of the event loop of their own
     // afterwards, so that the window answers while they are built. The
-    // platform's live page comes before its playback page, which takes over
-    // the platform's stream callback.
+    // platform's log-in builds its live page here, before its playback
+    // page, in the order its pages always had.
     if (type == 1) {
         buildPage(0);
         buildPage(1);
