@@ -22,6 +22,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -108,21 +109,28 @@ int main(int argc, char *argv[])
         ScreenshotRun::pressLoginWhenShown(login.get());
     if (probe)
         probe->watchLogin(login.get());
-    if (login->autoLogin() == 0) {
-        Global::instance()->loginType = loginType;
-        window->init(loginType);
-    } else if (login->exec() != QDialog::Accepted) {
+    const bool automatic = login->autoLogin() == 0;
+    if (!automatic && login->exec() != QDialog::Accepted)
         return 0;
-    } else {
+    // The window is built in passes of the event loop of its own, after the
+    // log-in's: its pages, the live page, then the window shown.
+    QTimer::singleShot(MainWindow::kPassMs, window.get(), [&window, probe, screenshot, automatic] {
         Global::instance()->loginType = loginType;
-        window->init(loginType);
-        window->loadCloudDeviceList(nullptr);
-    }
-    window->show();
-    if (probe)
-        probe->watchWindow(window.get());
-    if (screenshot)
-        ScreenshotRun::saveWhenShown(window.get());
+        window->initPages(loginType);
+        if (!automatic)
+            window->loadCloudDeviceList(nullptr);
+        QTimer::singleShot(MainWindow::kPassMs, window.get(), [&window, probe, screenshot] {
+            window->page(0); // the live page
+            QTimer::singleShot(MainWindow::kPassMs, window.get(), [&window, probe, screenshot] {
+                window->showPages();
+                window->show();
+                if (probe)
+                    probe->watchWindow(window.get());
+                if (screenshot)
+                    ScreenshotRun::saveWhenShown(window.get());
+            });
+        });
+    });
     const int result = app.exec(); // 777 after restartApplication
     login.reset();
     window.reset();

@@ -62,10 +62,16 @@ LivePane::LivePane(MainviewVideoWidget *grid, int index)
 
 LivePane::~LivePane() = default;
 
+QNvrWebMessageBox *LivePane::messageBox()
+{
+    if (!m_messageBox)
+        m_messageBox = new QNvrWebMessageBox(paneWidget());
+    return m_messageBox;
+}
+
 void LivePane::initPane(Qt::WindowFlags barFlags)
 {
     QWidget *self = paneWidget();
-    m_messageBox = new QNvrWebMessageBox(self);
     m_menu = new PaneMenu(this, liveLoginType(), self);
     m_retryTimer = new QTimer(self);
     m_retryTimer->setObjectName(QStringLiteral("retryTimer"));

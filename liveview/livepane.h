@@ -244,6 +244,8 @@ protected:
     int32_t m_talkState = 0;
     VideoFormConsole *m_console = nullptr;
     VideoRecordStatus *m_statusBar = nullptr;
+    // The pane's hint box, built the first time a hint is shown.
+    QNvrWebMessageBox *messageBox();
     QNvrWebMessageBox *m_messageBox = nullptr;
     PaneMenu *m_menu = nullptr;
     QPixmap m_idleImage;

@@ -71,7 +71,7 @@ int LivePane::toggleManualRecord()
         return -1;
     }
 
-    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     DevStreamSlot *s = slot();
     int result = -1;
     if (s->manualRecording) {
@@ -85,33 +85,33 @@ int LivePane::toggleManualRecord()
             ? m_recordFolder
             : mediafolder::folderFor(mediafolder::baseFolder(false), m_device, recordingDay());
         if (result == 0) {
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder));
             endManualRecordMarks();
         } else if (result == QX_ERR_WRITE_FAILED) {
-            m_messageBox->setText(writeFailedText(folder));
+            messageBox()->setText(writeFailedText(folder));
             endManualRecordMarks();
         } else {
             writeLog(0, "live pane %d: stopping the manual recording of %s failed, code=%d", m_index,
                      fieldText(m_device->devId).constData(), result);
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
         }
-        m_messageBox->show();
+        messageBox()->show();
         m_recordStartMs = 0;
     } else {
         const QString folder = preparedFolder(m_device, false);
         if (folder.isEmpty()) {
-            m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
-            m_messageBox->show();
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
+            messageBox()->show();
             return -1;
         }
         const QStorageInfo volume(folder);
         if (volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < kLeastFreeBytes) {
             writeLog(0, "live pane %d: no room to record in %s, %lld bytes free", m_index, qPrintable(folder),
                      static_cast<long long>(volume.bytesAvailable()));
-            m_messageBox->setText(
+            messageBox()->setText(
                 paneText(QT_TRANSLATE_NOOP("VideoForm", "Not enough free space on the disk to record in %1"))
                     .arg(folder));
-            m_messageBox->show();
+            messageBox()->show();
             return -1;
         }
         // The recording should open on a key frame.
@@ -159,16 +159,16 @@ void LivePane::checkManualRecord()
     if (state == 0)
         return;
     const QString folder = m_recordFolder;
-    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     if (state == QX_ERR_WRITE_FAILED) {
         g_sdkCore->stopManualRecord(m_device, m_stream);
         writeLog(0, "live pane %d: the manual recording of %s could not be written and stopped", m_index,
                  fieldText(m_device->devId).constData());
-        m_messageBox->setText(writeFailedText(folder));
+        messageBox()->setText(writeFailedText(folder));
     } else {
         writeLog(0, "live pane %d: the manual recording of %s ended with its stream", m_index,
                  fieldText(m_device->devId).constData());
-        m_messageBox->setText(
+        messageBox()->setText(
             paneText(QT_TRANSLATE_NOOP("VideoForm",
                                        "Recording stopped: the stream was lost and the recording could not go on. "
                                        "Saved so far: %1"))
@@ -176,7 +176,7 @@ void LivePane::checkManualRecord()
     }
     endManualRecordMarks();
     m_recordStartMs = 0;
-    m_messageBox->show();
+    messageBox()->show();
     updateDeviceItem();
 }
 
@@ -184,18 +184,18 @@ int LivePane::snapshot()
 {
     if (!m_device || dataPlanBlocksMedia(m_device))
         return -1;
-    m_messageBox->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
     const QString folder = preparedFolder(m_device, true);
     if (folder.isEmpty()) {
-        m_messageBox->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
-        m_messageBox->show();
+        messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failed to create file directory")));
+        messageBox()->show();
         return -1;
     }
     PathConfig paths{};
     const int pictureType = getSysConfig(CfgPath, &paths) == 0 ? paths.extra : 0;
     const int result = g_sdkCore ? g_sdkCore->capturePicture(m_device, m_stream, pictureType, folder.toUtf8().constData())
                                  : -1;
-    m_messageBox->setText(result == 0 ? paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder) : paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
-    m_messageBox->show();
+    messageBox()->setText(result == 0 ? paneText(QT_TRANSLATE_NOOP("VideoForm", "Save Path: %1")).arg(folder) : paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+    messageBox()->show();
     return result;
 }

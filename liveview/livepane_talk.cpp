@@ -85,9 +85,9 @@ DRV_DEV_INFO *LivePane::talkTarget()
 
 void LivePane::showHint(const QString &text)
 {
-    m_messageBox->setTitle(talkText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
-    m_messageBox->setText(text);
-    m_messageBox->show();
+    messageBox()->setTitle(talkText(QT_TRANSLATE_NOOP("VideoForm", "Hint")));
+    messageBox()->setText(text);
+    messageBox()->show();
 }
 
 void LivePane::showError(const QString &text)

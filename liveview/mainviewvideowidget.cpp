@@ -67,7 +67,6 @@ MainviewVideoWidget::MainviewVideoWidget(QWidget *parent)
     }
     m_messageBox = new QMessageBox(this);
     m_messageBox->setWindowModality(Qt::NonModal);
-    createNvrConfig();
     m_repaintTimerId = startTimer(kRepaintMs, Qt::CoarseTimer);
     m_saveTimerId = startTimer(kSaveMs, Qt::CoarseTimer);
 }

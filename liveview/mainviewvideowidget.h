@@ -166,14 +166,17 @@ public:
     // The NVR configuration window lies above the live view: whoever builds
     // the live view (the main window) says how the window is made (laid out,
     // hidden, the grid its parent) and how an NVR, channel and tab are put in
-    // it, before the first grid is built. Without it the grid has none.
+    // it. Without it the grid has none. The window is built the first time
+    // it is asked for (it holds a page for every NVR setting);
+    // builtNvrConfig() does not build it.
     struct NvrConfigHooks
     {
         std::function<DropShadowWidget *(QWidget *grid)> create;
         std::function<void(DropShadowWidget *window, DRV_DEV_INFO *nvr, int channel, int tab)> bind;
     };
     static void setNvrConfigHooks(const NvrConfigHooks &hooks);
-    DropShadowWidget *nvrConfig() const { return m_nvrConfig; }
+    DropShadowWidget *nvrConfig();
+    DropShadowWidget *builtNvrConfig() const { return m_nvrConfig; }
     // Binds the window to the NVR and channel, selects the tab, centres it
     // on the screen under the pointer and runs it modally.
     void openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab);
@@ -217,7 +220,6 @@ private:
     void endTalk(LivePane *pane);
     // patrol: one pass from index start; the number of records opened.
     int patrolPass(const QVector<DRV_DEV_INFO *> &devices, int start);
-    void createNvrConfig();
     void onPatrolTick();
 
     int32_t m_paneCount = 9;
@@ -233,7 +235,7 @@ private:
     std::array<VideoForm_D3D *, kPaneSlots> m_d3dPanes{};
     std::array<LivePane *, kPaneSlots> m_panes{};
     DRV_DEV_INFO *m_lastPatrolled = nullptr;
-    DropShadowWidget *m_nvrConfig = nullptr;   // the one NVR configuration window, created hidden
+    DropShadowWidget *m_nvrConfig = nullptr;   // the one NVR configuration window, hidden until opened
     MainChannelManageWidget *m_channelManager = nullptr;
     QMessageBox *m_messageBox = nullptr;
     bool m_playStateDirty = false;

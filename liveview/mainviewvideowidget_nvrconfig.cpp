@@ -1,6 +1,6 @@
 // The grid owns the NVR configuration window: it builds it once, hidden,
-// with its panes, and the device list and the panes' menus open it. The
-// window itself comes from above (setNvrConfigHooks).
+// when first asked for, and the device list and the panes' menus open it.
+// The window itself comes from above (setNvrConfigHooks).
 #include "mainviewvideowidget.h"
 
 #include "deviceregistry.h"
@@ -25,10 +25,11 @@ void MainviewVideoWidget::setNvrConfigHooks(const NvrConfigHooks &hooks)
     nvrConfigHooks() = hooks;
 }
 
-void MainviewVideoWidget::createNvrConfig()
+DropShadowWidget *MainviewVideoWidget::nvrConfig()
 {
-    if (nvrConfigHooks().create)
+    if (!m_nvrConfig && nvrConfigHooks().create)
         m_nvrConfig = nvrConfigHooks().create(this);
+    return m_nvrConfig;
 }
 
 DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
@@ -53,7 +54,7 @@ DRV_DEV_INFO *MainviewVideoWidget::nvrRecordOf(const DRV_DEV_INFO *record)
 
 void MainviewVideoWidget::openNvrConfig(DRV_DEV_INFO *nvr, int channel, int tab)
 {
-    if (!m_nvrConfig || !nvr || !nvrConfigHooks().bind)
+    if (!nvr || !nvrConfig() || !nvrConfigHooks().bind)
         return;
     nvrConfigHooks().bind(m_nvrConfig, nvr, channel, tab);
     QScreen *screen = QGuiApplication::screenAt(QCursor::pos());

@@ -297,7 +297,7 @@ void LiveViewBridge::onNvrChannelReply(int command, int64_t loginHandle, const Q
 bool LiveViewBridge::forwardToNvrConfig(const QByteArray &text, int code)
 {
     MainviewVideoWidget *grid = m_page ? m_page->videoWidget() : nullptr;
-    auto *window = grid ? qobject_cast<CNVRConfig *>(grid->nvrConfig()) : nullptr;
+    auto *window = grid ? qobject_cast<CNVRConfig *>(grid->builtNvrConfig()) : nullptr;
     if (!window || !window->isVisible())
         return false;
     // Of the system information (3000) only the NVR's own form goes on.

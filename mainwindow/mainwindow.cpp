@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstring>
@@ -235,29 +236,53 @@ bool MainWindow::isFactoryMode() const
 
 void MainWindow::init(int type)
 {
+    initPages(type);
+    showPages();
+}
+
+void MainWindow::initPages(int type)
+{
     // The menu's entries depend on the log-in type.
     m_loginType = type;
     createMenu();
     setGeometry(0, 0, m_availableWidth, m_availableHeight);
-    if (type == 1) {
-        createPlatformPages();
-        m_comboInfoTimer = startTimer(60000, Qt::CoarseTimer);
-    } else {
-        createLocalPages();
-        m_lanLoginTimer = startTimer(300, Qt::CoarseTimer);
-    }
-    connectPlaybackPages();
-    m_maximized = true;
-    layoutWidgets();
-    // Once the pages are built but before anything is shown: each widget is
-    // then polished once, with the sheet, instead of without it first and
-    // again when the sheet comes. (Set before the pages are built, the tabs
-    // lost the backgrounds they are given.)
+    // Before the pages are built: each widget is then polished once, with
+    // the sheets, when it is first shown, instead of without them and again
+    // when they come. The local playback page gives the whole program its
+    // sheet; set later, it would polish every built widget again.
+    if (type == 0)
+        LocalVideoReplayWnd::applyStyleSheet();
     QFile css(appFolder + QStringLiteral("/replay.css"));
     setStyleSheet(css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString());
+    createTabs();
+    m_maximized = true;
+    layoutWidgets();
+    m_pagesWanted = true;
+    // The playback pages list the player layer's devices from the first
+    // log-in on; the record schedule page runs the schedules. The local
+    // log-in's live page is built by showPages (or when asked for), the
+    // device and settings pages in passes of the event loop of their own
+    // afterwards, so that the window answers while they are built. The
+    // platform's log-in builds its live page here, before its playback
+    // page, in the order its pages always had.
+    if (type == 1) {
+        buildPage(0);
+        buildPage(1);
+        startPlatformSession();
+        m_comboInfoTimer = startTimer(60000, Qt::CoarseTimer);
+    } else {
+        for (int index : {2, 3, 4})
+            buildPage(index);
+        m_lanLoginTimer = startTimer(300, Qt::CoarseTimer);
+    }
+}
+
+void MainWindow::showPages()
+{
     refreshTabs();
     showCurrentPage();
     SystemConfigStore::instance().setInstall(false);
+    QTimer::singleShot(kPassMs, this, &MainWindow::buildNextPage);
 }
 
 void MainWindow::createMenu()
@@ -318,44 +343,94 @@ void MainWindow::createTabs()
 void MainWindow::createLocalPages()
 {
     createTabs();
-    auto hidden = [](QWidget *w) {
-        w->hide();
-        return w;
-    };
-    if (!m_localPlayback)
-        m_pageSlots[2] = hidden(m_localPlayback = new CLocalVideoPlayback(this));
-    if (!m_remotePlayback)
-        m_pageSlots[3] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
-    if (!m_mainView)
-        m_pageSlots[0] = hidden(m_mainView = new MainView(this));
-    m_live.setPage(m_mainView);
-    if (!m_deviceManagement) {
-        m_pageSlots[1] = hidden(m_deviceManagement = new CDeviceManagement(this));
-        m_deviceManagement->widget()->setFactoryModeQuery([this] { return isFactoryMode(); });
-    }
-    if (!m_recordSchedule) {
-        m_pageSlots[4] = hidden(m_recordSchedule = RecordSchedule::create(this));
-        connectRecordSchedule();
-    }
-    if (!m_systemConfig)
-        m_pageSlots[5] = hidden(m_systemConfig = createSystemConfig());
+    m_pagesWanted = true;
+    for (int index : {2, 3, 0, 1, 4, 5})
+        buildPage(index);
 }
 
 void MainWindow::createPlatformPages()
 {
     createTabs();
-    auto hidden = [](QWidget *w) {
-        w->hide();
-        return w;
-    };
-    if (!m_mainView)
-        m_pageSlots[0] = hidden(m_mainView = new MainView(this));
-    m_live.setPage(m_mainView);
-    if (!m_remotePlayback)
-        m_pageSlots[1] = hidden(m_remotePlayback = new CDeviceVideoPlayback(this));
-    if (!m_systemConfig)
-        m_pageSlots[2] = hidden(m_systemConfig = createSystemConfig());
+    m_pagesWanted = true;
+    for (int index = 0; index < 3; ++index)
+        buildPage(index);
+    startPlatformSession();
+}
 
+QWidget *MainWindow::buildPage(int index)
+{
+    if (!m_pagesWanted || index < 0 || index >= tabCount())
+        return nullptr;
+    if (QWidget *built = m_pageSlots[size_t(index)])
+        return built;
+    // The platform log-in has live view, remote playback and settings.
+    static constexpr int kPlatformKinds[] = {0, 3, 5};
+    const int kind = m_loginType == 1 ? kPlatformKinds[index] : index;
+    QWidget *page = nullptr;
+    switch (kind) {
+    case 0:
+        page = m_mainView = new MainView(this);
+        m_live.setPage(m_mainView);
+        connectPlaybackPages();
+        break;
+    case 1:
+        page = m_deviceManagement = new CDeviceManagement(this);
+        m_deviceManagement->widget()->setFactoryModeQuery([this] { return isFactoryMode(); });
+        break;
+    case 2:
+        page = m_localPlayback = new CLocalVideoPlayback(this);
+        break;
+    case 3:
+        page = m_remotePlayback = new CDeviceVideoPlayback(this);
+        break;
+    case 4:
+        page = m_recordSchedule = RecordSchedule::create(this);
+        connectRecordSchedule();
+        break;
+    default:
+        page = m_systemConfig = createSystemConfig();
+        break;
+    }
+    page->hide();
+    m_pageSlots[size_t(index)] = page;
+    placePage(page); // the window's geometry may change later: layoutWidgets places it again
+    return page;
+}
+
+void MainWindow::buildNextPage()
+{
+    if (!m_pagesWanted)
+        return;
+    for (int i = 0; i < tabCount(); ++i) {
+        if (!m_pageSlots[size_t(i)]) {
+            buildPage(i);
+            QTimer::singleShot(kPassMs, this, &MainWindow::buildNextPage);
+            return;
+        }
+    }
+}
+
+QWidget *MainWindow::page(int index)
+{
+    return buildPage(index);
+}
+
+CSystemConfig *MainWindow::systemConfig()
+{
+    if (!m_systemConfig)
+        buildPage(m_loginType == 1 ? 2 : 5);
+    return m_systemConfig;
+}
+
+CDeviceManagement *MainWindow::deviceManagement()
+{
+    if (!m_deviceManagement && m_loginType != 1)
+        buildPage(1);
+    return m_deviceManagement;
+}
+
+void MainWindow::startPlatformSession()
+{
     char name[256] = {};
     char id[256] = {};
     char key[256] = {};
@@ -377,7 +452,6 @@ void MainWindow::setAvailableSize(int width, int height)
 void MainWindow::layoutWidgets()
 {
     const int W = width();
-    const int H = height();
     const int a = qMax(15, m_availableWidth / 100);
     m_lblImage->setGeometry(0, 0, 230, kHeaderHeight);
     m_btnClose->setGeometry(W - a - 2, 2, a, a);
@@ -393,24 +467,34 @@ void MainWindow::layoutWidgets()
     m_lbFactorymodetips->setFont(font);
     m_lbFactorymodetips->setGeometry(W - 4 * a - 142, a, 4 * a + 142, kHeaderHeight - a);
 
-    const QRect pageRect = m_maximized ? QRect(1, 82, W - 2, H - 82) : QRect(1, 82, W - 7, H - 87);
-    for (QWidget *page : m_pageSlots) {
-        if (!page)
-            continue;
-        page->setGeometry(pageRect);
-        if (page == m_mainView)
-            m_mainView->relayout();
-        else if (page == m_deviceManagement)
-            m_deviceManagement->adjustLayout();
-        else if (page == m_localPlayback)
-            m_localPlayback->adjustLayout();
-        else if (page == m_remotePlayback)
-            m_remotePlayback->adjustLayout();
-        else if (page == m_recordSchedule)
-            m_recordSchedule->adjustLayout();
-        else if (page == m_systemConfig)
-            m_systemConfig->initLayout();
-    }
+    for (QWidget *page : m_pageSlots)
+        placePage(page);
+}
+
+QRect MainWindow::pageRect() const
+{
+    const int W = width();
+    const int H = height();
+    return m_maximized ? QRect(1, 82, W - 2, H - 82) : QRect(1, 82, W - 7, H - 87);
+}
+
+void MainWindow::placePage(QWidget *page)
+{
+    if (!page)
+        return;
+    page->setGeometry(pageRect());
+    if (page == m_mainView)
+        m_mainView->relayout();
+    else if (page == m_deviceManagement)
+        m_deviceManagement->adjustLayout();
+    else if (page == m_localPlayback)
+        m_localPlayback->adjustLayout();
+    else if (page == m_remotePlayback)
+        m_remotePlayback->adjustLayout();
+    else if (page == m_recordSchedule)
+        m_recordSchedule->adjustLayout();
+    else if (page == m_systemConfig)
+        m_systemConfig->initLayout();
 }
 
 int MainWindow::refreshTabs()
@@ -436,7 +520,7 @@ int MainWindow::refreshTabs()
 void MainWindow::showCurrentPage()
 {
     for (int i = 0; i < tabCount(); ++i) {
-        QWidget *page = m_pageSlots[size_t(i)];
+        QWidget *page = i == m_currentPage ? buildPage(i) : m_pageSlots[size_t(i)];
         if (!page)
             continue;
         if (i == m_currentPage) {
@@ -453,11 +537,6 @@ void MainWindow::showCurrentPage()
 ToolPage *MainWindow::tab(int index) const
 {
     return index >= 0 && index < kMaxTabs ? m_tabs[size_t(index)] : nullptr;
-}
-
-QWidget *MainWindow::page(int index) const
-{
-    return index >= 0 && index < kMaxTabs ? m_pageSlots[size_t(index)] : nullptr;
 }
 
 int MainWindow::switchPage(int index)
@@ -533,7 +612,7 @@ void MainWindow::onActBootAutomatic()
     bootAutomaticFlag = wanted;
     if (m_actions[0])
         m_actions[0]->setChecked(bootAutomaticFlag);
-    if (m_systemConfig) {
+    if (systemConfig()) {
         int value = bootAutomaticFlag ? 1 : 0;
         setSysConfig(CfgStartWithOs, &value);
     }

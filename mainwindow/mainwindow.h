@@ -54,12 +54,24 @@ class MainWindow : public QMainWindow
 public:
     static constexpr int kMaxTabs = 6;
     static constexpr int kHeaderHeight = 80;
+    // The delay of a step of the start that runs in a pass of the event loop
+    // of its own: a timer, not a posted call (a zero delay posts the call,
+    // and posted calls run before any timer is due, so the steps would run
+    // as one).
+    static constexpr int kPassMs = 1;
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Builds menu, tabs and pages for loginType (0 local, 1 platform).
+    // Builds menu, tabs and the pages for loginType (0 local, 1 platform):
+    // initPages then showPages. The program runs them in passes of the event
+    // loop of their own, with page(0) between them.
     void init(int loginType);
+    // Menu, style sheets, tabs, the playback and record schedule pages.
+    void initPages(int loginType);
+    // Shows the tabs and the current page (built now if need be); the pages
+    // not built yet follow, each in a pass of its own (or when asked for).
+    void showPages();
     // The start-up mode step: factory mode shows its dialog and the header
     // label before the log-in dialog.
     void initStartMode();
@@ -82,7 +94,9 @@ public:
     int loginType() const { return m_loginType; }
     bool isClosing() const { return m_closing; }
     ToolPage *tab(int index) const;
-    QWidget *page(int index) const;
+    // The page of a tab; one not built yet is built now (null beyond the
+    // tabs, and after destroyPages).
+    QWidget *page(int index);
     QMenu *menu() const { return m_menu; }
     QList<QAction *> menuActions() const;
     QLabel *factoryModeLabel() const { return m_lbFactorymodetips; }
@@ -121,7 +135,8 @@ public:
     void runLockScreen();
     void runPasswordModify();
     void runAbout();
-    CSystemConfig *systemConfig() const { return m_systemConfig; }
+    CSystemConfig *systemConfig();
+    CDeviceManagement *deviceManagement();
     // ---- Event routing, device list, configuration answers, platform
     // notices, LAN import and repair, timers and shut-down
     // (mainwindow_events/devices/config/platform/import/lanrepair/lifecycle.cpp) ----
@@ -233,6 +248,17 @@ private slots:
     void slotSearchTimeout();
 
 private:
+    // ---- Pages (mainwindow.cpp) ----
+    // Builds the page of tab `index` (hidden, placed once the window is
+    // laid out); the page, or null beyond the tabs of the log-in type.
+    QWidget *buildPage(int index);
+    // Builds the first page not built yet, and asks for the next pass.
+    void buildNextPage();
+    QRect pageRect() const;
+    void placePage(QWidget *page);
+    // The platform account's key for the NVR channel names of this session.
+    void startPlatformSession();
+
     // ---- Local recording (mainwindow_recording.cpp) ----
     // Routes the record manager's storage stops to recordScheduleToStop and
     // its device item refreshes (asked for on recording threads) to the
@@ -333,6 +359,7 @@ private:
     QSize m_frameDesktop;
     QMutex m_deviceListLock;
     std::array<QWidget *, kMaxTabs> m_pageSlots{};
+    bool m_pagesWanted = false; // from init or a builder until destroyPages
     int m_currentPage = 0;
     int m_availableWidth = 0;
     int m_availableHeight = 0;

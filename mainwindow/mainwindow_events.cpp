@@ -165,7 +165,7 @@ void MainWindow::handlePlayerEvent(PlayerEventMsg *message)
         return;
     writeLog(1, "player port %d: the video decode thread failed", message->port);
     // The decoder failed: decode in software from now on.
-    if (m_systemConfig && m_systemConfig->basicPage())
-        m_systemConfig->basicPage()->disableHwAccel();
+    if (CSystemConfig *settings = systemConfig(); settings && settings->basicPage())
+        settings->basicPage()->disableHwAccel();
     m_live.funcEventCallBack(message);
 }

@@ -18,6 +18,7 @@
 
 void MainWindow::destroyPages()
 {
+    m_pagesWanted = false; // page() builds nothing until the builders run again
     for (ToolPage *&tab : m_tabs) {
         delete tab;
         tab = nullptr;

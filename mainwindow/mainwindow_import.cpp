@@ -130,7 +130,8 @@ int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)
     std::vector<NetAdapterInfo> interfaces;
     readLocalNetInfo(interfaces);
     LanImport import;
-    DeviceManageWidget *page = m_deviceManagement ? m_deviceManagement->widget() : nullptr;
+    CDeviceManagement *devices = deviceManagement();
+    DeviceManageWidget *page = devices ? devices->widget() : nullptr;
     LanExistingDevice existing;
     if (page)
         existing = [page](const LanSearchEntry &entry, QByteArray *, QByteArray *) { page->addSearchEntry(entry); };
@@ -222,7 +223,8 @@ void MainWindow::moveKnownDevice(DRV_DEV_INFO *known, const DRV_DEV_INFO &found)
     // The device page stores the move and tells this window as an edit of
     // the device's address: one record, logged in again there.
     const QString address = QString::fromUtf8(fieldText(found.devId));
-    DeviceManageWidget *page = m_deviceManagement ? m_deviceManagement->widget() : nullptr;
+    CDeviceManagement *devices = deviceManagement();
+    DeviceManageWidget *page = devices ? devices->widget() : nullptr;
     QString why = tr("no device page");
     if (!page || page->moveDevice(known, address, QString::fromUtf8(fieldText(found.name)), &why) != 0)
         m_importLeftOut << tr("%1 now at %2 keeps its old address %3 in the list: %4")

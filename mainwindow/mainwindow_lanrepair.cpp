@@ -131,9 +131,9 @@ bool MainWindow::repairLanAddresses(int *count)
 
     addImportedDevices(records.get(), found);
     showImportLeftOut();
-    if (m_deviceManagement) {
-        m_deviceManagement->reloadDeviceTable();
-        m_deviceManagement->updateSearchEntries(records.get(), found);
+    if (CDeviceManagement *devices = deviceManagement()) {
+        devices->reloadDeviceTable();
+        devices->updateSearchEntries(records.get(), found);
     }
     m_live.setTreeEnabled(false);
     stopTimer(m_defaultGroupTimer);

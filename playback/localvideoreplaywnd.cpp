@@ -65,8 +65,7 @@ LocalVideoReplayWnd::LocalVideoReplayWnd(QWidget *parent)
     , m_link(std::make_unique<LocalReplayLink>(this))
 {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    QFile css(QStringLiteral("replay.css"));
-    qApp->setStyleSheet(css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString());
+    applyStyleSheet();
     setObjectName(QStringLiteral("LocalVideoReplayWnd"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -79,6 +78,14 @@ LocalVideoReplayWnd::LocalVideoReplayWnd(QWidget *parent)
     initWindow();
     m_msgBox = new QNvrWebMessageBox(this);
     initGroupMenu();
+}
+
+void LocalVideoReplayWnd::applyStyleSheet()
+{
+    QFile css(QCoreApplication::applicationDirPath() + QStringLiteral("/replay.css"));
+    const QString sheet = css.open(QIODevice::ReadOnly) ? QString::fromUtf8(css.readAll()) : QString();
+    if (qApp->styleSheet() != sheet)
+        qApp->setStyleSheet(sheet);
 }
 
 LocalVideoReplayWnd::~LocalVideoReplayWnd()

@@ -52,6 +52,12 @@ public:
     explicit LocalVideoReplayWnd(QWidget *parent = nullptr);
     ~LocalVideoReplayWnd() override;
 
+    // Gives the application the playback windows' style sheet (replay.css
+    // beside the program) unless it has it already: setting a sheet polishes
+    // every widget of the program again, so the main window applies it
+    // before its pages are built.
+    static void applyStyleSheet();
+
     void closeWindow();
     PlayerDevicePtr paneDevice(int pane);
     void assignPane(int pane, const PlayerDevicePtr &device);

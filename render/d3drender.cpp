@@ -159,6 +159,11 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     m_lastFrameTime = renderclock::nowMs();
     setDisplayMode(w, h, m_aspectMode);
 
+    // The new scene starts before the surface is written: the previous
+    // scene, kept until then, would still read the surface's bytes, and the
+    // lock would copy them all for nothing.
+    if (m_device)
+        m_device->Clear(kBlack);
     D3DLOCKED_RECT locked;
     HRESULT hr = m_surface->LockRect(&locked, nullptr, D3DLOCK_DONOTWAIT);
     for (int retry = 0; hr != D3D_OK && retry < kLockRetries; ++retry)
@@ -173,30 +178,54 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
         return LockFailed;
     }
 
-    const int pitch = locked.pitch;
-    const int chromaRows = (h + 1) / 2;
-    const int chromaWidth = (w + 1) / 2;
-    uint8_t *bits = locked.bits;
-    copyRows(bits, pitch, frame->data[0], frame->lineSize[0], w, h);
-    if (threePlanes) {
-        uint8_t *v = bits + size_t(pitch) * size_t(h);
-        uint8_t *u = v + size_t(pitch / 2) * size_t(chromaRows);
-        copyRows(v, pitch / 2, frame->data[2], frame->lineSize[2], chromaWidth, chromaRows);
-        copyRows(u, pitch / 2, frame->data[1], frame->lineSize[1], chromaWidth, chromaRows);
-    } else {
-        copyRows(bits + size_t(pitch) * size_t(h), pitch, frame->data[1], frame->lineSize[1], 2 * chromaWidth,
-                 chromaRows);
+    // The motion grid is burnt into a copy of the picture in the surface
+    // (chroma planes of two pitches are copied too); otherwise the stretch
+    // reads the decoder's planes, which stay valid for this call (Present
+    // draws the scene before it returns).
+    const bool copied = isMotionGridShown() || (threePlanes && ls[1] != ls[2]);
+    if (copied) {
+        const int pitch = locked.pitch;
+        const int chromaRows = (h + 1) / 2;
+        const int chromaWidth = (w + 1) / 2;
+        uint8_t *bits = locked.bits;
+        copyRows(bits, pitch, frame->data[0], frame->lineSize[0], w, h);
+        if (threePlanes) {
+            uint8_t *v = bits + size_t(pitch) * size_t(h);
+            uint8_t *u = v + size_t(pitch / 2) * size_t(chromaRows);
+            copyRows(v, pitch / 2, frame->data[2], frame->lineSize[2], chromaWidth, chromaRows);
+            copyRows(u, pitch / 2, frame->data[1], frame->lineSize[1], chromaWidth, chromaRows);
+        } else {
+            copyRows(bits + size_t(pitch) * size_t(h), pitch, frame->data[1], frame->lineSize[1], 2 * chromaWidth,
+                     chromaRows);
+        }
+        burnMotionGrid(bits, pitch, w, h, threePlanes);
     }
-    burnMotionGrid(bits, pitch, w, h, threePlanes);
     m_surface->UnlockRect();
 
     if (!m_device)
         return NoDevice;
-    m_device->Clear(kBlack);
     m_device->BeginScene();
     const QRect dest = m_displayRect.toQRect().intersected(QRect(0, 0, w, h));
-    if (!dest.isEmpty())
+    if (!dest.isEmpty() && copied) {
         m_device->StretchRect(m_surface.get(), &dest, D3DTEXTUREFILTERTYPE::LINEAR);
+    } else if (!dest.isEmpty()) {
+        d3d9::Yuv420Planes planes;
+        planes.y = frame->data[0];
+        planes.yPitch = frame->lineSize[0];
+        planes.width = w;
+        planes.height = h;
+        if (threePlanes) {
+            planes.u = frame->data[1];
+            planes.v = frame->data[2];
+            planes.chromaPitch = frame->lineSize[1];
+        } else {
+            planes.u = frame->data[1];
+            planes.v = frame->data[1] + 1;
+            planes.chromaPitch = frame->lineSize[1];
+            planes.chromaStep = 2;
+        }
+        m_device->StretchPlanes(planes, &dest, D3DTEXTUREFILTERTYPE::LINEAR);
+    }
     drawShapeOverlays(w, h);
     drawBorder(w, h);
     QPoint dragStart, dragEnd;
@@ -213,6 +242,8 @@ int D3DRender::DisplayYuvBuffer(const YuvFrame *frame, int yuvStyle, const ZoomS
     }
     hr = m_device->Present(zoomed ? &zoomRect : nullptr);
     if (hr == D3DERR_DEVICELOST) {
+        if (!copied)
+            m_device->Clear(kBlack); // the scene not drawn must not keep the decoder's planes
         if (++m_deviceLostCount > kDeviceLostLimit) {
             releaseD3D();
             writeLog(3, "D3DRender::DisplayYuvBuffer() present return error, hResult=%d", int(hr));

@@ -5,9 +5,10 @@
 // the software surface device of platform/d3d9.
 //
 // There is no queue: DisplayYuvBuffer (also reached through FrameSink) draws
-// each picture on the decode thread at once: copy into an off-screen YV12 or
-// NV12 surface sized to the picture, stretch it into the back buffer, draw
-// the border, present. Present hands the picture to the widget, whose paint
+// each picture on the decode thread at once: stretch the decoder's planes
+// into the back buffer (through a copy in an off-screen YV12 or NV12 surface
+// sized to the picture while the motion grid is burnt in), draw the border,
+// present. Present hands the picture to the widget, whose paint
 // shows it while the pane plays ("paint-on-screen"); before the first picture
 // and after a stop the widget paints its own border.
 //

@@ -127,7 +127,17 @@ public:
     int removeMaskAreaAt(int x, int y);
     int onMaskMouseMessage(unsigned message, unsigned wParam, int lParam);
 
-    void setMotionGridEnabled(int enabled) { m_gridEnabled = enabled != 0; }
+    void setMotionGridEnabled(int enabled)
+    {
+        QMutexLocker lock(&m_gridMutex);
+        m_gridEnabled = enabled != 0;
+    }
+    // True while the grid is burnt into the pictures (any thread).
+    bool isMotionGridShown() const
+    {
+        QMutexLocker lock(&m_gridMutex);
+        return m_gridEnabled;
+    }
     void setMotionGrid(int columns, int rows, const char *cells);
     // Copies the cells with a terminating zero into `out` (cut to `size`).
     void getMotionGrid(char *out, size_t size) const;

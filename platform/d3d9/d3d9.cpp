@@ -1,5 +1,6 @@
 #include "d3d9.h"
 
+#include "repaintpacer.h"
 #include "yuvstretch.h"
 
 #include <QHash>
@@ -60,10 +61,13 @@ struct ScalerCache {
 };
 thread_local ScalerCache t_stretch;
 
-// The planes of the surface a stretch reads: YV12 is Y, then V, then U,
-// the chroma planes at half the pitch; NV12 is Y, then U,V pairs.
+// The planes a stretch reads: those of StretchPlanes, or the surface's.
+// YV12 is Y, then V, then U, the chroma planes at half the pitch; NV12 is Y,
+// then U,V pairs.
 Yuv420Planes planesOf(const IDirect3DDevice9::Stretch &s)
 {
+    if (!s.bytes)
+        return s.borrowed;
     const int h = s.height, pitch = s.pitch;
     Yuv420Planes planes;
     planes.y = s.bytes->data();
@@ -229,7 +233,8 @@ bool PresentTarget::present(const QSize &emptyWindowSize, const std::function<vo
     }
     if (!window)
         return false;
-    QMetaObject::invokeMethod(window.data(), "update", Qt::QueuedConnection);
+    if (RepaintPacer *pacer = RepaintPacer::instance())
+        pacer->mark(window.data());
     return true;
 }
 
@@ -469,13 +474,22 @@ HRESULT IDirect3DDevice9::CreateOffscreenPlainSurface(int width, int height, D3D
     return D3D_OK;
 }
 
+HRESULT IDirect3DDevice9::StretchPlanes(const Yuv420Planes &planes, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
+{
+    if (!planes.y || !planes.u || !planes.v || planes.width <= 0 || planes.height <= 0)
+        return D3DERR_INVALIDCALL;
+    Stretch stretch;
+    stretch.borrowed = planes;
+    stretch.width = planes.width;
+    stretch.height = planes.height;
+    stretch.pitch = planes.yPitch;
+    stretch.format = planes.chromaStep == 2 ? D3DFORMAT::NV12 : D3DFORMAT::YV12;
+    return addStretch(std::move(stretch), destRect, filter);
+}
+
 HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
 {
     if (!source || source->isLocked())
-        return D3DERR_INVALIDCALL;
-    const QRect bounds = m_backBuffer.rect();
-    const QRect dest = destRect ? *destRect : bounds;
-    if (dest.isEmpty() || !bounds.contains(dest))
         return D3DERR_INVALIDCALL;
     Stretch stretch;
     stretch.bytes = source->shareBytes();
@@ -483,6 +497,15 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
     stretch.height = source->height();
     stretch.pitch = source->pitch();
     stretch.format = source->format();
+    return addStretch(std::move(stretch), destRect, filter);
+}
+
+HRESULT IDirect3DDevice9::addStretch(Stretch stretch, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
+{
+    const QRect bounds = m_backBuffer.rect();
+    const QRect dest = destRect ? *destRect : bounds;
+    if (dest.isEmpty() || !bounds.contains(dest))
+        return D3DERR_INVALIDCALL;
     stretch.dest = dest;
     stretch.filter = filter;
     if (m_keepingScene) {

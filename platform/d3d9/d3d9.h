@@ -29,6 +29,8 @@
 #ifndef PAVOLEN_PLATFORM_D3D9_H
 #define PAVOLEN_PLATFORM_D3D9_H
 
+#include "yuvstretch.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QPointF>
@@ -119,7 +121,7 @@ public:
     QSize size() const;
 
     // Replaces the front image with `source` (the back buffer's area
-    // `sourceRect`) scaled onto the window's size, then schedules a repaint
+    // `sourceRect`) scaled onto the window's size, then schedules a repaint (RepaintPacer)
     // of the window. Returns false when the window is gone.
     bool present(const QImage &source, const QRect &sourceRect);
     // Replaces the front image with one of the window's size (or
@@ -216,6 +218,10 @@ public:
     // Converts the whole surface to RGB and scales it onto `destRect` of the
     // back buffer (null: the whole back buffer).
     HRESULT StretchRect(IDirect3DSurface9 *source, const QRect *destRect, D3DTEXTUREFILTERTYPE filter);
+    // StretchRect from a picture's own planes, without a surface. The
+    // planes are read until the scene is presented, read or cleared: the
+    // caller keeps them valid until then.
+    HRESULT StretchPlanes(const Yuv420Planes &planes, const QRect *destRect, D3DTEXTUREFILTERTYPE filter);
     // Shows `sourceRect` of the back buffer (null: all of it) on the whole
     // window. D3DERR_DEVICELOST when the device was lost.
     HRESULT Present(const QRect *sourceRect);
@@ -231,7 +237,8 @@ public:
     // One StretchRect of a kept scene: the surface as it was, the
     // rectangle in back-buffer pixels.
     struct Stretch {
-        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        std::shared_ptr<const std::vector<uint8_t>> bytes; // null: the borrowed planes
+        Yuv420Planes borrowed;
         int width = 0;
         int height = 0;
         int pitch = 0;
@@ -248,6 +255,9 @@ public:
     };
 
 private:
+    // StretchRect and StretchPlanes: `stretch` onto destRect, kept in the
+    // scene or drawn now.
+    HRESULT addStretch(Stretch stretch, const QRect *destRect, D3DTEXTUREFILTERTYPE filter);
     // Draws the kept scene into the back buffer and stops keeping it.
     void drawKeptScene();
     // Draws the kept scene onto `front`, the whole back buffer scaled to

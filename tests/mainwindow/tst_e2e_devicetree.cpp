@@ -99,7 +99,7 @@ private:
     bool isShown(const DRV_DEV_INFO *record) const;
     // Renames the item of `key` in the tree's editor, as the operator does.
     void renameInTree(const QString &key, const QString &name);
-    DeviceManageWidget *devicePage() const { return m_window->findChild<CDeviceManagement *>()->widget(); }
+    DeviceManageWidget *devicePage() const { return m_window->deviceManagement()->widget(); }
 
     QTemporaryDir m_dir;
 };

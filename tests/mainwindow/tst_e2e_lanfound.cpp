@@ -103,7 +103,7 @@ private slots:
 
 private:
     QString serial(const char *id) const { return m_sim->scenario().device(QLatin1String(id))->serial; }
-    DeviceManageWidget *page() const { return m_window->findChild<CDeviceManagement *>()->widget(); }
+    DeviceManageWidget *page() const { return m_window->deviceManagement()->widget(); }
     // The LAN repair of the device page's "One-Click Add", its count-down
     // ending once `devices` answered the search.
     void oneClickAdd(int devices);

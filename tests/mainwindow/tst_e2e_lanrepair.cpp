@@ -100,7 +100,7 @@ std::unique_ptr<DRV_DEV_INFO> storedDevice(const char *address)
 // The added-device table's name of `address`; empty when it has no row.
 QString tableName(MainWindow *window, const QString &address)
 {
-    const QStandardItemModel *added = window->findChild<CDeviceManagement *>()->widget()->addedModel();
+    const QStandardItemModel *added = window->deviceManagement()->widget()->addedModel();
     for (int r = 0; r < added->rowCount(); ++r)
         if (added->item(r, 1)->text() == address)
             return added->item(r, 0)->text();
@@ -327,7 +327,7 @@ void TestE2eLanRepair::addingNeverTakesAListedAddress()
     // The device page's search finds the two cameras that share
     // 127.0.63.11; the free-address collector has found 127.0.63.254.
     m_window->switchPage(1);
-    DeviceManageWidget *page = m_window->findChild<CDeviceManagement *>()->widget();
+    DeviceManageWidget *page = m_window->deviceManagement()->widget();
     page->m_SearchDevBtn->click();
     QStandardItemModel *search = page->searchModel();
     auto rowsAt = [search](const QString &address) {

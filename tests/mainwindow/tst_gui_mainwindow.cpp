@@ -42,6 +42,7 @@ private slots:
     void headerLayout();
     void tabClickSwitchesPage();
     void buildersCreateNothingTwice();
+    void pagesFollowInLaterPasses();
     void factoryModeShowsModeTips();
     void changeUserStopsAndRestarts();
     void changeUserRestartsWithTheLogInItLeaves();
@@ -153,6 +154,27 @@ void TestMainWindow::buildersCreateNothingTwice()
     QCOMPARE(window.page(1), page);
     QCOMPARE(window.tab(1), tab);
     QCOMPARE(window.findChildren<ToolPage *>().size(), 6);
+}
+
+// The window answers while it is built: init builds the live, playback and
+// record schedule pages; the device and settings pages follow in later
+// passes by themselves, hidden and placed as the live page.
+void TestMainWindow::pagesFollowInLaterPasses()
+{
+    MainWindow window;
+    window.init(0);
+    const auto built = [&window](const char *name) {
+        return window.findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
+    };
+    for (const char *name : {"MainView", "CLocalVideoPlayback", "CDeviceVideoPlayback", "RecordSchedule"})
+        QVERIFY2(built(name), name);
+    QVERIFY(!built("CDeviceManagement"));
+    QVERIFY(!built("CSystemConfig"));
+    QTRY_VERIFY(built("CDeviceManagement") && built("CSystemConfig"));
+    for (int i = 1; i < MainWindow::kMaxTabs; ++i) {
+        QCOMPARE(window.page(i)->geometry(), window.page(0)->geometry());
+        QVERIFY(window.page(i)->isHidden());
+    }
 }
 
 void TestMainWindow::factoryModeShowsModeTips()

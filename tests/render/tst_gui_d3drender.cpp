@@ -45,6 +45,8 @@ private slots:
     void stopWhileDecodeThreadDraws();
     void oddSizesKeepTheirColours_data();
     void oddSizesKeepTheirColours();
+    void copiedPlanesShowTheSamePicture_data();
+    void copiedPlanesShowTheSamePicture();
     void playingPaneShowsBorderAndBars_data();
     void playingPaneShowsBorderAndBars();
 
@@ -333,6 +335,32 @@ void TestD3DRender::oddSizesKeepTheirColours()
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(at.x()).arg(at.y())));
         }
     }
+}
+
+void TestD3DRender::copiedPlanesShowTheSamePicture_data()
+{
+    QTest::addColumn<bool>("twoPlanes");
+    QTest::addColumn<QSize>("pane");
+    QTest::newRow("three planes, pane smaller") << false << QSize(400, 300);
+    QTest::newRow("two planes, pane smaller") << true << QSize(400, 300);
+    QTest::newRow("three planes, pane larger") << false << QSize(800, 450);
+}
+
+// The decoder's planes are stretched as they come; while the motion grid is
+// burnt in, a copy of them in the surface is. Both show the same picture.
+void TestD3DRender::copiedPlanesShowTheSamePicture()
+{
+    QFETCH(bool, twoPlanes);
+    QFETCH(QSize, pane);
+    m_render->resize(pane);
+    m_render->setStop(false);
+    SplitPicture picture(641, 361, twoPlanes, kYuvRed, kYuvBlue, 7); // rows longer than the picture
+    QCOMPARE(m_render->DisplayYuvBuffer(&picture.frame, twoPlanes ? 0 : 1, nullptr), 0);
+    const QImage direct = m_render->presentedImage().copy();
+    QCOMPARE(direct.size(), pane);
+    m_render->setMotionGridEnabled(1); // no cell set: nothing is burnt in
+    QCOMPARE(m_render->DisplayYuvBuffer(&picture.frame, twoPlanes ? 0 : 1, nullptr), 0);
+    QCOMPARE(m_render->presentedImage(), direct);
 }
 
 void TestD3DRender::playingPaneShowsBorderAndBars_data()

@@ -1,0 +1,56 @@
+#include "repaintpacer.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+#include <QTimer>
+
+namespace d3d9 {
+
+RepaintPacer::RepaintPacer() = default;
+
+RepaintPacer *RepaintPacer::instance()
+{
+    static QMutex mutex;
+    static QPointer<RepaintPacer> pacer;
+    QMutexLocker lock(&mutex);
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!pacer && app) {
+        pacer = new RepaintPacer;
+        pacer->moveToThread(app->thread());
+        pacer->setParent(app);
+    }
+    return pacer;
+}
+
+void RepaintPacer::mark(QWidget *window)
+{
+    if (!window)
+        return;
+    QMutexLocker lock(&m_mutex);
+    if (!m_marked.contains(window))
+        m_marked.insert(window, QPointer<QWidget>(window));
+    if (m_tickPending)
+        return;
+    m_tickPending = true;
+    lock.unlock();
+    QMetaObject::invokeMethod(
+        this, [this] { QTimer::singleShot(kTickMs, Qt::PreciseTimer, this, &RepaintPacer::repaintMarked); },
+        Qt::QueuedConnection);
+}
+
+void RepaintPacer::repaintMarked()
+{
+    QHash<QWidget *, QPointer<QWidget>> marked;
+    {
+        QMutexLocker lock(&m_mutex);
+        marked.swap(m_marked);
+        m_tickPending = false;
+    }
+    for (const QPointer<QWidget> &window : qAsConst(marked)) {
+        if (window)
+            window->update();
+    }
+}
+
+} // namespace d3d9
