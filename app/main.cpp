@@ -22,6 +22,7 @@
 
 #include <QIcon>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -114,11 +115,20 @@ int main(int argc, char *argv[])
     } else if (login->exec() != QDialog::Accepted) {
         return 0;
     } else {
+        // The password was typed (a remembered one is not offered while
+        // locked): that opens a lock left by a killed client too.
+        if (SystemConfigStore::instance().screenLocked())
+            SystemConfigStore::instance().setScreenLocked(false);
         Global::instance()->loginType = loginType;
         window->init(loginType);
         window->loadCloudDeviceList(nullptr);
     }
     window->show();
+    // Locked when the last run ended (killed, crashed, ended by the
+    // watchdog): the automatic log-in leads to the lock screen, not to an
+    // open client.
+    if (SystemConfigStore::instance().screenLocked())
+        QTimer::singleShot(0, window.get(), [&window] { window->runLockScreen(); });
     if (probe)
         probe->watchWindow(window.get());
     if (screenshot)
