@@ -112,6 +112,10 @@ int main(int argc, char *argv[])
     const bool automatic = login->autoLogin() == 0;
     if (!automatic && login->exec() != QDialog::Accepted)
         return 0;
+    // The password was typed (a remembered one is not offered while
+    // locked): that opens a lock left by a killed client too.
+    if (!automatic && SystemConfigStore::instance().screenLocked())
+        SystemConfigStore::instance().setScreenLocked(false);
     // The window is built in passes of the event loop of its own, after the
     // log-in's: its pages, the live page, then the window shown.
     QTimer::singleShot(MainWindow::kPassMs, window.get(), [&window, probe, screenshot, automatic] {
@@ -124,6 +128,11 @@ int main(int argc, char *argv[])
             QTimer::singleShot(MainWindow::kPassMs, window.get(), [&window, probe, screenshot] {
                 window->showPages();
                 window->show();
+                // Locked when the last run ended (killed, crashed, ended by
+                // the watchdog): the automatic log-in leads to the lock
+                // screen, not to an open client.
+                if (SystemConfigStore::instance().screenLocked())
+                    QTimer::singleShot(0, window.get(), [&window] { window->runLockScreen(); });
                 if (probe)
                     probe->watchWindow(window.get());
                 if (screenshot)

@@ -395,6 +395,19 @@ int SystemConfigStore::set(int item, const void *in)
     return cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &m_record);
 }
 
+bool SystemConfigStore::screenLocked() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_record.screenLocked != 0;
+}
+
+int SystemConfigStore::setScreenLocked(bool locked)
+{
+    QMutexLocker lock(&m_mutex);
+    m_record.screenLocked = locked ? 1 : 0;
+    return cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &m_record);
+}
+
 int SystemConfigStore::setNoSave(int item, const void *in)
 {
     QMutexLocker lock(&m_mutex);

@@ -110,6 +110,13 @@ public:
     int setNoSave(int item, const void *in);
     bool isLoaded() const;
 
+    // The lock screen is up: set when it opens and cleared only when the
+    // right password closes it (or is typed at the log-in), so a client
+    // that was killed or crashed while locked comes back locked. Saved at
+    // once; returns the database's result.
+    bool screenLocked() const;
+    int setScreenLocked(bool locked);
+
     QString databasePath() const;
     // The result of opening the database at the last load (0 = opened).
     int databaseOpenResult() const;

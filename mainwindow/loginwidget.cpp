@@ -478,7 +478,8 @@ void LoginWidget::UserNameCmbBoxValueChanged()
         if (fieldBytes(user.name, int(sizeof user.name)) != current)
             continue;
         m_RememberPwdChk->setChecked(true);
-        m_PasswordlineEdit->setText(fieldText(user.password, int(sizeof user.password)));
+        if (!m_hideRememberedPassword)
+            m_PasswordlineEdit->setText(fieldText(user.password, int(sizeof user.password)));
         if (autoLoginFlag != 0 || bootAutomaticFlag)
             m_AutoLoginChk->setChecked(true);
         break;
@@ -529,6 +530,16 @@ void LoginWidget::onLoginBtnClicked()
 
 int LoginWidget::autoLogin()
 {
+    const int result = automaticResult();
+    // Left locked (killed or crashed with the lock screen up): the dialog
+    // that now runs must not open the lock with a remembered password.
+    if (result != 0 && SystemConfigStore::instance().screenLocked())
+        hideRememberedPassword();
+    return result;
+}
+
+int LoginWidget::automaticResult()
+{
     if (!m_AutoLoginChk->isChecked())
         return -1;
     const int result = login();
@@ -537,6 +548,12 @@ int LoginWidget::autoLogin()
     if (m_selectedType == 0)
         return result == 1 ? 0 : (result < 0 ? result : -3);
     return result;
+}
+
+void LoginWidget::hideRememberedPassword()
+{
+    m_hideRememberedPassword = true;
+    m_PasswordlineEdit->clear();
 }
 
 int LoginWidget::login()

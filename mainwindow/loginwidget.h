@@ -32,7 +32,9 @@ public:
     ~LoginWidget() override;
 
     // 0 when the saved automatic log-in succeeded (the dialog need not be
-    // shown); any other value means the dialog must run.
+    // shown); any other value means the dialog must run. While the stored
+    // lock is set (SystemConfigStore::screenLocked) the dialog then shows
+    // no remembered password: it must be typed.
     int autoLogin();
 
     // Result of a log-in request: -1 empty user name, -2 empty password,
@@ -91,6 +93,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    int automaticResult();
+    // Remembered passwords are no longer filled in (the box is emptied).
+    void hideRememberedPassword();
     void buildForm();
     void applyLook();
     void loadUsers();
@@ -135,6 +140,7 @@ private:
     int m_language = 0;
     bool m_createdCore = false;
     bool m_retryAbandoned = true;
+    bool m_hideRememberedPassword = false;
     LoginThread m_thread;
 
     QMutex m_credentialsMutex;

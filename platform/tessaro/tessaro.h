@@ -81,7 +81,7 @@ typedef struct SystemConfigRecord {
     int32_t autoLogin;          /*    4 item 12 */
     int32_t liveView0;          /*    8 item 5 */
     int32_t pathExtra;          /*   12 item 2 */
-    uint8_t reserved16[4];      /*   16 */
+    int32_t screenLocked;       /*   16 1 while the lock screen is up */
     int32_t timeSyncOn;         /*   20 item 4 */
     uint32_t timeSyncPacked;    /*   24 (interval s << 12) | (max error s & 0xFFF) */
     uint8_t reserved28[8];      /*   28 */

@@ -14,6 +14,108 @@
 #include <cstring>
 #include <unistd.h>
 
+#ifdef PAVOLEN_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace {
+
+#ifdef PAVOLEN_HAVE_XCB
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr);
+    QByteArray value;
+    if (reply)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply)); // in bytes
+    free(reply);
+    return value;
+}
+#endif
+
+// The titles of a process's top-level windows on the X display that are on
+// screen (no window manager runs: they are the root's children). One
+// connection for the whole test: the X server resets itself each time its
+// last client leaves, and a test that connected for every look would make
+// it reset many times a second.
+class XWindows
+{
+public:
+    XWindows()
+    {
+#ifdef PAVOLEN_HAVE_XCB
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+        }
+#endif
+    }
+    ~XWindows()
+    {
+#ifdef PAVOLEN_HAVE_XCB
+        if (m_connection)
+            xcb_disconnect(m_connection);
+#endif
+    }
+    bool isOpen() const { return m_connection != nullptr; }
+
+    QStringList titlesOf(qint64 pid) const
+    {
+        QStringList titles;
+#ifdef PAVOLEN_HAVE_XCB
+        if (!m_connection)
+            return titles;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        const xcb_atom_t pidAtom = atom(m_connection, "_NET_WM_PID");
+        const xcb_atom_t nameAtom = atom(m_connection, "_NET_WM_NAME");
+        const xcb_atom_t utf8 = atom(m_connection, "UTF8_STRING");
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, root), nullptr);
+        if (!tree)
+            return titles;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            const QByteArray owner = property(m_connection, children[i], pidAtom, XCB_ATOM_CARDINAL);
+            quint32 ownerPid = 0;
+            if (owner.size() != 4)
+                continue;
+            std::memcpy(&ownerPid, owner.constData(), 4);
+            if (ownerPid != quint32(pid))
+                continue;
+            xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, children[i]), nullptr);
+            const bool shown = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+            if (shown)
+                titles << QString::fromUtf8(property(m_connection, children[i], nameAtom, utf8));
+        }
+        free(tree);
+#else
+        Q_UNUSED(pid)
+#endif
+        return titles;
+    }
+
+private:
+#ifdef PAVOLEN_HAVE_XCB
+    xcb_connection_t *m_connection = nullptr;
+#else
+    void *m_connection = nullptr;
+#endif
+};
+
+} // namespace
+
 // Installs of one user side by side: the real client and the real Wardex,
 // copied into folders of their own, sharing one runtime folder as the
 // programs of one desktop session do.
@@ -47,7 +149,7 @@ class TestInstalls : public QObject
     }
 
     // The first start's account, remembered and logged in automatically.
-    void seedAutoLogin(const QString &name)
+    void seedAutoLogin(const QString &name, bool locked = false)
     {
         const QByteArray db = QFile::encodeName(m_dir->filePath(name + "/" + TESSARO_DB_FILE_NAME));
         QCOMPARE(cms_db_init(db.constData(), 1), 0);
@@ -64,6 +166,7 @@ class TestInstalls : public QObject
         record.patrolInterval = 10;
         record.playMode = 1;
         record.multiThreadDecode = 1;
+        record.screenLocked = locked ? 1 : 0;
         QCOMPARE(cms_db_saveSystemConfig(TESSARO_SYSTEM_CONFIG_USER, &record), 0);
         tessaro_close();
     }
@@ -77,13 +180,21 @@ class TestInstalls : public QObject
         env.insert("LSAN_OPTIONS", "suppressions=" + m_dir->filePath("lsan.supp"));
         // Offscreen without GL (see tst_startup).
         env.remove("DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
         return env;
     }
 
-    QProcess *start(const QString &program, const QStringList &arguments)
+    QProcess *start(const QString &program, const QStringList &arguments, bool onDisplay = false)
     {
         auto *process = new QProcess(this);
-        process->setProcessEnvironment(environment());
+        QProcessEnvironment env = environment();
+        if (onDisplay) {
+            // Its windows on the test's X display, where they can be seen;
+            // it never ends by itself, so there is no leak check to spoil.
+            env.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+            env.insert("QT_QPA_PLATFORM", "xcb");
+        }
+        process->setProcessEnvironment(env);
         process->setWorkingDirectory(QFileInfo(program).absolutePath());
         process->setProcessChannelMode(QProcess::SeparateChannels);
         process->start(program, arguments);
@@ -93,9 +204,20 @@ class TestInstalls : public QObject
         return process;
     }
 
-    QProcess *startClient(const QString &name) { return start(client(name), {}); }
+    QProcess *startClient(const QString &name, bool onDisplay = false) { return start(client(name), {}, onDisplay); }
     // As the client starts it: from its folder, with the client's file name.
-    QProcess *startWardex(const QString &name) { return start(folder(name) + "/Wardex", {"Pavolen"}); }
+    QProcess *startWardex(const QString &name, bool onDisplay = false)
+    {
+        return start(folder(name) + "/Wardex", {"Pavolen"}, onDisplay);
+    }
+
+    // The lock screen of the process is up ("Lock Screen" in English, its
+    // form's name without the translations beside the copy).
+    static bool showsLockScreen(const XWindows &windows, qint64 pid)
+    {
+        const QStringList titles = windows.titlesOf(pid);
+        return titles.contains("LockScreenWidget") || titles.contains("Lock Screen");
+    }
 
     static qint64 pidOf(QProcess *process) { return process->property("pid").toLongLong(); }
 
@@ -141,6 +263,16 @@ class TestInstalls : public QObject
     }
 
     static bool isRunning(QProcess *process) { return process->state() == QProcess::Running; }
+
+    // What a wait that gave up saw of the process.
+    static QString describe(QProcess *process)
+    {
+        return QStringLiteral("%1: %2, exit %3; %4")
+            .arg(process->program())
+            .arg(isRunning(process) ? "running" : "ended")
+            .arg(process->exitCode())
+            .arg(QString::fromLocal8Bit(process->readAllStandardError().right(1500)));
+    }
 
     // Ended by the signal as the user ends it: exit code 0, and on its way
     // out it ended the watchdog (the one of its own folder: its id).
@@ -209,7 +341,7 @@ private slots:
         QProcess *cancelled = startClient("cancelled");
         QProcess *killed = startClient("killed");
         for (QProcess *client : {closed, cancelled, killed})
-            QTRY_VERIFY_WITH_TIMEOUT(answers(pidOf(client)), kLimit);
+            QTRY_VERIFY2_WITH_TIMEOUT(answers(pidOf(client)), qPrintable(describe(client)), kLimit);
 
         // A second start of one install wakes it and ends; the others are
         // first instances of their own.
@@ -256,6 +388,32 @@ private slots:
         // Neither comes back: nothing watches them any more.
         QVERIFY(Processes::findByExecutable(client("closed")).isEmpty());
         QVERIFY(Processes::findByExecutable(client("cancelled")).isEmpty());
+    }
+
+    // Locked, then killed (as a crash, or its watchdog ending it when hung,
+    // would end it): the client its Wardex starts again logs in
+    // automatically and shows the lock screen, not an open client.
+    void lockedClientComesBackLocked()
+    {
+#ifndef PAVOLEN_HAVE_XCB
+        QSKIP("built without libxcb: the windows cannot be read");
+#endif
+        const XWindows windows; // before the client: the display stays up
+        if (!windows.isOpen())
+            QSKIP("no X display");
+        install("locked");
+        seedAutoLogin("locked", true); // what the lock action stores
+        QProcess *client = startClient("locked", true);
+        QTRY_VERIFY2_WITH_TIMEOUT(showsLockScreen(windows, pidOf(client)),
+                                  qPrintable(describe(client) + windows.titlesOf(pidOf(client)).join(", ")), kLimit);
+        startWardex("locked", true);
+        QTRY_VERIFY_WITH_TIMEOUT(lockedId("locked") > 0, kLimit);
+
+        QCOMPARE(::kill(pid_t(pidOf(client)), SIGKILL), 0);
+        QVERIFY(client->waitForFinished(kLimit));
+        QTRY_VERIFY2_WITH_TIMEOUT(!restarted("locked").isEmpty(), crashLog("locked").constData(), kLimit);
+        const qint64 again = restarted("locked").last();
+        QTRY_VERIFY2_WITH_TIMEOUT(showsLockScreen(windows, again), qPrintable(windows.titlesOf(again).join(", ")), kLimit);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "modetips.h"
 #include "qlineeditpassword.h"
+#include "systemconfigstore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ private slots:
     void localLoginErrors();
     void passwordKeptOnlyWhenRemembered();
     void automaticLocalLogin();
+    void lockedStartOffersNoRememberedPassword();
     void emptyLastUserKeepsConstructedState();
     void typingRefusesCharactersFromU04BB_data();
     void typingRefusesCharactersFromU04BB();
@@ -208,6 +210,36 @@ void TestLogin::automaticLocalLogin()
         LoginWidget dialog;
         QVERIFY(dialog.autoLoginBox()->isChecked());
     }
+}
+
+// A client left locked (killed with the lock screen up) that has to show
+// its dialog: the remembered password is not filled in, not even when the
+// user is chosen again, so the lock opens only with the typed password. An
+// automatic log-in still goes through (the lock screen follows it).
+void TestLogin::lockedStartOffersNoRememberedPassword()
+{
+    startAfterFirstRun();
+    QCOMPARE(SystemConfigStore::instance().setScreenLocked(true), 0);
+    QCOMPARE(loadSysConfig(m_dir->path()), 0); // as the next start reads it
+    QVERIFY(SystemConfigStore::instance().screenLocked());
+    {
+        LoginWidget dialog;
+        QCOMPARE(dialog.passwordEdit()->text(), QStringLiteral("first-9")); // before the automatic attempt
+        QCOMPARE(dialog.autoLogin(), -1);
+        QVERIFY(dialog.passwordEdit()->text().isEmpty());
+        QVERIFY(dialog.rememberBox()->isChecked());
+        emit dialog.userBox()->currentIndexChanged(dialog.userBox()->currentIndex());
+        QVERIFY(dialog.passwordEdit()->text().isEmpty());
+        QCOMPARE(dialog.login(), -2);
+        dialog.passwordEdit()->setText(QStringLiteral("first-9"));
+        QCOMPARE(dialog.login(), 1);
+    }
+    releaseSdkCore();
+
+    setAutoLoginRecord(1, "admin");
+    LoginWidget automatic;
+    QCOMPARE(automatic.autoLogin(), 0);
+    QCOMPARE(SystemConfigStore::instance().setScreenLocked(false), 0);
 }
 
 void TestLogin::emptyLastUserKeepsConstructedState()

@@ -10,6 +10,8 @@
 #include "qnvrwebmessagebox.h"
 #include "qlineeditpassword.h"
 #include "systemutils.h"
+#include "loginsession.h"
+#include "systemconfigstore.h"
 #include "toolpage.h"
 
 #include <QAction>
@@ -19,6 +21,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QPointer>
@@ -50,6 +54,7 @@ private slots:
     void fullScreenComesBackAboveTheOthers();
     void clipvanMissingIsSaid();
     void bootAutomaticFollowsTheEntry();
+    void lockIsStoredUntilTheRightPassword();
     void helpers();
     void textsOfTheXml_data();
     void textsOfTheXml();
@@ -370,6 +375,40 @@ void TestMainWindow::bootAutomaticFollowsTheEntry()
     QCOMPARE(state(), QStringLiteral("ticked 0 stored 0 entry 0 said 2"));
     QNvrWebMessageBox::clearTestResponder();
     setAutoStartFile(QString());
+}
+
+// The lock screen's state is stored while it is up (so a killed client
+// comes back locked) and cleared only by the right password.
+void TestMainWindow::lockIsStoredUntilTheRightPassword()
+{
+    std::strcpy(loggedInPassword, "lock-7");
+    QCOMPARE(SystemConfigStore::instance().setScreenLocked(false), 0);
+    MainWindow window;
+    window.init(0);
+    QStringList seen;
+    QTimer::singleShot(0, &window, [&] {
+        auto *lock = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(lock && lock->objectName() == "LockScreenWidget");
+        auto *password = lock->findChild<QLineEdit *>("m_password");
+        auto *ok = lock->findChild<QPushButton *>("m_btnOk");
+        QVERIFY(password && ok);
+        // As the database holds it, not only in memory.
+        const auto stored = [this] {
+            return loadSysConfig(m_dir.path()) == 0 && SystemConfigStore::instance().screenLocked();
+        };
+        seen << QStringLiteral("open %1").arg(stored());
+        password->setText("Lock-7");
+        ok->click();
+        seen << QStringLiteral("wrong %1 %2").arg(stored()).arg(lock->isVisible());
+        password->setText("lock-7");
+        QTRY_VERIFY(ok->isEnabled()); // after a wrong password it may wait
+        ok->click();
+    });
+    window.menuActions().at(1)->trigger();
+    QCOMPARE(seen, (QStringList{"open 1", "wrong 1 1"}));
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QVERIFY(!SystemConfigStore::instance().screenLocked());
+    std::memset(loggedInPassword, 0, sizeof loggedInPassword);
 }
 
 void TestMainWindow::helpers()
