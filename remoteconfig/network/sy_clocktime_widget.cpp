@@ -63,7 +63,9 @@ void SY_ClockTime_Widget::initUI()
     QGroupBox *group = pagekit::makeRoomyGroup(tr("Time Setup"), this, 680, 350);
     auto *grid = new QGridLayout(group);
     // The rows start below the group's title, not across it.
-    grid->setContentsMargins(10, group->fontMetrics().height(), 10, 0);
+    grid->setContentsMargins(4, group->fontMetrics().height(), 4, 0);
+    // Close columns: the DST rows of the longer translations fit too.
+    grid->setHorizontalSpacing(3);
     grid->setAlignment(Qt::AlignTop);
     auto label = [group, grid](const QString &text, int row) {
         auto *l = new QLabel(text, group);

@@ -245,9 +245,6 @@ private slots:
         saveShot(dialog, QTest::currentDataTag());
         // A tall page scrolls inside the dialog on a small screen only.
         const QStringList defects = layoutDefects(page, screen.height() < 1080);
-        // Known: on a 1366 x 768 screen the Turkish clock page is wider
-        // than the dialog.
-        QEXPECT_FAIL("clocktime_1366_turkey", "Turkish clock page wider than the small dialog", Continue);
         QVERIFY2(defects.isEmpty(), qPrintable(defects.join(QLatin1Char('\n'))));
     }
 
