@@ -271,6 +271,8 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
     QVERIFY(play(cam, 0));
     LivePane *pane = grid()->pane(0);
     const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
 
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(cam->streams[kSubStream].manualRecording);
@@ -317,8 +319,10 @@ void TestE2ePaneTools::nvrChannelRecordsIntoItsChannelFolder()
     ch3->online = 1;
     QVERIFY(play(ch3, 1));
 
-    QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
     const QString folder = videoBase() + testAddress("/127.0.0.15/") + today() + "/CH_03/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
+    QCOMPARE(grid()->pane(1)->toggleManualRecord(), 0);
     QTRY_VERIFY2_WITH_TIMEOUT(filesIn(folder, "*.mp4").size() == 1,
                               qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(ch3) + '\n'
                                          + devsimlogin::simState(*m_sim, QStringLiteral("nvr-1"))),
@@ -389,6 +393,8 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
     QVERIFY(play(cam, 0));
     LivePane *pane = grid()->pane(0);
     const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
     QCOMPARE(pane->toggleManualRecord(), 0);
     const auto report = [&] {
         return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
@@ -582,10 +588,12 @@ void TestE2ePaneTools::platformCameraRecordsThroughThePlatform()
     QVERIFY(cam);
     QVERIFY(play(cam, 0));
     LivePane *pane = grid()->pane(0);
+    const QString folder = videoBase() + "/100200300011/" + today() + "/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
     QCOMPARE(pane->toggleManualRecord(), 0);
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QCOMPARE(m_sim->status(QStringLiteral("cam-1")).keyFrameRequests, 0); // a LAN request only
-    const QString folder = videoBase() + "/100200300011/" + today() + "/";
     QTRY_VERIFY2_WITH_TIMEOUT(recordedSeconds(folder) >= 2,
                               qPrintable(waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
                                          + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"))),

@@ -135,6 +135,8 @@ void TestE2eRecordWndSave::cleanup()
     m_owner.reset();
     QCoreApplication::sendPostedEvents();
     Global::instance()->resetForTest();
+    // Each case counts only its own downloads.
+    QDir(m_dir.filePath(QStringLiteral("backup"))).removeRecursively();
 }
 
 PlayerDevicePtr TestE2eRecordWndSave::addAndLogin(const QString &id)
