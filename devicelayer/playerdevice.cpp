@@ -342,6 +342,10 @@ int PlayerDevice::playLocalFile(int, const QString &path)
     if (isRunning() || localFileHandle != 0)
         stopLocalReplay();
     renderStop(false);
+    // Notices of the file before are old from here on; this one is told its
+    // end once, as every record is.
+    ++m_localFileNumber;
+    finishNotified = 0;
     const int ret = DravikImpl::instance()->openRecordFile(shared_from_this(), path);
     if (ret != 0)
         return ret;
@@ -405,7 +409,7 @@ void PlayerDevice::stopAudio()
 
 void PlayerDevice::postLocalEnd()
 {
-    Global::instance()->postLocalCommand(3, serialId.toUtf8().constData(), 0, 0, nullptr);
+    Global::instance()->postLocalCommand(3, serialId.toUtf8().constData(), 0, m_localFileNumber.load(), nullptr);
 }
 
 void PlayerDevice::updateReplayPosition(int64_t timeMs)

@@ -191,6 +191,10 @@ public:
     int controlReplay(int code, int64_t value);
     int playLocalFile(int n, const QString &path);
     void stopLocalReplay();
+    // The number of the local file playing, counted per file opened. An end
+    // notice carries it: one that arrives after another file opened (the
+    // decoder and the reader can both tell a file's end) names an old file.
+    bool isPlayingLocalFile(int64_t number) const { return number == m_localFileNumber.load(); }
     void setAudioMuted(bool muted);
     void setAudioFormat(const PlayerAudioHeader *header);
     void stopAudio();
@@ -241,6 +245,7 @@ private:
     bool waitForWake();
     void sleepPacing(int64_t ms);
 
+    std::atomic<int64_t> m_localFileNumber{0};
     mutable QMutex m_recordMutex;
     QMap<QString, QList<ArchiveRecordPtr>> m_recordsByDay;
     ArchiveRecordPtr m_currentRecord;

@@ -351,7 +351,11 @@ void LocalVideoReplayWnd::customEvent(QEvent *event)
         else
             onLocalMonthScanned(e->params.value(QStringLiteral("devId")).toString(), e->value.toString());
     } else if (e->command == 3) {
-        playNextRecord(e->devId);
+        // Only the end of the file playing moves on: a second notice of a
+        // file already left would skip or pause the one that followed it.
+        const PlayerDevicePtr d = Global::instance()->findLocalDevice(e->devId);
+        if (!d || d->isPlayingLocalFile(e->arg))
+            playNextRecord(e->devId);
     }
 }
 

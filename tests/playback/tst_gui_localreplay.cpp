@@ -5,6 +5,7 @@
 // pane selection, capture, removal and the window's frame.
 
 #include "devicetree.h"
+#include "dravikevent.h"
 #include "dravikimpl.h"
 #include "global.h"
 #include "localvideoreplaywnd.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr int kWaitMs = 20000;
 const QDate kDay(2026, 1, 5);
 
-// `seconds` of the test loop with audio, written by the record writer.
-QString writeRecording(const QString &folder, int seconds)
+// `frames` pictures of the test loop with audio, written by the record writer.
+QString writeRecording(const QString &folder, int frames)
 {
     const auto v = devsim::TestVideo::get(320, 180);
     if (!v || !QDir().mkpath(folder))
@@ -47,11 +48,31 @@ QString writeRecording(const QString &folder, int seconds)
                                                &rectest::Names::callback, &names);
     if (w <= 0)
         return QString();
-    const bool fed = rectest::feed(w, *v, seconds, true);
+    const bool fed = rectest::feedFrames(w, *v, frames, true);
     if (QX_Loc_StopRecordStream(w) != QX_OK || !fed)
         return QString();
     return folder + "/f0.mp4";
 }
+
+// Keeps the window's end-of-file notices until they are handed on, as a
+// GUI thread too busy to take them at once would.
+class EndNoticeHold : public QObject
+{
+public:
+    std::vector<std::unique_ptr<QDravikEvent>> held;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Type(QDravikEvent::Command))
+            return false;
+        const auto *notice = static_cast<const QDravikEvent *>(event);
+        if (notice->command != 3)
+            return false;
+        held.emplace_back(notice->answer(notice->result));
+        return true;
+    }
+};
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -78,6 +99,7 @@ private slots:
     void windowFrame();
     void groupMenu();
     void dayFoundListedAndPlayed();
+    void shortFileHandsOverOnce();
     void emptyDayFreesThePane();
     void kindsWithoutRecordingsKeepTheTree_data();
     void kindsWithoutRecordingsKeepTheTree();
@@ -110,8 +132,15 @@ void TestLocalReplay::initTestCase()
     QCOMPARE(cms_db_init(QFile::encodeName(m_dir.filePath(TESSARO_DB_FILE_NAME)).constData(), 1), 0);
     Global::instance()->databasePath = m_dir.filePath(TESSARO_DB_FILE_NAME);
     QCOMPARE(DravikImpl::instance()->init(), 0);
-    m_file = writeRecording(m_dir.filePath("src"), 6);
+    m_file = writeRecording(m_dir.filePath("src"), 6 * 25);
     QVERIFY(!m_file.isEmpty());
+    // 127.0.0.26: a file of five pictures, listed as 0 s long, then a long one.
+    const QString shortFile = writeRecording(m_dir.filePath("short"), 5);
+    QVERIFY(!shortFile.isEmpty());
+    place("127.0.0.26", kDay, "070010-av-0.mp4");
+    const QString shortFolder = m_dir.filePath("D/record/127.0.0.26/" + kDay.toString("yyyyMMdd"));
+    QVERIFY(QDir().mkpath(shortFolder));
+    QVERIFY(QFile::copy(shortFile, shortFolder + "/070000-av-0.mp4"));
     VolumeTable::instance().setVolume('D', m_dir.filePath("D"));
     VolumeTable::instance().setVolume('F', m_dir.filePath("F"));
     // 127.0.0.21: two files of the day on two drives, one ordinary and one
@@ -303,6 +332,29 @@ void TestLocalReplay::dayFoundListedAndPlayed()
     // After the last one the pane keeps its picture, paused.
     QTRY_COMPARE_WITH_TIMEOUT(d->playState, 1, kWaitMs);
     QVERIFY(!m_window->findChild<QPushButton *>("btn_play")->isChecked());
+}
+
+// A file too short to list a length ends twice: its decoded pictures pass
+// the listed 0 s, and its reader runs out. The next file plays on from its
+// start, however late the window hears of the two.
+void TestLocalReplay::shortFileHandsOverOnce()
+{
+    const PlayerDevicePtr d = addDevice("CAM-S", "127.0.0.26");
+    EndNoticeHold hold;
+    m_window->installEventFilter(&hold);
+    open("CAM-S");
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->timeLine()->records().size(), 2, kWaitMs);
+    const QList<ArchiveRecordPtr> list = m_window->timeLine()->records();
+    QCOMPARE(list[0]->duration(), int64_t(0));
+    QCOMPARE(d->currentRecord(), list[0]);
+    QTRY_COMPARE_WITH_TIMEOUT(int(hold.held.size()), 2, kWaitMs);
+    m_window->removeEventFilter(&hold);
+    for (const auto &notice : hold.held)
+        QCoreApplication::sendEvent(m_window.get(), notice.get());
+    QCOMPARE(d->currentRecord(), list[1]);
+    QTRY_VERIFY_WITH_TIMEOUT(d->replayPositionMs() > list[1]->startTime() + 500, kWaitMs);
+    QCOMPARE(d->playState, 0);
+    QVERIFY(m_window->findChild<QPushButton *>("btn_play")->isChecked());
 }
 
 void TestLocalReplay::emptyDayFreesThePane()

@@ -84,15 +84,14 @@ struct Names {
     }
 };
 
-// Feeds `seconds` of the loop (stream time starting at startMs, no pacing)
-// into a writer; audio every 40 ms when asked. Returns false on a refused
-// frame.
-inline bool feed(int64_t writer, const devsim::TestVideo &v, int seconds, bool audio, double startMs = 1000.0,
-                 int firstFrame = 0)
+// Feeds `frames` pictures of the loop (stream time starting at startMs, no
+// pacing) into a writer; audio every 40 ms when asked. Returns false on a
+// refused frame.
+inline bool feedFrames(int64_t writer, const devsim::TestVideo &v, int frames, bool audio, double startMs = 1000.0,
+                       int firstFrame = 0)
 {
     const auto &packets = v.packets();
     const auto tone = devsim::TestAudio::get(40);
-    const int frames = seconds * v.fps();
     for (int i = 0; i < frames; ++i) {
         const auto &p = packets[size_t((firstFrame + i) % int(packets.size()))];
         const double t = startMs + i * 1000.0 / v.fps();
@@ -105,6 +104,13 @@ inline bool feed(int64_t writer, const devsim::TestVideo &v, int seconds, bool a
         }
     }
     return true;
+}
+
+// `seconds` of the loop, as feedFrames.
+inline bool feed(int64_t writer, const devsim::TestVideo &v, int seconds, bool audio, double startMs = 1000.0,
+                 int firstFrame = 0)
+{
+    return feedFrames(writer, v, seconds * v.fps(), audio, startMs, firstFrame);
 }
 
 struct ReadResult {
