@@ -32,6 +32,7 @@ extern "C" {
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -44,6 +45,14 @@ inline double cpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds of the calling thread.
+inline double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 inline double rssMiB()
@@ -180,6 +189,7 @@ inline std::vector<DRV_DEV_INFO *> loginCameras(SdkCore *core, const OnlineCount
 // One phase's measurement.
 struct Measurement {
     double cpu = 0;                // this process's CPU seconds
+    double guiCpu = -1;            // of them the GUI thread's (-1: not measured)
     double wall = 0;               // seconds
     std::vector<uint64_t> frames;  // per stream
     double rssPerStream = 0;       // MiB added per stream

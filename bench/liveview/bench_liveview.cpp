@@ -10,7 +10,9 @@
 // an X server (Xvfb with Mesa: xvfb-run -s "-screen 0 1920x1080x24").
 //
 //   bench_liveview [--streams 64] [--seconds 60] [--mode opengl|software|both|opengl-panes]
-//                  [--size 1920x1080] [--devsim PATH]
+//                  [--size 1920x1080] [--devsim PATH] [--rounds 1]
+//   (rounds: each mode measured in that many slices of `seconds`, each
+//   followed by a slice of plain decoding)
 //   (opengl-panes: every OpenGL pane on a GL surface of its own, for comparison)
 //   bench_liveview --micro     (the software renderer's cost per picture alone)
 //   bench_liveview --glmicro   (one repaint of 64 OpenGL panes, no decoding)
@@ -49,7 +51,26 @@ struct Pane {
     std::function<void(bool)> setStop;
 };
 
-Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, const QSize &windowSize)
+// Adds a slice's figures to `sum` (memory: the first slice's, before any
+// plain decoding grew the heap).
+void accumulate(Measurement &sum, const Measurement &slice)
+{
+    if (sum.wall == 0)
+        sum.rssPerStream = slice.rssPerStream;
+    sum.cpu += slice.cpu;
+    sum.wall += slice.wall;
+    if (slice.guiCpu >= 0)
+        sum.guiCpu = std::max(0.0, sum.guiCpu) + slice.guiCpu;
+    sum.frames.resize(std::max(sum.frames.size(), slice.frames.size()));
+    for (size_t i = 0; i < slice.frames.size(); ++i)
+        sum.frames[i] += slice.frames[i];
+}
+
+// `rounds` slices of `seconds` each; between two slices the streams stop
+// and `between` runs (the plain decoding of the same round), then the
+// streams open again and warm up.
+Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, const QSize &windowSize, int rounds,
+                     const std::function<void()> &between)
 {
     Measurement result;
     OnlineCounter receiver;
@@ -92,10 +113,19 @@ Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, 
     window.resize(windowSize);
     window.show();
     runEventsFor(1000);
-    for (size_t i = 0; i < panes.size(); ++i) {
-        panes[i].setStop(false);
-        core->startRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
-    }
+    const auto startStreams = [&] {
+        for (size_t i = 0; i < panes.size(); ++i) {
+            panes[i].setStop(false);
+            core->startRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
+        }
+    };
+    const auto stopStreams = [&] {
+        for (size_t i = 0; i < records.size(); ++i) {
+            core->stopRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
+            panes[i].setStop(true);
+        }
+    };
+    startStreams();
     // The grid's pacing: the shared surface, or every pane on its own.
     QTimer pacer;
     if (opengl) {
@@ -111,24 +141,33 @@ Measurement runPanes(bool opengl, bool sharedSurface, int streams, int seconds, 
     }
     runEventsFor(kWarmUpMs);
 
-    std::vector<quint64> before;
-    for (Pane &p : panes)
-        before.push_back(p.drawn());
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer timer;
-    timer.start();
-    runEventsFor(seconds * 1000);
-    result.cpu = cpuSeconds() - cpuBefore;
-    result.wall = timer.elapsed() / 1000.0;
-    for (size_t i = 0; i < panes.size(); ++i)
-        result.frames.push_back(panes[i].drawn() - before[i]);
-    result.rssPerStream = (rssMiB() - rssBefore) / streams;
+    for (int round = 0; round < rounds; ++round) {
+        if (round > 0) {
+            stopStreams();
+            runEventsFor(500);
+            between();
+            startStreams();
+            runEventsFor(3000);
+        }
+        Measurement slice;
+        std::vector<quint64> before;
+        for (Pane &p : panes)
+            before.push_back(p.drawn());
+        const double cpuBefore = cpuSeconds(), guiBefore = threadCpuSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        runEventsFor(seconds * 1000);
+        slice.cpu = cpuSeconds() - cpuBefore;
+        slice.guiCpu = threadCpuSeconds() - guiBefore;
+        slice.wall = timer.elapsed() / 1000.0;
+        for (size_t i = 0; i < panes.size(); ++i)
+            slice.frames.push_back(panes[i].drawn() - before[i]);
+        slice.rssPerStream = (rssMiB() - rssBefore) / streams;
+        accumulate(result, slice);
+    }
 
     pacer.stop();
-    for (size_t i = 0; i < records.size(); ++i) {
-        core->stopRealPlay(records[i], viewerKey(panes[i].sink), kSubStream);
-        panes[i].setStop(true);
-    }
+    stopStreams();
     for (DRV_DEV_INFO *record : records)
         core->logout(record);
     core->uninit();
@@ -252,6 +291,9 @@ void print(const char *name, const Measurement &r, int streams)
                 "picture | %5.2f MiB resident memory per pane\n",
                 name, lowest, median, r.wall > 0 ? 100.0 * r.cpu / r.wall / streams : 0.0,
                 frames ? r.cpu * 1e6 / double(frames) : 0.0, r.rssPerStream);
+    if (r.guiCpu >= 0 && r.wall > 0)
+        std::printf("%-18s GUI thread %.1f%% of a core, %.1f us per picture\n", "", 100.0 * r.guiCpu / r.wall,
+                    frames ? r.guiCpu * 1e6 / double(frames) : 0.0);
     std::fflush(stdout);
 }
 
@@ -263,6 +305,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int streams = 64;
     int seconds = 60;
+    int rounds = 1;
     QString mode = QStringLiteral("both");
     QSize windowSize(1920, 1080);
     QString devsimPath = QCoreApplication::applicationDirPath() + QStringLiteral("/devsim");
@@ -272,6 +315,8 @@ int main(int argc, char **argv)
             streams = qBound(1, args[i + 1].toInt(), 250);
         else if (args[i] == QLatin1String("--seconds"))
             seconds = qBound(1, args[i + 1].toInt(), 3600);
+        else if (args[i] == QLatin1String("--rounds"))
+            rounds = qBound(1, args[i + 1].toInt(), 100);
         else if (args[i] == QLatin1String("--mode"))
             mode = args[i + 1];
         else if (args[i] == QLatin1String("--devsim"))
@@ -306,15 +351,21 @@ int main(int argc, char **argv)
     std::printf("%d panes of a %dx%d sub-stream at 25 fps, %.0f kbit/s, %d s measured\n", streams,
                 video->width(), video->height(), double(video->measuredBitRate()) / 1000.0, seconds);
 
+    // With rounds, every mode's slices alternate with slices of plain
+    // decoding, so a machine whose speed drifts affects both alike.
+    Measurement plain;
+    const auto decodeSlice = [&] { accumulate(plain, decodePlainly(*video, streams, seconds, nullptr)); };
+    const auto run = [&](bool opengl, bool shared) {
+        return runPanes(opengl, shared, streams, seconds, windowSize, rounds, decodeSlice);
+    };
     std::vector<std::pair<QString, Measurement>> results;
     if (mode == QLatin1String("opengl") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("OpenGL"), runPanes(true, true, streams, seconds, windowSize));
+        results.emplace_back(QStringLiteral("OpenGL"), run(true, true));
     if (mode == QLatin1String("opengl-panes"))
-        results.emplace_back(QStringLiteral("OpenGL per pane"), runPanes(true, false, streams, seconds, windowSize));
+        results.emplace_back(QStringLiteral("OpenGL per pane"), run(true, false));
     if (mode == QLatin1String("software") || mode == QLatin1String("both"))
-        results.emplace_back(QStringLiteral("software"), runPanes(false, false, streams, seconds, windowSize));
-    const Measurement plain = decodePlainly(*video, streams, seconds, nullptr);
-
+        results.emplace_back(QStringLiteral("software"), run(false, false));
+    decodeSlice();
     for (const auto &r : results)
         print(qPrintable(r.first), r.second, streams);
     print("plain libavcodec", plain, streams);

@@ -136,9 +136,40 @@ QRect scaledRect(const QRectF &r, double fx, double fy)
     return QRect(left, top, right - left, bottom - top);
 }
 
-// Paints a line strip given in back-buffer pixels onto a picture that is
-// the back buffer scaled by fx, fy.
-void paintStrip(QPainter &painter, const IDirect3DDevice9::Strip &strip, double fx, double fy)
+// Fills `rect` of a 32-bit picture with an opaque colour, as QPainter's
+// fillRect would, without a painter.
+void fillOpaque(QImage &image, const QRect &rect, QRgb colour)
+{
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty())
+        return;
+    uchar *bits = image.bits();
+    const size_t stride = size_t(image.bytesPerLine());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(bits + size_t(y) * stride) + r.left();
+        std::fill(row, row + r.width(), colour);
+    }
+}
+
+// Fills `rect` with a colour: straight into the picture when the colour is
+// opaque (the frame of every pane, the bars), else with `painter`, begun on
+// first use.
+void fillRect(QImage &image, std::optional<QPainter> &painter, const QRect &rect, const QColor &colour)
+{
+    if (colour.alpha() == 255) {
+        fillOpaque(image, rect, colour.rgba());
+        return;
+    }
+    if (!painter)
+        painter.emplace(&image);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(rect, colour);
+}
+
+// Paints a line strip given in back-buffer pixels onto `image`, the back
+// buffer scaled by fx, fy.
+void paintStrip(QImage &image, std::optional<QPainter> &painter, const IDirect3DDevice9::Strip &strip, double fx,
+                double fy)
 {
     const QColor colour = QColor::fromRgba(strip.color);
     const qreal half = qreal(strip.width) / 2;
@@ -151,22 +182,23 @@ void paintStrip(QPainter &painter, const IDirect3DDevice9::Strip &strip, double 
         // width, reaching half a width past its ends so corners close, filled
         // on whole pixels (an axis-aligned edge gains nothing from
         // antialiasing but its cost).
-        painter.setRenderHint(QPainter::Antialiasing, false);
         for (size_t i = 1; i < v.size(); ++i) {
             const QRectF segment = QRectF(v[i - 1], v[i]).normalized().adjusted(-half, -half, half, half);
-            painter.fillRect(scaledRect(segment, fx, fy), colour);
+            fillRect(image, painter, scaledRect(segment, fx, fy), colour);
         }
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing, strip.antialias);
-    painter.save();
-    painter.scale(fx, fy);
+    if (!painter)
+        painter.emplace(&image);
+    painter->setRenderHint(QPainter::Antialiasing, strip.antialias);
+    painter->save();
+    painter->scale(fx, fy);
     QPen pen(colour);
     pen.setWidthF(qreal(strip.width));
     pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawPolyline(v.data(), int(v.size()));
-    painter.restore();
+    painter->setPen(pen);
+    painter->drawPolyline(v.data(), int(v.size()));
+    painter->restore();
 }
 
 } // namespace
@@ -386,12 +418,13 @@ void IDirect3DDevice9::drawKeptScene()
     const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
     if (!first || first->dest != bounds) // else every pixel is written
         m_backBuffer.fill(QColor::fromRgba(m_clearColor));
+    std::optional<QPainter> painter; // begun at the first strip that needs one, ended for a stretch
     for (const auto &call : m_scene) {
         if (const auto *stretch = std::get_if<Stretch>(&call)) {
+            painter.reset();
             stretchWithScaler(*stretch, m_backBuffer, stretch->dest, m_stretchScratch);
         } else {
-            QPainter painter(&m_backBuffer);
-            paintStrip(painter, std::get<Strip>(call), 1.0, 1.0);
+            paintStrip(m_backBuffer, painter, std::get<Strip>(call), 1.0, 1.0);
         }
     }
     m_scene.clear();
@@ -408,12 +441,9 @@ void IDirect3DDevice9::drawSceneScaled(QImage &front)
     // The clear colour where the first stretch does not draw.
     const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
     const QRegion cleared = QRegion(front.rect()).subtracted(first ? rectOf(*first) : QRect());
-    if (!cleared.isEmpty()) {
-        QPainter painter(&front);
-        for (const QRect &r : cleared)
-            painter.fillRect(r, clear);
-    }
-    std::optional<QPainter> painter; // begun at the first strip, ended for a stretch
+    std::optional<QPainter> painter; // begun at the first fill that needs one, ended for a stretch
+    for (const QRect &r : cleared)
+        fillRect(front, painter, r, clear);
     for (const auto &call : m_scene) {
         if (const auto *stretch = std::get_if<Stretch>(&call)) {
             painter.reset();
@@ -422,9 +452,7 @@ void IDirect3DDevice9::drawSceneScaled(QImage &front)
                 stretchInOnePass(*stretch, front, rect);
             continue;
         }
-        if (!painter)
-            painter.emplace(&front);
-        paintStrip(*painter, std::get<Strip>(call), fx, fy);
+        paintStrip(front, painter, std::get<Strip>(call), fx, fy);
     }
 }
 
@@ -441,8 +469,8 @@ HRESULT IDirect3DDevice9::DrawStrip(const QPointF *vertices, int count, float wi
         m_scene.emplace_back(std::move(strip));
         return D3D_OK;
     }
-    QPainter painter(&m_backBuffer);
-    paintStrip(painter, strip, 1.0, 1.0);
+    std::optional<QPainter> painter;
+    paintStrip(m_backBuffer, painter, strip, 1.0, 1.0);
     return D3D_OK;
 }
 

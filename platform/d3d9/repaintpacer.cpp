@@ -7,7 +7,12 @@
 
 namespace d3d9 {
 
-RepaintPacer::RepaintPacer() = default;
+RepaintPacer::RepaintPacer() : m_tick(this)
+{
+    m_tick.setInterval(kTickMs);
+    m_tick.setTimerType(Qt::PreciseTimer);
+    connect(&m_tick, &QTimer::timeout, this, &RepaintPacer::repaintMarked);
+}
 
 RepaintPacer *RepaintPacer::instance()
 {
@@ -30,13 +35,11 @@ void RepaintPacer::mark(QWidget *window)
     QMutexLocker lock(&m_mutex);
     if (!m_marked.contains(window))
         m_marked.insert(window, QPointer<QWidget>(window));
-    if (m_tickPending)
+    if (m_ticking)
         return;
-    m_tickPending = true;
+    m_ticking = true;
     lock.unlock();
-    QMetaObject::invokeMethod(
-        this, [this] { QTimer::singleShot(kTickMs, Qt::PreciseTimer, this, &RepaintPacer::repaintMarked); },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { m_tick.start(); }, Qt::QueuedConnection);
 }
 
 void RepaintPacer::repaintMarked()
@@ -45,7 +48,11 @@ void RepaintPacer::repaintMarked()
     {
         QMutexLocker lock(&m_mutex);
         marked.swap(m_marked);
-        m_tickPending = false;
+        if (marked.isEmpty()) {
+            m_ticking = false;
+            m_tick.stop();
+            return;
+        }
     }
     for (const QPointer<QWidget> &window : qAsConst(marked)) {
         if (window)

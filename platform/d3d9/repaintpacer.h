@@ -9,7 +9,8 @@
 // painting (the pane's region cut out of its siblings and parents) and a
 // flush to the window system. Marked within one tick, they are painted in
 // one pass and flushed once. A picture waits at most one tick, far less
-// than the 40 ms between the pictures of a 25 fps stream.
+// than the 40 ms between the pictures of a 25 fps stream. The tick runs
+// while pictures come and stops at the first tick without any.
 //
 // Threads: mark() from any thread; the repaints on the GUI thread.
 
@@ -17,6 +18,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace d3d9 {
@@ -39,7 +41,8 @@ private:
 
     QMutex m_mutex;
     QHash<QWidget *, QPointer<QWidget>> m_marked;
-    bool m_tickPending = false;
+    bool m_ticking = false;
+    QTimer m_tick; // on the GUI thread
 };
 
 } // namespace d3d9

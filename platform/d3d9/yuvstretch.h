@@ -7,6 +7,9 @@
 // row blends its two source rows (luma and chroma), then every output pixel
 // blends two neighbours of that row and converts to RGB. The row blends and
 // the conversion are plain loops over arrays that the compiler vectorises.
+// On processors with AVX2, pictures scaled down by up to 4.5 take the same
+// sums at the output's size only, picking each output's source samples out
+// of the rows with byte shuffles.
 //
 // Colours: BT.601 video range (16-235) to full-range RGB, as libswscale
 // converts by default, so scaled and unscaled pictures look the same.
@@ -36,6 +39,10 @@ struct Yuv420Planes {
 // Writes exactly width pixels of each row. Sizes of at least 1.
 void stretchYuv420ToRgb32(const Yuv420Planes &src, uint8_t *dst, int dstStride, int width, int height,
                           bool bilinear);
+// The same stretch by the per-row loops alone, which processors without
+// AVX2 and sizes the shuffles do not suit take (tests compare the two).
+void stretchYuv420ToRgb32InRows(const Yuv420Planes &src, uint8_t *dst, int dstStride, int width, int height,
+                                bool bilinear);
 
 } // namespace d3d9
 

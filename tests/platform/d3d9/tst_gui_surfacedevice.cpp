@@ -2,12 +2,15 @@
 // part of the back buffer, Present with a source rectangle, lines.
 
 #include "d3d9.h"
+#include "yuvstretch.h"
 
 #include <QtTest>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <random>
+#include <vector>
 
 using namespace d3d9;
 
@@ -104,6 +107,8 @@ private slots:
     void presentScalesTheSourceRectangleOntoTheWindow();
     void smallerWindowShowsTheBackBufferScaled_data();
     void smallerWindowShowsTheBackBufferScaled();
+    void shuffledStretchMatchesTheRowLoops_data();
+    void shuffledStretchMatchesTheRowLoops();
     void surfaceLockedBeforePresentKeepsTheStretchedPicture();
     void linesDrawInBackBufferPixels();
     void refusals();
@@ -260,6 +265,79 @@ void TestSurfaceDevice::smallerWindowShowsTheBackBufferScaled()
                                QPoint(shown.center().x(), shown.top()), QPoint(shown.center().x(), shown.bottom())}) {
         QVERIFY2(direct.pixelColor(edge).green() > 150, qPrintable(direct.pixelColor(edge).name()));
         QVERIFY2(scaled.pixelColor(edge).green() > 150, qPrintable(scaled.pixelColor(edge).name()));
+    }
+}
+
+void TestSurfaceDevice::shuffledStretchMatchesTheRowLoops_data()
+{
+    QTest::addColumn<bool>("nv12");
+    QTest::addColumn<bool>("bilinear");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("output");
+    const struct {
+        const char *name;
+        QSize picture, output;
+    } sizes[] = {
+        {"sub-stream in an 8x8 pane", {640, 360}, {240, 135}},
+        {"sub-stream in a 4x4 pane", {640, 360}, {479, 269}},
+        {"same size", {352, 288}, {352, 288}},
+        {"odd sizes", {333, 187}, {97, 53}},
+        {"scaled down by 4.4", {1056, 600}, {240, 135}},
+        {"main stream in a 64 pane (row loops)", {1920, 1080}, {240, 135}},
+        {"narrower than a window", {14, 9}, {5, 3}},
+        {"one pixel", {64, 36}, {1, 1}},
+        {"scaled up", {160, 90}, {500, 281}},
+    };
+    for (const auto &size : sizes) {
+        for (bool nv12 : {false, true}) {
+            for (bool bilinear : {true, false}) {
+                QTest::addRow("%s, %s, %s", size.name, nv12 ? "NV12" : "YV12", bilinear ? "bilinear" : "nearest")
+                    << nv12 << bilinear << size.picture << size.output;
+            }
+        }
+    }
+}
+
+// Processors with AVX2 stretch by byte shuffles; every pixel must be the
+// one the per-row loops give, and nothing may be written past the output.
+void TestSurfaceDevice::shuffledStretchMatchesTheRowLoops()
+{
+    QFETCH(bool, nv12);
+    QFETCH(bool, bilinear);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, output);
+    // Planes of noise with pitches wider than the rows, the padding noise too.
+    std::mt19937 random(uint32_t(picture.width() * 7919 + output.width()));
+    const int cw = (picture.width() + 1) / 2, ch = (picture.height() + 1) / 2;
+    const int yPitch = picture.width() + 19, chromaPitch = (nv12 ? 2 * cw : cw) + 13;
+    std::vector<uint8_t> luma(size_t(yPitch) * size_t(picture.height())), u(size_t(chromaPitch) * size_t(ch)),
+        v(u.size());
+    for (auto *plane : {&luma, &u, &v})
+        std::generate(plane->begin(), plane->end(), [&random] { return uint8_t(random()); });
+    Yuv420Planes planes;
+    planes.y = luma.data();
+    planes.yPitch = yPitch;
+    planes.u = u.data();
+    planes.v = nv12 ? u.data() + 1 : v.data();
+    planes.chromaPitch = chromaPitch;
+    planes.chromaStep = nv12 ? 2 : 1;
+    planes.width = picture.width();
+    planes.height = picture.height();
+
+    const int stride = output.width() * 4 + 12;
+    std::vector<uint8_t> shuffled(size_t(stride) * size_t(output.height()), 0xa5), rows(shuffled);
+    stretchYuv420ToRgb32(planes, shuffled.data(), stride, output.width(), output.height(), bilinear);
+    stretchYuv420ToRgb32InRows(planes, rows.data(), stride, output.width(), output.height(), bilinear);
+    for (int y = 0; y < output.height(); ++y) {
+        const uint8_t *a = shuffled.data() + size_t(y) * size_t(stride), *b = rows.data() + size_t(y) * size_t(stride);
+        for (int x = 0; x < output.width(); ++x) {
+            uint32_t pa, pb;
+            std::memcpy(&pa, a + 4 * x, 4);
+            std::memcpy(&pb, b + 4 * x, 4);
+            if (pa != pb)
+                QFAIL(qPrintable(QStringLiteral("%1,%2: %3 against %4").arg(x).arg(y).arg(pa, 8, 16).arg(pb, 8, 16)));
+        }
+        QVERIFY(std::all_of(a + 4 * output.width(), a + stride, [](uint8_t c) { return c == 0xa5; }));
     }
 }
 
