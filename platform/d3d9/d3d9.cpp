@@ -386,10 +386,18 @@ HRESULT ID3DXLine::End()
 
 IDirect3DDevice9::IDirect3DDevice9(HWND focusWindow, const D3DPRESENT_PARAMETERS &params)
     : m_params(params),
-      m_backBuffer(params.backBufferWidth, params.backBufferHeight, QImage::Format_RGB32),
+      m_bounds(0, 0, params.backBufferWidth, params.backBufferHeight),
       m_target(presentTargetFor(params.deviceWindow ? params.deviceWindow : focusWindow))
 {
-    m_backBuffer.fill(Qt::black);
+}
+
+QImage &IDirect3DDevice9::backBufferImage()
+{
+    if (m_backBuffer.isNull()) {
+        m_backBuffer = QImage(m_bounds.size(), QImage::Format_RGB32);
+        m_backBuffer.fill(Qt::black);
+    }
+    return m_backBuffer;
 }
 
 IDirect3DDevice9::~IDirect3DDevice9() = default;
@@ -408,23 +416,28 @@ QImage &IDirect3DDevice9::backBuffer()
 {
     if (m_keepingScene)
         drawKeptScene();
-    return m_backBuffer;
+    return backBufferImage();
 }
 
 void IDirect3DDevice9::drawKeptScene()
 {
     m_keepingScene = false;
-    const QRect bounds = m_backBuffer.rect();
+    QImage &image = backBufferImage();
+    if (image.isNull()) { // out of memory: nothing to draw into
+        m_scene.clear();
+        return;
+    }
+    const QRect &bounds = m_bounds;
     const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
     if (!first || first->dest != bounds) // else every pixel is written
-        m_backBuffer.fill(QColor::fromRgba(m_clearColor));
+        image.fill(QColor::fromRgba(m_clearColor));
     std::optional<QPainter> painter; // begun at the first strip that needs one, ended for a stretch
     for (const auto &call : m_scene) {
         if (const auto *stretch = std::get_if<Stretch>(&call)) {
             painter.reset();
-            stretchWithScaler(*stretch, m_backBuffer, stretch->dest, m_stretchScratch);
+            stretchWithScaler(*stretch, image, stretch->dest, m_stretchScratch);
         } else {
-            paintStrip(m_backBuffer, painter, std::get<Strip>(call), 1.0, 1.0);
+            paintStrip(image, painter, std::get<Strip>(call), 1.0, 1.0);
         }
     }
     m_scene.clear();
@@ -432,7 +445,7 @@ void IDirect3DDevice9::drawKeptScene()
 
 void IDirect3DDevice9::drawSceneScaled(QImage &front)
 {
-    const QRect bounds = m_backBuffer.rect();
+    const QRect &bounds = m_bounds;
     const double fx = double(front.width()) / bounds.width(), fy = double(front.height()) / bounds.height();
     const QColor clear = QColor::fromRgba(m_clearColor);
     const auto rectOf = [&](const Stretch &stretch) {
@@ -469,8 +482,11 @@ HRESULT IDirect3DDevice9::DrawStrip(const QPointF *vertices, int count, float wi
         m_scene.emplace_back(std::move(strip));
         return D3D_OK;
     }
+    QImage &image = backBufferImage();
+    if (image.isNull())
+        return E_OUTOFMEMORY;
     std::optional<QPainter> painter;
-    paintStrip(m_backBuffer, painter, strip, 1.0, 1.0);
+    paintStrip(image, painter, strip, 1.0, 1.0);
     return D3D_OK;
 }
 
@@ -530,7 +546,7 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
 
 HRESULT IDirect3DDevice9::addStretch(Stretch stretch, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
 {
-    const QRect bounds = m_backBuffer.rect();
+    const QRect &bounds = m_bounds;
     const QRect dest = destRect ? *destRect : bounds;
     if (dest.isEmpty() || !bounds.contains(dest))
         return D3DERR_INVALIDCALL;
@@ -540,7 +556,10 @@ HRESULT IDirect3DDevice9::addStretch(Stretch stretch, const QRect *destRect, D3D
         m_scene.emplace_back(std::move(stretch));
         return D3D_OK;
     }
-    stretchWithScaler(stretch, m_backBuffer, dest, m_stretchScratch);
+    QImage &image = backBufferImage();
+    if (image.isNull())
+        return E_OUTOFMEMORY;
+    stretchWithScaler(stretch, image, dest, m_stretchScratch);
     return D3D_OK;
 }
 
@@ -551,7 +570,7 @@ HRESULT IDirect3DDevice9::Present(const QRect *sourceRect)
         return D3DERR_INVALIDCALL;
     if (takeFault(faults().lostPresents))
         return D3DERR_DEVICELOST;
-    const QRect bounds = m_backBuffer.rect();
+    const QRect &bounds = m_bounds;
     QRect source = sourceRect ? sourceRect->intersected(bounds) : bounds;
     if (source.isEmpty())
         source = bounds;

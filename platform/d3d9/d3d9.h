@@ -17,7 +17,9 @@
 // copy in between. As with a discarding swap chain, the back buffer's
 // content is undefined after such a Present: draw the scene again before the
 // next one. Reading the back buffer (backBuffer(), Present of a part of it
-// or onto a larger window) draws the kept calls into it first.
+// or onto a larger window) draws the kept calls into it first. The back
+// buffer's memory is taken only then: panes that are always smaller than
+// their pictures never need it.
 //
 // Threads: one object may be used from any thread, but not from two at once;
 // the renderer serialises every call on its device with one mutex. Only the
@@ -264,7 +266,12 @@ private:
     // front's size.
     void drawSceneScaled(QImage &front);
 
+    // The back buffer, made (black) when first drawn into or read: a scene
+    // presented whole onto a smaller window never needs it.
+    QImage &backBufferImage();
+
     D3DPRESENT_PARAMETERS m_params;
+    QRect m_bounds; // the back buffer's rectangle
     QImage m_backBuffer;
     QImage m_stretchScratch;
     // From Clear until the back buffer is read or presented: the back
