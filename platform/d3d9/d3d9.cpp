@@ -386,7 +386,6 @@ HRESULT ID3DXLine::End()
 
 IDirect3DDevice9::IDirect3DDevice9(HWND focusWindow, const D3DPRESENT_PARAMETERS &params)
     : m_params(params),
-      m_bounds(0, 0, params.backBufferWidth, params.backBufferHeight),
       m_target(presentTargetFor(params.deviceWindow ? params.deviceWindow : focusWindow))
 {
 }
@@ -394,7 +393,7 @@ IDirect3DDevice9::IDirect3DDevice9(HWND focusWindow, const D3DPRESENT_PARAMETERS
 QImage &IDirect3DDevice9::backBufferImage()
 {
     if (m_backBuffer.isNull()) {
-        m_backBuffer = QImage(m_bounds.size(), QImage::Format_RGB32);
+        m_backBuffer = QImage(bounds().size(), QImage::Format_RGB32);
         m_backBuffer.fill(Qt::black);
     }
     return m_backBuffer;
@@ -427,7 +426,7 @@ void IDirect3DDevice9::drawKeptScene()
         m_scene.clear();
         return;
     }
-    const QRect &bounds = m_bounds;
+    const QRect bounds = this->bounds();
     const auto *first = m_scene.empty() ? nullptr : std::get_if<Stretch>(&m_scene.front());
     if (!first || first->dest != bounds) // else every pixel is written
         image.fill(QColor::fromRgba(m_clearColor));
@@ -445,7 +444,7 @@ void IDirect3DDevice9::drawKeptScene()
 
 void IDirect3DDevice9::drawSceneScaled(QImage &front)
 {
-    const QRect &bounds = m_bounds;
+    const QRect bounds = this->bounds();
     const double fx = double(front.width()) / bounds.width(), fy = double(front.height()) / bounds.height();
     const QColor clear = QColor::fromRgba(m_clearColor);
     const auto rectOf = [&](const Stretch &stretch) {
@@ -546,7 +545,7 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9 *source, const QRect *de
 
 HRESULT IDirect3DDevice9::addStretch(Stretch stretch, const QRect *destRect, D3DTEXTUREFILTERTYPE filter)
 {
-    const QRect &bounds = m_bounds;
+    const QRect bounds = this->bounds();
     const QRect dest = destRect ? *destRect : bounds;
     if (dest.isEmpty() || !bounds.contains(dest))
         return D3DERR_INVALIDCALL;
@@ -570,7 +569,7 @@ HRESULT IDirect3DDevice9::Present(const QRect *sourceRect)
         return D3DERR_INVALIDCALL;
     if (takeFault(faults().lostPresents))
         return D3DERR_DEVICELOST;
-    const QRect &bounds = m_bounds;
+    const QRect bounds = this->bounds();
     QRect source = sourceRect ? sourceRect->intersected(bounds) : bounds;
     if (source.isEmpty())
         source = bounds;

@@ -269,9 +269,9 @@ private:
     // The back buffer, made (black) when first drawn into or read: a scene
     // presented whole onto a smaller window never needs it.
     QImage &backBufferImage();
+    QRect bounds() const { return QRect(0, 0, m_params.backBufferWidth, m_params.backBufferHeight); }
 
     D3DPRESENT_PARAMETERS m_params;
-    QRect m_bounds; // the back buffer's rectangle
     QImage m_backBuffer;
     QImage m_stretchScratch;
     // From Clear until the back buffer is read or presented: the back
