@@ -122,7 +122,7 @@ bool QAuthorityUserDlg::sendAuthority(const NvrUserRecord &record)
     if (!d || d->loginHandle == 0)
         return false;
     if (d->loginHandle < 0) {
-        showMessage(tr("Please Login Device First!"));
+        showMessage(tr("Please Load Device First!"));
         return false;
     }
     const QByteArray text = record.setText(3);

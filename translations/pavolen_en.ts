@@ -5716,7 +5716,7 @@ two inputs is inconsistent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
+        <source>Please Load Device First!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -5730,8 +5730,8 @@ two inputs is inconsistent</source>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
-        <translation>Lütfen Önce Cihaza Giriş Yapın!</translation>
+        <source>Please Load Device First!</source>
+        <translation>Lütfen Önce Cihazı Yükleyin!</translation>
     </message>
     <message>
         <source>Authority change failure!</source>

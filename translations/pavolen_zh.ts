@@ -5730,8 +5730,8 @@ two inputs is inconsistent</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
-        <translation>请先登录设备！</translation>
+        <source>Please Load Device First!</source>
+        <translation>请先加载设备！</translation>
     </message>
     <message>
         <source>Authority change failure!</source>

@@ -22,6 +22,7 @@ struct TestSeam
     QNvrWebMessageBox::Responder responder;
     QStringList notices;
     QStringList questions;
+    QStringList questionButtons;
 };
 
 TestSeam &testSeam()
@@ -54,11 +55,13 @@ QNvrWebMessageBox::QNvrWebMessageBox(QWidget *parent)
     m_labelText->setGeometry(20, 10, 291, 20);
     m_labelText->setAlignment(Qt::AlignCenter);
 
-    m_btnOK = new QPushButton(tr("OK"), this);
+    m_acceptText = tr("OK");
+    m_rejectText = tr("Cancel");
+    m_btnOK = new QPushButton(m_acceptText, this);
     m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
     m_btnOK->setGeometry(240, 40, 75, 23);
 
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel = new QPushButton(m_rejectText, this);
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(320, 40, 75, 23);
 
@@ -92,6 +95,14 @@ void QNvrWebMessageBox::setCancelVisible(bool visible)
 {
     m_cancelVisible = visible;
     m_btnCancel->setVisible(visible);
+}
+
+void QNvrWebMessageBox::setButtonTexts(const QString &accept, const QString &reject)
+{
+    m_btnOK->setText(accept);
+    m_btnCancel->setText(reject);
+    if (!m_labelText->text().isEmpty())
+        layoutFor(m_labelText->text());
 }
 
 QString QNvrWebMessageBox::text() const
@@ -133,17 +144,24 @@ void QNvrWebMessageBox::layoutFor(const QString &text)
         if (bounds.height() - metrics.height() >= metrics.lineSpacing() / 2)
             extra = bounds.height() - metrics.height();
     }
+    // The buttons are 75 wide, or as wide as a longer caption needs.
+    const auto buttonWidth = [](const QPushButton *b) {
+        return qMax(75, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    };
+    const int okWidth = buttonWidth(m_btnOK);
+    const int cancelWidth = buttonWidth(m_btnCancel);
+    const int buttonsWidth = m_cancelVisible ? okWidth + 5 + cancelWidth : okWidth;
     textWidth = qMax(100, textWidth);
-    const int boxWidth = qMax(textWidth + sideRoom, titleRoom(m_title));
+    const int boxWidth = qMax(qMax(textWidth + sideRoom, buttonsWidth + sideRoom - 75), titleRoom(m_title));
     const int labelWidth = boxWidth - 40;
     m_labelText->setWordWrap(extra > 0);
     m_labelText->setGeometry(20, 10, labelWidth, 20 + extra);
     if (m_cancelVisible) {
-        m_btnOK->setGeometry(boxWidth / 2 - 78, 35 + extra, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35 + extra, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 3 - okWidth, 35 + extra, okWidth, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35 + extra, cancelWidth, 23);
     } else {
-        m_btnOK->setGeometry(boxWidth / 2 - 38, 35 + extra, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35 + extra, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 1 - okWidth / 2, 35 + extra, okWidth, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35 + extra, cancelWidth, 23);
     }
     m_btnCancel->setVisible(m_cancelVisible);
     const int boxHeight = FormHeight + extra;
@@ -159,6 +177,9 @@ int QNvrWebMessageBox::exec()
     if (seam.responder) {
         const QString question = text();
         seam.questions.append(question);
+        seam.questionButtons = QStringList{m_btnOK->text()};
+        if (m_cancelVisible)
+            seam.questionButtons.append(m_btnCancel->text());
         const int answer = seam.responder(question);
         setResult(answer);
         close(); // resets the box for its next user, as after a real answer
@@ -181,6 +202,8 @@ void QNvrWebMessageBox::closeEvent(QCloseEvent *event)
 {
     m_cancelVisible = false;
     m_btnCancel->hide();
+    m_btnOK->setText(m_acceptText);
+    m_btnCancel->setText(m_rejectText);
     setMinimumSize(0, 0);
     QScreen *primary = QGuiApplication::primaryScreen();
     setMaximumSize(primary ? primary->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -224,8 +247,14 @@ QStringList QNvrWebMessageBox::testQuestions()
     return testSeam().questions;
 }
 
+QStringList QNvrWebMessageBox::testQuestionButtons()
+{
+    return testSeam().questionButtons;
+}
+
 void QNvrWebMessageBox::clearTestRecords()
 {
     testSeam().notices.clear();
     testSeam().questions.clear();
+    testSeam().questionButtons.clear();
 }

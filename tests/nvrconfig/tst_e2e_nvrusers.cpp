@@ -379,6 +379,17 @@ void TestE2eNvrUsers::rightsDialog()
     QVERIFY(QMetaObject::invokeMethod(page(), "onSetAuthorityBtnClicked"));
     QVERIFY(!child<QCheckBox>(dlg, "m_checkBoxLocal1")->isChecked());
     QVERIFY(child<QCheckBox>(dlg, "m_checkBoxRemote10")->isChecked());
+
+    // A device whose log-in failed: nothing is sent, the dialog stays.
+    const int sent = h->received(2530).size();
+    DRV_DEV_INFO failed;
+    failed.reset();
+    failed.loginHandle = -1;
+    h->window->setDevice(&failed, 1);
+    child<QPushButton>(dlg, "m_btnOK")->click();
+    QCOMPARE(Harness::lastNotice(), QStringLiteral("Please Load Device First!"));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(h->received(2530).size(), sent);
 }
 
 void TestE2eNvrUsers::passwordRule_data()
