@@ -640,7 +640,7 @@
     <name>AddPresetDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Preset Point</translation>
     </message>
     <message>
         <source>OK</source>
@@ -679,7 +679,7 @@
     <name>AddstrategyDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add strategy</translation>
     </message>
     <message>
         <source>Add strategy</source>
@@ -9525,7 +9525,7 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <name>recordAddDevicesDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Record Device</translation>
     </message>
     <message>
         <source>Add Record Device</source>
@@ -9572,7 +9572,7 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <name>recordAdvanceConfigDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced Configuration</translation>
     </message>
     <message>
         <source>Advanced Configuration</source>

@@ -3835,7 +3835,7 @@ The copy of the old file: %2</source>
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>硬件出厂设置已恢复</translation>
+        <translation>恢复硬件出厂设置</translation>
     </message>
     <message>
         <source>Is the default recovery of hardware parameters?</source>
@@ -7596,7 +7596,7 @@ get the device ID</source>
     </message>
     <message>
         <source>Please add at least one video save path</source>
-        <translation>请至少添加一个录像保存路径</translation>
+        <translation>请至少添加一个录像存储路径</translation>
     </message>
     <message>
         <source>Stop record</source>
@@ -8785,7 +8785,7 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>硬件出厂设置已恢复</translation>
+        <translation>恢复硬件出厂设置</translation>
     </message>
     <message>
         <source>Hint</source>
