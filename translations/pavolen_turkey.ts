@@ -2027,6 +2027,14 @@
         <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
         <translation>127.0.0.0/8 dışındaki cihazlara yalnızca pavolen.ini dosyasının Settings bölümünde AllowLanDevices=true olduğunda ulaşılır</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -3697,6 +3705,14 @@ Eski dosyanın kopyası: %2</translation>
     <message>
         <source>No device was found in the local network.</source>
         <translation>Yerel ağda cihaz bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>

@@ -2027,6 +2027,14 @@
         <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
         <translation>只有在 pavolen.ini 的 Settings 节中设置 AllowLanDevices=true，才能连接 127.0.0.0/8 以外的设备</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>EditChannelNameDlg</name>
@@ -3697,6 +3705,14 @@ The copy of the old file: %2</source>
     <message>
         <source>No device was found in the local network.</source>
         <translation>在局域网中未找到设备。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>

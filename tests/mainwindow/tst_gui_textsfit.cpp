@@ -30,6 +30,7 @@
 #include "modifyallipdlg.h"
 #include "modifynetinfodlg.h"
 #include "nvrconfigpage.h"
+#include "presetdialogs.h"
 #include "ptzcruiseeditwidget.h"
 #include "ptzorbitwidget.h"
 #include "qsyscnfchannelsel.h"
@@ -40,6 +41,8 @@
 #include "viewhelpdlg.h"
 
 #include "../remoteconfig/pagelayoutcheck.h"
+
+#include <translation.h>
 #include "errortext.h"
 #include "lockscreenwidget.h"
 #include "loginfixture.h"
@@ -63,7 +66,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionFrame>
-#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -132,30 +134,6 @@ QStringList cutTexts(const QWidget *widget)
     return cut;
 }
 
-// The program's translation for `language` (0 Chinese, 1 English, 2
-// Turkish), as the main window loads it from beside the program.
-class Language
-{
-public:
-    explicit Language(int language)
-    {
-        const char *const files[] = {"/pavolen_zh.qm", "/pavolen_en.qm", "/pavolen_turkey.qm"};
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1String(files[language]);
-        m_loaded = m_translator.load(file);
-        if (m_loaded)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language()
-    {
-        if (m_loaded)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 // What a window frame needs on each side of a title it centres: its three
 // buttons on the one side, as much again on the other.
@@ -248,6 +226,8 @@ void fillAsOpened(QDialog *dialog)
     } else if (auto *orbit = qobject_cast<PTZOrbitEditWidget *>(dialog)) {
         orbit->setRouteCount(4);
         orbit->initEditor();
+    } else if (auto *preset = qobject_cast<AddPresetDlg *>(dialog)) {
+        preset->updateLayout();
     } else if (auto *channels = qobject_cast<QSysCnfChannelSel *>(dialog)) {
         channels->setChannelCount(16, 1);
     } else if (auto *readdress = qobject_cast<CAutoModifyIPDlg *>(dialog)) {
@@ -335,8 +315,8 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QSize, screen);
-        Language translation(language);
-        QVERIFY(translation.loaded());
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
         QStringList cut;
         {
             LoginWidget dialog;
@@ -396,8 +376,8 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QSize, screen);
-        Language translation(language);
-        QVERIFY(translation.loaded());
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
         QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
         Look look(QString::fromLatin1(QTest::currentDataTag()));
 
@@ -539,8 +519,8 @@ private slots:
     void messageBoxes()
     {
         QFETCH(int, language);
-        Language translation(language);
-        QVERIFY(translation.loaded());
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
         struct Box {
             const char *context;
             const char *title;
