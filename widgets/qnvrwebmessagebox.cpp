@@ -150,9 +150,10 @@ void QNvrWebMessageBox::layoutFor(const QString &text)
     };
     const int okWidth = buttonWidth(m_btnOK);
     const int cancelWidth = buttonWidth(m_btnCancel);
-    const int buttonsWidth = m_cancelVisible ? okWidth + 5 + cancelWidth : okWidth;
+    // Both stay in the middle, 20 pixels clear of the edges.
+    const int buttonsWidth = m_cancelVisible ? 2 * (qMax(okWidth, cancelWidth) + 3) + 40 : okWidth + 40;
     textWidth = qMax(100, textWidth);
-    const int boxWidth = qMax(qMax(textWidth + sideRoom, buttonsWidth + sideRoom - 75), titleRoom(m_title));
+    const int boxWidth = qMax(qMax(textWidth + sideRoom, buttonsWidth), titleRoom(m_title));
     const int labelWidth = boxWidth - 40;
     m_labelText->setWordWrap(extra > 0);
     m_labelText->setGeometry(20, 10, labelWidth, 20 + extra);
