@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -8211,6 +8222,41 @@ Choose the page again to load it.</source>
     </message>
 </context>
 <context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -9063,6 +9109,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <name>StoragePage</name>
     <message>
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

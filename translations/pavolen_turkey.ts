@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation>IP ve alt ağ maskesi uyumsuz, eski ayarlar kullanılıyor!</translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation>IP adresi geçersiz</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -8229,6 +8240,41 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     </message>
 </context>
 <context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation>Kayıt yolu:%1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation>Resim kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation>Tam ekran göster</translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation>Standart görünüm</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Görüntü yakala</translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation>Klasöre göz at</translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -9084,6 +9130,18 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <message>
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
         <translation>Cihazın kayıt ayarları henüz okunmadı. Okunmalarını bekleyip yeniden kaydedin.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation>Yapılandırma başarısız</translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
+        <translation>Yapılandırma başarılı</translation>
     </message>
 </context>
 <context>

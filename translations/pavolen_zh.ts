@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation>IP与子网掩码不一致，现使用原设置！</translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation>IP地址无效</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -8229,6 +8240,41 @@ Choose the page again to load it.</source>
     </message>
 </context>
 <context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation>保存路径：%1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation>全屏显示</translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation>标准显示</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation>浏览目录</translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -9084,6 +9130,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <message>
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
         <translation>尚未读取设备的录像设置，请稍候再保存。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation>配置失败</translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>
