@@ -4,9 +4,9 @@
 #include "nvrform.h"
 #include "nvruserrecord.h"
 #include "qnvrwebmessagebox.h"
-#include "textroom.h"
 #include "qsyscnfusersetting.h"
 #include "remoteconfighelper.h"
+#include "textroom.h"
 #include "titlestrip.h"
 
 #include <QCheckBox>

@@ -1,7 +1,5 @@
 #include "qsyscnfpreviewsetting.h"
 
-#include "textroom.h"
-
 #include "cnvrconfig.h"
 #include "nvrform.h"
 #include "nvrpagesupport.h"
@@ -11,6 +9,7 @@
 #include "logger.h"
 #include "remoteconfighelper.h"
 #include "systemutils.h"
+#include "textroom.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -83,11 +83,14 @@ void execPaneMenu(QObject *window, int displayMode, bool browse, const QPoint &g
 {
     QMenu menu;
     if (displayMode == 4)
-        menu.addAction(QCoreApplication::translate("ReplayCapture", "Full screen display"), window, SLOT(onActFullMode()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Full screen display"), window,
+                       SLOT(onActFullMode()));
     else
-        menu.addAction(QCoreApplication::translate("ReplayCapture", "Standard display"), window, SLOT(onActStandardMode()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Standard display"), window,
+                       SLOT(onActStandardMode()));
     menu.addAction(QCoreApplication::translate("ReplayCapture", "Capture"), window, SLOT(onActCapture()));
     if (browse)
-        menu.addAction(QCoreApplication::translate("ReplayCapture", "Browse the catalog"), window, SLOT(onOpenDirectory()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Browse the catalog"), window,
+                       SLOT(onOpenDirectory()));
     menu.exec(globalPos);
 }

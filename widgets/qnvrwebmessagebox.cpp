@@ -1,5 +1,7 @@
 #include "qnvrwebmessagebox.h"
 
+#include "textroom.h"
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -134,26 +136,23 @@ void QNvrWebMessageBox::layoutFor(const QString &text)
     // lines.
     const int sideRoom = m_cancelVisible ? 130 : 50;
     const int widest = qMax(200, screen.width() - sideRoom - 40);
-    int textWidth = metrics.horizontalAdvance(text);
+    int shownWidth = metrics.horizontalAdvance(text);
     int extra = 0;
-    if (textWidth > widest || text.contains(QLatin1Char('\n'))) {
+    if (shownWidth > widest || text.contains(QLatin1Char('\n'))) {
         const QRect bounds =
             metrics.boundingRect(QRect(0, 0, widest, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
-        textWidth = bounds.width();
+        shownWidth = bounds.width();
         // More than one line: the label and the box grow by the lines added.
         if (bounds.height() - metrics.height() >= metrics.lineSpacing() / 2)
             extra = bounds.height() - metrics.height();
     }
     // The buttons are 75 wide, or as wide as a longer caption needs.
-    const auto buttonWidth = [](const QPushButton *b) {
-        return qMax(75, b->fontMetrics().horizontalAdvance(b->text()) + 16);
-    };
-    const int okWidth = buttonWidth(m_btnOK);
-    const int cancelWidth = buttonWidth(m_btnCancel);
+    const int okWidth = qMax(75, ::textWidth(m_btnOK));
+    const int cancelWidth = qMax(75, ::textWidth(m_btnCancel));
     // Both stay in the middle, 20 pixels clear of the edges.
     const int buttonsWidth = m_cancelVisible ? 2 * (qMax(okWidth, cancelWidth) + 3) + 40 : okWidth + 40;
-    textWidth = qMax(100, textWidth);
-    const int boxWidth = qMax(qMax(textWidth + sideRoom, buttonsWidth), titleRoom(m_title));
+    shownWidth = qMax(100, shownWidth);
+    const int boxWidth = qMax(qMax(shownWidth + sideRoom, buttonsWidth), titleRoom(m_title));
     const int labelWidth = boxWidth - 40;
     m_labelText->setWordWrap(extra > 0);
     m_labelText->setGeometry(20, 10, labelWidth, 20 + extra);

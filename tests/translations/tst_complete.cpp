@@ -217,21 +217,22 @@ void TestTranslationsComplete::noTextIsLookedUpInAContextChosenAtRunTime()
     QVERIFY(list.open(QIODevice::ReadOnly));
     static const QRegularExpression call(
         QStringLiteral("\\btranslate\\(\\s*(?!\")(?:[^,()\"]|\\([^()]*\\))*,\\s*\""));
+    const QDir root(QStringLiteral(PAVOLEN_SOURCE_DIR));
     QStringList found;
     for (const QByteArray &line : list.readAll().split('\n')) {
         const QString folder = QString::fromUtf8(line.trimmed());
         if (folder.isEmpty())
             continue;
-        QDirIterator it(QStringLiteral(PAVOLEN_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile source(it.next());
             QVERIFY(source.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(source.readAll());
             for (auto m = call.globalMatch(text); m.hasNext();) {
                 const QRegularExpressionMatch hit = m.next();
-                const int line = text.left(hit.capturedStart()).count(QLatin1Char('\n')) + 1;
-                found << QStringLiteral("%1:%2: %3").arg(it.filePath().mid(int(qstrlen(PAVOLEN_SOURCE_DIR)) + 1)).arg(line).arg(hit.captured());
+                const int at = text.left(hit.capturedStart()).count(QLatin1Char('\n')) + 1;
+                found << QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(it.filePath())).arg(at).arg(hit.captured());
             }
         }
     }
