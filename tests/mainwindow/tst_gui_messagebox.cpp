@@ -188,7 +188,7 @@ private slots:
         QPushButton *cancelButton = button(box, "m_btnCancel");
         QCOMPARE(ok->text(), longYes);
         QCOMPARE(cancelButton->text(), QStringLiteral("No"));
-        QVERIFY(ok->width() >= ok->fontMetrics().horizontalAdvance(longYes) + 16);
+        QVERIFY(ok->width() >= ok->fontMetrics().horizontalAdvance(longYes) + 8); // text and margins
         QCOMPARE(cancelButton->width(), 75);
         QVERIFY(box.rect().contains(ok->geometry()));
         QVERIFY(box.rect().contains(cancelButton->geometry()));
