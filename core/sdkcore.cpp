@@ -112,7 +112,8 @@ SdkCore *sdkcore_detail::activeCore()
 
 namespace {
 
-// The log-in type the player options follow: the running core's.
+// The log-in type the player options and the settings follow: the running
+// core's.
 int activeLoginType()
 {
     const SdkCore *core = sdkcore_detail::activeCore();
@@ -170,6 +171,9 @@ int SdkCore::init(int loginType)
     m_initialised = true;
     s_activeCore.store(this, std::memory_order_release);
     setPlayerOptionsLoginType(&activeLoginType);
+    // The settings keep the stored play mode while a platform log-in, which
+    // always plays with mode 0, saves the basic settings.
+    SystemConfigStore::instance().setLoginTypeProvider(&activeLoginType);
 
     QX_Cleanup();
     QX_Init();

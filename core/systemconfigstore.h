@@ -125,7 +125,8 @@ public:
     static bool isUnusableDatabase(int code);
 
     // 0 local log-in, 1 platform log-in: decides the play mode default and
-    // whether item 3 stores the play mode. Defaults to "always local".
+    // whether item 3 stores the play mode. Defaults to "always local"; the
+    // SDK core sets it to its own log-in type when a log-in starts it.
     void setLoginTypeProvider(std::function<int()> provider);
     // Receives the completed folders after a successful load, and at once
     // when registered after one (the player-device registry adopts them).

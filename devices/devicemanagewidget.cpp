@@ -11,6 +11,7 @@
 #include "pavolenevent.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
+#include "textroom.h"
 
 #include <dravik.h>
 #include <tessaro.h>
@@ -248,16 +249,21 @@ void DeviceManageWidget::adjustLayout()
     const int m = h / 2;
     m_lblSearchTitle->setGeometry(20, 5, 120, 22);
     m_lbSearchDevNum->setGeometry(145, 5, 120, 22);
-    QPushButton *top[] = {m_SearchDevBtn, m_AddDevToClientBtn, m_OneClickAddBtn, m_ModifyIPBtn,
-                          m_CloseDHCPBtn, m_OpenAllNetBtn, m_CloseAllNetBtn, m_RestoreBtn};
-    for (int i = 0; i < 8; ++i)
-        top[i]->setGeometry(20 + 125 * i, 32, 120, 30);
+    // The buttons of a row 120 wide, 5 apart, or as wide as their texts need.
+    const auto buttonRow = [](std::initializer_list<QPushButton *> row, int y) {
+        int x = 20;
+        for (QPushButton *b : row) {
+            placeText(b, QRect(x, y, 120, 30));
+            x = b->geometry().right() + 6;
+        }
+    };
+    buttonRow({m_SearchDevBtn, m_AddDevToClientBtn, m_OneClickAddBtn, m_ModifyIPBtn, m_CloseDHCPBtn, m_OpenAllNetBtn,
+               m_CloseAllNetBtn, m_RestoreBtn},
+              32);
     m_SearchDevTableView->setGeometry(20, 64, w - 40, m - 74);
     m_SearchAllChkBox->setGeometry(25, 69, 20, 15);
     m_lblAddTitle->setGeometry(20, m, 120, 22);
-    QPushButton *bottom[] = {m_AddDevBtn, m_DelDevBtn, m_EditDevBtn, m_BatchUpgradeBtn};
-    for (int i = 0; i < 4; ++i)
-        bottom[i]->setGeometry(20 + 125 * i, m + 27, 120, 30);
+    buttonRow({m_AddDevBtn, m_DelDevBtn, m_EditDevBtn, m_BatchUpgradeBtn}, m + 27);
     m_AddDevTableView->setGeometry(20, m + 59, w - 40, h - m - 69);
     m_AddAllChkBox->setGeometry(25, m + 64, 20, 15);
     m_SearchAllChkBox->setChecked(false);

@@ -54,6 +54,7 @@ bool DeviceManageWidget::askOperator(const QString &question)
     QNvrWebMessageBox box(this);
     box.setTitle(tr("Pavolen"));
     box.setCancelVisible(true);
+    box.setButtonTexts(tr("Yes"), tr("No"));
     box.setText(question);
     return box.exec() == 1;
 }
@@ -132,6 +133,7 @@ void DeviceManageWidget::slotModifyIPCompleted(int finishCnt, int totalCnt)
     auto *box = new QNvrWebMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTitle(tr("Pavolen"));
+    box->setButtonTexts(tr("Yes"), QString());
     box->setText(tr("Insufficient available IP addresses, some devices have not been modified!"));
     box->show();
 }

@@ -3,6 +3,7 @@
 #include "dialogform.h"
 #include "systemconfigstore.h"
 #include "systemutils.h"
+#include "textroom.h"
 #include "titlestrip.h"
 #include "versiontext.h"
 
@@ -43,6 +44,7 @@ AboutWidget::AboutWidget(QWidget *parent)
     m_labText = formLabel(this, "lab_text", tr("Pavolen"), QRect(90, 40, 181, 21));
     m_lblTextTitle = formLabel(this, "m_lblTextTitle", tr("About"), QRect(0, 5, 41, 21));
     m_lblTextTitle->setAlignment(Qt::AlignCenter);
+    placeText(m_lblTextTitle, m_lblTextTitle->geometry());
     // Readable on the blue title strip.
     QPalette titlePalette = m_lblTextTitle->palette();
     titlePalette.setColor(QPalette::WindowText, Qt::white);

@@ -101,8 +101,13 @@ void CSysBasicConfig::initLayout()
         if (row.hint)
             row.hint->setGeometry(490, y, 400, 22);
     }
-    if (!isPlatformLogin())
-        m_lbNetAdaptionTips->setGeometry(470, y, 600, 23);
+    if (!isPlatformLogin()) {
+        // The form's 600 pixels, or the room the page leaves on a narrower
+        // screen, where the tips go on in a second line.
+        const int room = qBound(200, width() - 480, 600);
+        m_lbNetAdaptionTips->setWordWrap(true);
+        m_lbNetAdaptionTips->setGeometry(470, y, room, qMax(23, m_lbNetAdaptionTips->heightForWidth(room)));
+    }
     m_btnSave->setGeometry(490, y + 62, 100, 23);
 }
 

@@ -549,6 +549,7 @@ int MainWindow::switchPage(int index)
         QNvrWebMessageBox box;
         box.setTitle(tr("Hint"));
         box.setCancelVisible(true);
+        box.setButtonTexts(tr("Yes"), tr("No"));
         box.setText(tr("Currently downloading, do you want to end the download and jump to the interface?"));
         if (box.exec() != 1)
             return 0;

@@ -114,6 +114,7 @@ bool MainWindow::repairLanAddresses(int *count)
             QNvrWebMessageBox box;
             box.setTitle(tr("Pavolen"));
             box.setCancelVisible(true);
+            box.setButtonTexts(tr("Yes"), tr("No"));
             box.setText(tr("There are different network segment, modify these device's IP?"));
             readdress = box.exec() == 1;
         }

@@ -2,6 +2,7 @@
 
 #include "skinpaths.h"
 #include "systemconfigstore.h"
+#include "textroom.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -72,9 +73,16 @@ ModeTips::ModeTips(int mode, QWidget *parent)
     m_btnFactory->setFocus();
     connect(m_btnFactory, &QPushButton::clicked, this, &ModeTips::OnBtnFactoryMode);
 
+    placeText(m_btnFactory, m_btnFactory->geometry());
+
     m_btnOrdinary = new QPushButton(tr("Return to normal mode"), this);
     m_btnOrdinary->setFont(buttonFont);
-    m_btnOrdinary->setGeometry(3 * (W / 15), 9 * (H / 30) - 5, W / 12, H / 30);
+    // As wide as its text needs, clear of a wider "Factory mode", and moved
+    // left where it would reach past the dialog on a small screen.
+    QRect ordinary = textRoom(m_btnOrdinary, QRect(3 * (W / 15), 9 * (H / 30) - 5, W / 12, H / 30));
+    ordinary.moveLeft(qMax(m_btnFactory->geometry().right() + 1 + W / 60,
+                           qMin(ordinary.left(), width() - W / 30 - ordinary.width())));
+    m_btnOrdinary->setGeometry(ordinary);
     connect(m_btnOrdinary, &QPushButton::clicked, this, &ModeTips::OnBtnOrdinaryMode);
 }
 

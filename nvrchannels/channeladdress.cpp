@@ -25,17 +25,17 @@ uint32_t networkValue(const QString &text)
     return ::inet_addr(bytes.constData());
 }
 
-QString subnetError(const QString &address, const QString &netmask, const QString &gateway, const char *context)
+QString subnetError(const QString &address, const QString &netmask, const QString &gateway)
 {
     const uint32_t a = networkValue(address);
     const uint32_t m = networkValue(netmask);
     const uint32_t g = networkValue(gateway);
     if ((a & m) != (g & m))
-        return QCoreApplication::translate(context, "IP and Subnet mask is inconsistent,now use old settings!");
+        return QCoreApplication::translate("ChannelAddress", "IP and Subnet mask is inconsistent,now use old settings!");
     // A zero host part names the subnet, an all-ones one its broadcast
     // address: neither can be a camera's.
     if ((a & ~m) == 0 || (a & ~m) == ~m)
-        return QCoreApplication::translate(context, "IP address is invalid");
+        return QCoreApplication::translate("ChannelAddress", "IP address is invalid");
     return QString();
 }
 

@@ -18,7 +18,7 @@ uint32_t networkValue(const QString &text);
 // The subnet tests of the address dialogs in their order: address and
 // gateway in different subnets under the netmask, host part zero, host part
 // all ones (the subnet's broadcast address). Empty when none fails.
-QString subnetError(const QString &address, const QString &netmask, const QString &gateway, const char *context);
+QString subnetError(const QString &address, const QString &netmask, const QString &gateway);
 
 } // namespace ChannelAddress
 

@@ -59,7 +59,7 @@ void ChannelModifyAllIPDlg::onbtnOkClicked()
     else if (address == gateway)
         error = tr("The IP address is the same as the gateway");
     else
-        error = ChannelAddress::subnetError(address, netmask, gateway, "ChannelModifyAllIPDlg");
+        error = ChannelAddress::subnetError(address, netmask, gateway);
     if (!error.isEmpty()) {
         m_form.hint->setText(error);
         return;

@@ -126,7 +126,7 @@ void ChannelModifyIPDlg::onbtnOkClicked()
     if (address.toLatin1() == textOf(m_camera.ipAddress))
         error = tr("Modify the IP failure, please re-enter IP!");
     else
-        error = ChannelAddress::subnetError(address, netmask, gateway, "ChannelModifyIPDlg");
+        error = ChannelAddress::subnetError(address, netmask, gateway);
     char normalised[64] = {};
     if (error.isEmpty() && m_manager->checkIpAvailable(normalised, address.toLatin1().constData()) != 0)
         error = tr("The IP address is occupied");

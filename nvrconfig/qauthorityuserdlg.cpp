@@ -6,6 +6,7 @@
 #include "qnvrwebmessagebox.h"
 #include "qsyscnfusersetting.h"
 #include "remoteconfighelper.h"
+#include "textroom.h"
 #include "titlestrip.h"
 
 #include <QCheckBox>
@@ -14,11 +15,24 @@
 
 namespace {
 
-void placeBoxes(const QVector<QCheckBox *> &boxes, int top)
+// Both groups in four columns, 130 apart, or as wide as the longest caption
+// of a column needs.
+void placeBoxes(const QVector<QCheckBox *> &local, const QVector<QCheckBox *> &remote)
 {
-    static const int columns[] = {30, 160, 290, 420};
-    for (int i = 0; i < boxes.size(); ++i)
-        boxes[i]->setGeometry(columns[i % 4], top + 20 * (i / 4), 128, 20);
+    constexpr int kColumns = 4;
+    int x = 30;
+    for (int column = 0; column < kColumns; ++column) {
+        int width = 128;
+        for (const QVector<QCheckBox *> *boxes : {&local, &remote}) {
+            for (int i = column; i < boxes->size(); i += kColumns)
+                width = qMax(width, textWidth(boxes->at(i)));
+        }
+        for (const auto &group : {std::make_pair(&local, 60), std::make_pair(&remote, 160)}) {
+            for (int i = column; i < group.first->size(); i += kColumns)
+                group.first->at(i)->setGeometry(x, group.second + 20 * (i / kColumns), width, 20);
+        }
+        x += width + 2;
+    }
 }
 
 QString rightsOf(const QVector<QCheckBox *> &boxes)
@@ -63,8 +77,7 @@ QAuthorityUserDlg::QAuthorityUserDlg(QSysCnfUserSetting *page)
         box->setObjectName(QStringLiteral("m_checkBoxRemote%1").arg(i + 1));
         m_remoteBoxes.append(box);
     }
-    placeBoxes(m_localBoxes, 60);
-    placeBoxes(m_remoteBoxes, 160);
+    placeBoxes(m_localBoxes, m_remoteBoxes);
     m_btnOK = NvrForm::button(this, "m_btnOK", tr("OK"));
     m_btnOK->setGeometry(450, 240, 75, 23);
     m_btnClose = NvrForm::closeButton(this);
@@ -122,7 +135,7 @@ bool QAuthorityUserDlg::sendAuthority(const NvrUserRecord &record)
     if (!d || d->loginHandle == 0)
         return false;
     if (d->loginHandle < 0) {
-        showMessage(tr("Please Login Device First!"));
+        showMessage(tr("Please Load Device First!"));
         return false;
     }
     const QByteArray text = record.setText(3);

@@ -6,6 +6,7 @@
 #include "nvranswer.h"
 #include "nvrform.h"
 #include "qnvrwebmessagebox.h"
+#include "textroom.h"
 
 #include <dravik.h>
 
@@ -48,10 +49,10 @@ void QSynCnfMaintainSetting::layoutUi()
     m_labelSystemManage->setGeometry(50, 50, 200, 22);
     m_SplitLine1->setGeometry(40, 77, 650, 1);
     styleSeparator(m_SplitLine1);
-    m_labelSetTimeReboot->setGeometry(80, 97, 96, 22);
+    placeText(m_labelSetTimeReboot, QRect(80, 97, 96, 22));
     m_cbxSetTimeReboot->setGeometry(191, 97, 180, 22);
     m_timeEditHourMinute->setGeometry(386, 97, 75, 23);
-    m_labelHourMinute->setGeometry(466, 97, 96, 22);
+    placeText(m_labelHourMinute, QRect(466, 97, 96, 22));
     m_btnSave->setGeometry(592, 97, 75, 23);
     m_SplitLine2->setGeometry(40, 139, 650, 1);
     styleSeparator(m_SplitLine2);

@@ -84,6 +84,7 @@ QSysCnfChannelSel::QSysCnfChannelSel(QWidget *parent)
     m_chkBoxChannl_All = new QCheckBox(this);
     m_chkBoxChannl_All->setObjectName(QStringLiteral("m_chkBoxChannl_All"));
     place(m_labelChannelAll, m_chkBoxChannl_All, 0);
+    placeText(m_labelChannelAll, m_labelChannelAll->geometry());
     for (int i = 0; i < kBoxes; ++i) {
         auto *label = new QLabel(QString::number(i + 1), this);
         label->setObjectName(QStringLiteral("m_labelChannel_%1").arg(i + 1));

@@ -9,6 +9,7 @@
 #include "logger.h"
 #include "remoteconfighelper.h"
 #include "systemutils.h"
+#include "textroom.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,7 @@ void QSysCnfPreviewSetting::layoutUi()
     m_btnChannelNameCopy->setGeometry(496, 178, 75, 23);
     row(m_labelTimePosition, m_cbxTimePosition, 210);
     row(m_labelTimeFormat, m_cbxTimeFormat, 242);
-    m_ShowWeekChkBox->setGeometry(496, 242, 100, 22);
+    placeText(m_ShowWeekChkBox, QRect(496, 242, 100, 22));
     m_btnChannelAllCopy->setGeometry(261, 274, 75, 23);
     m_btnDefault->setGeometry(351, 274, 75, 23);
     m_lblTextInfo->setGeometry(150, 306, 496, 22);

@@ -43,7 +43,7 @@ void LocalVideoReplayWnd::onCaptured(char *path, int width, int height, int *pLi
 {
     const QString file = QString::fromLocal8Bit(path);
     const bool saved = saveCapturedFrame(file, width, height, pLineSize, frame_format, data, size);
-    showCaptureResult(m_msgBox, "LocalVideoReplayWnd", file, saved);
+    showCaptureResult(m_msgBox, file, saved);
 }
 
 void LocalVideoReplayWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
@@ -56,7 +56,7 @@ void LocalVideoReplayWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
         return;
     // Every record of this window is a local file.
     const bool browse = m_selectedDevice && m_selectedDevice->currentRecord();
-    execPaneMenu(this, "LocalVideoReplayWnd", deviceCell(*m_menuDevice).displayMode(), browse,
+    execPaneMenu(this, deviceCell(*m_menuDevice).displayMode(), browse,
                  cell.widget()->mapToGlobal(pos));
 }
 

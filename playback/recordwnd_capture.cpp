@@ -39,7 +39,7 @@ void RecordWnd::onActCapture()
 void RecordWnd::onCaptured(char *path, int width, int height, int *lineSizes, int format, char *data, int size)
 {
     const QString file = QString::fromLocal8Bit(path);
-    showCaptureResult(m_msgBox, "RecordWnd", file, saveCapturedFrame(file, width, height, lineSizes, format, data, size));
+    showCaptureResult(m_msgBox, file, saveCapturedFrame(file, width, height, lineSizes, format, data, size));
 }
 
 void RecordWnd::onBtnManualRecordClicked(bool)
@@ -89,7 +89,7 @@ void RecordWnd::onRenderCustomContextMenuRequested(const QPoint &pos)
     if (!m_menuDevice || !deviceCell(m_menuDevice))
         return;
     const bool browse = m_menuDevice->recordSource == 0 && m_selectedDevice && m_selectedDevice->currentRecord();
-    execPaneMenu(this, "RecordWnd", PaneCellRef(deviceCell(m_menuDevice)).displayMode(), browse,
+    execPaneMenu(this, PaneCellRef(deviceCell(m_menuDevice)).displayMode(), browse,
                  cell->mapToGlobal(pos));
 }
 

@@ -67,27 +67,30 @@ int stopReplayRecording(const PlayerDevicePtr &device)
                                               : QX_Loc_StopReplayRecord(device->loginHandle);
 }
 
-void showCaptureResult(QNvrWebMessageBox *box, const char *context, const QString &path, bool saved)
+void showCaptureResult(QNvrWebMessageBox *box, const QString &path, bool saved)
 {
     if (saved) {
-        box->setTitle(QCoreApplication::translate(context, "prompt"));
-        box->setText(QCoreApplication::translate(context, "Save path:%1").arg(path));
+        box->setTitle(QCoreApplication::translate("ReplayCapture", "prompt"));
+        box->setText(QCoreApplication::translate("ReplayCapture", "Save path:%1").arg(path));
     } else {
-        box->setTitle(QCoreApplication::translate(context, "Hint"));
-        box->setText(QCoreApplication::translate(context, "Failed to save the picture"));
+        box->setTitle(QCoreApplication::translate("ReplayCapture", "Hint"));
+        box->setText(QCoreApplication::translate("ReplayCapture", "Failed to save the picture"));
     }
     box->show();
 }
 
-void execPaneMenu(QObject *window, const char *context, int displayMode, bool browse, const QPoint &globalPos)
+void execPaneMenu(QObject *window, int displayMode, bool browse, const QPoint &globalPos)
 {
     QMenu menu;
     if (displayMode == 4)
-        menu.addAction(QCoreApplication::translate(context, "Full screen display"), window, SLOT(onActFullMode()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Full screen display"), window,
+                       SLOT(onActFullMode()));
     else
-        menu.addAction(QCoreApplication::translate(context, "Standard display"), window, SLOT(onActStandardMode()));
-    menu.addAction(QCoreApplication::translate(context, "Capture"), window, SLOT(onActCapture()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Standard display"), window,
+                       SLOT(onActStandardMode()));
+    menu.addAction(QCoreApplication::translate("ReplayCapture", "Capture"), window, SLOT(onActCapture()));
     if (browse)
-        menu.addAction(QCoreApplication::translate(context, "Browse the catalog"), window, SLOT(onOpenDirectory()));
+        menu.addAction(QCoreApplication::translate("ReplayCapture", "Browse the catalog"), window,
+                       SLOT(onOpenDirectory()));
     menu.exec(globalPos);
 }

@@ -32,14 +32,14 @@ int startReplayRecording(const PlayerDevicePtr &device, const QString &folder);
 int stopReplayRecording(const PlayerDevicePtr &device);
 
 // Shows in `box` what became of a captured frame: "Save path:<path>", or
-// that the picture could not be saved. Texts in the window's context.
-void showCaptureResult(QNvrWebMessageBox *box, const char *context, const QString &path, bool saved);
+// that the picture could not be saved.
+void showCaptureResult(QNvrWebMessageBox *box, const QString &path, bool saved);
 
 // The context menu of a playing pane: the display-mode entry the cell's
 // mode calls for (4: "Full screen display", else "Standard display"),
 // "Capture" and, with `browse`, "Browse the catalog"; the entries call the
 // window's slots of the same names (onActFullMode, onActStandardMode,
-// onActCapture, onOpenDirectory). Texts in the window's context.
-void execPaneMenu(QObject *window, const char *context, int displayMode, bool browse, const QPoint &globalPos);
+// onActCapture, onOpenDirectory).
+void execPaneMenu(QObject *window, int displayMode, bool browse, const QPoint &globalPos);
 
 #endif

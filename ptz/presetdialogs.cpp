@@ -4,6 +4,7 @@
 #include "ptzcommands.h"
 #include "ptzpresetwidget.h"
 #include "skinhelper.h"
+#include "textroom.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -87,11 +88,12 @@ void AddPresetDlg::updateLayout()
     const int titleWidth = qMax(96, m_lblTitle->sizeHint().width());
     m_lblTitle->setGeometry(w / 2 - titleWidth / 2, 0, titleWidth, 22);
     m_btnClose->setGeometry(w - 22, 0, 20, 20);
-    m_lblPreset->setGeometry(40, 50, 80, 22);
+    placeText(m_lblPreset, QRect(40, 50, 80, 22));
     const bool named = usesNameField();
     QWidget *chosen = named ? static_cast<QWidget *>(m_lineEditPreset) : m_cbBoxPreset;
     QWidget *other = named ? static_cast<QWidget *>(m_cbBoxPreset) : m_lineEditPreset;
-    chosen->setGeometry(135, 50, 100, 22);
+    // Beside the caption, after a longer translation too.
+    chosen->setGeometry(qMax(135, m_lblPreset->geometry().right() + 11), 50, 100, 22);
     chosen->show();
     other->hide();
     m_lblTextInfo->setGeometry(40, 82, 180, 22);

@@ -153,7 +153,10 @@ void PTZCruiseEditWidget::initEditor()
     m_tableModel->setHorizontalHeaderLabels({tr("Preset"), tr("Stay Time(s)")});
     m_tbvCruisePreset->setModel(m_tableModel);
     m_tbvCruisePreset->horizontalHeader()->setHighlightSections(false);
-    m_tbvCruisePreset->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The stay time as wide as its heading (and its values) need, the
+    // preset the rest.
+    m_tbvCruisePreset->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_tbvCruisePreset->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_tbvCruisePreset->setStyleSheet(
         QStringLiteral("QHeaderView::section{border: 0px solid white;min-height: 32px; background-color:white}"));
     m_tbvCruisePreset->setShowGrid(false);

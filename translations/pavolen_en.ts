@@ -640,7 +640,7 @@
     <name>AddPresetDlg</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Preset Point</translation>
     </message>
     <message>
         <source>OK</source>
@@ -679,7 +679,7 @@
     <name>AddstrategyDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add strategy</translation>
     </message>
     <message>
         <source>Add strategy</source>
@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -2025,6 +2036,14 @@
     </message>
     <message>
         <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3686,6 +3705,14 @@ The copy of the old file: %2</source>
     </message>
     <message>
         <source>No device was found in the local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5716,7 +5743,7 @@ two inputs is inconsistent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
+        <source>Please Load Device First!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8195,6 +8222,41 @@ Choose the page again to load it.</source>
     </message>
 </context>
 <context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -9049,6 +9111,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimeZone</name>
@@ -9525,7 +9599,7 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <name>recordAddDevicesDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Record Device</translation>
     </message>
     <message>
         <source>Add Record Device</source>
@@ -9572,7 +9646,7 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <name>recordAdvanceConfigDlg</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Advanced Configuration</translation>
     </message>
     <message>
         <source>Advanced Configuration</source>

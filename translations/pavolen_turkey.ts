@@ -640,7 +640,7 @@
     <name>AddPresetDlg</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Ön Ayar Noktası Ekle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -679,7 +679,7 @@
     <name>AddstrategyDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>İletişim Kutusu</translation>
+        <translation>Strateji Ekle</translation>
     </message>
     <message>
         <source>Add strategy</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>Precapture Time(1-5)</source>
-        <translation>Ön Yakalama Süresi(1-5)</translation>
+        <translation>Ön Kayıt Süresi(1-5)</translation>
     </message>
     <message>
         <source>Record Time(10-600)</source>
@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation>IP ve alt ağ maskesi uyumsuz, eski ayarlar kullanılıyor!</translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation>IP adresi geçersiz</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -1849,11 +1860,11 @@
     </message>
     <message>
         <source>Open Full Netcom</source>
-        <translation>Tam Netcom&apos;u Aç</translation>
+        <translation>Tüm Operatör Modunu Aç</translation>
     </message>
     <message>
         <source>Close Full Netcom</source>
-        <translation>Tam Netcom&apos;u Kapat</translation>
+        <translation>Tüm Operatör Modunu Kapat</translation>
     </message>
     <message>
         <source>Restore Factory</source>
@@ -1905,7 +1916,7 @@
     </message>
     <message>
         <source>Full Netcom</source>
-        <translation>Tam Netcom</translation>
+        <translation>Tüm Operatör Modu</translation>
     </message>
     <message>
         <source>Channel Name</source>
@@ -2026,6 +2037,14 @@
     <message>
         <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
         <translation>127.0.0.0/8 dışındaki cihazlara yalnızca pavolen.ini dosyasının Settings bölümünde AllowLanDevices=true olduğunda ulaşılır</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
@@ -2828,7 +2847,7 @@ bir Çince karakter iki bayttır.</translation>
     <message>
         <source>Left-click and drag to draw the occlusion area, (up to 4 areas) 
 Left-click the selected area to cancel the area and reselect</source>
-        <translation>Gizleme alanını çizmek için sol tıklayıp sürükleyin (en fazla 4 alan) 
+        <translation>Maske alanını çizmek için sol tıklayıp sürükleyin (en fazla 4 alan) 
 Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translation>
     </message>
     <message>
@@ -3456,7 +3475,7 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
     <name>MainView</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Ana Görünüm</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -3491,7 +3510,7 @@ Seçili alanı iptal edip yeniden seçmek için alana sol tıklayın</translatio
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Konsol</translation>
     </message>
     <message>
         <source>Patroling...</source>
@@ -3698,12 +3717,20 @@ Eski dosyanın kopyası: %2</translation>
         <source>No device was found in the local network.</source>
         <translation>Yerel ağda cihaz bulunamadı.</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Evet</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
 </context>
 <context>
     <name>MainviewDeviceList</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Cihaz Listesi</translation>
     </message>
     <message>
         <source>PTZ Control</source>
@@ -4062,7 +4089,7 @@ Eski dosyanın kopyası: %2</translation>
     </message>
     <message>
         <source>Patrol</source>
-        <translation>Devriye</translation>
+        <translation>Turu başlat</translation>
     </message>
     <message>
         <source>The tour stop</source>
@@ -4130,7 +4157,7 @@ Eski dosyanın kopyası: %2</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>PTZ Denetimi</translation>
     </message>
     <message>
         <source> Advanced</source>
@@ -4141,7 +4168,7 @@ Eski dosyanın kopyası: %2</translation>
     <name>MainviewVideoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Video Pencereleri</translation>
     </message>
     <message>
         <source>Enable talkback failure!</source>
@@ -4478,7 +4505,7 @@ Eski dosyanın kopyası: %2</translation>
     </message>
     <message>
         <source>Server Domain</source>
-        <translation>Sunucu Alanı</translation>
+        <translation>Sunucu Etki Alanı</translation>
     </message>
     <message>
         <source>Server IP</source>
@@ -4546,7 +4573,7 @@ Eski dosyanın kopyası: %2</translation>
     </message>
     <message>
         <source>Please enter a valid:SIP Server Domain</source>
-        <translation>Lütfen geçerli bir değer girin:SIP sunucu alanı</translation>
+        <translation>Lütfen geçerli bir değer girin:SIP sunucu etki alanı</translation>
     </message>
     <message>
         <source>Please enter a valid:SIP Server IP Address</source>
@@ -5068,7 +5095,7 @@ two inputs is inconsistent</source>
     </message>
     <message>
         <source>No patrol route to choose from</source>
-        <translation>Seçilebilecek devriye rotası yok</translation>
+        <translation>Seçilebilecek tur rotası yok</translation>
     </message>
     <message>
         <source>No preset points are available</source>
@@ -5207,7 +5234,7 @@ two inputs is inconsistent</source>
     <name>PTZPresetWidget</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Ön Ayar Noktaları</translation>
     </message>
     <message>
         <source>set watch points</source>
@@ -5730,8 +5757,8 @@ two inputs is inconsistent</source>
         <translation>Bilgi</translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
-        <translation>Lütfen Önce Cihaza Giriş Yapın!</translation>
+        <source>Please Load Device First!</source>
+        <translation>Lütfen Önce Cihazı Yükleyin!</translation>
     </message>
     <message>
         <source>Authority change failure!</source>
@@ -6291,7 +6318,7 @@ rakam ve harf içermelidir (özel simgeler kullanılamaz)</translation>
     </message>
     <message>
         <source>SIP Server Domain</source>
-        <translation>SIP Sunucu Alanı</translation>
+        <translation>SIP Sunucu Etki Alanı</translation>
     </message>
     <message>
         <source>SIP Server IP Address</source>
@@ -6367,7 +6394,7 @@ rakam ve harf içermelidir (özel simgeler kullanılamaz)</translation>
     </message>
     <message>
         <source>Please enter a valid:SIP Server Domain</source>
-        <translation>Lütfen geçerli bir değer girin:SIP sunucu alanı</translation>
+        <translation>Lütfen geçerli bir değer girin:SIP sunucu etki alanı</translation>
     </message>
     <message>
         <source>Please enter a valid:SIP Server IP Address</source>
@@ -7119,7 +7146,7 @@ cihaz kimliğini alın</translation>
     <name>QSysCnfUserSetting</name>
     <message>
         <source>Serial Number</source>
-        <translation>Seri Numarası</translation>
+        <translation>Sıra No</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -7480,7 +7507,7 @@ cihaz kimliğini alın</translation>
     <name>RecordSchedule</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Kayıt Planı</translation>
     </message>
     <message>
         <source>Add Strategy</source>
@@ -8210,6 +8237,41 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     <message>
         <source>The device is offline</source>
         <translation>Cihaz çevrim dışı</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation>Kayıt yolu:%1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation>Resim kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation>Tam ekran göster</translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation>Standart görünüm</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Görüntü yakala</translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation>Klasöre göz at</translation>
     </message>
 </context>
 <context>
@@ -8991,7 +9053,7 @@ Yüklemek için sayfayı yeniden seçin.</translation>
     </message>
     <message>
         <source>Authorized Function code</source>
-        <translation>Yetkili İşlev Kodu</translation>
+        <translation>Yetkilendirilmiş İşlev Kodu</translation>
     </message>
     <message>
         <source>Support Function Code</source>
@@ -9068,6 +9130,18 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <message>
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
         <translation>Cihazın kayıt ayarları henüz okunmadı. Okunmalarını bekleyip yeniden kaydedin.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation>Yapılandırma başarısız</translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
+        <translation>Yapılandırma başarılı</translation>
     </message>
 </context>
 <context>
@@ -9213,7 +9287,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <name>ToolPage</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Araç Sayfası</translation>
     </message>
     <message>
         <source>Control panel</source>
@@ -9336,7 +9410,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Video Penceresi</translation>
     </message>
     <message>
         <source>The device refused the user name or password</source>
@@ -9367,7 +9441,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <name>VideoFormConsole</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Video Denetim Çubuğu</translation>
     </message>
     <message>
         <source>Record</source>
@@ -9394,7 +9468,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <name>VideoRecordStatus</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation>Kayıt Durumu</translation>
     </message>
 </context>
 <context>
@@ -9545,7 +9619,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <name>recordAddDevicesDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>İletişim Kutusu</translation>
+        <translation>Kayıt Cihazı Ekle</translation>
     </message>
     <message>
         <source>Add Record Device</source>
@@ -9592,7 +9666,7 @@ Hiçbir sürücü harfi eşlenmedi: dosya onarılana ya da kaldırılana kadar z
     <name>recordAdvanceConfigDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>İletişim Kutusu</translation>
+        <translation>Gelişmiş Yapılandırma</translation>
     </message>
     <message>
         <source>Advanced Configuration</source>

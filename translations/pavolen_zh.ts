@@ -1587,6 +1587,17 @@
     </message>
 </context>
 <context>
+    <name>ChannelAddress</name>
+    <message>
+        <source>IP and Subnet mask is inconsistent,now use old settings!</source>
+        <translation>IP与子网掩码不一致，现使用原设置！</translation>
+    </message>
+    <message>
+        <source>IP address is invalid</source>
+        <translation>IP地址无效</translation>
+    </message>
+</context>
+<context>
     <name>ChannelEditDevDlg</name>
     <message>
         <source>Login Setting</source>
@@ -2026,6 +2037,14 @@
     <message>
         <source>Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in section Settings of pavolen.ini</source>
         <translation>只有在 pavolen.ini 的 Settings 节中设置 AllowLanDevices=true，才能连接 127.0.0.0/8 以外的设备</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -3698,6 +3717,14 @@ The copy of the old file: %2</source>
         <source>No device was found in the local network.</source>
         <translation>在局域网中未找到设备。</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
 </context>
 <context>
     <name>MainviewDeviceList</name>
@@ -3835,7 +3862,7 @@ The copy of the old file: %2</source>
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>硬件出厂设置已恢复</translation>
+        <translation>恢复硬件出厂设置</translation>
     </message>
     <message>
         <source>Is the default recovery of hardware parameters?</source>
@@ -5730,8 +5757,8 @@ two inputs is inconsistent</source>
         <translation>提示</translation>
     </message>
     <message>
-        <source>Please Login Device First!</source>
-        <translation>请先登录设备！</translation>
+        <source>Please Load Device First!</source>
+        <translation>请先加载设备！</translation>
     </message>
     <message>
         <source>Authority change failure!</source>
@@ -7596,7 +7623,7 @@ get the device ID</source>
     </message>
     <message>
         <source>Please add at least one video save path</source>
-        <translation>请至少添加一个录像保存路径</translation>
+        <translation>请至少添加一个录像存储路径</translation>
     </message>
     <message>
         <source>Stop record</source>
@@ -8213,6 +8240,41 @@ Choose the page again to load it.</source>
     </message>
 </context>
 <context>
+    <name>ReplayCapture</name>
+    <message>
+        <source>prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Save path:%1</source>
+        <translation>保存路径：%1</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Failed to save the picture</source>
+        <translation>图片保存失败</translation>
+    </message>
+    <message>
+        <source>Full screen display</source>
+        <translation>全屏显示</translation>
+    </message>
+    <message>
+        <source>Standard display</source>
+        <translation>标准显示</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Browse the catalog</source>
+        <translation>浏览目录</translation>
+    </message>
+</context>
+<context>
     <name>RunPresetDlg</name>
     <message>
         <source>Run Preset Point</source>
@@ -8785,7 +8847,7 @@ Choose the page again to load it.</source>
     </message>
     <message>
         <source>Factory hardware restored</source>
-        <translation>硬件出厂设置已恢复</translation>
+        <translation>恢复硬件出厂设置</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -9068,6 +9130,18 @@ No drive letter is mapped: scheduled recording saves nothing until the file is m
     <message>
         <source>The device&apos;s record settings have not been read yet. Wait for them and save again.</source>
         <translation>尚未读取设备的录像设置，请稍候再保存。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Configuration failed</source>
+        <translation>配置失败</translation>
+    </message>
+    <message>
+        <source>Configuration successful</source>
+        <translation>配置成功</translation>
     </message>
 </context>
 <context>

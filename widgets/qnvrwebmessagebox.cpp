@@ -1,5 +1,7 @@
 #include "qnvrwebmessagebox.h"
 
+#include "textroom.h"
+
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@ struct TestSeam
     QNvrWebMessageBox::Responder responder;
     QStringList notices;
     QStringList questions;
+    QStringList questionButtons;
 };
 
 TestSeam &testSeam()
@@ -54,11 +57,13 @@ QNvrWebMessageBox::QNvrWebMessageBox(QWidget *parent)
     m_labelText->setGeometry(20, 10, 291, 20);
     m_labelText->setAlignment(Qt::AlignCenter);
 
-    m_btnOK = new QPushButton(tr("OK"), this);
+    m_acceptText = tr("OK");
+    m_rejectText = tr("Cancel");
+    m_btnOK = new QPushButton(m_acceptText, this);
     m_btnOK->setObjectName(QStringLiteral("m_btnOK"));
     m_btnOK->setGeometry(240, 40, 75, 23);
 
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel = new QPushButton(m_rejectText, this);
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(320, 40, 75, 23);
 
@@ -94,6 +99,14 @@ void QNvrWebMessageBox::setCancelVisible(bool visible)
     m_btnCancel->setVisible(visible);
 }
 
+void QNvrWebMessageBox::setButtonTexts(const QString &accept, const QString &reject)
+{
+    m_btnOK->setText(accept);
+    m_btnCancel->setText(reject);
+    if (!m_labelText->text().isEmpty())
+        layoutFor(m_labelText->text());
+}
+
 QString QNvrWebMessageBox::text() const
 {
     return m_labelText->text();
@@ -123,27 +136,32 @@ void QNvrWebMessageBox::layoutFor(const QString &text)
     // lines.
     const int sideRoom = m_cancelVisible ? 130 : 50;
     const int widest = qMax(200, screen.width() - sideRoom - 40);
-    int textWidth = metrics.horizontalAdvance(text);
+    int shownWidth = metrics.horizontalAdvance(text);
     int extra = 0;
-    if (textWidth > widest || text.contains(QLatin1Char('\n'))) {
+    if (shownWidth > widest || text.contains(QLatin1Char('\n'))) {
         const QRect bounds =
             metrics.boundingRect(QRect(0, 0, widest, 100000), Qt::AlignCenter | Qt::TextWordWrap, text);
-        textWidth = bounds.width();
+        shownWidth = bounds.width();
         // More than one line: the label and the box grow by the lines added.
         if (bounds.height() - metrics.height() >= metrics.lineSpacing() / 2)
             extra = bounds.height() - metrics.height();
     }
-    textWidth = qMax(100, textWidth);
-    const int boxWidth = qMax(textWidth + sideRoom, titleRoom(m_title));
+    // The buttons are 75 wide, or as wide as a longer caption needs.
+    const int okWidth = qMax(75, ::textWidth(m_btnOK));
+    const int cancelWidth = qMax(75, ::textWidth(m_btnCancel));
+    // Both stay in the middle, 20 pixels clear of the edges.
+    const int buttonsWidth = m_cancelVisible ? 2 * (qMax(okWidth, cancelWidth) + 3) + 40 : okWidth + 40;
+    shownWidth = qMax(100, shownWidth);
+    const int boxWidth = qMax(qMax(shownWidth + sideRoom, buttonsWidth), titleRoom(m_title));
     const int labelWidth = boxWidth - 40;
     m_labelText->setWordWrap(extra > 0);
     m_labelText->setGeometry(20, 10, labelWidth, 20 + extra);
     if (m_cancelVisible) {
-        m_btnOK->setGeometry(boxWidth / 2 - 78, 35 + extra, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35 + extra, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 3 - okWidth, 35 + extra, okWidth, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 2, 35 + extra, cancelWidth, 23);
     } else {
-        m_btnOK->setGeometry(boxWidth / 2 - 38, 35 + extra, 75, 23);
-        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35 + extra, 75, 23);
+        m_btnOK->setGeometry(boxWidth / 2 - 1 - okWidth / 2, 35 + extra, okWidth, 23);
+        m_btnCancel->setGeometry(boxWidth / 2 + 42, 35 + extra, cancelWidth, 23);
     }
     m_btnCancel->setVisible(m_cancelVisible);
     const int boxHeight = FormHeight + extra;
@@ -159,6 +177,9 @@ int QNvrWebMessageBox::exec()
     if (seam.responder) {
         const QString question = text();
         seam.questions.append(question);
+        seam.questionButtons = QStringList{m_btnOK->text()};
+        if (m_cancelVisible)
+            seam.questionButtons.append(m_btnCancel->text());
         const int answer = seam.responder(question);
         setResult(answer);
         close(); // resets the box for its next user, as after a real answer
@@ -181,6 +202,8 @@ void QNvrWebMessageBox::closeEvent(QCloseEvent *event)
 {
     m_cancelVisible = false;
     m_btnCancel->hide();
+    m_btnOK->setText(m_acceptText);
+    m_btnCancel->setText(m_rejectText);
     setMinimumSize(0, 0);
     QScreen *primary = QGuiApplication::primaryScreen();
     setMaximumSize(primary ? primary->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
@@ -224,8 +247,14 @@ QStringList QNvrWebMessageBox::testQuestions()
     return testSeam().questions;
 }
 
+QStringList QNvrWebMessageBox::testQuestionButtons()
+{
+    return testSeam().questionButtons;
+}
+
 void QNvrWebMessageBox::clearTestRecords()
 {
     testSeam().notices.clear();
     testSeam().questions.clear();
+    testSeam().questionButtons.clear();
 }

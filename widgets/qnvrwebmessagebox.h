@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // The program-wide message box: a one-line text with OK and an optional
-// Cancel, sized to its text and centred on the screen. It grows to show a
+// Cancel (a question may name them otherwise, such as Yes and No), sized to
+// its text and centred on the screen. It grows to show a
 // title longer than its text, and a text of several lines, whole. Pages own one each
 // and reuse it: show() for notices, exec() for questions (1 after OK, 0
 // after Cancel or a close by the window system).
@@ -24,6 +25,9 @@ public:
 
     void setTitle(const QString &title);
     void setCancelVisible(bool visible);
+    // The captions of OK and Cancel until the box is next closed, when they
+    // are OK and Cancel again. Call before setText.
+    void setButtonTexts(const QString &accept, const QString &reject);
     void setText(const QString &text);
 
     QString text() const;
@@ -42,6 +46,8 @@ public:
     static bool hasTestResponder();
     static QStringList testNotices();
     static QStringList testQuestions();
+    // The captions of the buttons the last question offered.
+    static QStringList testQuestionButtons();
     static void clearTestRecords();
 
 protected:
@@ -64,6 +70,8 @@ private:
     QPushButton *m_btnCancel = nullptr;
     QPushButton *m_btnClose = nullptr;
     bool m_cancelVisible = false;
+    QString m_acceptText;
+    QString m_rejectText;
     QString m_title; // as given to setTitle; the form's own title is not measured
 };
 

@@ -26,12 +26,10 @@ void StoragePage::getRemoteConfigCmd(int64_t loginHandle)
 
 void StoragePage::showResult(RemoteCfg_Widget *page, int64_t result)
 {
-    const char *context = page->metaObject()->className();
     if (result < 0)
-        showNotice(page, QCoreApplication::translate(context, "Error"),
-                   QCoreApplication::translate(context, "Configuration failed"));
+        showNotice(page, tr("Error"), tr("Configuration failed"));
     else
-        showNotice(page, QString(), QCoreApplication::translate(context, "Configuration successful"));
+        showNotice(page, QString(), tr("Configuration successful"));
 }
 
 bool StoragePage::recordConfigRead()

@@ -33,7 +33,10 @@ const char *const kH265 = "H265";
 
 QComboBox *comboBox(QWidget *parent, const QStringList &items = {})
 {
-    return makeCombo(parent, items, kControlWidth);
+    QComboBox *combo = makeCombo(parent, items, kControlWidth);
+    // And the few pixels beyond the widest item that its size hint keeps.
+    combo->setFixedWidth(qMax(combo->width(), combo->sizeHint().width()));
+    return combo;
 }
 
 QLineEdit *lineEdit(QWidget *parent, int maxLength, const QString &initial)

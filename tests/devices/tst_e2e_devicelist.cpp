@@ -188,6 +188,7 @@ void TestE2eDeviceList::otherSegmentIsAskedOnce()
 
     QCOMPARE(QNvrWebMessageBox::testQuestions(),
              QStringList{QStringLiteral("There are different network segment, modify these device's IP?")});
+    QCOMPARE(QNvrWebMessageBox::testQuestionButtons(), (QStringList{"Yes", "No"}));
     QCOMPARE(m_lan->sim->modifyRequests().size(), moves);
     QCOMPARE(m_w->addedModel()->rowCount(), 3);
     for (const QString &address : column(m_w->addedModel(), 1))

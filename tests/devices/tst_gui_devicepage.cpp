@@ -8,6 +8,7 @@
 #include "editclientdevdlg.h"
 #include "modifyallipdlg.h"
 #include "modifynetinfodlg.h"
+#include "platformfont.h"
 #include "qnvrwebmessagebox.h"
 
 #include <dravik.h>
@@ -145,6 +146,10 @@ void TestDevicePage::addedTableShowsDevicesNotChannels()
 
 void TestDevicePage::layoutAt1000x600()
 {
+    // The form's places in the client's font; a text wider than its button
+    // (another font, a longer translation) widens it.
+    const QFont before = QApplication::font();
+    applyPlatformFont();
     CDeviceManagement page;
     QCOMPARE(page.objectName(), QStringLiteral("CDeviceManagement"));
     page.resize(1000, 600);
@@ -159,6 +164,14 @@ void TestDevicePage::layoutAt1000x600()
     QCOMPARE(w->m_RestoreBtn->geometry(), QRect(895, 32, 120, 30));
     QVERIFY(w->m_ModifyAllIPBtn->isHidden());
     QVERIFY(w->m_UpLoadConfigBtn->isHidden());
+
+    w->m_AddDevBtn->setText(QStringLiteral("A much longer caption of the first button"));
+    page.adjustLayout();
+    QCOMPARE(w->m_AddDevBtn->geometry().topLeft(), QPoint(20, 327));
+    QVERIFY(w->m_AddDevBtn->width() > w->m_AddDevBtn->fontMetrics().horizontalAdvance(w->m_AddDevBtn->text()));
+    QCOMPARE(w->m_DelDevBtn->x(), w->m_AddDevBtn->geometry().right() + 6);
+    QCOMPARE(w->m_BatchUpgradeBtn->width(), 120);
+    QApplication::setFont(before);
 }
 
 void TestDevicePage::setDeviceIdChangesDatabaseAndCell()

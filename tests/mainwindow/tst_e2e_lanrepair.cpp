@@ -216,6 +216,7 @@ void TestE2eLanRepair::oneClickAdd()
     QCOMPARE(m_window->currentPage(), 0);
     QCOMPARE(QNvrWebMessageBox::testQuestions(),
              QStringList{"There are different network segment, modify these device's IP?"});
+    QCOMPARE(QNvrWebMessageBox::testQuestionButtons(), (QStringList{"Yes", "No"}));
     QStringList shownTitles;
     QList<QList<QByteArray>> shownAddresses;
     for (const Offer &o : qAsConst(m_offers)) {

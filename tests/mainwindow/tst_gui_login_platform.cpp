@@ -3,11 +3,14 @@
 // platform account never rewrites the local user of the same name, a
 // remembered account logs in automatically, and the main window shows the
 // platform's three tabs.
+#include "csysbasicconfig.h"
+#include "csystemconfig.h"
 #include "devsimlogin.h"
 #include "loginfixture.h"
 #include "loginwidget.h"
 #include "mainwindow.h"
 #include "qlineeditpassword.h"
+#include "qnvrwebmessagebox.h"
 #include "toolpage.h"
 
 #include <devsim.h>
@@ -66,6 +69,7 @@ private slots:
     void rememberedAccountIsPreselected();
     void automaticLoginOpensThreeTabs();
     void failedAutomaticLoginKeepsRetrying();
+    void platformSaveKeepsTheLocalPlayMode();
     // Adds a local row of the platform account's name: keep it last.
     void platformRowKeepsTheLocalUser();
 
@@ -73,6 +77,9 @@ private:
     // A shown dialog set to the platform account, retrying every 20 ms.
     std::unique_ptr<LoginWidget> platformDialog(const QString &password = QString::fromLatin1(kPassword));
     static QList<int> results(const QSignalSpy &spy);
+    // The basic settings page of a main window built for the log-in that
+    // `dialog` made, as Sys.Setting shows it.
+    static CSysBasicConfig *basicSettings(MainWindow &window);
 
     QTemporaryDir m_dir;
     std::unique_ptr<devsim::Simulator> m_sim;
@@ -378,6 +385,69 @@ void TestLoginPlatform::failedAutomaticLoginKeepsRetrying()
     QCOMPARE(dialog.infoLabel()->text(), LoginWidget::errorText(QX_PERR_LOGIN_SERVER_TIMEOUT));
     QVERIFY(dialog.loginThread()->isRunning());
     QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), kLong);
+}
+
+CSysBasicConfig *TestLoginPlatform::basicSettings(MainWindow &window)
+{
+    window.init(loginType);
+    auto *settings = window.systemConfig();
+    if (!settings)
+        return nullptr;
+    window.switchPage(window.tabCount() - 1);
+    settings->selectPage(CSystemConfig::kBasicId);
+    return settings->basicPage();
+}
+
+// The play mode a local log-in saved survives a save of the same page under
+// the platform log-in, which always plays with "Delay" and never stores its
+// own; each log-in is a start of its own, as after "Change user".
+void TestLoginPlatform::platformSaveKeepsTheLocalPlayMode()
+{
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
+    const auto localLogin = [](MainWindow &window) -> CSysBasicConfig * {
+        LoginWidget dialog;
+        dialog.localTypeButton()->click();
+        dialog.userBox()->setCurrentIndex(dialog.userBox()->findText(QStringLiteral("admin")));
+        dialog.passwordEdit()->setText(SystemConfigStore::instance().defaultLocalPassword());
+        if (dialog.login() != 1)
+            return nullptr;
+        return basicSettings(window);
+    };
+    {
+        MainWindow window;
+        CSysBasicConfig *page = localLogin(window);
+        QVERIFY(page);
+        page->playModeBox()->setCurrentIndex(2); // "Real Time"
+        page->saveButton()->click();
+        QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Save successfully"));
+        window.stopAll();
+    }
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    {
+        MainWindow window;
+        auto dialog = platformDialog();
+        QCOMPARE(dialog->login(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->result(), int(QDialog::Accepted), kLong);
+        CSysBasicConfig *page = basicSettings(window);
+        QVERIFY(page);
+        QCOMPARE(page->playModeBox()->currentText(), QStringLiteral("Delay"));
+        QVERIFY(!page->playModeBox()->isEnabled());
+        page->saveButton()->click();
+        QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Save successfully"));
+        window.stopAll();
+        QX_Logout();
+    }
+    QCOMPARE(loadSysConfig(m_dir.path()), 0);
+    QCOMPARE(SystemConfigStore::instance().record().playMode, 2);
+    {
+        MainWindow window;
+        CSysBasicConfig *page = localLogin(window);
+        QVERIFY(page);
+        QCOMPARE(page->playModeBox()->currentText(), QStringLiteral("Real Time"));
+        window.stopAll();
+    }
+    QNvrWebMessageBox::clearTestResponder();
+    QNvrWebMessageBox::clearTestRecords();
 }
 
 QTEST_MAIN(TestLoginPlatform)

@@ -174,6 +174,34 @@ private slots:
         QVERIFY(button(box, "m_btnCancel")->isHidden());
     }
 
+    // A question names its buttons; a caption longer than a button widens
+    // it, both stay in the box and apart, and the next user gets OK and
+    // Cancel again.
+    void buttonTextsLastUntilClosed()
+    {
+        QNvrWebMessageBox box;
+        box.setCancelVisible(true);
+        const QString longYes = QStringLiteral("Yes, change every address");
+        box.setButtonTexts(longYes, QStringLiteral("No"));
+        box.setText(QStringLiteral("Hi"));
+        QPushButton *ok = button(box, "m_btnOK");
+        QPushButton *cancelButton = button(box, "m_btnCancel");
+        QCOMPARE(ok->text(), longYes);
+        QCOMPARE(cancelButton->text(), QStringLiteral("No"));
+        QVERIFY(ok->width() >= ok->fontMetrics().horizontalAdvance(longYes) + 8); // text and margins
+        QCOMPARE(cancelButton->width(), 75);
+        QVERIFY(box.rect().contains(ok->geometry()));
+        QVERIFY(box.rect().contains(cancelButton->geometry()));
+        QVERIFY(ok->geometry().right() < cancelButton->x());
+        box.show();
+        box.close();
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(cancelButton->text(), QStringLiteral("Cancel"));
+        box.setText(QStringLiteral("Hi"));
+        QCOMPARE(box.width(), 150);
+        QCOMPARE(ok->size(), QSize(75, 23));
+    }
+
     void noticeClosesAndResets()
     {
         QNvrWebMessageBox box;

@@ -3,8 +3,10 @@
 // step's dialog runner clicks its buttons the way a user would.
 
 #include "modetips.h"
+#include "platformfont.h"
 #include "systemconfigstore.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -136,18 +138,34 @@ private slots:
         QCOMPARE(modeFlag, (stored & 0x0F) ? 1 : 0);
     }
 
-    // On the offscreen platform's 800 x 600 screen: a third of it, centred.
+    // On the offscreen platform's 800 x 600 screen: a third of it, centred,
+    // in the client's font.
     void dialogGeometry()
     {
         QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry() == QRect(0, 0, 800, 600),
                  "the sizes below are those of the offscreen platform's screen");
+        const QFont before = QApplication::font();
+        applyPlatformFont();
         ModeTips dialog(1, nullptr);
         QCOMPARE(dialog.geometry(), QRect(267, 200, 266, 200));
         QCOMPARE(dialog.dialogWidth(), 266);
         QCOMPARE(dialog.dialogHeight(), 200);
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(dialog.factoryButton()->geometry(), QRect(53, 175, 66, 20));
-        QCOMPARE(dialog.ordinaryButton()->geometry(), QRect(159, 175, 66, 20));
+        // The form's places, each button as wide as its text needs where the
+        // form's 66 pixels are too few, apart and inside the dialog.
+        QPushButton *factory = dialog.factoryButton();
+        QPushButton *ordinary = dialog.ordinaryButton();
+        QCOMPARE(factory->geometry().topLeft(), QPoint(53, 175));
+        QCOMPARE(factory->height(), 20);
+        QCOMPARE(ordinary->geometry().top(), 175);
+        QCOMPARE(ordinary->height(), 20);
+        QVERIFY(ordinary->x() <= 159);
+        for (QPushButton *b : {factory, ordinary}) {
+            QVERIFY(b->width() >= 66);
+            QVERIFY2(b->width() > b->fontMetrics().horizontalAdvance(b->text()), qPrintable(b->text()));
+            QVERIFY(dialog.rect().contains(b->geometry()));
+        }
+        QVERIFY(factory->geometry().right() < ordinary->x());
         QCOMPARE(dialog.textLabel()->geometry(), QRect(63, 25, 203, 80));
         QCOMPARE(dialog.remindBox()->geometry(), QRect(63, 110, 203, 20));
         QVERIFY(dialog.textLabel()->text().startsWith(QStringLiteral("The current mode is factory mode.")));
@@ -155,6 +173,7 @@ private slots:
         QCOMPARE(dialog.textLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));
         // Painting the title strip and icon from the skin does not fail.
         QVERIFY(!dialog.grab().isNull());
+        QApplication::setFont(before);
     }
 
     void remindBoxToggles()

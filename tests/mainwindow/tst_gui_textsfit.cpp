@@ -1,9 +1,48 @@
-// Every text of the log-in dialog, the main window's header, the settings
-// pages, the lock screen, the password change and the message boxes fits the
-// place its form gives it, in the font the client uses on this platform and
-// in each language the program ships: nothing is cut off, placeholders and
-// message box titles included.
+// Every text of the windows and dialogs an operator can open fits the place
+// its form gives it, in the font the client uses on this platform, in each
+// language the program ships and on a 1366 x 768 and a 1920 x 1080 screen:
+// the log-in dialog, the main window's header and pages, the settings pages,
+// the live view's PTZ panel and its editors, the device, channel and record
+// schedule dialogs, the NVR configuration window with every page and dialog,
+// the about box, the lock screen, the password change and the message boxes.
+// Nothing is cut off or drawn over another text, placeholders and message box
+// titles included. (The camera configuration dialog's pages have fit tests of
+// their own under tests/remoteconfig.) With PAVOLEN_TEXTSFIT_SHOTS set to a
+// folder, every window looked at is saved there as a picture.
+#include "aboutwidget.h"
+#include "addclientdevdlg.h"
+#include "batchoperationdlg.h"
+#include "cautomodifyipdlg.h"
+#include "ccountdowndlg.h"
+#include "cdevicemanagement.h"
+#include "cnvrconfig.h"
 #include "csystemconfig.h"
+#include "devicemanagewidget.h"
+#include "deviceregistry.h"
+#include "editclientdevdlg.h"
+#include "inputpassworddlg.h"
+#include "mainchannelmanagewidget.h"
+#include "mainview.h"
+#include "mainviewdevicelist.h"
+#include "mainviewptzwidget.h"
+#include "mainviewvideowidget.h"
+#include "modetips.h"
+#include "modifyallipdlg.h"
+#include "modifynetinfodlg.h"
+#include "nvrconfigpage.h"
+#include "presetdialogs.h"
+#include "ptzcruiseeditwidget.h"
+#include "ptzorbitwidget.h"
+#include "qsyscnfchannelsel.h"
+#include "recordadddevicesdlg.h"
+#include "recordschedule.h"
+#include "schedulechoicedialog.h"
+#include "scheduledialogs.h"
+#include "viewhelpdlg.h"
+
+#include "../remoteconfig/pagelayoutcheck.h"
+
+#include <translation.h>
 #include "errortext.h"
 #include "lockscreenwidget.h"
 #include "loginfixture.h"
@@ -17,14 +56,20 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionFrame>
-#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace loginfixture;
 
@@ -89,36 +134,106 @@ QStringList cutTexts(const QWidget *widget)
     return cut;
 }
 
-// The program's translation for `language` (0 Chinese, 1 English, 2
-// Turkish), as the main window loads it from beside the program.
-class Language
-{
-public:
-    explicit Language(int language)
-    {
-        const char *const files[] = {"/pavolen_zh.qm", "/pavolen_en.qm", "/pavolen_turkey.qm"};
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1String(files[language]);
-        m_loaded = m_translator.load(file);
-        if (m_loaded)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Language()
-    {
-        if (m_loaded)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 // What a window frame needs on each side of a title it centres: its three
 // buttons on the one side, as much again on the other.
 constexpr int kFrameButtons = 3 * 24;
 
+// The texts of `window` that are cut, drawn over another text or control,
+// or lie outside it, one line each. The forms are placed by hand: their
+// lines and frames cross and reach past their parents, their tables and
+// lists scroll, and their lists, check boxes and headings need room for
+// their texts rather than their size hints; table cells hold what devices
+// report.
+QStringList textFaults(QWidget *window)
+{
+    pagelayoutcheck::Options options;
+    options.mayScroll = true;
+    options.tablesShowEveryRow = false;
+    options.listsKeepTheirSizeHint = false;
+    options.buttonsKeepTheirSizeHint = false;
+    options.headingsKeepTheirSizeHint = false;
+    options.cellTextsWhole = false;
+    options.layoutsGetTheirMinimum = false;
+    options.widgetsInsideParents = false;
+    options.neighboursApart = false;
+    return pagelayoutcheck::faults(window, options);
+}
+
+// Lets layouts and posted geometry changes take effect.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+// Collects the faults of the windows looked at, each under its name, and
+// saves a picture of each where PAVOLEN_TEXTSFIT_SHOTS asks for it.
+class Look
+{
+public:
+    explicit Look(const QString &tag) : m_tag(tag) {}
+
+    void at(const QString &name, QWidget *shown, QWidget *picture = nullptr)
+    {
+        settle();
+        for (const QString &fault : textFaults(shown))
+            m_faults << name + QStringLiteral(": ") + fault;
+        const QString folder = qEnvironmentVariable("PAVOLEN_TEXTSFIT_SHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QString file = m_tag + QLatin1Char('_') + name;
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+            (picture ? picture : shown)->grab().save(QDir(folder).filePath(file + QStringLiteral(".png")));
+        }
+    }
+    // A dialog or window of its own: shown, looked at, hidden again.
+    void atWindow(const QString &name, QWidget *window)
+    {
+        window->show();
+        at(name, window);
+        window->hide();
+    }
+    const QStringList &faults() const { return m_faults; }
+
+private:
+    QString m_tag;
+    QStringList m_faults;
+};
+
 } // namespace
+
+// What the openers of the dialogs give them before showing them, where it
+// brings texts: a route list, a table and its headings, channel boxes.
+void fillAsOpened(QDialog *dialog)
+{
+    if (auto *cruise = qobject_cast<PTZCruiseEditWidget *>(dialog)) {
+        PTZ_ORBIT_LIMITS limits;
+        limits.time_min = 1;
+        limits.time_max = 60;
+        limits.track_time_min = 5;
+        limits.track_time_max = 30;
+        limits.tarck_time_step = 5;
+        limits.normal_line_max = 8;
+        limits.track_line_max = 2;
+        cruise->setOrbitLimits(limits);
+        VEC_PTZPRESET presets(3);
+        for (int i = 0; i < presets.size(); ++i)
+            qsnprintf(presets[i].name, sizeof presets[i].name, "%d", i + 1);
+        cruise->setPresets(presets);
+        cruise->setCruisePoints({{1, 1, 10}, {1, 2, 60}});
+        cruise->initEditor();
+    } else if (auto *orbit = qobject_cast<PTZOrbitEditWidget *>(dialog)) {
+        orbit->setRouteCount(4);
+        orbit->initEditor();
+    } else if (auto *preset = qobject_cast<AddPresetDlg *>(dialog)) {
+        preset->updateLayout();
+    } else if (auto *channels = qobject_cast<QSysCnfChannelSel *>(dialog)) {
+        channels->setChannelCount(16, 1);
+    } else if (auto *readdress = qobject_cast<CAutoModifyIPDlg *>(dialog)) {
+        readdress->setTitleText(QCoreApplication::translate("MainWindow", "modify different network segment devices"));
+    }
+}
 
 class TestTextsFit : public QObject
 {
@@ -200,8 +315,8 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QSize, screen);
-        Language translation(language);
-        QVERIFY(translation.loaded());
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
         QStringList cut;
         {
             LoginWidget dialog;
@@ -253,6 +368,144 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
+    void everyWindow_data() { screens_data(); }
+    // The main window's pages at the screen's size, the PTZ panel's tabs,
+    // the NVR configuration window's pages, the channel management window,
+    // and every dialog these and the main window open.
+    void everyWindow()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
+        QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; });
+        Look look(QString::fromLatin1(QTest::currentDataTag()));
+
+        MainWindow window;
+        window.setAvailableSize(screen.width(), screen.height());
+        window.init(0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < window.tabCount(); ++i) {
+            window.switchPage(i);
+            QWidget *page = window.page(i);
+            QVERIFY(page);
+            look.at(QStringLiteral("page %1 %2").arg(i).arg(QLatin1String(page->metaObject()->className())), page,
+                    &window);
+        }
+        window.switchPage(0);
+        auto *live = qobject_cast<MainView *>(window.page(0));
+        QVERIFY(live);
+        settle();
+
+        // The PTZ panel, each of its tabs.
+        MainviewPTZWidget *ptz = live->deviceList()->ptzWidget();
+        QVERIFY(ptz);
+        ptz->show();
+        for (const char *tab : {"m_btnPreset", "m_btnOrbit", "m_btnCruise", "m_btnAdvanced"}) {
+            auto *button = ptz->findChild<QPushButton *>(QLatin1String(tab));
+            QVERIFY2(button, tab);
+            button->click();
+            look.at(QStringLiteral("PTZ panel %1").arg(QLatin1String(tab)), ptz);
+        }
+
+        // The NVR configuration window, each page of each tab.
+        auto *nvr = qobject_cast<CNVRConfig *>(live->videoWidget()->nvrConfig());
+        QVERIFY(nvr);
+        nvr->show();
+        QVERIFY(QTest::qWaitForWindowExposed(nvr));
+        const QList<std::pair<int, QList<int>>> tabs = {
+            {NvrTabGeneral, {NvrPageGeneral, NvrPageUser, NvrPageTime}},
+            {NvrTabChannel, {NvrPageStream, NvrPagePreview}},
+            {NvrTabNetwork, {NvrPageEthernet, NvrPageGb28181}},
+            {NvrTabRecord, {NvrPageRecordPlan}},
+            {NvrTabSystem, {NvrPageSystemInfo, NvrPageMaintain}},
+            {NvrTabPeripherals, {NvrPageDisk}},
+        };
+        for (const auto &tab : tabs) {
+            nvr->setTabIndex(-1);
+            nvr->setCurrentTab(tab.first);
+            for (int pageId : tab.second) {
+                nvr->showPage(pageId);
+                NvrConfigPage *page = nvr->page(pageId);
+                QVERIFY(page);
+                const QString name = QStringLiteral("NVR %1").arg(QLatin1String(page->metaObject()->className()));
+                look.at(name, nvr);
+                // The rows a tick or a tab there adds.
+                for (const char *more : {"m_MultipleIPChkBox", "m_checkBoxDST", "m_labelAlarmInput"}) {
+                    auto *w = page->findChild<QWidget *>(QLatin1String(more));
+                    if (!w || !w->isVisible())
+                        continue;
+                    if (auto *b = qobject_cast<QAbstractButton *>(w))
+                        b->click();
+                    else
+                        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+                    look.at(name + QLatin1Char(' ') + QLatin1String(more), nvr);
+                }
+            }
+        }
+        nvr->hide();
+
+        // The channel management window.
+        MainChannelManageWidget *channels = live->videoWidget()->channelManager();
+        QVERIFY(channels);
+        look.atWindow(QStringLiteral("channel management"), channels);
+
+        // The dialogs that open from the main window, the device page and
+        // the record schedule page, built as their openers build them.
+        auto *devices = qobject_cast<CDeviceManagement *>(window.page(1));
+        QVERIFY(devices);
+        DeviceManageWidget *deviceWidget = devices->widget();
+        auto *schedule = qobject_cast<RecordSchedule *>(window.page(4));
+        QVERIFY(schedule);
+        DeviceRegistry registry;
+        QString strategyName;
+        RecordScheme scheme{};
+        std::vector<std::unique_ptr<QWidget>> opened;
+        opened.emplace_back(new AboutWidget(&window));
+        opened.emplace_back(new ViewHelpDlg(&window));
+        opened.emplace_back(new ModeTips(0, &window));
+        opened.emplace_back(new InputPasswordDlg(&window));
+        opened.emplace_back(new CCountDownDlg(&window));
+        opened.emplace_back(new CAutoModifyIPDlg(&window));
+        opened.emplace_back(new AddClientDevDlg(deviceWidget));
+        opened.emplace_back(new EditClientDevDlg(deviceWidget));
+        opened.emplace_back(new ModifyNetInfoDlg(deviceWidget, [](const QString &) { return false; }));
+        opened.emplace_back(new ModifyAllIPDlg(deviceWidget));
+        opened.emplace_back(new BatchOperationDlg(&registry, deviceWidget));
+        opened.emplace_back(new AddstrategyDlg(&strategyName, schedule));
+        opened.emplace_back(new recordAdvanceConfigDlg(&scheme, schedule));
+        opened.emplace_back(new recordAddDevicesDlg(&scheme, schedule));
+        opened.emplace_back(new ScheduleChoiceDialog(schedule));
+        // Those and every dialog the pages and windows keep (preset, cruise
+        // and orbit editors, the NVR window's user, cloud password, channel
+        // and SIP ID dialogs, the channel dialogs), each on its own.
+        QStringList names;
+        for (QDialog *dialog : window.findChildren<QDialog *>()) {
+            if (qobject_cast<QNvrWebMessageBox *>(dialog) || qobject_cast<QMessageBox *>(dialog) || dialog == nvr
+                || dialog == channels)
+                continue;
+            const QString name = QLatin1String(dialog->metaObject()->className());
+            names << name;
+            fillAsOpened(dialog);
+            look.atWindow(name, dialog);
+        }
+        for (const char *expected :
+             {"AboutWidget", "AddPresetDlg", "RunPresetDlg", "DelPresetDlg", "WatchPresetDlg", "PTZCruiseEditWidget",
+              "PTZOrbitEditWidget", "QAddUserDlg", "QAuthorityUserDlg", "QEthernetCloudPwSet", "QSysCnfChannelSel",
+              "GB28181EditVideoChnDlg", "GB28181EditVideoInputDlg", "ChannelModifyIPDlg", "ChannelModifyAllIPDlg",
+              "ChannelEditDevDlg", "AddChannelDevDlg", "EditChannelNameDlg", "recordAddDevicesDlg"})
+            QVERIFY2(names.contains(QLatin1String(expected)), expected);
+        opened.clear();
+        window.stopAll();
+        QNvrWebMessageBox::clearTestResponder();
+        QNvrWebMessageBox::clearTestRecords();
+        // One line each: a long list would be cut in the failure message.
+        for (const QString &fault : look.faults())
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(look.faults().isEmpty(), qPrintable(QStringLiteral("%1 texts do not fit").arg(look.faults().size())));
+    }
+
     // The longest texts the program shows in its message box, with the
     // titles they come with: the text on its lines and the title in the
     // window frame both have their room.
@@ -266,8 +519,8 @@ private slots:
     void messageBoxes()
     {
         QFETCH(int, language);
-        Language translation(language);
-        QVERIFY(translation.loaded());
+        const testtranslation::Translation translation(testtranslation::fileOf(language));
+        QVERIFY(translation.ok());
         struct Box {
             const char *context;
             const char *title;

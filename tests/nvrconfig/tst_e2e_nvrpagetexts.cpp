@@ -1,14 +1,17 @@
 // Every page of the NVR configuration window and the dialogs its buttons
-// open, filled from devsim's NVR, in the font the client picks here, in the
-// condensed fallback it takes where none of its fonts is installed, and in
-// that family at full width: no text is cut off, no text is drawn over
-// another, nothing lies outside the window, and only the entered page shows.
+// open, filled from devsim's NVR, in the font the client picks here (in
+// English, Chinese and Turkish), in the condensed fallback it takes where
+// none of its fonts is installed, and in that family at full width: no text
+// is cut off, no text is drawn over another, nothing lies outside the
+// window, and only the entered page shows.
 // Set PAVOLEN_NVRPAGE_SHOTS to a folder to also save a picture of each.
 #include "nvrharness.h"
 
 #include "platformfont.h"
 
 #include "../remoteconfig/pagelayoutcheck.h"
+
+#include <translation.h>
 
 #include <QAbstractButton>
 #include <QDir>
@@ -74,6 +77,7 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<QString>("ready");
     QTest::addColumn<QString>("click");
+    QTest::addColumn<QString>("translation");
     struct PageRow
     {
         const char *name;
@@ -102,22 +106,27 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts_data()
     // The client's own choice here; the condensed fallback it takes on a
     // system without any of its fonts; and that fallback's family at full
     // width, as a family without a condensed face gives it.
+    // The client's font in Chinese and Turkish too.
     struct FontRow
     {
         const char *name;
         const char *family;
         int stretch;
+        const char *translation;
     };
     const FontRow fonts[] = {
-        {"client font", "", 0},
-        {"condensed fallback", "DejaVu Sans", QFont::Condensed},
-        {"full-width fallback", "DejaVu Sans", QFont::Unstretched},
+        {"client font", "", 0, ""},
+        {"client font, Chinese", "", 0, "pavolen_zh.qm"},
+        {"client font, Turkish", "", 0, "pavolen_turkey.qm"},
+        {"condensed fallback", "DejaVu Sans", QFont::Condensed, ""},
+        {"full-width fallback", "DejaVu Sans", QFont::Unstretched, ""},
     };
     for (const FontRow &font : fonts) {
         for (const PageRow &page : pages) {
             QTest::addRow("%s, %s", font.name, page.name)
                 << QString::fromLatin1(font.family) << font.stretch << page.tab << page.pageId
-                << QString::fromLatin1(page.ready) << QString::fromLatin1(page.click);
+                << QString::fromLatin1(page.ready) << QString::fromLatin1(page.click)
+                << QString::fromLatin1(font.translation);
         }
     }
 }
@@ -183,8 +192,11 @@ void TestE2eNvrPageTexts::pagesShowTheirTexts()
     QFETCH(int, pageId);
     QFETCH(QString, ready);
     QFETCH(QString, click);
+    QFETCH(QString, translation);
     if (!useFont(family, stretch))
         QSKIP("font not installed");
+    const testtranslation::Translation language(translation);
+    QVERIFY(language.ok());
 
     Harness h;
     QVERIFY(openPage(h, tab, pageId, ready));
@@ -220,6 +232,7 @@ void TestE2eNvrPageTexts::dialogsShowTheirTexts_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<int>("row");      // table row selected first (-1: none)
     QTest::addColumn<QString>("button"); // pressed on the page ("" : the table's first cell button)
+    QTest::addColumn<QString>("translation");
     struct DialogRow
     {
         const char *name;
@@ -236,12 +249,16 @@ void TestE2eNvrPageTexts::dialogsShowTheirTexts_data()
         {"preview copy", NvrTabChannel, NvrPagePreview, -1, "m_btnChannelAllCopy"},
         {"SIP ID", NvrTabNetwork, NvrPageGb28181, -1, ""},
     };
-    for (const char *font : {"client font", "full-width fallback"}) {
-        const bool client = font[0] == 'c';
+    const std::pair<const char *, const char *> fonts[] = {{"client font", ""},
+                                                           {"client font, Chinese", "pavolen_zh.qm"},
+                                                           {"client font, Turkish", "pavolen_turkey.qm"},
+                                                           {"full-width fallback", ""}};
+    for (const auto &font : fonts) {
+        const bool client = font.first[0] == 'c';
         for (const DialogRow &d : dialogs) {
-            QTest::addRow("%s, %s", font, d.name)
+            QTest::addRow("%s, %s", font.first, d.name)
                 << (client ? QString() : QStringLiteral("DejaVu Sans")) << int(QFont::Unstretched) << d.tab
-                << d.pageId << d.row << QString::fromLatin1(d.button);
+                << d.pageId << d.row << QString::fromLatin1(d.button) << QString::fromLatin1(font.second);
         }
     }
 }
@@ -254,8 +271,11 @@ void TestE2eNvrPageTexts::dialogsShowTheirTexts()
     QFETCH(int, pageId);
     QFETCH(int, row);
     QFETCH(QString, button);
+    QFETCH(QString, translation);
     if (!useFont(family, stretch))
         QSKIP("font not installed");
+    const testtranslation::Translation language(translation);
+    QVERIFY(language.ok());
 
     Harness h;
     QVERIFY(openPage(h, tab, pageId, QStringLiteral("answer")));

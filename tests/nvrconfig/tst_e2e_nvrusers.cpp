@@ -375,10 +375,24 @@ void TestE2eNvrUsers::rightsDialog()
                         "LocalAuthority=\"011100000\"\r\nRemoteAuthority=\"0000011101\"\r\n/>\r\n</UserConfig>"));
     QCOMPARE(page()->findUser(QStringLiteral("operator"))->LocalAuthority, QStringLiteral("011100000"));
     QVERIFY(h->sim->document(kNvr, 2510).contains("RemoteAuthority=\"0000011101\""));
-    // Opened again, it shows the new rights.
+    // Opened again (the list was rebuilt: the account is selected again),
+    // it shows the new rights.
+    selectRow(1);
     QVERIFY(QMetaObject::invokeMethod(page(), "onSetAuthorityBtnClicked"));
+    QVERIFY(dlg->isVisible());
     QVERIFY(!child<QCheckBox>(dlg, "m_checkBoxLocal1")->isChecked());
     QVERIFY(child<QCheckBox>(dlg, "m_checkBoxRemote10")->isChecked());
+
+    // The NVR's log-in failed meanwhile: nothing is sent, the dialog stays.
+    const int sent = h->received(2530).size();
+    DRV_DEV_INFO *nvr = page()->boundDevice();
+    const int64_t handle = nvr->loginHandle;
+    nvr->loginHandle = -1;
+    child<QPushButton>(dlg, "m_btnOK")->click();
+    nvr->loginHandle = handle;
+    QCOMPARE(Harness::lastNotice(), QStringLiteral("Please Load Device First!"));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(h->received(2530).size(), sent);
 }
 
 void TestE2eNvrUsers::passwordRule_data()

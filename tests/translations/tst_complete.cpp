@@ -4,6 +4,7 @@
 // .ts files, so a text added to the sources shows up as well as one left
 // unfinished; the checked-in files stay as they are.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +104,7 @@ private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
     void everyTextHasItsContext();
+    void noTextIsLookedUpInAContextChosenAtRunTime();
 
 private:
     QTemporaryDir m_dir;
@@ -202,6 +204,39 @@ void TestTranslationsComplete::everyTextTranslated()
 void TestTranslationsComplete::everyTextHasItsContext()
 {
     QVERIFY2(m_lupdateErrors.trimmed().isEmpty(), m_lupdateErrors.constData());
+}
+
+// QCoreApplication::translate with a context chosen at run time (a variable,
+// a class name) and a text written in place: lupdate files the text under
+// whatever class it finds around the call, never under the context asked for
+// at run time, so the text shows untranslated. The context is a literal, or
+// the text a QT_TRANSLATE_NOOP of the context it is looked up in.
+void TestTranslationsComplete::noTextIsLookedUpInAContextChosenAtRunTime()
+{
+    QFile list(QStringLiteral(PAVOLEN_SOURCE_DIR "/translations/sources.lst"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    static const QRegularExpression call(
+        QStringLiteral("\\btranslate\\(\\s*(?!\")(?:[^,()\"]|\\([^()]*\\))*,\\s*\""));
+    const QDir root(QStringLiteral(PAVOLEN_SOURCE_DIR));
+    QStringList found;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        const QString folder = QString::fromUtf8(line.trimmed());
+        if (folder.isEmpty())
+            continue;
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile source(it.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (auto m = call.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch hit = m.next();
+                const int at = text.left(hit.capturedStart()).count(QLatin1Char('\n')) + 1;
+                found << QStringLiteral("%1:%2: %3").arg(root.relativeFilePath(it.filePath())).arg(at).arg(hit.captured());
+            }
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationsComplete)

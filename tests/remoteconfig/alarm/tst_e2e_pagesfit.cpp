@@ -1,12 +1,15 @@
 // The smart-analysis and media pages in the configuration dialog as it opens
-// on a full-HD and on a 1366 x 768 screen, in the font the client uses:
-// every caption, heading, choice and button text gets its room, the
-// time-slot tables show all their rows and columns, nothing reaches past its
-// place, and on full HD no page scrolls (its content fits there).
+// on a full-HD and on a 1366 x 768 screen, in the font the client uses and
+// in English, Chinese and Turkish: every caption, heading, choice and button
+// text gets its room, the time-slot tables show all their rows and columns,
+// nothing reaches past its place, and on full HD no page scrolls (its content
+// fits there).
 #include "md_videocollect_widget.h"
 #include "media/mediaharness.h"
 
 #include "pagelayoutcheck.h"
+
+#include <translation.h>
 
 #include <QFile>
 #include <QTabWidget>
@@ -15,6 +18,10 @@ namespace {
 
 const QString kSmart = QStringLiteral("cfg-smart");
 const QString kIot = QStringLiteral("cfg-iot");
+
+// The program's translations beside the test; "" for the English texts of
+// the sources.
+const char *const kLanguages[] = {"", "pavolen_zh.qm", "pavolen_turkey.qm"};
 
 } // namespace
 
@@ -47,6 +54,7 @@ private slots:
         QTest::addColumn<int>("flags");   // capability flags to set: see adjust()
         QTest::addColumn<QRect>("screen");
         QTest::addColumn<bool>("mayScroll");
+        QTest::addColumn<QString>("translation");
         struct Case
         {
             const char *name;
@@ -80,9 +88,15 @@ private slots:
             {"media info", mediaharness::kMedia, 308, 0, false},
             {"audio board input", mediaharness::kMedia, 700, 0, false},
         };
-        for (const Case &c : cases) {
-            QTest::addRow("%s, full HD", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls;
-            QTest::addRow("%s, 1366", c.name) << c.device << c.page << c.flags << QRect(0, 0, 1366, 728) << true;
+        for (const char *language : kLanguages) {
+            const QString file = QString::fromLatin1(language);
+            const QByteArray suffix = *language ? ", " + file.section(QLatin1Char('.'), 0, 0).toLatin1() : QByteArray();
+            for (const Case &c : cases) {
+                QTest::addRow("%s, full HD%s", c.name, suffix.constData())
+                    << c.device << c.page << c.flags << QRect(0, 0, 1920, 1080) << c.scrolls << file;
+                QTest::addRow("%s, 1366%s", c.name, suffix.constData())
+                    << c.device << c.page << c.flags << QRect(0, 0, 1366, 728) << true << file;
+            }
         }
     }
     void pageFits()
@@ -92,6 +106,9 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QRect, screen);
         QFETCH(bool, mayScroll);
+        QFETCH(QString, translation);
+        const testtranslation::Translation language(translation);
+        QVERIFY(language.ok());
         const int64_t h = m_h->loginMedia([flags](DeviceCapability &c) { adjust(c, flags); }, device);
         QVERIFY(h > 0);
         if (page == 257)

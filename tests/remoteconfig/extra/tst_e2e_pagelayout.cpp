@@ -21,8 +21,9 @@
 #include "dialogharness.h"
 #include "pagelayoutcheck.h"
 
+#include <translation.h>
+
 #include <QFile>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -39,27 +40,6 @@ QString languageTag(const char *file)
 {
     return *file ? QString::fromLatin1(file).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 1) : QString();
 }
-
-// Installs a translation for the life of the test function.
-class Translation
-{
-public:
-    explicit Translation(const QString &file)
-    {
-        if (!file.isEmpty() && m_translator.load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file))
-            m_installed = QCoreApplication::installTranslator(&m_translator);
-    }
-    ~Translation()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-    bool ok(const QString &file) const { return file.isEmpty() || m_installed; }
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
-};
 
 // Passes every event on to the harness's own router and hands each answer
 // to the page under test as well, stored first, as the pages outside the
@@ -234,8 +214,8 @@ private slots:
         QFETCH(int, pageId);
         QFETCH(QRect, screen);
         QFETCH(QString, translation);
-        const Translation language(translation);
-        QVERIFY(language.ok(translation));
+        const testtranslation::Translation language(translation);
+        QVERIFY(language.ok());
         RemoteConfigSetting *dialog = openDialog(screen);
         QVERIFY(dialog);
         QVERIFY2(m_h->select(pageId), "the camera offers the page");
@@ -262,8 +242,8 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, translation);
-        const Translation language(translation);
-        QVERIFY(language.ok(translation));
+        const testtranslation::Translation language(translation);
+        QVERIFY(language.ok());
         const ExtraPage &extra = extraPages().at(row);
         RemoteConfigSetting *dialog = openDialog();
         QVERIFY(dialog);
