@@ -10,7 +10,6 @@
 #include <dravik.h>
 
 #include <QDir>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -193,11 +192,14 @@ bool RecordManager::writeRecordIndex(DRV_DEV_INFO *record)
     job->minuteMap[minute] = 'A';
     QString error;
     job->indexWritten = recordfiles::writeDayIndex(folder, job->minuteMap, &error);
-    if (!job->indexWritten)
-        writeLog(0, "recordSchedule: record index cannot be written, path=%s, error=%s, dev=%s-%d",
-                 QFile::encodeName(folder).constData(), error.toUtf8().constData(), fieldText(record->devId).constData(),
-                 record->channel);
-    return job->indexWritten;
+    // A day folder removed under the recording is made again by the watch
+    // over its files, and its index written then.
+    if (job->indexWritten || !QFileInfo(folder).isDir())
+        return true;
+    writeLog(0, "recordSchedule: record index cannot be written, path=%s, error=%s, dev=%s-%d",
+             QFile::encodeName(folder).constData(), error.toUtf8().constData(), fieldText(record->devId).constData(),
+             record->channel);
+    return false;
 }
 
 void RecordManager::checkRecordFolders()

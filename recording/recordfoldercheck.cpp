@@ -43,17 +43,17 @@ void RecordFolderCheck::run()
         }
         const QString folder = m_queue.takeFirst();
         lock.unlock();
-        checkFolder(folder, &m_stop);
+        checkFolder(folder, m_stop);
         lock.relock();
     }
 }
 
-void RecordFolderCheck::checkFolder(const QString &folder, const std::atomic<bool> *stop)
+void RecordFolderCheck::checkFolder(const QString &folder, const std::atomic<bool> &stop)
 {
     const QByteArray path = QFile::encodeName(folder);
     int mended = 0, left = 0;
     for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files, QDir::Name)) {
-        if (stop && stop->load())
+        if (stop.load())
             return;
         const int rc = QX_Loc_RepairRecordFile(QFile::encodeName(folder + name).constData());
         if (rc == 1)

@@ -31,11 +31,11 @@ public:
     // Queues a day folder (a local path ending in "/"); one already queued
     // is not queued twice.
     void check(const QString &folder);
-    // Checks one folder now, on the calling thread.
-    static void checkFolder(const QString &folder, const std::atomic<bool> *stop = nullptr);
 
 private:
     void run();
+    // Mends the folder's cut files (until `stop` is set), then its index.
+    static void checkFolder(const QString &folder, const std::atomic<bool> &stop);
 
     QMutex m_mutex;
     QWaitCondition m_wake;

@@ -14,7 +14,9 @@
 // lock and each buffer's lock are never held two at a time (the schedule
 // thread starts a device thread under the device-job lock; that thread takes
 // the lock first and so waits for its job). A stop releases every lock
-// before it waits for a thread.
+// before it waits for a thread. The day-index lock (an index is read, marked
+// and written back under it, by a recording thread or the folder check) is
+// held alone as well; the folder check is only told of a folder under it.
 
 #include "deviceregistry.h"
 #include "sdkservices.h"

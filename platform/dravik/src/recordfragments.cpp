@@ -394,15 +394,8 @@ bool FragmentFile::writeEnd()
     // the length in the header: a reader that trusts the header sees the
     // whole file only once the file is whole.
     const std::vector<uint8_t> index = fragmentIndex(kVideoTrack, m_index);
-    size_t done = 0;
-    while (done < index.size()) {
-        const ssize_t n = ::pwrite(m_fd, index.data() + done, index.size() - done, off_t(m_wholeEnd + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
+    if (!writeAt(m_fd, index.data(), index.size(), m_wholeEnd))
+        return false;
     size_t moov = 0, moovSize = 0;
     if (!findMovieBox(m_header.data(), m_header.size(), &moov, &moovSize))
         return false;

@@ -179,6 +179,22 @@ int64_t headerDuration(const uint8_t *moov, size_t size)
     return int64_t(readBe(moov + movie.duration, movie.durationBytes) & 0x7fffffffffffffffull);
 }
 
+bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset)
+{
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
 bool writeDurationFields(int fd, uint64_t moovOffset, const std::vector<DurationField> &fields)
 {
     if (fields.empty())
@@ -186,11 +202,7 @@ bool writeDurationFields(int fd, uint64_t moovOffset, const std::vector<Duration
     for (const DurationField &f : fields) {
         uint8_t bytes[8];
         putBe(bytes, f.bytes, f.value);
-        ssize_t n;
-        do
-            n = ::pwrite(fd, bytes, size_t(f.bytes), off_t(moovOffset + f.offset));
-        while (n < 0 && errno == EINTR);
-        if (n != f.bytes)
+        if (!writeAt(fd, bytes, size_t(f.bytes), moovOffset + f.offset))
             return false;
     }
     return true;

@@ -38,6 +38,9 @@ std::vector<DurationField> durationFields(const uint8_t *moov, size_t size, cons
 // The movie's duration as its header says (in the movie time scale); -1 when
 // the box is not understood.
 int64_t headerDuration(const uint8_t *moov, size_t size);
+// Writes all of `data` at `offset` of a file; false (errno set) when a
+// write failed.
+bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset);
 // Writes the fields into a file whose movie box starts at moovOffset, each
 // in one small write at its place (a box never changes size): false when a
 // write failed.

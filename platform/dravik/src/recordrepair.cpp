@@ -1,6 +1,7 @@
 // Mending of record files whose writing was cut (recordfile.h).
 #include "recordfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -27,10 +28,12 @@ struct Fd {
     Fd &operator=(const Fd &) = delete;
 };
 
-bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset)
+// Reads all of `size` bytes at `offset`; false (errno set) when a read
+// failed or the file ended first.
+bool readAt(int fd, uint8_t *data, size_t size, uint64_t offset)
 {
     for (size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(offset + done));
+        const ssize_t n = ::pread(fd, data + done, size - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -48,18 +51,10 @@ bool copyHead(int from, int to, uint64_t size)
 {
     std::vector<uint8_t> buffer(1u << 20);
     for (uint64_t done = 0; done < size;) {
-        const size_t want = size_t(std::min<uint64_t>(buffer.size(), size - done));
-        const ssize_t n = ::pread(from, buffer.data(), want, off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
+        const size_t n = size_t(std::min<uint64_t>(buffer.size(), size - done));
+        if (!readAt(from, buffer.data(), n, done) || !writeAt(to, buffer.data(), n, done))
             return false;
-        }
-        if (!writeAt(to, buffer.data(), size_t(n), done))
-            return false;
-        done += uint64_t(n);
+        done += n;
     }
     return true;
 }
