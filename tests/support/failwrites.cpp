@@ -23,6 +23,7 @@ char g_prefix[PATH_MAX];
 std::atomic<bool> g_on{false};
 std::atomic<int> g_count{0};
 bool g_verbose = false;
+char g_while[PATH_MAX];  // fail only while this file exists (empty: always)
 
 // The preloaded library takes its prefix from the environment.
 __attribute__((constructor)) void fromEnvironment()
@@ -30,13 +31,15 @@ __attribute__((constructor)) void fromEnvironment()
     const char *prefix = std::getenv("PAVOLEN_FAIL_WRITES_UNDER");
     if (prefix && *prefix) {
         g_verbose = true;
+        const char *flag = std::getenv("PAVOLEN_FAIL_WRITES_WHILE");
+        std::snprintf(g_while, sizeof g_while, "%s", flag ? flag : "");
         failwrites_set(prefix);
     }
 }
 
 bool fails(int fd)
 {
-    if (!g_on.load(std::memory_order_acquire))
+    if (!g_on.load(std::memory_order_acquire) || (g_while[0] && ::access(g_while, F_OK) != 0))
         return false;
     char link[64];
     char path[PATH_MAX];

@@ -6,7 +6,9 @@
 // program; built as libfailwrites_preload.so it does the same for any
 // program through LD_PRELOAD, with the path prefix taken from the
 // environment variable PAVOLEN_FAIL_WRITES_UNDER (each failed call is then
-// written to standard error).
+// written to standard error); with PAVOLEN_FAIL_WRITES_WHILE naming a file
+// as well, writes fail only while that file exists, so a disk can start
+// failing in the middle of a recording.
 #pragma once
 
 #ifdef __cplusplus
