@@ -1172,17 +1172,28 @@ void TestE2eRecording::damagedIndexIsRebuilt()
 {
     QFETCH(QByteArray, index);
     QFETCH(bool, restart);
-    DRV_DEV_INFO *record = nullptr;
-    const auto filed = startFedRecording("127.0.0.49", "Rebuild", "D", &record);
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.49");
     QVERIFY(record);
+    setHeader(record, false);
+    addScheme("Rebuild", record, "D");
     const QString folder = dayFolder('D', QStringLiteral("127.0.0.49"), kMonday);
-    // A file of a few fragments.
-    const auto seconds = [&] {
-        const QStringList names = recordFiles(folder);
-        return names.isEmpty() ? -1 : QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData());
+    // Four seconds of stream in one file: three groups of pictures whole on
+    // the disk, the fourth written at the stop.
+    const auto record4s = [&](const QString &file) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_manager->queuedFrames(record) >= 0, kWaitMs);
+        for (int first = 0; first < 100; first += 25) {
+            QCOMPARE(feed(record, 25, first), 25);
+            QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
+        }
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + file).constData()) == 3; },
+                     kWaitMs),
+                 qPrintable(recordingReport(folder, record, "Rebuild")));
     };
-    QVERIFY2(QTest::qWaitFor([&] { return filed() && seconds() >= 3; }, kWaitMs),
-             qPrintable(recordingReport(folder, record, "Rebuild")));
+    QCOMPARE(m_manager->startRecordSchedule("Rebuild"), 0);
+    record4s(QStringLiteral("100000-vv-0.mp4"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(m_manager->stopRecordSchedule("Rebuild"), 0);
     QStringList files = recordFiles(folder);
     QCOMPARE(files.size(), 1);
@@ -1206,8 +1217,10 @@ void TestE2eRecording::damagedIndexIsRebuilt()
     if (restart) {
         m_clock.set(QDateTime(kMonday, QTime(10, 5, 0)));
         QCOMPARE(m_manager->startRecordSchedule("Rebuild"), 0);
-        QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).mid(605, 1) == "A"; }, kWaitMs),
-                 qPrintable(recordingReport(folder, record, "Rebuild")));
+        record4s(QStringLiteral("100500-vv-0.mp4"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_manager->stopRecordSchedule("Rebuild"), 0);
     } else {
         QCOMPARE(m_manager->loadSchemes("user" + QByteArray::number(m_user)), 0);
     }
