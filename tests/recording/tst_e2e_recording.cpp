@@ -1080,9 +1080,12 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     QVERIFY(limit.ok());
     QCOMPARE(m_manager->startRecordSchedule("Full"), 0);
     int first = 0;
+    // Fed no faster than the recording takes the frames: a full queue drops
+    // frames, and a gap of seconds in the stream ends a file.
     const bool moved = QTest::qWaitFor(
         [&] {
-            first += feed(record, 25, first, true);
+            if (m_manager->queuedFrames(record) < 25)
+                first += feed(record, 25, first, true);
             return m_manager->scheduleStatus("Full").path == QStringLiteral("E:\\");
         },
         kWaitMs);
@@ -1095,7 +1098,7 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     QCOMPARE(m_manager->stopRecordSchedule("Full"), 0);
 
     const QStringList files = recordFiles(onD);
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(recordingReport(onD, record, "Full")));
     const rectest::Probe probe = rectest::probe(onD + files.first());
     QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(files.first()));
     QVERIFY(QFileInfo(onD + files.first()).size() <= 400 * 1024);

@@ -746,6 +746,17 @@ struct Fragment {
     uint64_t dataEnd = 0;  // the end of the last sample's data
 };
 
+// Raises the end of a track in a list of ends (adds it when new).
+void raiseEnd(std::vector<TrackEnd> &ends, uint32_t trackId, int64_t ticks)
+{
+    for (TrackEnd &e : ends)
+        if (e.trackId == trackId) {
+            e.ticks = std::max(e.ticks, ticks);
+            return;
+        }
+    ends.push_back({trackId, ticks});
+}
+
 // Parses a moof read into `data` (at file offset moofOffset). False when the
 // fragment is malformed or its data lies beyond the file's end.
 bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t fileSize,
@@ -834,14 +845,7 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
                 out.endMs = std::max(out.endMs, toMs(decodeTime, track->timescale));
                 out.dataEnd = std::max(out.dataEnd, offset);
             }
-            bool known = false;
-            for (TrackEnd &e : out.ends)
-                if (e.trackId == track->id) {
-                    e.ticks = std::max(e.ticks, decodeTime);
-                    known = true;
-                }
-            if (!known)
-                out.ends.push_back({track->id, decodeTime});
+            raiseEnd(out.ends, track->id, decodeTime);
             nextData = offset;
             haveNext = true;
             return c.ok;
@@ -889,6 +893,18 @@ bool boxAt(FileSource &src, uint64_t pos, FileBox &b)
     return c.ok && b.size >= b.headerSize && b.size <= src.size - pos;
 }
 
+// Gives each track the sample defaults of its trex.
+void applyDefaults(std::vector<Track> &tracks, const std::vector<Track> &defaults)
+{
+    for (Track &t : tracks)
+        for (const Track &d : defaults)
+            if (d.id == t.id) {
+                t.defDuration = d.defDuration;
+                t.defSize = d.defSize;
+                t.defFlags = d.defFlags;
+            }
+}
+
 // Walks the top-level boxes: the tracks of the movie box and the fragments'
 // offsets. headOnly stops after the first fragment.
 bool readLayout(FileSource &src, Layout &out, std::string *error, bool headOnly = false)
@@ -924,13 +940,7 @@ bool readLayout(FileSource &src, Layout &out, std::string *error, bool headOnly 
     }
     if (!haveMoov)
         return fail("no movie box");
-    for (Track &t : out.tracks)
-        for (const Track &d : defaults)
-            if (d.id == t.id) {
-                t.defDuration = d.defDuration;
-                t.defSize = d.defSize;
-                t.defFlags = d.defFlags;
-            }
+    applyDefaults(out.tracks, defaults);
     return true;
 }
 
@@ -1257,13 +1267,7 @@ bool readExtent(const std::string &path, Extent &out, std::string *error)
             if (!src.readAt(pos, out.moov.size(), out.moov.data()) ||
                 !parseContainer(out.moov.data(), size_t(b.headerSize), out.moov.size(), 0, nullptr, tracks, defaults))
                 return fail("malformed movie box");
-            for (Track &t : tracks)
-                for (const Track &d : defaults)
-                    if (d.id == t.id) {
-                        t.defDuration = d.defDuration;
-                        t.defSize = d.defSize;
-                        t.defFlags = d.defFlags;
-                    }
+            applyDefaults(tracks, defaults);
             out.moovOffset = pos;
         } else if (b.type == fourcc("moof")) {
             pending = Fragment();
@@ -1277,16 +1281,8 @@ bool readExtent(const std::string &path, Extent &out, std::string *error)
         } else if (b.type == fourcc("mdat") && moofBefore) {
             // The fragment is whole: its header and all its data are there.
             out.wholeEnd = std::max(pos + b.size, pending.dataEnd);
-            for (const TrackEnd &e : pending.ends) {
-                bool known = false;
-                for (TrackEnd &k : out.ends)
-                    if (k.trackId == e.trackId) {
-                        k.ticks = std::max(k.ticks, e.ticks);
-                        known = true;
-                    }
-                if (!known)
-                    out.ends.push_back(e);
-            }
+            for (const TrackEnd &e : pending.ends)
+                raiseEnd(out.ends, e.trackId, e.ticks);
             if (pending.videoStart >= 0)
                 out.fragments.emplace_back(pending.videoStart, pendingAt);
             ++out.whole;
