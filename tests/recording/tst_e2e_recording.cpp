@@ -918,7 +918,7 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, delete old file, path=")), 3, kWaitMs);
     for (const char letter : {'D', 'E', 'F'}) {
-        QVERIFY2(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 1, 1))), &letter);
+        QVERIFY2(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 1, 1))), QByteArray(1, letter).constData());
         QVERIFY(QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
     }
     QVERIFY(QFileInfo(link).isSymLink());
@@ -939,7 +939,8 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QCOMPARE(m_log->count(QStringLiteral("space full, delete old file, path=")), 6);
     for (const char letter : {'D', 'E', 'F'}) {
         QVERIFY(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
-        QVERIFY2(!recordFiles(dayFolder(letter, key, today)).isEmpty(), &letter);
+        QVERIFY2(!recordFiles(dayFolder(letter, key, today)).isEmpty(),
+                 qPrintable(recordingReport(dayFolder(letter, key, today), record, "Full")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
 }
