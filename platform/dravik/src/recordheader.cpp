@@ -179,10 +179,15 @@ int64_t headerDuration(const uint8_t *moov, size_t size)
     return int64_t(readBe(moov + movie.duration, movie.durationBytes) & 0x7fffffffffffffffull);
 }
 
-bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset)
+namespace {
+
+// All of a buffer through pread or pwrite at an offset; false (errno set)
+// when a call failed or the file ended first.
+template <class Call, class Byte>
+bool wholeAt(Call call, int fd, Byte *data, size_t size, uint64_t offset)
 {
     for (size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size - done, off_t(offset + done));
+        const ssize_t n = call(fd, data + done, size - done, off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -193,6 +198,18 @@ bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset)
         done += size_t(n);
     }
     return true;
+}
+
+}  // namespace
+
+bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset)
+{
+    return wholeAt(::pwrite, fd, data, size, offset);
+}
+
+bool readAt(int fd, uint8_t *data, size_t size, uint64_t offset)
+{
+    return wholeAt(::pread, fd, data, size, offset);
 }
 
 bool writeDurationFields(int fd, uint64_t moovOffset, const std::vector<DurationField> &fields)

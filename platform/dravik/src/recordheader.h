@@ -41,6 +41,9 @@ int64_t headerDuration(const uint8_t *moov, size_t size);
 // Writes all of `data` at `offset` of a file; false (errno set) when a
 // write failed.
 bool writeAt(int fd, const uint8_t *data, size_t size, uint64_t offset);
+// Reads all of `size` bytes at `offset`; false (errno set) when a read
+// failed or the file ended first.
+bool readAt(int fd, uint8_t *data, size_t size, uint64_t offset);
 // Writes the fields into a file whose movie box starts at moovOffset, each
 // in one small write at its place (a box never changes size): false when a
 // write failed.

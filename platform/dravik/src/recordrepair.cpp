@@ -28,24 +28,6 @@ struct Fd {
     Fd &operator=(const Fd &) = delete;
 };
 
-// Reads all of `size` bytes at `offset`; false (errno set) when a read
-// failed or the file ended first.
-bool readAt(int fd, uint8_t *data, size_t size, uint64_t offset)
-{
-    for (size_t done = 0; done < size;) {
-        const ssize_t n = ::pread(fd, data + done, size - done, off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
-
 // Copies the first `size` bytes of one file into another.
 bool copyHead(int from, int to, uint64_t size)
 {
