@@ -2,10 +2,18 @@
 
 #include "asciitime.h"
 #include "devinfo.h"
+#include "logger.h"
+#include "recordfoldercheck.h"
 #include "recordjobs_p.h"
 #include "volumetable.h"
 
+#include <dravik.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSaveFile>
 #include <QTime>
 
@@ -20,23 +28,78 @@ QString localPath(const QString &path)
     return VolumeTable::instance().toLocal(path);
 }
 
-QByteArray readDayIndex(const QString &folder)
+QMutex &indexMutex()
 {
-    QByteArray map;
+    static QMutex mutex;
+    return mutex;
+}
+
+namespace {
+
+bool isIndexLetter(char c)
+{
+    return c == 'A' || c == 'B' || c == 'C' || c == 'I';
+}
+
+// Marks the minutes that each record file of the folder spans, from its
+// name's start time and its length.
+void markFileMinutes(const QString &folder, QByteArray &map)
+{
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
+        const QTime start = QTime::fromString(name.left(6), QStringLiteral("HHmmss"));
+        if (!start.isValid())
+            continue;
+        const int seconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + name).constData());
+        if (seconds < 0)
+            continue;
+        const qint64 from = start.msecsSinceStartOfDay() / 60000;
+        const qint64 to = qMin<qint64>((start.msecsSinceStartOfDay() + qMax(qint64(seconds) * 1000 - 1, qint64(0))) / 60000,
+                                       kMinutesPerDay - 1);
+        for (qint64 m = from; m <= to; ++m)
+            map[int(m)] = 'A';
+    }
+}
+
+} // namespace
+
+QByteArray loadDayIndex(const QString &folder, QByteArray *stored)
+{
+    QByteArray bytes;
     QFile file(folder + QStringLiteral("record.idx"));
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        map = file.read(kMinutesPerDay);
-    if (map.size() < kMinutesPerDay)
-        map.append(QByteArray(kMinutesPerDay - map.size(), 'C'));
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(kMinutesPerDay + 1);
+    QByteArray map(kMinutesPerDay, 'C');
+    for (int i = 0; i < qMin(bytes.size(), kMinutesPerDay); ++i) {
+        if (isIndexLetter(bytes.at(i)))
+            map[i] = bytes.at(i);
+    }
+    markFileMinutes(folder, map);
+    if (stored)
+        *stored = bytes;
     return map;
 }
 
-bool writeDayIndex(const QString &folder, const QByteArray &map)
+bool writeDayIndex(const QString &folder, const QByteArray &map, QString *error)
 {
-    // Replaced whole: a reader (the local playback's day scan) or a crash
-    // never meets a cut index.
+    // Replaced whole or not at all: the new index goes to a file beside it,
+    // unbuffered so that every write that fails is seen here, and replaces
+    // the old one only once all of it is written.
     QSaveFile file(folder + QStringLiteral("record.idx"));
-    return file.open(QIODevice::WriteOnly) && file.write(map) == map.size() && file.commit();
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(map) == map.size()
+        && file.flush() && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
+}
+
+IndexCheck rebuildDayIndex(const QString &folder, QString *error)
+{
+    QMutexLocker lock(&indexMutex());
+    QByteArray stored;
+    const QByteArray map = loadDayIndex(folder, &stored);
+    if (map == stored || (stored.isEmpty() && !map.contains('A')))
+        return IndexCheck::Kept; // whole, or a day without a file or a mark
+    return writeDayIndex(folder, map, error) ? IndexCheck::Rebuilt : IndexCheck::WriteFailed;
 }
 
 } // namespace recordfiles
@@ -97,11 +160,11 @@ bool RecordManager::makeRecordFileName(DRV_DEV_INFO *record, char *buffer, int s
     return true;
 }
 
-void RecordManager::writeRecordIndex(DRV_DEV_INFO *record)
+bool RecordManager::writeRecordIndex(DRV_DEV_INFO *record)
 {
     const std::shared_ptr<DeviceRecordJob> job = deviceJob(record);
     if (!job)
-        return;
+        return true;
     QString folder;
     QDate day;
     {
@@ -113,16 +176,54 @@ void RecordManager::writeRecordIndex(DRV_DEV_INFO *record)
     // After midnight the old day's file takes frames until the next key
     // frame; its index has no minute for them.
     if (folder.isEmpty() || day != time.date())
-        return;
+        return true;
+    QMutexLocker lock(&recordfiles::indexMutex());
     if (job->minuteMap.size() != recordfiles::kMinutesPerDay) {
-        job->minuteMap = recordfiles::readDayIndex(folder);
+        // The first write into this folder: the index is taken as the
+        // files show it, and the folder's cut files are mended meanwhile.
+        job->minuteMap = recordfiles::loadDayIndex(folder);
         job->indexWritten = false;
+        m_folderCheck->check(folder);
     }
     const int minute = qBound(0, time.time().msecsSinceStartOfDay() / 60000, recordfiles::kMinutesPerDay - 1);
-    // The file already says what the map says unless this minute is new
-    // (or the last write failed, which the next batch tries again).
+    // The file already says what the map says unless this minute is new.
     if (job->indexWritten && job->minuteMap.at(minute) == 'A')
-        return;
+        return true;
     job->minuteMap[minute] = 'A';
-    job->indexWritten = recordfiles::writeDayIndex(folder, job->minuteMap);
+    QString error;
+    job->indexWritten = recordfiles::writeDayIndex(folder, job->minuteMap, &error);
+    // A day folder removed under the recording is made again by the watch
+    // over its files, and its index written then.
+    if (job->indexWritten || !QFileInfo(folder).isDir())
+        return true;
+    writeLog(0, "recordSchedule: record index cannot be written, path=%s, error=%s, dev=%s-%d",
+             QFile::encodeName(folder).constData(), error.toUtf8().constData(), fieldText(record->devId).constData(),
+             record->channel);
+    return false;
+}
+
+void RecordManager::checkRecordFolders()
+{
+    // A crash, a full disk or failing writes cut the files being written
+    // then: the newest file of a channel, in its newest day folder.
+    QSet<QString> roots;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const RecordScheme *scheme : m_schemes) {
+            for (int i = 0; i < qBound(0, scheme->iStoragePathCount, 32); ++i) {
+                const QString local = recordfiles::localPath(QString::fromUtf8(fieldText(scheme->storagePath[i])));
+                if (!local.isEmpty())
+                    roots.insert(QDir(local).filePath(QStringLiteral("record")));
+            }
+        }
+    }
+    const QRegularExpression dayName(QStringLiteral("^\\d{8}$"));
+    for (const QString &root : roots) {
+        for (const QFileInfo &device : QDir(root).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QStringList days = QDir(device.filePath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)
+                                         .filter(dayName);
+            if (!days.isEmpty())
+                m_folderCheck->check(device.filePath() + QLatin1Char('/') + days.last() + QLatin1Char('/'));
+        }
+    }
 }

@@ -144,10 +144,20 @@ constexpr int kMinutesPerDay = 1440;
 constexpr int kNameLength = 11;
 // The local folder of a stored save path; empty for an unmapped letter.
 QString localPath(const QString &path);
-// Loads the day index of a folder: at most 1440 bytes of record.idx padded
-// with 'C'; all 'C' when it is missing or unreadable.
-QByteArray readDayIndex(const QString &folder);
-bool writeDayIndex(const QString &folder, const QByteArray &map);
+// Held around every read and write-back of a day index: the recording
+// threads and the folder check each read, change and write one whole.
+QMutex &indexMutex();
+// The day index of a folder as the recorder goes on from it: record.idx
+// when it is whole (1440 letters the reader knows), else what it holds of
+// them padded with 'C' (a missing, empty, short or damaged index is never
+// taken as it stands), and in either case every minute that a record file
+// of the day spans marked 'A'. `stored` gets the file's bytes.
+QByteArray loadDayIndex(const QString &folder, QByteArray *stored = nullptr);
+// Replaces record.idx whole, or leaves it as it was and says why.
+bool writeDayIndex(const QString &folder, const QByteArray &map, QString *error = nullptr);
+enum class IndexCheck { Kept, Rebuilt, WriteFailed };
+// Writes the folder's index back when loadDayIndex finds more than it holds.
+IndexCheck rebuildDayIndex(const QString &folder, QString *error);
 } // namespace recordfiles
 
 #endif // PAVOLEN_RECORDING_RECORDJOBS_P_H

@@ -5,6 +5,7 @@
 #include "devinfo.h"
 #include "diskspace.h"
 #include "logger.h"
+#include "recordfoldercheck.h"
 #include "recordjobs_p.h"
 #include "recordnotices.h"
 #include "sdkcore.h"
@@ -100,7 +101,7 @@ bool hasDevice(const RecordScheme &scheme, const DRV_DEV_INFO *record)
 } // namespace
 
 RecordManager::RecordManager()
-    : m_notices(std::make_unique<RecordNotices>())
+    : m_notices(std::make_unique<RecordNotices>()), m_folderCheck(std::make_unique<RecordFolderCheck>())
 {
     s_instance.store(this);
 }
@@ -108,6 +109,7 @@ RecordManager::RecordManager()
 RecordManager::~RecordManager()
 {
     stopAllSchedules();
+    m_folderCheck.reset();
     RecordManager *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
     QMutexLocker lock(&m_mutex);
@@ -292,6 +294,8 @@ int RecordManager::loadSchemes(const QByteArray &user)
             writeLog(0, "loadSchemes, cms_db_saveRecordScheme return %d", saved);
         m_schemes.append(scheme.release());
     }
+    lock.unlock();
+    checkRecordFolders();
     return 0;
 }
 

@@ -14,7 +14,9 @@
 // lock and each buffer's lock are never held two at a time (the schedule
 // thread starts a device thread under the device-job lock; that thread takes
 // the lock first and so waits for its job). A stop releases every lock
-// before it waits for a thread.
+// before it waits for a thread. The day-index lock (an index is read, marked
+// and written back under it, by a recording thread or the folder check) is
+// held alone as well; the folder check is only told of a folder under it.
 
 #include "deviceregistry.h"
 #include "sdkservices.h"
@@ -33,6 +35,7 @@
 #include <map>
 #include <memory>
 
+class RecordFolderCheck;
 class RecordNotices;
 class RecordThread;
 class RecordDevThread;
@@ -214,8 +217,13 @@ public:
     // Fills the 11-character name and its terminator; false when the
     // device has no job, the scheme is gone or the buffer is too small.
     bool makeRecordFileName(DRV_DEV_INFO *record, char *buffer, int size);
-    // Marks the current minute in the device's day index and writes it.
-    void writeRecordIndex(DRV_DEV_INFO *record);
+    // Marks the current minute in the device's day index and writes it;
+    // false when the index could not be written (it is then left as it was).
+    bool writeRecordIndex(DRV_DEV_INFO *record);
+    // Queues the newest day folder of every channel on the schemes' save
+    // paths for the folder check (recordfoldercheck.h): cut files get their
+    // end, indexes their lost minutes. Called when the schemes are loaded.
+    void checkRecordFolders();
     // The device's folder name under "record/": the device id, with
     // "-CH-n" for an NVR or dual-lens channel, made one safe folder name.
     static QString deviceFolderName(const DRV_DEV_INFO *record);
@@ -260,6 +268,10 @@ private:
     void notifyStop(const QByteArray &name, int reason);
     void notifyStatus(const QByteArray &name) const;
     static void runDeviceStopHook(DRV_DEV_INFO *record);
+    // A record file or the day index could not be written: the channel's
+    // file ends, no writer opens again until the schedule starts the channel
+    // anew, and the schedule is told.
+    void stopWritingOnPath(DRV_DEV_INFO *record, DevStreamSlot &slot, DeviceRecordJob &job);
 
     mutable QMutex m_mutex; // the scheme list
     QList<RecordScheme *> m_schemes; // owned
@@ -284,6 +296,7 @@ private:
     mutable QMutex m_reportMutex;
     std::map<DRV_DEV_INFO *, ChannelReport> m_channelReports; // failures only
     std::unique_ptr<RecordNotices> m_notices;
+    std::unique_ptr<RecordFolderCheck> m_folderCheck;
 };
 
 // Lets the SDK core create its RecordManager. Call once at start.

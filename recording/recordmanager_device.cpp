@@ -358,10 +358,7 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
             // path would fail alike. The schedule moves to its next path.
             writeLog(0, "recordSchedule: record file cannot be written, schName=%s, dev=%s-%d", name.constData(),
                      dev.constData(), record->channel);
-            QX_Loc_StopRecordStream(slot.recordWriter);
-            slot.recordWriter = 0;
-            job->writeFailed = true;
-            reportChannel(record, ChannelReport::CannotWrite);
+            stopWritingOnPath(record, slot, *job);
             continue;
         }
         if (rc != 0) {
@@ -397,11 +394,22 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         writeLog(kBatchLogLevel, "input record stream p buf size=%d, ip=%s, ch=%d", others, dev.constData(),
                  record->channel + 1);
     qDeleteAll(excess);
-    // The index marks minutes in which something reached a record file.
-    if (written > 0)
-        writeRecordIndex(record);
+    // The index marks minutes in which something reached a record file. An
+    // index the folder does not take is a failed write like any other.
+    if (written > 0 && !writeRecordIndex(record))
+        stopWritingOnPath(record, slot, *job);
     watchRecordFiles(record, streamType, scheme);
     return 0;
+}
+
+void RecordManager::stopWritingOnPath(DRV_DEV_INFO *record, DevStreamSlot &slot, DeviceRecordJob &job)
+{
+    if (slot.recordWriter) {
+        QX_Loc_StopRecordStream(slot.recordWriter);
+        slot.recordWriter = 0;
+    }
+    job.writeFailed = true;
+    reportChannel(record, ChannelReport::CannotWrite);
 }
 
 void RecordManager::watchRecordFiles(DRV_DEV_INFO *record, int streamType, const RecordScheme &scheme)
@@ -519,8 +527,7 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
         writeLog(0, "openRecordStream, day folder refuses files, path=%s, schName=%s, dev=%s-%d",
                  QFile::encodeName(local).constData(), name.constData(), devText(record).constData(),
                  record->channel);
-        job->writeFailed = true;
-        reportChannel(record, ChannelReport::CannotWrite);
+        stopWritingOnPath(record, slot, *job);
         return -1;
     }
 

@@ -466,6 +466,14 @@ int32_t QX_Loc_SeekRecordFile(int64_t fileHandle, int64_t position);
 int32_t QX_Loc_SkipToKeyFrame(int64_t fileHandle);
 int32_t QX_Loc_CloseRecordFile(int64_t fileHandle);
 int32_t QX_Loc_GetRecordTimeFromFile(const char *path);
+/* Extension: gives a record file whose writing was cut (a crash, a full or
+ * failing disk) the end and the length in its header that a closed file has,
+ * through a copy beside it that replaces it (RECORDFILE.md). QX_OK when the
+ * file was whole already, 1 when it was mended, QX_ERR_BUSY while a writer
+ * has it open, QX_ERR_WRITE_FAILED when the copy could not be written (the
+ * file is left as it was), QX_ERR_BAD_FILE for a missing, foreign or damaged
+ * file or one without a whole fragment (left as it is). */
+int32_t QX_Loc_RepairRecordFile(const char *path);
 
 /* Record writer of the schedule recording. */
 int64_t QX_Loc_StartRecordStream(const uint8_t *header1360, const char *folder, int32_t fileSeconds,

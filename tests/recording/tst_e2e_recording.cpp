@@ -5,7 +5,11 @@
 // with scripted free space, and are steered by a fake clock.
 
 #include "devsimlogin.h"
+#include "draviktask.h"
+#include "failwrites.h"
+#include "global.h"
 #include "logger.h"
+#include "playerdevice.h"
 #include "recordmanager.h"
 #include "recordtestutil.h"
 #include "volumetable.h"
@@ -143,6 +147,9 @@ private slots:
     void driveGoneAndBack();
     void refusedFilesMoveToNextPath();
     void failedWriteEndsFileAndMovesOn();
+    void failedIndexWriteKeepsIndex();
+    void damagedIndexIsRebuilt_data();
+    void damagedIndexIsRebuilt();
     void missingDayFolderIsMadeAgain();
     void refusingFolderWaitsAndComesBack();
     void exceptionStopsDevices();
@@ -911,7 +918,7 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, delete old file, path=")), 3, kWaitMs);
     for (const char letter : {'D', 'E', 'F'}) {
-        QVERIFY2(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 1, 1))), &letter);
+        QVERIFY2(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 1, 1))), QByteArray(1, letter).constData());
         QVERIFY(QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
     }
     QVERIFY(QFileInfo(link).isSymLink());
@@ -932,7 +939,8 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QCOMPARE(m_log->count(QStringLiteral("space full, delete old file, path=")), 6);
     for (const char letter : {'D', 'E', 'F'}) {
         QVERIFY(!QFileInfo::exists(dayFolder(letter, key, QDate(2026, 2, 1))));
-        QVERIFY2(!recordFiles(dayFolder(letter, key, today)).isEmpty(), &letter);
+        QVERIFY2(!recordFiles(dayFolder(letter, key, today)).isEmpty(),
+                 qPrintable(recordingReport(dayFolder(letter, key, today), record, "Full")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
 }
@@ -1073,9 +1081,12 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     QVERIFY(limit.ok());
     QCOMPARE(m_manager->startRecordSchedule("Full"), 0);
     int first = 0;
+    // Fed no faster than the recording takes the frames: a full queue drops
+    // frames, and a gap of seconds in the stream ends a file.
     const bool moved = QTest::qWaitFor(
         [&] {
-            first += feed(record, 25, first, true);
+            if (m_manager->queuedFrames(record) < 25)
+                first += feed(record, 25, first, true);
             return m_manager->scheduleStatus("Full").path == QStringLiteral("E:\\");
         },
         kWaitMs);
@@ -1088,10 +1099,173 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     QCOMPARE(m_manager->stopRecordSchedule("Full"), 0);
 
     const QStringList files = recordFiles(onD);
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(recordingReport(onD, record, "Full")));
     const rectest::Probe probe = rectest::probe(onD + files.first());
     QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(files.first()));
     QVERIFY(QFileInfo(onD + files.first()).size() <= 400 * 1024);
+}
+
+// The day index written while its folder fails writes (a failing disk):
+// the index on the disk stays whole as it was, the failure reaches the log
+// and is reported as a failed record write is, and the scheme goes on on
+// its next path.
+void TestE2eRecording::failedIndexWriteKeepsIndex()
+{
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.48");
+    QVERIFY(record);
+    setHeader(record, false);
+    setFree('E', 50);
+    addScheme("Index", record, "DE");
+    QCOMPARE(m_manager->startRecordSchedule("Index"), 0);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.48"), kMonday);
+    const QString file = folder + QStringLiteral("100000-vv-0.mp4");
+    // Two groups of pictures: the first one whole in the file, the second
+    // one open, so the writer waits for the next key frame.
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->queuedFrames(record) >= 0, kWaitMs);
+    QCOMPARE(feed(record, 50), 50);
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return readIndex(folder).count('A') == 1
+                         && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(file).constData()) == 1;
+                 },
+                 kWaitMs),
+             qPrintable(recordingReport(folder, record, "Index")));
+    const QByteArray before = readIndex(folder);
+    QCOMPARE(before.size(), 1440);
+    {
+        // In a new minute a few more frames of the open group: the index
+        // is written for them before anything else reaches the folder.
+        FailWrites failing(qPrintable(folder));
+        m_clock.advance(60);
+        feed(record, 5, 51);
+        QVERIFY2(QTest::qWaitFor([&] { return m_log->count(QStringLiteral("record index cannot be written")) >= 1; },
+                                 kWaitMs),
+                 qPrintable(recordingReport(folder, record, "Index")));
+        QVERIFY(failwrites_count() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->scheduleStatus("Index").path, QStringLiteral("E:\\"), kWaitMs);
+    }
+    QCOMPARE(readIndex(folder), before);
+    QVERIFY(m_log->count(QStringLiteral("reportChannel, cannot write, schName=Index")) >= 1);
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    // The file ends at its whole group of pictures and plays.
+    QCOMPARE(recordFiles(folder), QStringList{QStringLiteral("100000-vv-0.mp4")});
+    const rectest::Probe probe = rectest::probe(file);
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets == 25,
+             qPrintable(QStringLiteral("%1: %2 errors, %3 frames").arg(file).arg(probe.errors).arg(probe.videoPackets)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->isDeviceRecording(record), kWaitMs);
+}
+
+void TestE2eRecording::damagedIndexIsRebuilt_data()
+{
+    QTest::addColumn<QByteArray>("index"); // null: no index
+    QTest::addColumn<bool>("restart");     // rebuilt by the next recording, else by the next log-in
+    QByteArray lost(1440, 'C');
+    lost[600] = 'A';
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("damaged") << QByteArray(700, '\xff') << false;
+    QTest::newRow("lost minutes") << lost << false;
+    QTest::newRow("empty, recording again") << QByteArray("") << true;
+}
+
+// A day index that is missing, empty, damaged or lacks minutes is never
+// taken as it stands: the next scan of the day (the log-in's, or the next
+// recording's) rebuilds it from the day's files, the cut file among them
+// gets its end, and local playback lists every file of the day as recorded.
+void TestE2eRecording::damagedIndexIsRebuilt()
+{
+    QFETCH(QByteArray, index);
+    QFETCH(bool, restart);
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.49");
+    QVERIFY(record);
+    setHeader(record, false);
+    addScheme("Rebuild", record, "D");
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.49"), kMonday);
+    // Four seconds of stream in one file: three groups of pictures whole on
+    // the disk, the fourth written at the stop.
+    const auto record4s = [&](const QString &file) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_manager->queuedFrames(record) >= 0, kWaitMs);
+        for (int first = 0; first < 100; first += 25) {
+            QCOMPARE(feed(record, 25, first), 25);
+            QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record), 0, kWaitMs);
+        }
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + file).constData()) == 3; },
+                     kWaitMs),
+                 qPrintable(recordingReport(folder, record, "Rebuild")));
+    };
+    QCOMPARE(m_manager->startRecordSchedule("Rebuild"), 0);
+    record4s(QStringLiteral("100000-vv-0.mp4"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_manager->stopRecordSchedule("Rebuild"), 0);
+    QStringList files = recordFiles(folder);
+    QCOMPARE(files.size(), 1);
+    // Two earlier recordings of the day: one whole, one cut by a crash
+    // inside its last fragment (no end, no length in its header).
+    const QString recorded = folder + files.first();
+    QVERIFY(QFile::copy(recorded, folder + QStringLiteral("083000-vv-0.mp4")));
+    QFile source(recorded);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    const QByteArray bytes = source.readAll();
+    QFile cut(folder + QStringLiteral("091500-vv-0.mp4"));
+    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() - 300)) > 0);
+    cut.close();
+    QVERIFY(QFile::remove(folder + QStringLiteral("record.idx")));
+    if (!index.isNull()) {
+        QFile idx(folder + QStringLiteral("record.idx"));
+        QVERIFY(idx.open(QIODevice::WriteOnly) && idx.write(index) == index.size());
+    }
+    files = recordFiles(folder);
+
+    if (restart) {
+        m_clock.set(QDateTime(kMonday, QTime(10, 5, 0)));
+        QCOMPARE(m_manager->startRecordSchedule("Rebuild"), 0);
+        record4s(QStringLiteral("100500-vv-0.mp4"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_manager->stopRecordSchedule("Rebuild"), 0);
+    } else {
+        QCOMPARE(m_manager->loadSchemes("user" + QByteArray::number(m_user)), 0);
+    }
+    QVERIFY2(QTest::qWaitFor([&] {
+                 const QByteArray now = readIndex(folder);
+                 return now.size() == 1440 && now.at(510) == 'A' && now.at(555) == 'A' && now.at(600) == 'A';
+             }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Rebuild")));
+    const QByteArray rebuilt = readIndex(folder);
+    QCOMPARE(rebuilt.count('A') + rebuilt.count('C'), 1440);
+    QCOMPARE(rebuilt.count('A'), restart ? 4 : 3);
+    // The cut file got its end (the fragment index, found through mfro in
+    // its last bytes) and the length in its header.
+    const QString cutPath = folder + QStringLiteral("091500-vv-0.mp4");
+    QTRY_VERIFY_WITH_TIMEOUT(readIndex(folder).size() == 1440 && [&] {
+        QFile f(cutPath);
+        return f.open(QIODevice::ReadOnly) && f.size() > 16 && f.seek(f.size() - 12) && f.read(4) == "mfro";
+    }(), kWaitMs);
+    const rectest::Probe probe = rectest::probe(cutPath);
+    QVERIFY(probe.opened && probe.errors == 0);
+    QVERIFY2(qAbs(probe.formatSeconds - probe.seconds) <= 0.1, qPrintable(QString::number(probe.formatSeconds)));
+    files = recordFiles(folder);
+
+    // Local playback lists every file of the day, each a recording.
+    Global::instance()->resetForTest();
+    auto device = std::make_shared<PlayerDevice>();
+    device->serialId = QStringLiteral("SN-127.0.0.49");
+    device->connInfo.address = "127.0.0.49";
+    device->localPlayback = 1;
+    device->loginBorrowed = 1;
+    device->mediaTypeIndex = 10;
+    Global::instance()->addLocalDevice(device, false);
+    QCOMPARE(Global::instance()->taskB->scanLocalDay(device->serialId, QStringLiteral("20260302")), 0);
+    QStringList listed;
+    for (const ArchiveRecordPtr &r : device->dayRecords(QStringLiteral("20260302")))
+        listed << QFileInfo(r->filePath).fileName() + QLatin1Char(':') + r->typeCode;
+    QStringList expected;
+    for (const QString &name : files)
+        expected << name + QStringLiteral(":0");
+    QCOMPARE(listed, expected);
+    Global::instance()->resetForTest();
 }
 
 // The day folder removed under a running recording, its volume still there:

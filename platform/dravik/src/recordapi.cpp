@@ -164,6 +164,29 @@ int32_t QX_Loc_GetRecordTimeFromFile(const char *path)
     return int32_t(std::min<int64_t>(INT32_MAX, (ms + 500) / 1000));
 }
 
+int32_t QX_Loc_RepairRecordFile(const char *path)
+{
+    const std::string p = pathArg(path);
+    if (p.empty())
+        return QX_ERR_INVALID_ARG;
+    std::string why;
+    switch (recordfile::repair(p, &why)) {
+    case recordfile::Repair::Whole:
+        return QX_OK;
+    case recordfile::Repair::Mended:
+        logf(1, "record file %s: its writing had been cut; given its end and length", p.c_str());
+        return 1;
+    case recordfile::Repair::InUse:
+        return QX_ERR_BUSY;
+    case recordfile::Repair::WriteFailed:
+        logf(1, "record file %s: %s; left as it is", p.c_str(), why.c_str());
+        return QX_ERR_WRITE_FAILED;
+    case recordfile::Repair::NotARecord:
+        break;
+    }
+    return QX_ERR_BAD_FILE;
+}
+
 int64_t QX_Loc_StartRecordStream(const uint8_t *header1360, const char *folder, int32_t fileSeconds,
                                  int32_t /*reserved*/, int32_t streamType, QX_RecordFileNameCallBack callBack,
                                  void *user)

@@ -2,6 +2,7 @@
 
 #include "library.h"
 #include "recordfragments.h"
+#include "recordheader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,8 +66,11 @@ int createNewFile(std::string &path)
     const std::string stem = path.substr(0, cut), extension = path.substr(cut);
     for (int i = 0; i < 1000; ++i) {
         const std::string name = i == 0 ? path : stem + "-" + std::to_string(i) + extension;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            // Held while the file is written (and let go by the system when
+            // the process dies): the mending of cut files leaves it alone.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             path = name;
             return fd;
         }
@@ -101,6 +106,17 @@ std::vector<uint8_t> fileHeader(AVFormatContext *fmt)
     av_free(rest);
     fmt->pb = nullptr;
     return out;
+}
+
+// Sets the durations in the header of the file open as fd.
+bool writeHeaderDurations(int fd, const std::vector<TrackEnd> &ends)
+{
+    std::vector<uint8_t> head(64 * 1024);
+    const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
+    size_t moov = 0, moovSize = 0;
+    if (n <= 0 || !findMovieBox(head.data(), size_t(n), &moov, &moovSize))
+        return false;
+    return writeDurationFields(fd, moov, durationFields(head.data() + moov, moovSize, ends));
 }
 
 }  // namespace
@@ -141,12 +157,15 @@ struct Writer::Impl {
     uint32_t whole = 0;
     int keys = 0;
     int error = 0;
+    int lockFd = -1;  // the created file's descriptor, holding its lock
     // H.264: the fragments are ours (recordfragments.h); H.265 goes through
     // the muxer.
     std::unique_ptr<FragmentFile> fragments;
 
     ~Impl()
     {
+        if (lockFd >= 0)
+            ::close(lockFd);
         av_packet_free(&packet);
         if (fmt) {
             if (fmt->pb)
@@ -288,7 +307,7 @@ std::unique_ptr<Writer> Writer::create(const std::string &path, const QX_StreamH
         return w;
     }
     // The muxer opens the file by name: the one just created, still empty.
-    ::close(fd);
+    d.lockFd = fd;
     if (avio_open(&d.fmt->pb, w->m_path.c_str(), AVIO_FLAG_WRITE) < 0)
         return failRemoving("cannot open the file");
     // A fragment per key frame, each written out whole as soon as it is
@@ -383,13 +402,24 @@ bool Writer::close()
     }
     if (d.fmt->pb)
         ok = avio_closep(&d.fmt->pb) >= 0 && ok;
+    std::vector<TrackEnd> ends;
+    if (d.lastVideoMs >= 0)
+        ends.push_back({1, av_rescale_q(d.lastVideoMs + d.videoGapMs, AVRational{1, 1000}, d.video->time_base)});
+    if (d.audio && d.lastAudioTs >= 0)
+        ends.push_back({2, d.lastAudioTs + 1});
     avformat_free_context(d.fmt);
     d.fmt = nullptr;
     d.headerWritten = false;
     // Cut back to the last whole fragment: what the muxer got out of the
-    // one that failed would read as a damaged file.
+    // one that failed would read as a damaged file. A file closed whole
+    // gets its length in its header.
     if (written && d.error != 0 && ::truncate(m_path.c_str(), off_t(d.wholeEnd)) != 0)
         ok = false;
+    else if (written && ok && d.keys > 0)
+        ok = writeHeaderDurations(d.lockFd, ends);
+    if (d.lockFd >= 0)
+        ::close(d.lockFd);
+    d.lockFd = -1;
     return ok;
 }
 
@@ -709,7 +739,23 @@ struct Fragment {
     std::vector<Sample> samples;
     int64_t endMs = 0;
     int64_t startMs = -1;
+    // In each track's own time scale: where the tracks end, and where the
+    // video starts (-1 without video).
+    std::vector<TrackEnd> ends;
+    int64_t videoStart = -1;
+    uint64_t dataEnd = 0;  // the end of the last sample's data
 };
+
+// Raises the end of a track in a list of ends (adds it when new).
+void raiseEnd(std::vector<TrackEnd> &ends, uint32_t trackId, int64_t ticks)
+{
+    for (TrackEnd &e : ends)
+        if (e.trackId == trackId) {
+            e.ticks = std::max(e.ticks, ticks);
+            return;
+        }
+    ends.push_back({trackId, ticks});
+}
 
 // Parses a moof read into `data` (at file offset moofOffset). False when the
 // fragment is malformed or its data lies beyond the file's end.
@@ -771,6 +817,8 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
             uint64_t offset = haveNext ? nextData : base;
             if (flags & 0x01)
                 offset = base + uint64_t(int64_t(int32_t(c.u32())));
+            if (track->video() && out.videoStart < 0)
+                out.videoStart = decodeTime;
             uint32_t firstFlags = defFlags;
             const bool hasFirst = flags & 0x04;
             if (hasFirst)
@@ -795,7 +843,9 @@ bool parseMoof(const uint8_t *data, size_t size, uint64_t moofOffset, uint64_t f
                 offset += sz;
                 decodeTime += dur;
                 out.endMs = std::max(out.endMs, toMs(decodeTime, track->timescale));
+                out.dataEnd = std::max(out.dataEnd, offset);
             }
+            raiseEnd(out.ends, track->id, decodeTime);
             nextData = offset;
             haveNext = true;
             return c.ok;
@@ -843,6 +893,18 @@ bool boxAt(FileSource &src, uint64_t pos, FileBox &b)
     return c.ok && b.size >= b.headerSize && b.size <= src.size - pos;
 }
 
+// Gives each track the sample defaults of its trex.
+void applyDefaults(std::vector<Track> &tracks, const std::vector<Track> &defaults)
+{
+    for (Track &t : tracks)
+        for (const Track &d : defaults)
+            if (d.id == t.id) {
+                t.defDuration = d.defDuration;
+                t.defSize = d.defSize;
+                t.defFlags = d.defFlags;
+            }
+}
+
 // Walks the top-level boxes: the tracks of the movie box and the fragments'
 // offsets. headOnly stops after the first fragment.
 bool readLayout(FileSource &src, Layout &out, std::string *error, bool headOnly = false)
@@ -878,13 +940,7 @@ bool readLayout(FileSource &src, Layout &out, std::string *error, bool headOnly 
     }
     if (!haveMoov)
         return fail("no movie box");
-    for (Track &t : out.tracks)
-        for (const Track &d : defaults)
-            if (d.id == t.id) {
-                t.defDuration = d.defDuration;
-                t.defSize = d.defSize;
-                t.defFlags = d.defFlags;
-            }
+    applyDefaults(out.tracks, defaults);
     return true;
 }
 
@@ -1183,6 +1239,65 @@ int64_t durationMs(const std::string &path, uint64_t *bytesRead)
     if (bytesRead)
         *bytesRead = src.bytes;
     return ms;
+}
+
+bool readExtent(const std::string &path, Extent &out, std::string *error)
+{
+    auto fail = [&](const char *why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    out = Extent();
+    FileSource src;
+    if (!src.open(path))
+        return fail("cannot open the file");
+    std::vector<Track> tracks, defaults;
+    Fragment pending;
+    uint64_t pendingAt = 0;
+    bool moofBefore = false;
+    FileBox b;
+    for (uint64_t pos = 0; boxAt(src, pos, b); pos += b.size) {
+        if (pos == 0 && b.type != fourcc("ftyp"))
+            return fail("not an ISO media file");
+        if (b.type == fourcc("moov") && out.moov.empty()) {
+            if (b.size > kMaxBoxRead)
+                return fail("movie box too large");
+            out.moov.resize(size_t(b.size));
+            if (!src.readAt(pos, out.moov.size(), out.moov.data()) ||
+                !parseContainer(out.moov.data(), size_t(b.headerSize), out.moov.size(), 0, nullptr, tracks, defaults))
+                return fail("malformed movie box");
+            applyDefaults(tracks, defaults);
+            out.moovOffset = pos;
+        } else if (b.type == fourcc("moof")) {
+            pending = Fragment();
+            pendingAt = pos;
+            std::vector<uint8_t> box(size_t(std::min<uint64_t>(b.size, kMaxBoxRead)));
+            moofBefore = b.size <= kMaxBoxRead && src.readAt(pos, box.size(), box.data()) &&
+                         parseMoof(box.data(), box.size(), pos, src.size, tracks, pending);
+            if (!moofBefore)
+                break;  // a damaged fragment ends the file
+            continue;
+        } else if (b.type == fourcc("mdat") && moofBefore) {
+            // The fragment is whole: its header and all its data are there.
+            out.wholeEnd = std::max(pos + b.size, pending.dataEnd);
+            for (const TrackEnd &e : pending.ends)
+                raiseEnd(out.ends, e.trackId, e.ticks);
+            if (pending.videoStart >= 0)
+                out.fragments.emplace_back(pending.videoStart, pendingAt);
+            ++out.whole;
+        } else if (b.type == fourcc("mfra") && pos + b.size == src.size && out.whole > 0) {
+            out.indexed = true;
+        }
+        moofBefore = false;
+    }
+    if (out.moov.empty())
+        return fail("no movie box");
+    const Track *video = findTrack(tracks, true);
+    if (!video)
+        return fail("no video track");
+    out.videoTrack = video->id;
+    return true;
 }
 
 }  // namespace dravik::recordfile

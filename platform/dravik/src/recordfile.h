@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dravik.h"
+#include "recordheader.h"
 
 #include <cstdint>
 #include <memory>
@@ -118,5 +119,30 @@ private:
 // media data); negative for a missing, foreign or damaged file. bytesRead
 // (optional) gets the bytes read.
 int64_t durationMs(const std::string &path, uint64_t *bytesRead = nullptr);
+
+// What a file holds as far as its fragments are whole, read from its box
+// headers (never the media data).
+struct Extent {
+    uint64_t moovOffset = 0;
+    std::vector<uint8_t> moov;      // the movie box
+    uint32_t videoTrack = 0;
+    uint32_t whole = 0;             // whole fragments
+    uint64_t wholeEnd = 0;          // the end of the last one
+    std::vector<TrackEnd> ends;     // where each track ends there
+    // Per whole fragment with video: its first video decode time, its offset.
+    std::vector<std::pair<int64_t, uint64_t>> fragments;
+    bool indexed = false;           // a fragment index ends the file
+};
+// False and `error` for a missing, foreign or damaged file.
+bool readExtent(const std::string &path, Extent &out, std::string *error);
+
+// Gives a file whose writing was cut (a crash, a full or failing disk) the
+// end a closed file has: its length in the header and the fragment index
+// after its last whole fragment. Nothing is re-encoded, and the file is
+// never changed in place: the mended copy is written beside it (a hidden
+// ".<name>.mending"), flushed to the disk, and renamed over it, keeping
+// its times and the folder's. A file a writer holds is left alone.
+enum class Repair { Whole, Mended, InUse, WriteFailed, NotARecord };
+Repair repair(const std::string &path, std::string *error);
 
 }  // namespace dravik::recordfile

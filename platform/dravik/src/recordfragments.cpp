@@ -1,5 +1,7 @@
 #include "recordfragments.h"
 
+#include "recordheader.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -146,6 +148,11 @@ void appendLengthPrefixed(std::vector<uint8_t> &out, const uint8_t *p, size_t si
     }
 }
 
+bool cutTo(int fd, uint64_t size)
+{
+    return ::ftruncate(fd, off_t(size)) == 0;
+}
+
 }  // namespace
 
 size_t findStartCode(const uint8_t *data, size_t size, size_t from)
@@ -226,6 +233,7 @@ FragmentFile::~FragmentFile()
 bool FragmentFile::open(int fd, const std::vector<uint8_t> &header)
 {
     m_fd = fd;
+    m_header = header;
     const bool ok = m_fd >= 0 && writeAll(header.data(), header.size());
     m_wholeEnd = m_offset;
     return ok;
@@ -285,9 +293,11 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
     w.u32(++m_sequence);
     w.end(mfhd);
     size_t videoOffsetAt = 0, audioOffsetAt = 0;
+    int64_t videoEnd = m_videoEnd, audioEnd = m_audioEnd;
     const auto traf = [&](uint32_t track, const std::vector<Sample> &samples, bool video, size_t &offsetAt) {
         if (samples.empty())
             return;
+        int64_t &end = video ? videoEnd : audioEnd;
         const size_t t = w.begin("traf");
         const size_t tfhd = w.begin("tfhd");
         w.u32(0x020000);  // default-base-is-moof
@@ -310,7 +320,9 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
                 duration = samples[i + 1].dts - s.dts;
             else if (video)
                 duration = nextVideoDts > s.dts ? nextVideoDts - s.dts : lastVideoDuration;
-            w.u32(uint64_t(std::max<int64_t>(duration, 0)));
+            duration = std::max<int64_t>(duration, 0);
+            end = std::max(end, s.dts + duration);
+            w.u32(uint64_t(duration));
             w.u32(s.size);
             if (video)
                 w.u32(s.key ? kSyncFlags : kNonSyncFlags);
@@ -345,6 +357,8 @@ bool FragmentFile::flush(int64_t nextVideoDts, int64_t lastVideoDuration)
             m_index.emplace_back(m_video.front().dts, start);
         m_wholeEnd = m_offset;
         ++m_whole;
+        m_videoEnd = videoEnd;
+        m_audioEnd = audioEnd;
     }
     m_video.clear();
     m_audio.clear();
@@ -359,37 +373,35 @@ bool FragmentFile::close(int64_t lastVideoDuration)
         return m_errno == 0;
     bool ok = flush(-1, lastVideoDuration);
     if (m_errno != 0) {
+        // Cut back to the last whole fragment: its end and length go after
+        // it if the disk takes them (a full disk often takes the few bytes
+        // once the failed fragment is gone); else it stays cut there.
+        if (m_whole > 0 && cutTo(m_fd, m_wholeEnd) && !writeEnd())
+            cutTo(m_fd, m_wholeEnd);
         ::close(m_fd);
         m_fd = -1;
         return false;
     }
-    // The fragment index: where each fragment starts, found from the end of
-    // the file through mfro.
-    m_box.clear();
-    BoxWriter w{m_box};
-    const size_t mfra = w.begin("mfra");
-    const size_t tfra = w.begin("tfra");
-    w.u32(0x01000000);  // version 1
-    w.u32(kVideoTrack);
-    w.u32(0);  // 1-byte fragment, run and sample numbers
-    w.u32(m_index.size());
-    for (const auto &[time, offset] : m_index) {
-        w.u64(uint64_t(time));
-        w.u64(offset);
-        w.u8(1);
-        w.u8(1);
-        w.u8(1);
-    }
-    w.end(tfra);
-    const size_t mfro = w.begin("mfro");
-    w.u32(0);
-    w.u32(m_box.size() - mfra + 4);
-    w.end(mfro);
-    w.end(mfra);
-    ok = writeAll(m_box.data(), m_box.size()) && ok;
+    ok = writeEnd() && ok;
     ok = ::close(m_fd) == 0 && ok;
     m_fd = -1;
     return ok;
+}
+
+bool FragmentFile::writeEnd()
+{
+    // The fragment index, found from the end of the file through mfro, then
+    // the length in the header: a reader that trusts the header sees the
+    // whole file only once the file is whole.
+    const std::vector<uint8_t> index = fragmentIndex(kVideoTrack, m_index);
+    if (!writeAt(m_fd, index.data(), index.size(), m_wholeEnd))
+        return false;
+    size_t moov = 0, moovSize = 0;
+    if (!findMovieBox(m_header.data(), m_header.size(), &moov, &moovSize))
+        return false;
+    const std::vector<DurationField> fields = durationFields(
+        m_header.data() + moov, moovSize, {{kVideoTrack, m_videoEnd}, {kAudioTrack, m_audioEnd}});
+    return writeDurationFields(m_fd, moov, fields);
 }
 
 bool FragmentFile::writeAll(const uint8_t *data, size_t size)

@@ -58,10 +58,12 @@ public:
     // they go to the file from where they are instead of through a copy.
     bool addVideo(const uint8_t *data, size_t size, bool key, int64_t dts, bool kept = false);
     void addAudio(const uint8_t *data, size_t size, int64_t dts, int64_t duration, bool kept = false);
-    // Writes the open fragment and the fragment index; lastVideoDuration is
-    // the last video frame's. False when any write failed. After a failed
-    // write nothing more is written: the file is cut back to its last whole
-    // fragment (or its header), so that it reads without an error.
+    // Writes the open fragment, the fragment index and the file's length
+    // into its header; lastVideoDuration is the last video frame's. False
+    // when any write failed. After a failed write nothing more of the
+    // stream is written: the file is cut back to its last whole fragment (or
+    // its header), so that it reads without an error, and is given its end
+    // and length there when the disk takes them.
     bool close(int64_t lastVideoDuration);
     // Whole fragments in the file.
     uint32_t fragments() const { return m_whole; }
@@ -83,6 +85,8 @@ private:
     void addPieces(const std::vector<Sample> &samples, const std::vector<uint8_t> &data);
     bool writeAll(const uint8_t *data, size_t size);
     bool writePieces();
+    // The index and the header's durations after the last whole fragment.
+    bool writeEnd();
 
     int m_fd = -1;
     uint64_t m_offset = 0;
@@ -95,6 +99,8 @@ private:
     std::vector<size_t> m_starts;
     std::vector<struct iovec> m_pieces;  // what flush() writes
     std::vector<std::pair<int64_t, uint64_t>> m_index;  // first video time, moof offset
+    std::vector<uint8_t> m_header;  // ftyp and moov, as written
+    int64_t m_videoEnd = 0, m_audioEnd = 0;  // of the whole fragments, in track time
 };
 
 }  // namespace dravik::recordfile

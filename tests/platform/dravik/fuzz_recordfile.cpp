@@ -1,5 +1,7 @@
 // Fuzz target: arbitrary bytes as a record file through the reader: open,
-// read every frame, seek, skip and the length from the fragment headers.
+// read every frame, seek, skip and the length from the fragment headers;
+// then through the mending: the walk to the last whole fragment, the header's
+// duration fields, and the mended copy that replaces the file.
 #include "recordfile.h"
 
 #include <cstdio>
@@ -33,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         r->skipToKeyFrame();
         r->read(frame);
     }
+    Extent extent;
+    if (readExtent(path, extent, &why))
+        durationFields(extent.moov.data(), extent.moov.size(), extent.ends);
+    if (repair(path, &why) == Repair::Mended && durationMs(path) < 0)
+        __builtin_trap();  // a mended file must read
     std::remove(path.c_str());
     return 0;
 }

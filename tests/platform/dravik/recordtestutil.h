@@ -9,6 +9,9 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -207,7 +210,8 @@ struct Probe {
     AVCodecID video = AV_CODEC_ID_NONE;
     AVCodecID audio = AV_CODEC_ID_NONE;
     int width = 0, height = 0;
-    double seconds = 0;
+    double seconds = 0;        // the frames' span: the end of the last video frame
+    double formatSeconds = 0;  // the length ffprobe's format shows (from the header when it has one)
     int videoPackets = 0;
     // Every track's time stamps rise (what "ffmpeg -v error" checks).
     bool timesRise = true;
@@ -237,6 +241,8 @@ inline Probe probe(const QString &path)
         return p;
     if (avformat_find_stream_info(fmt, nullptr) >= 0) {
         p.opened = true;
+        if (fmt->duration != AV_NOPTS_VALUE)
+            p.formatSeconds = double(fmt->duration) / AV_TIME_BASE;
         int videoIndex = -1;
         for (unsigned i = 0; i < fmt->nb_streams; ++i) {
             const AVCodecParameters *cp = fmt->streams[i]->codecpar;
@@ -292,6 +298,25 @@ inline Probe probe(const QString &path)
     avformat_close_input(&fmt);
     p.errors = ffmpegErrors().load() - errorsBefore;
     return p;
+}
+
+// The length GStreamer's discoverer reports (it trusts the file's header);
+// -1 when it reports none, -2 when gst-discoverer-1.0 is not installed
+// (scripts/setup installs it).
+inline double gstSeconds(const QString &path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("gst-discoverer-1.0"));
+    if (tool.isEmpty())
+        return -2;
+    QProcess proc;
+    proc.start(tool, {path});
+    if (!proc.waitForFinished(60000))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Duration: (\\d+):(\\d+):(\\d+\\.\\d+)"))
+                                          .match(QString::fromUtf8(proc.readAllStandardOutput()));
+    if (!m.hasMatch())
+        return -1;
+    return m.captured(1).toInt() * 3600 + m.captured(2).toInt() * 60 + m.captured(3).toDouble();
 }
 
 }  // namespace rectest

@@ -5,6 +5,8 @@
 #include "recordfragments.h"
 #include "recordtestutil.h"
 
+#include "failwrites.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -107,6 +109,9 @@ private slots:
     void damagedAndForeignFiles_data();
     void damagedAndForeignFiles();
     void killedWriterLeavesReadableFile();
+    void cutFilesGetTheirEnd_data();
+    void cutFilesGetTheirEnd();
+    void fileBeingWrittenIsLeftAlone();
 
 private:
     QTemporaryDir m_dir;
@@ -178,7 +183,13 @@ void TestRecordFile::writesReadableFiles()
     QCOMPARE(p.width, 320);
     QCOMPARE(p.height, 180);
     QCOMPARE(p.videoPackets, 250);
-    QVERIFY2(qAbs(p.seconds - 10.0) <= 1.0, qPrintable(QString::number(p.seconds)));
+    QVERIFY2(qAbs(p.seconds - 10.0) <= 0.05, qPrintable(QString::number(p.seconds)));
+    QCOMPARE(p.errors, 0);
+    // The header tells the length: what ffprobe and GStreamer show.
+    QVERIFY2(qAbs(p.formatSeconds - p.seconds) <= 0.1, qPrintable(QString::number(p.formatSeconds)));
+    const double gst = gstSeconds(files[0]);
+    QVERIFY2(gst != -2, "gst-discoverer-1.0 is missing (scripts/setup installs it)");
+    QVERIFY2(qAbs(gst - p.seconds) <= 0.1, qPrintable(QString::number(gst)));
 
     // ffprobe itself, where it is installed.
     const QString ffprobe = QStandardPaths::findExecutable("ffprobe");
@@ -769,6 +780,145 @@ void TestRecordFile::killedWriterLeavesReadableFile()
     QVERIFY(pr.opened);
     QCOMPARE(pr.video, AV_CODEC_ID_H264);
     QCOMPARE(pr.videoPackets, 6 * 25);
+}
+
+// Starts the kill child writing `seconds` into `folder`, waits until all but
+// its open fragment are on the disk and kills it with SIGKILL.
+static bool killWriterAfter(const QString &folder, int seconds)
+{
+    QProcess child;
+    child.start(QStringLiteral(RECORD_KILL_CHILD), {folder, QString::number(seconds)});
+    if (!child.waitForStarted(60000))
+        return false;
+    QByteArray out;
+    while (!out.contains('\n')) {
+        if (!child.waitForReadyRead(120000))
+            return false;
+        out += child.readAllStandardOutput();
+    }
+    ::kill(pid_t(child.processId()), SIGKILL);
+    return out.startsWith("written") && child.waitForFinished(60000) && child.exitStatus() == QProcess::CrashExit;
+}
+
+void TestRecordFile::cutFilesGetTheirEnd_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<int>("firstRepair"); // what the first mending answers
+    // The writer killed mid-file: no end, no length in the header.
+    QTest::newRow("killed") << "kill" << 1;
+    // A full disk: the failed fragment is cut off and the few bytes of the
+    // end still fit, so the file is whole at once.
+    QTest::newRow("full disk") << "full" << QX_OK;
+    // Writes failing under the folder (a failing disk): the end cannot be
+    // written, nor can a mended copy while the disk fails; once it works
+    // again the file is mended.
+    QTest::newRow("failed writes") << "eio" << QX_ERR_WRITE_FAILED;
+    // A file cut inside a fragment, as a crash of the machine leaves one.
+    QTest::newRow("cut inside a fragment") << "truncate" << 1;
+}
+
+void TestRecordFile::cutFilesGetTheirEnd()
+{
+    // A file whose writing was cut gets the end and the length in its
+    // header that a closed file has: the readers that trust the header
+    // (GStreamer, a player's seek bar) and FFmpeg show the frames' span,
+    // every frame stays, and nothing is written while a writer holds it.
+    QFETCH(QString, cut);
+    QFETCH(int, firstRepair);
+    const auto v = loop();
+    const QString folder = m_dir.filePath("cut-" + cut);
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/f0.mp4";
+    if (cut == "kill") {
+        QVERIFY(killWriterAfter(folder, 7));
+    } else if (cut == "truncate") {
+        Names names;
+        QCOMPARE(writeStream(folder, *v, true, 6, 600, names), QStringList{file});
+        const QByteArray full = readFile(file);
+        QVERIFY(writeFile(file, full.left(int(boxes(full, "moof")[4] + 3000))));
+    } else {
+        const QX_StreamHeader h = header(*v, true);
+        Names names;
+        const QByteArray dir = folder.toLocal8Bit();
+        const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 600, -1,
+                                                   0, &Names::callback, &names);
+        QVERIFY(w > 0);
+        // Two whole fragments on the disk, the third open: the writer waits
+        // for the next key frame.
+        QVERIFY(feed(w, *v, 3, true));
+        QTRY_COMPARE_WITH_TIMEOUT(QX_Loc_GetRecordTimeFromFile(qPrintable(file)), 2, 20000);
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<FailWrites> failing;
+        if (cut == "full")
+            limit = std::make_unique<FileSizeLimit>(size_t(QFileInfo(file).size()) + 1000);
+        else
+            failing = std::make_unique<FailWrites>(qPrintable(folder + "/"));
+        int rc = QX_OK;
+        for (int second = 3; second < 120 && rc == QX_OK; ++second)
+            rc = feed(w, *v, 1, true, 1000.0 + second * 1000.0, second * 25) ? QX_OK : QX_ERR_WRITE_FAILED;
+        QTRY_COMPARE_WITH_TIMEOUT(QX_Loc_InputRecordStream(w, v->packets()[1].data.data(),
+                                                           int32_t(v->packets()[1].data.size()), 1, 0, 200000.0),
+                                  QX_ERR_WRITE_FAILED, 20000);
+        QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+        limit.reset();
+        if (cut == "eio") {
+            // The copy cannot be written either: the file stays as it was.
+            const QByteArray before = readFile(file);
+            QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(file)), QX_ERR_WRITE_FAILED);
+            QCOMPARE(readFile(file), before);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"f0.mp4"});
+            QVERIFY(failwrites_count() > 0);
+            failing.reset();
+            firstRepair = 1;
+        }
+    }
+    const ReadResult before = readAll(file, v->frameCount());
+    QVERIFY(before.video >= 2 * 25);
+    const QDateTime modified = QFileInfo(file).lastModified();
+
+    QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(file)), firstRepair);
+    QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(file)), QX_OK);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"f0.mp4"});
+    QCOMPARE(QFileInfo(file).lastModified(), modified);
+    const ReadResult after = readAll(file, v->frameCount());
+    QCOMPARE(after.end, QX_ERR_END_OF_FILE);
+    QCOMPARE(after.video, before.video);
+    QCOMPARE(after.audio, before.audio);
+    QVERIFY(after.counterMatches);
+    const Probe p = probe(file);
+    QVERIFY(p.opened);
+    QCOMPARE(p.errors, 0);
+    QCOMPARE(p.videoPackets, before.video);
+    QVERIFY2(qAbs(p.seconds - (before.lastVideoMs + 40) / 1000.0) <= 0.05, qPrintable(QString::number(p.seconds)));
+    QVERIFY2(qAbs(p.formatSeconds - p.seconds) <= 0.1, qPrintable(QString::number(p.formatSeconds)));
+    const double gst = gstSeconds(file);
+    QVERIFY2(gst != -2, "gst-discoverer-1.0 is missing (scripts/setup installs it)");
+    QVERIFY2(qAbs(gst - p.seconds) <= 0.1, qPrintable(QString("%1 against %2").arg(gst).arg(p.seconds)));
+}
+
+void TestRecordFile::fileBeingWrittenIsLeftAlone()
+{
+    // A file a writer holds (in this process or another) is never mended
+    // under it; once closed it is whole.
+    const auto v = loop();
+    const QString folder = m_dir.filePath("open");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/f0.mp4";
+    const QX_StreamHeader h = header(*v, false);
+    Names names;
+    const QByteArray dir = folder.toLocal8Bit();
+    const int64_t w = QX_Loc_StartRecordStream(reinterpret_cast<const uint8_t *>(&h), dir.constData(), 600, -1, 0,
+                                               &Names::callback, &names);
+    QVERIFY(w > 0);
+    QVERIFY(feed(w, *v, 3, false));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 20000, 20000);
+    const QByteArray written = readFile(file);
+    QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(file)), QX_ERR_BUSY);
+    QCOMPARE(readFile(file), written);
+    QCOMPARE(QX_Loc_StopRecordStream(w), QX_OK);
+    QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(file)), QX_OK);
+    QCOMPARE(QX_Loc_RepairRecordFile(qPrintable(folder + "/none.mp4")), QX_ERR_BAD_FILE);
+    QCOMPARE(QX_Loc_RepairRecordFile(nullptr), QX_ERR_INVALID_ARG);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
