@@ -336,6 +336,29 @@ int SdkCore::logout(DRV_DEV_INFO *record)
     return 0;
 }
 
+int SdkCore::logoutKeepingViewers(DRV_DEV_INFO *record)
+{
+    if (m_loginType == 1)
+        return 0;
+    if (!record)
+        return -1;
+    // The streams end as lost ones do: the reopen pass brings them back to
+    // their viewers once the record is logged in again.
+    for (int n = 0; n < 2; ++n) {
+        StreamContext *context = streamContext(record, n);
+        const int64_t stream = context->streamHandle.load();
+        if (stream > 0)
+            dropLostStream(context, stream);
+    }
+    const int64_t handle = record->loginHandle;
+    if (handle > 0)
+        QX_Loc_Logout(handle);
+    __atomic_store_n(&record->loginHandle, int64_t(0), __ATOMIC_RELEASE);
+    QMutexLocker lock(&m_contextMutex);
+    m_otherDeviceLogins.remove(handle);
+    return 0;
+}
+
 int SdkCore::setTimeSync(DRV_DEV_INFO *record, int enabled, int maxErrorSeconds, int intervalSeconds)
 {
     if (m_loginType == 1)
@@ -511,8 +534,10 @@ void SdkCore::reopenLostStreams()
     if (activeCore() != this)
         return;
     std::vector<StreamContext *> contexts;
+    QSet<int64_t> otherDeviceLogins;
     {
         QMutexLocker lock(&m_contextMutex);
+        otherDeviceLogins = m_otherDeviceLogins;
         for (auto &entry : m_contexts) {
             for (const std::unique_ptr<StreamContext> &context : entry.second) {
                 if (context)
@@ -537,8 +562,8 @@ void SdkCore::reopenLostStreams()
             context->lost = false;
             continue;
         }
-        if (record->loginHandle <= 0)
-            continue; // not logged in: its log-in brings it back
+        if (record->loginHandle <= 0 || otherDeviceLogins.contains(record->loginHandle))
+            continue; // not logged in (or not to its device): its log-in brings it back
         {
             QMutexLocker lock(&slot.mutex);
             if (slot.playPort < 1) {
