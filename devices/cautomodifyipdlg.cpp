@@ -274,8 +274,9 @@ QString CAutoModifyIPDlg::progressText()
     switch (search.end.load()) {
     case FreeIpSearch::BudgetSpent:
         text += QLatin1Char(' ')
-            + tr("The search stopped after %1 addresses and %2 s.").arg(search.probed.load()).arg(
-                search.elapsedMs.load() / 1000);
+            + tr("The search stopped after %1 addresses and %2 s.")
+                  .arg(search.probed.load())
+                  .arg(QString::number(search.elapsedMs.load() / 1000.0, 'f', 1));
         break;
     case FreeIpSearch::ProbeFailed:
         text += QLatin1Char(' ') + tr("The addresses could not be probed.");

@@ -528,6 +528,11 @@ void DeviceManageWidget::updateDeviceStatus(const DRV_DEV_INFO *record)
     m_addedModel->item(row, 4)->setText(state);
     m_addedModel->item(row, 4)->setData(state, kSortRole);
     m_addedModel->item(row, 4)->setToolTip(stateToolTip(record));
+    // A state that names another device is read whole: the column widens
+    // (the version column beside it gives way), up to a limit.
+    const int wanted = qMin(m_AddDevTableView->fontMetrics().horizontalAdvance(state) + 16, 480);
+    if (wanted > m_AddDevTableView->columnWidth(4))
+        m_AddDevTableView->setColumnWidth(4, wanted);
 }
 
 void DeviceManageWidget::AddAllChkBoxStateChanged()
