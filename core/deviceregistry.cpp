@@ -586,7 +586,8 @@ DRV_DEV_INFO *DeviceRegistry::otherHolderOfSerial(const QByteArray &serial, cons
         if (fieldEquals(registered->serialId, serial.constData()))
             return nullptr;
     for (DRV_DEV_INFO *r : qAsConst(m_devices)) {
-        if (r != device && r->channel == 0 && fieldEquals(r->serialId, serial.constData()) && (own.isEmpty() || deviceKey(r) != own)) {
+        if (r != device && r->channel == 0 && fieldEquals(r->serialId, serial.constData())
+            && (own.isEmpty() || deviceKey(r) != own)) {
             holder = r;
             break;
         }

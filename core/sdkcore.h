@@ -186,6 +186,8 @@ private:
                        int32_t code);
     // A stream the device library reports lost (any thread).
     void streamLost(int64_t handle);
+    // logout() and logoutKeepingViewers().
+    int endLogin(DRV_DEV_INFO *record, bool keepViewers);
     // Drops a lost stream's handle and port and marks it for the reopen pass.
     void dropLostStream(StreamContext *context, int64_t handle);
     // The reopen pass (on the GUI thread, where the opener lives).

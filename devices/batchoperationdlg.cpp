@@ -428,7 +428,7 @@ void BatchOperationDlg::showNothingTicked()
 {
     // With no online device ticked, a ticked row is one of an offline device.
     showInformation(anyRowTicked() ? tr("The ticked devices are offline")
-                                        : tr("Please select the device for this operation"));
+                                   : tr("Please select the device for this operation"));
 }
 
 bool BatchOperationDlg::refuseWhenBusy(int flags)
