@@ -365,6 +365,11 @@ int DeviceRegistry::setSerial(DRV_DEV_INFO *device, const QByteArray &serial)
 {
     if (!device || serial.size() >= int(sizeof device->serialId))
         return -1;
+    if (const DRV_DEV_INFO *holder = otherHolderOfSerial(serial, device)) {
+        writeLog(1, "setSerial, dev=%s: serial %s belongs to %s, not stored", fieldText(device->devId).constData(),
+                 serial.constData(), fieldText(holder->devId).constData());
+        return -2;
+    }
     SerialChange change;
     change.kind = device->kind;
     change.serial = serial;
@@ -566,6 +571,28 @@ DRV_DEV_INFO *DeviceRegistry::findKnownDevice(const char *serialId, const char *
     const bool other = isRealSerialId(known->serialId) && isRealSerialId(serialId)
         && !fieldEquals(known->serialId, serialId);
     return other ? nullptr : known;
+}
+
+DRV_DEV_INFO *DeviceRegistry::otherHolderOfSerial(const QByteArray &serial, const DRV_DEV_INFO *device) const
+{
+    if (!isRealSerialId(serial.constData()))
+        return nullptr;
+    const QString own = device ? deviceKey(device) : QString();
+    DRV_DEV_INFO *holder = nullptr;
+    QMutexLocker lock(&m_deviceMutex);
+    // A listed device that holds the serial itself is that device (a stale
+    // second row of it, stored before devices were moved, changes nothing).
+    if (const DRV_DEV_INFO *registered = device ? m_devices.value(own, nullptr) : nullptr)
+        if (fieldEquals(registered->serialId, serial.constData()))
+            return nullptr;
+    for (DRV_DEV_INFO *r : qAsConst(m_devices)) {
+        if (r != device && r->channel == 0 && fieldEquals(r->serialId, serial.constData())
+            && (own.isEmpty() || deviceKey(r) != own)) {
+            holder = r;
+            break;
+        }
+    }
+    return holder;
 }
 
 bool DeviceRegistry::isOtherDevice(const DRV_DEV_INFO *a, const DRV_DEV_INFO *b)
@@ -805,6 +832,14 @@ int DeviceRegistry::saveDevices(DRV_DEV_INFO *const *records, int count, QString
         if (built == 0 && registered && registered->channel == 0 && isOtherDevice(registered, record)) {
             why = QStringLiteral("address taken by another device");
             built = TESSARO_E_CONFLICT;
+        }
+        if (built == 0 && record->channel == 0) {
+            if (const DRV_DEV_INFO *holder = otherHolderOfSerial(fieldText(record->serialId), record)) {
+                why = QStringLiteral("serial number %1 belongs to the device at %2")
+                          .arg(QString::fromLatin1(fieldText(record->serialId)),
+                               QString::fromUtf8(fieldText(holder->devId)));
+                built = TESSARO_E_CONFLICT;
+            }
         }
         if (built != 0) {
             record->storeResult = -1;

@@ -82,7 +82,9 @@ public:
     int addNvrChannels(DRV_DEV_INFO *device);
     // A device told its serial number: the record and its channel records
     // (NVR channels, lenses) take it, then the serial listener hears of the
-    // change. GUI thread. 0; -1 null record or a serial of 32 bytes or more.
+    // change. GUI thread. 0; -1 null record or a serial of 32 bytes or more;
+    // -2 another device record holds the serial (nothing changes: no two
+    // devices share one serial).
     int setSerial(DRV_DEV_INFO *device, const QByteArray &serial);
     // What setSerial changed: one row per record of the device (channel 0 the
     // device itself), with the serial it had. A record that had none is
@@ -132,6 +134,14 @@ public:
     // unless it belongs to another device (another real serial). Null when
     // the client does not know the device.
     DRV_DEV_INFO *findKnownDevice(const char *serialId, const char *address) const;
+    // The device record that holds the real serial `serial`, other than
+    // `device` itself (or a copy of it: the same key) and its channel
+    // records; null when there is none, when the serial is no real one, and
+    // when the record listed under `device`'s key holds it too. A
+    // serial is stored for one device only: where this finds a record, a
+    // device reporting the serial is that record's, not `device`'s. Any
+    // thread.
+    DRV_DEV_INFO *otherHolderOfSerial(const QByteArray &serial, const DRV_DEV_INFO *device) const;
     // Whether two records name different devices: both real serial ids, and
     // they differ.
     static bool isOtherDevice(const DRV_DEV_INFO *a, const DRV_DEV_INFO *b);

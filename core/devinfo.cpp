@@ -75,6 +75,7 @@ int DRV_DEV_INFO::reset()
     std::memset(name, 0, sizeof name);
     std::memset(model, 0, sizeof model);
     std::memset(fileSystemId, 0, sizeof fileSystemId);
+    std::memset(answeringSerial, 0, sizeof answeringSerial);
     storeResult = 0;
     dbId = 0;
     netWorkMode = -1;
@@ -135,6 +136,7 @@ void DRV_DEV_INFO::copyFieldsFrom(const DRV_DEV_INFO &other)
     std::memcpy(name, other.name, sizeof name);
     std::memcpy(model, other.model, sizeof model);
     std::memcpy(fileSystemId, other.fileSystemId, sizeof fileSystemId);
+    std::memcpy(answeringSerial, other.answeringSerial, sizeof answeringSerial);
     storeResult = other.storeResult;
     dbId = other.dbId;
     netWorkMode = other.netWorkMode;

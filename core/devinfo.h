@@ -143,6 +143,10 @@ struct DRV_DEV_INFO {
     char name[264] = {};                       // display name
     char model[128] = {};                      // model and version text; cleared when offline
     char fileSystemId[32] = {};                // cleared with model
+    // While the device that answers at this record's address is another
+    // listed device: the serial it reported. The record stays offline and
+    // logged out meanwhile; empty otherwise. GUI thread only.
+    char answeringSerial[32] = {};
     int32_t storeResult = 0;                   // -1: the database row was not stored
     int32_t dbId = 0;                          // database row id; 0 = not stored yet
     int32_t netWorkMode = 0;                   // cloud "NetWorkMode"; -1 until known

@@ -316,22 +316,43 @@ int SdkCore::login(DRV_DEV_INFO *record)
 
 int SdkCore::logout(DRV_DEV_INFO *record)
 {
+    return endLogin(record, false);
+}
+
+int SdkCore::logoutKeepingViewers(DRV_DEV_INFO *record)
+{
+    return endLogin(record, true);
+}
+
+int SdkCore::endLogin(DRV_DEV_INFO *record, bool keepViewers)
+{
     if (m_loginType == 1)
         return 0;
     if (!record)
         return -1;
-    // No open under way or reopen later touches the record: it may be freed.
     for (int n = 0; n < 2; ++n) {
         StreamContext *context = streamContext(record, n);
+        if (keepViewers) {
+            // The streams end as lost ones do: the reopen pass brings them
+            // back to their viewers once the record is logged in again.
+            const int64_t stream = context->streamHandle.load();
+            if (stream > 0)
+                dropLostStream(context, stream);
+            continue;
+        }
+        // No open under way or reopen later touches the record: it may be freed.
         QMutexLocker control(&context->control);
         context->retired = true;
         context->lost = false;
         context->pending = false;
         context->streamHandle.store(0);
     }
-    if (record->loginHandle > 0) {
-        QX_Loc_Logout(record->loginHandle);
+    const int64_t handle = record->loginHandle;
+    if (handle > 0) {
+        QX_Loc_Logout(handle);
         __atomic_store_n(&record->loginHandle, int64_t(0), __ATOMIC_RELEASE);
+        QMutexLocker lock(&m_contextMutex);
+        m_otherDeviceLogins.remove(handle);
     }
     return 0;
 }
@@ -511,8 +532,10 @@ void SdkCore::reopenLostStreams()
     if (activeCore() != this)
         return;
     std::vector<StreamContext *> contexts;
+    QSet<int64_t> otherDeviceLogins;
     {
         QMutexLocker lock(&m_contextMutex);
+        otherDeviceLogins = m_otherDeviceLogins;
         for (auto &entry : m_contexts) {
             for (const std::unique_ptr<StreamContext> &context : entry.second) {
                 if (context)
@@ -537,8 +560,8 @@ void SdkCore::reopenLostStreams()
             context->lost = false;
             continue;
         }
-        if (record->loginHandle <= 0)
-            continue; // not logged in: its log-in brings it back
+        if (record->loginHandle <= 0 || otherDeviceLogins.contains(record->loginHandle))
+            continue; // not logged in (or not to its device): its log-in brings it back
         {
             QMutexLocker lock(&slot.mutex);
             if (slot.playPort < 1) {

@@ -3,12 +3,14 @@
 #include "devinfo.h"
 #include "icmpprober.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QRegularExpression>
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -33,16 +35,14 @@ QString ipv4Text(quint32 value)
     return QHostAddress(value).toString();
 }
 
-// Probe in host byte order: -1 ends a scan, since every other address of
-// the subnet would fail the same way.
-int probe(quint32 address, const std::atomic<bool> *stop)
+qint64 monotonicMs()
 {
-    return pingHost(htonl(address), stop);
-}
-
-bool stopped(const std::atomic<bool> *stop)
-{
-    return stop && stop->load();
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
 }
 
 } // namespace
@@ -104,12 +104,39 @@ int pingHost(uint32_t addressNetworkOrder, const std::atomic<bool> *stop)
     return prober.probeUntil(address, stop);
 }
 
-int findFreeIps(const QString &start, const QString &netmask, const QString &gateway, int n,
-                std::vector<NetAdapterInfo> &out, const std::atomic<bool> *stop)
+int FreeIpSearch::probe(quint32 address)
 {
+    if (stop.load()) {
+        end = Stopped;
+        return -2;
+    }
+    if (m_startedMs < 0)
+        m_startedMs = monotonicMs();
+    elapsedMs = int(monotonicMs() - m_startedMs);
+    if (probed.load() >= maxProbes || elapsedMs.load() >= maxMs) {
+        end = BudgetSpent;
+        return -2;
+    }
+    const int result = pingHost(htonl(address), &stop);
+    ++probed;
+    elapsedMs = int(monotonicMs() - m_startedMs);
+    if (stop.load()) {
+        end = Stopped;
+        return -2;
+    }
+    return result;
+}
+
+int findFreeIps(const QString &start, const QString &netmask, const QString &gateway, int n,
+                std::vector<NetAdapterInfo> &out, FreeIpSearch *search)
+{
+    FreeIpSearch own;
+    FreeIpSearch &s = search ? *search : own;
     quint32 startIp = 0, mask = 0;
-    if (!parseIpv4(start, &startIp) || !parseIpv4(netmask, &mask))
+    if (!parseIpv4(start, &startIp) || !parseIpv4(netmask, &mask)) {
+        s.end = FreeIpSearch::Complete;
         return int(out.size());
+    }
     const quint32 network = startIp & mask;
     const quint32 broadcast = startIp | ~mask;
     QString gatewayText = gateway;
@@ -119,46 +146,93 @@ int findFreeIps(const QString &start, const QString &netmask, const QString &gat
         first = qint64(network) + 2;
     }
     // 64-bit bounds: a /31 or /32 has no host to propose.
-    // Addresses below start are skipped, so the walk can begin there.
+    // Addresses below start are skipped, so the walk can begin there; the
+    // rest of start's /24 comes first, then the next ones up to the bounds.
     for (qint64 a = qMax(first, qint64(startIp)); a <= qint64(broadcast) - 1 && int(out.size()) < n; ++a) {
         const quint32 candidate = quint32(a);
         const QString text = ipv4Text(candidate);
         if (text == gatewayText)
             continue;
-        const int result = probe(candidate, stop);
-        if (result < 0 || stopped(stop))
-            break;
+        const int result = s.probe(candidate);
+        if (result == -2)
+            return int(out.size());
+        if (result < 0) {
+            s.end = FreeIpSearch::ProbeFailed;
+            return int(out.size());
+        }
         if (result == 1)
             out.push_back({text, netmask, gatewayText, QString()});
     }
+    s.end = FreeIpSearch::Complete;
     return int(out.size());
 }
 
-int findFreeIpPerInterface(int n, std::vector<NetAdapterInfo> &out, const std::vector<NetAdapterInfo> &local,
-                           const std::atomic<bool> *stop)
+namespace {
+
+// The candidates of one interface's subnet in the order they are probed:
+// its own /24 (the whole subnet when it is no wider) from the top, then the
+// rest of the subnet from the top. False from `visit` ends the walk.
+bool walkInterfaceSubnet(quint32 own, quint32 mask, const std::function<bool(quint32)> &visit)
 {
+    const quint32 network = own & mask;
+    const quint32 broadcast = own | ~mask;
+    const qint64 low = qint64(network) + 2;
+    const qint64 high = qint64(broadcast) - 1;
+    const qint64 blockBase = qint64(own & 0xFFFFFF00u);
+    const qint64 blockTop = blockBase + 255;
+    for (qint64 a = qMin(high, blockTop - 1); a >= qMax(low, blockBase + 1); --a)
+        if (!visit(quint32(a)))
+            return false;
+    for (qint64 a = high; a >= low; --a) {
+        if (a >= blockBase && a <= blockTop) {
+            a = blockBase; // the loop's decrement goes below the block
+            continue;
+        }
+        if (!visit(quint32(a)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int findFreeIpPerInterface(int n, std::vector<NetAdapterInfo> &out, const std::vector<NetAdapterInfo> &local,
+                           FreeIpSearch *search)
+{
+    FreeIpSearch own;
+    FreeIpSearch &s = search ? *search : own;
+    bool failed = false;
     for (const NetAdapterInfo &entry : local) {
         if (int(out.size()) >= n)
             break;
         quint32 ip = 0, mask = 0;
         if (!parseIpv4(entry.address, &ip) || !parseIpv4(entry.netmask, &mask))
             continue;
-        const quint32 network = ip & mask;
-        const quint32 broadcast = ip | ~mask;
-        const QString firstHost = ipv4Text(network + 1);
-        for (qint64 a = qint64(broadcast) - 1; a >= qint64(network) + 2 && int(out.size()) < n; --a) {
-            const QString text = ipv4Text(quint32(a));
+        const QString firstHost = ipv4Text((ip & mask) + 1);
+        bool over = false;
+        walkInterfaceSubnet(ip, mask, [&](quint32 a) {
+            if (int(out.size()) >= n)
+                return false;
+            const QString text = ipv4Text(a);
             if (text == entry.address)
-                continue;
-            const int result = probe(quint32(a), stop);
-            if (stopped(stop))
-                return int(out.size());
-            if (result < 0)
-                break;
+                return true;
+            const int result = s.probe(a);
+            if (result == -2) {
+                over = true;
+                return false;
+            }
+            if (result < 0) {
+                failed = true; // the next interface may still be probed
+                return false;
+            }
             if (result == 1)
                 out.push_back({text, entry.netmask, firstHost, entry.name});
-        }
+            return true;
+        });
+        if (over)
+            return int(out.size());
     }
+    s.end = failed && int(out.size()) < n ? FreeIpSearch::ProbeFailed : FreeIpSearch::Complete;
     return int(out.size());
 }
 

@@ -261,11 +261,31 @@ int SdkCore::onDeviceEvent(int64_t handle, int32_t type, const char *data, void 
     SdkCore *core = activeCore();
     if (!core)
         return 0;
+    {
+        // Nothing of another device's log-in reaches the record it answered for.
+        QMutexLocker lock(&core->m_contextMutex);
+        if (core->m_otherDeviceLogins.contains(handle))
+            return 0;
+    }
     // A stream that ends names its own handle; a log-in that comes back
     // brings its lost streams back.
     if (type == QX_EV_DISCONNECTED || type == QX_EV_PROTOCOL_ERROR)
         core->streamLost(handle);
-    else if (type == QX_EV_LOGGED_IN && core->m_opener)
+    if (type == QX_EV_LOGGED_IN && core->answersForAnotherDevice(handle, data)) {
+        {
+            QMutexLocker lock(&core->m_contextMutex);
+            core->m_otherDeviceLogins.insert(handle);
+        }
+        auto message = std::make_unique<DeviceEventMsg>();
+        message->handle = handle;
+        message->type = kEventOtherDeviceAnswers;
+        message->user = user;
+        message->hasData = true;
+        message->data = QByteArray(data, int(strnlen(data, sizeof DRV_DEV_INFO::serialId)));
+        postMessage(PE_DeviceEvent, std::move(message));
+        return 0;
+    }
+    if (type == QX_EV_LOGGED_IN && core->m_opener)
         core->m_opener->soon();
     if (auto hook = hooks().deviceEvent)
         hook(handle, type, data, user);
@@ -282,6 +302,17 @@ int SdkCore::onDeviceEvent(int64_t handle, int32_t type, const char *data, void 
     }
     postMessage(PE_DeviceEvent, std::move(message));
     return 0;
+}
+
+bool SdkCore::answersForAnotherDevice(int64_t handle, const char *serial) const
+{
+    if (!serial || !m_registry)
+        return false;
+    DRV_DEV_INFO *record = nullptr;
+    if (m_registry->findByHandle(handle, &record) != 0 || !record)
+        return false;
+    const QByteArray reported(serial, int(strnlen(serial, sizeof record->serialId)));
+    return m_registry->otherHolderOfSerial(reported, record) != nullptr;
 }
 
 int SdkCore::onDeviceResponse(int64_t handle, int32_t code, const char *text, void *user)

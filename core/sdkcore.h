@@ -28,6 +28,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 
 #include <array>
 #include <atomic>
@@ -112,6 +113,15 @@ public:
     // ---- LAN log-in (local log-in only; 0 and nothing under a platform log-in) ----
     int login(DRV_DEV_INFO *record);
     int logout(DRV_DEV_INFO *record);
+    // A log-in accepted by a device that reports the serial of another
+    // listed device is not the record's: instead of event 4 the receiver gets
+    // this device event (its text the reported serial), the player-device
+    // layer hears nothing and no stream of the record opens on it. The
+    // receiver then logs the record out with logoutKeepingViewers.
+    static constexpr int32_t kEventOtherDeviceAnswers = 1001;
+    // Logs the record out; its streams end, their viewers stay and get them
+    // back once a later log-in (login()) is accepted. 0; -1 null record.
+    int logoutKeepingViewers(DRV_DEV_INFO *record);
     int setTimeSync(DRV_DEV_INFO *record, int enabled, int maxErrorSeconds, int intervalSeconds);
 
     // ---- Live streams; stream n: 0 main, 1 sub. GUI thread. ----
@@ -176,10 +186,15 @@ private:
                        int32_t code);
     // A stream the device library reports lost (any thread).
     void streamLost(int64_t handle);
+    // logout() and logoutKeepingViewers().
+    int endLogin(DRV_DEV_INFO *record, bool keepViewers);
     // Drops a lost stream's handle and port and marks it for the reopen pass.
     void dropLostStream(StreamContext *context, int64_t handle);
     // The reopen pass (on the GUI thread, where the opener lives).
     void reopenLostStreams();
+    // Whether the device that accepted the log-in `handle` reports the
+    // serial of another listed device (SDK threads).
+    bool answersForAnotherDevice(int64_t handle, const char *serial) const;
     void openPlatformStream(DRV_DEV_INFO *record, int n);
     void endStream(DRV_DEV_INFO *record, int n);
     // Frees the audio holder and PTZ object and hands the registry to its
@@ -197,6 +212,9 @@ private:
     bool m_initialised = false;
     QMutex m_contextMutex;
     std::map<DRV_DEV_INFO *, std::array<std::unique_ptr<StreamContext>, 2>> m_contexts;
+    // Log-ins another listed device accepted, until they are logged out
+    // (guarded by m_contextMutex): the reopen pass leaves them alone.
+    QSet<int64_t> m_otherDeviceLogins;
     StreamOpener *m_opener = nullptr; // from init() to uninit()
 };
 

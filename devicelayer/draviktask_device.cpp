@@ -5,6 +5,7 @@
 #include "dravikimpl.h"
 #include "global.h"
 
+#include "devinfo.h"
 #include "playeroptions.h"
 
 #include <QDebug>
@@ -30,6 +31,12 @@ void setChannelStates(PlayerDevice &x, const char *text)
 
 void notify(const PlayerDevicePtr &x, bool local)
 {
+    // A device object of the layer's own (the copy a download logs in with)
+    // is no row of the windows' trees: told of it, a tree would point its
+    // row at an object that goes with the download.
+    const auto global = Global::instance();
+    if (!x || (local ? global->findLocalDevice(x->serialId) : global->findDevice(x->serialId)) != x)
+        return;
     if (local)
         Global::instance()->notifyLocalDeviceStatus(x);
     else
@@ -69,6 +76,20 @@ PlayerDevicePtr ensureChannel(const PlayerDevicePtr &p, int j)
     return c;
 }
 
+// Whether the device that accepted d's log-in reports the serial of another
+// device of the layer.
+bool answersForAnother(const PlayerDevicePtr &d, const QString &text)
+{
+    const QByteArray serial = text.trimmed().toLatin1().left(31);
+    if (!isRealSerialId(serial.constData()) || serial == d->connInfo.serial)
+        return false;
+    const PlayerDevicePtr own = d->parentDevice() ? d->parentDevice() : d;
+    if (own->connInfo.serial == serial)
+        return false;
+    const PlayerDevicePtr other = Global::instance()->findDevice(QString::fromLatin1(serial));
+    return other && other != own && other->serialId != own->serialId;
+}
+
 } // namespace
 
 int DravikTask::onDeviceEvent(int64_t handle, int code, const QString &text)
@@ -92,6 +113,13 @@ int DravikTask::onDeviceEvent(int64_t handle, int code, const QString &text)
             goOnline(d, l, false, true);
         break;
     case 4:
+        // A log-in of the layer's own that another listed device accepted
+        // (it reports that device's serial) is not this device's.
+        if (answersForAnother(d, text)) {
+            qWarning("player layer: %s answers with the serial of another device, %s", d->connInfo.address.constData(),
+                     qPrintable(text));
+            break;
+        }
         d->allowed = 1;
         if (!goOnline(d, d, true, false))
             break;
@@ -192,8 +220,8 @@ int DravikTask::onAUXResponse(int64_t handle, int code, const QString &text)
     case 3017:
         return parseDaySlices(handle, text);
     case 3803:
-        Global::instance()->notifyDeviceStatus(d);
-        Global::instance()->notifyLocalDeviceStatus(Global::instance()->findLocalDevice(d->serialId));
+        notify(d, false);
+        notify(Global::instance()->findLocalDevice(d->serialId), true);
         return -1;
     default:
         return -1;

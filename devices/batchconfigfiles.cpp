@@ -121,7 +121,7 @@ void BatchOperationDlg::onUploadBtnClicked()
         m_uploadHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 
@@ -166,7 +166,7 @@ void BatchOperationDlg::onDownloadBtnClicked()
         m_downloadHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 
@@ -185,7 +185,7 @@ void BatchOperationDlg::OnbtnRestartClicked()
         m_restartHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 
@@ -205,7 +205,7 @@ void BatchOperationDlg::OnbtnResetClicked()
         m_restartHandles.insert(d->loginHandle, m_tick());
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 
@@ -227,7 +227,7 @@ void BatchOperationDlg::OnbtnSynTimeClicked()
                      ok ? tr("Successful synchronization time") : tr("Synchronization system time failed"));
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
 }
 
 bool BatchOperationDlg::confirmConfigTargets(const QString &path, const QList<DRV_DEV_INFO *> &devices)

@@ -310,15 +310,33 @@ int BatchOperationDlg::addDeviceRow(DRV_DEV_INFO *device)
     const QString model = QString::fromLatin1(fixedText(device->model, sizeof device->model));
     auto *version = new QStandardItem(model);
     version->setData(model, Qt::UserRole);
-    const QString stateText = device->online == 1 ? tr("connection succeed")
-                              : device->online == 0 ? tr("Connection failed")
-                                                    : QString();
-    m_model->appendRow({ip, kind, version, new QStandardItem(stateText)});
+    const QString state = connectStateText(device);
+    auto *stateCell = new QStandardItem(state);
+    stateCell->setToolTip(state);
+    m_model->appendRow({ip, kind, version, stateCell});
+    return 0;
+}
+
+QString BatchOperationDlg::connectStateText(const DRV_DEV_INFO *device) const
+{
     // A device back from an action shows how the action ended.
     const auto verdict = m_verdicts.constFind(device->loginHandle);
-    if (verdict != m_verdicts.constEnd())
-        setRowStatus(device->loginHandle, *verdict);
-    return 0;
+    if (device->online == 1 && verdict != m_verdicts.constEnd())
+        return *verdict;
+    return device->online == 1 ? tr("connection succeed")
+           : device->online == 0 ? tr("Connection failed")
+                                 : QString();
+}
+
+void BatchOperationDlg::showConnectState(const DRV_DEV_INFO *device)
+{
+    const int row = rowOfDevId(fixedText(device->devId, sizeof device->devId));
+    if (row < 0)
+        return;
+    const QString text = connectStateText(device);
+    QStandardItem *cell = m_model->item(row, kColumnState);
+    cell->setText(text);
+    cell->setToolTip(text);
 }
 
 int BatchOperationDlg::removeDeviceRow(DRV_DEV_INFO *device)
@@ -385,14 +403,32 @@ void BatchOperationDlg::setVerdict(qint64 handle, const QString &text)
 
 QList<DRV_DEV_INFO *> BatchOperationDlg::tickedDevices() const
 {
+    // A ticked row whose device is offline keeps its tick for when the
+    // device is back; no action reaches it meanwhile.
     QList<DRV_DEV_INFO *> out;
     for (int r = 0; r < m_model->rowCount(); ++r) {
         QStandardItem *item = m_model->item(r, kColumnIp);
         auto *d = static_cast<DRV_DEV_INFO *>(item->data(kDeviceRole).value<void *>());
-        if (item->checkState() == Qt::Checked && d)
+        if (item->checkState() == Qt::Checked && d && d->online == 1)
             out.append(d);
     }
     return out;
+}
+
+bool BatchOperationDlg::anyRowTicked() const
+{
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (m_model->item(r, kColumnIp)->checkState() == Qt::Checked)
+            return true;
+    }
+    return false;
+}
+
+void BatchOperationDlg::showNothingTicked()
+{
+    // With no online device ticked, a ticked row is one of an offline device.
+    showInformation(anyRowTicked() ? tr("The ticked devices are offline")
+                                   : tr("Please select the device for this operation"));
 }
 
 bool BatchOperationDlg::refuseWhenBusy(int flags)
@@ -436,7 +472,9 @@ void BatchOperationDlg::onDeviceStatus(qint64 handle, int code)
     case 2:
     case 3:
     case 5:
-        removeDeviceRow(device);
+        // The row stays where it is, with its tick, and shows the state.
+        deviceLeft(handle);
+        showConnectState(device);
         m_restartHandles.remove(handle);
         break;
     case 4:
@@ -446,7 +484,11 @@ void BatchOperationDlg::onDeviceStatus(qint64 handle, int code)
             t->state = UpgradeTask::Upgraded;
             m_verdicts.insert(handle, tr("Upgrade succeed"));
         }
-        addDeviceRow(device);
+        // A listed device keeps its row, tick and place.
+        if (rowOfDevId(fixedText(device->devId, sizeof device->devId)) >= 0)
+            showConnectState(device);
+        else
+            addDeviceRow(device);
         m_restartHandles.remove(handle);
         break;
     default:

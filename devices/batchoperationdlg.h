@@ -121,7 +121,14 @@ private:
     void loadOnlineDevices();
     int rowOfDevId(const QByteArray &devId) const;
     int rowOfHandle(qint64 handle) const;
+    // The ticked rows whose device is online, from the top.
     QList<DRV_DEV_INFO *> tickedDevices() const;
+    bool anyRowTicked() const;
+    // What an action says when no online device is ticked.
+    void showNothingTicked();
+    // The row's connection state, or how the device's last action ended.
+    QString connectStateText(const DRV_DEV_INFO *device) const;
+    void showConnectState(const DRV_DEV_INFO *device);
     // The ticked devices of an action that starts now: their last verdicts
     // give way to it.
     QList<DRV_DEV_INFO *> startOnTicked();

@@ -143,7 +143,7 @@ void BatchOperationDlg::onOneUpgradeBtnClicked()
         startUpload(d, local);
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 
@@ -193,7 +193,7 @@ void BatchOperationDlg::onUpgradeBtnClicked()
             upgradeFromCatalog(d);
     }
     if (devices.isEmpty())
-        showInformation(tr("Please select the device for this operation"));
+        showNothingTicked();
     startTracking();
 }
 

@@ -44,7 +44,9 @@ struct CAutoModifyIPDlg::State
     int waitMs = 2500;
 
     std::atomic<int> finished{0};
-    std::atomic<bool> stopProbe{false}; // set to end the free-address probe at once
+    FreeIpSearch search;               // its stop ends the free-address probe at once
+    std::atomic<int> freeFound{-1};    // addresses found for the devices; -1 while searching
+    std::atomic<bool> done{false};     // the worker has ended
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;              // guarded by mutex
@@ -57,7 +59,10 @@ QLabel *fixedLine(QWidget *parent, const char *name, QBoxLayout *into)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setFixedSize(480, 32);
+    // Two lines: the reason a search gave up is a sentence or two.
+    label->setFixedWidth(480);
+    label->setMinimumHeight(32);
+    label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
@@ -94,9 +99,16 @@ CAutoModifyIPDlg::CAutoModifyIPDlg(QWidget *parent)
     m_lblModifyInfo = fixedLine(this, "m_lblModifyInfo", layout);
     m_lblFinshInfo = fixedLine(this, "m_lblFinshInfo", layout);
     layout->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnCancel);
+    layout->addLayout(buttons);
     m_timer = new QTimer(this);
     skinCloseButton(m_btnClose, QStringLiteral("mw_closA.png"));
     connect(m_btnClose, &QPushButton::clicked, this, &CAutoModifyIPDlg::onbtnCloseclicked);
+    connect(m_btnCancel, &QPushButton::clicked, this, &CAutoModifyIPDlg::onbtnCloseclicked);
     connect(m_timer, &QTimer::timeout, this, &CAutoModifyIPDlg::OnModifyIPTimer);
     m_timer->start(DeviceSeams::waitMs(1000));
 }
@@ -147,15 +159,24 @@ int CAutoModifyIPDlg::finished() const
 
 void CAutoModifyIPDlg::modifyWorker(std::shared_ptr<State> state)
 {
+    struct Done
+    {
+        State &state;
+        ~Done() { state.done = true; }
+    } done{*state};
     const int n = state->entries.size();
     if (n == 0)
         return;
     std::vector<NetAdapterInfo> free;
-    findFreeIpPerInterface(std::min(n + state->listed.size(), 253), free, state->local, &state->stopProbe);
+    findFreeIpPerInterface(std::min(n + state->listed.size(), 253), free, state->local, &state->search);
     free.erase(std::remove_if(free.begin(), free.end(),
                               [&state](const NetAdapterInfo &a) { return state->listed.contains(a.address); }),
                free.end());
     const int f = int(free.size());
+    state->freeFound = f;
+    if (f < n)
+        writeLog(1, "modifyWorker: %d free address(es) for %d device(s) after %d probes in %d ms (end %d)", f, n,
+                 state->search.probed.load(), state->search.elapsedMs.load(), state->search.end.load());
     for (int i = 0; i < f && i < n; ++i) {
         {
             std::lock_guard<std::mutex> lock(state->mutex);
@@ -212,7 +233,7 @@ void CAutoModifyIPDlg::stopWorker()
         std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->stop = true;
     }
-    m_state->stopProbe = true;
+    m_state->search.stop = true;
     m_state->wake.notify_all();
     if (m_worker.joinable())
         m_worker.join();
@@ -223,14 +244,48 @@ void CAutoModifyIPDlg::OnModifyIPTimer()
 {
     applyOutcomes();
     ++m_ticks;
-    m_lblModifyInfo->setText(tr("Modifying device's IP") + QStringLiteral("...%1").arg(m_ticks));
+    m_lblModifyInfo->setText(progressText());
     const int done = finished();
     m_lblFinshInfo->setText(tr("Total") + QStringLiteral(":%1").arg(m_total) + tr("Finish")
                             + QStringLiteral(":%1").arg(done));
     if (m_total == done) {
         accept();
         m_timer->stop();
+    } else if (m_state->done) {
+        // Nothing more will happen: the operator reads why and closes.
+        m_timer->stop();
     }
+}
+
+QString CAutoModifyIPDlg::progressText()
+{
+    const FreeIpSearch &search = m_state->search;
+    const int found = m_state->freeFound.load();
+    if (found < 0 && m_total > 0)
+        return tr("Looking for free addresses: %1 of at most %2 probed, %3 of at most %4 s")
+            .arg(search.probed.load())
+            .arg(search.maxProbes)
+            .arg(search.elapsedMs.load() / 1000)
+            .arg(search.maxMs / 1000);
+    if (!m_state->done || found >= m_total)
+        return tr("Modifying device's IP") + QStringLiteral("...%1").arg(m_ticks);
+    QString text = found == 0 ? tr("No free address was found.")
+                              : tr("Free addresses were found for %1 of %2 devices.").arg(found).arg(m_total);
+    switch (search.end.load()) {
+    case FreeIpSearch::BudgetSpent:
+        text += QLatin1Char(' ')
+            + tr("The search stopped after %1 addresses and %2 s.")
+                  .arg(search.probed.load())
+                  .arg(QString::number(search.elapsedMs.load() / 1000.0, 'f', 1));
+        break;
+    case FreeIpSearch::ProbeFailed:
+        text += QLatin1Char(' ') + tr("The addresses could not be probed.");
+        break;
+    default:
+        text += QLatin1Char(' ') + tr("Every other address of the computer's networks answers.");
+        break;
+    }
+    return text;
 }
 
 void CAutoModifyIPDlg::onbtnCloseclicked()

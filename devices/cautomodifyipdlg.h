@@ -16,7 +16,10 @@ class QTimer;
 struct DRV_DEV_INFO;
 
 // Moves found devices one by one onto free addresses of the computer's
-// subnets, with the progress in seconds and devices. The worker thread works
+// subnets, with the progress in seconds and devices. The search for free
+// addresses is bounded (FreeIpSearch) and shows how far it got; when it
+// finds fewer addresses than devices, the dialog says why and waits for the
+// operator. The close button and Cancel end it at once. The worker thread works
 // on copies; what a device took is written into the creator's records in
 // the GUI thread, at each progress tick and at the end. The dialog joins
 // its worker before it ends, so the creator may read and free the records
@@ -37,6 +40,7 @@ public:
 
     QLabel *m_titleLb = nullptr;
     QPushButton *m_btnClose = nullptr;
+    QPushButton *m_btnCancel = nullptr;
     QLabel *m_lblModifyInfo = nullptr;
     QLabel *m_lblFinshInfo = nullptr;
 
@@ -54,6 +58,9 @@ private:
     static void modifyWorker(std::shared_ptr<State> state);
     void stopWorker();
     void applyOutcomes();
+    // The progress line: the search while it runs, then the seconds, then
+    // why devices were left without an address.
+    QString progressText();
 
     QList<LanSearchEntry> m_entries;
     int m_recordCount = 0;

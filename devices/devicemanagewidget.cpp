@@ -6,6 +6,7 @@
 #include "deviceregistry.h"
 #include "deviceseams.h"
 #include "devinfo.h"
+#include "lanimport.h"
 #include "lansearchtexts.h"
 #include "logger.h"
 #include "pavolenevent.h"
@@ -45,6 +46,18 @@ QString addedKindText(int32_t kind)
     }
 }
 
+// The listed device whose serial the device at a record's address
+// reports, by name and serial; the serial alone once no row holds it.
+QString answeringDeviceText(const DRV_DEV_INFO *record)
+{
+    const QByteArray serial = fieldText(record->answeringSerial);
+    DeviceRegistry *devices = g_sdkCore ? g_sdkCore->registry() : nullptr;
+    const DRV_DEV_INFO *holder = devices ? devices->otherHolderOfSerial(serial, record) : nullptr;
+    if (!holder)
+        return shownDeviceText(serial);
+    return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(fieldText(holder->name)), shownDeviceText(serial));
+}
+
 QString stateText(const DRV_DEV_INFO *record)
 {
     switch (record->online) {
@@ -54,6 +67,9 @@ QString stateText(const DRV_DEV_INFO *record)
         // The library refused the address before trying it.
         if (record->loginHandle == QX_ERR_ADDRESS_NOT_ALLOWED)
             return DeviceManageWidget::tr("Connection failed: LAN devices are off");
+        if (record->answeringSerial[0] != '\0')
+            return DeviceManageWidget::tr("Connection failed: %1 answers at this address")
+                .arg(answeringDeviceText(record));
         return DeviceManageWidget::tr("Connection failed");
     case 2:
         return DeviceManageWidget::tr("user or password error");
@@ -68,6 +84,11 @@ QString stateToolTip(const DRV_DEV_INFO *record)
     if (record->online == 0 && record->loginHandle == QX_ERR_ADDRESS_NOT_ALLOWED)
         return DeviceManageWidget::tr("Devices outside 127.0.0.0/8 are reached only with AllowLanDevices=true in "
                                       "section Settings of pavolen.ini");
+    if (record->online == 0 && record->answeringSerial[0] != '\0')
+        return DeviceManageWidget::tr("The device at %1 reports the serial number of %2: it is not taken as this "
+                                      "device. The client logs in again now and then, until this device answers "
+                                      "there again.")
+            .arg(QString::fromUtf8(fieldText(record->devId)), answeringDeviceText(record));
     return QString();
 }
 
@@ -439,6 +460,12 @@ int DeviceManageWidget::setDeviceId(const char *newId, const char *address)
         devices->findDevice(where, &record);
         if (!record)
             continue;
+        // A serial belongs to one device: the database never holds it twice.
+        if (const DRV_DEV_INFO *holder = devices->otherHolderOfSerial(id, record)) {
+            writeLog(1, "setDeviceId: %s keeps its id, %s belongs to %s", address, id.constData(),
+                     fieldText(holder->devId).constData());
+            return -2;
+        }
         DeviceDbRow current{};
         if (DeviceRegistry::toDeviceDbRow(record, &current) != 0)
             return -1;
@@ -507,6 +534,11 @@ void DeviceManageWidget::updateDeviceStatus(const DRV_DEV_INFO *record)
     m_addedModel->item(row, 4)->setText(state);
     m_addedModel->item(row, 4)->setData(state, kSortRole);
     m_addedModel->item(row, 4)->setToolTip(stateToolTip(record));
+    // A state that names another device is read whole: the column widens
+    // (the version column beside it gives way), up to a limit.
+    const int wanted = qMin(m_AddDevTableView->fontMetrics().horizontalAdvance(state) + 16, 480);
+    if (wanted > m_AddDevTableView->columnWidth(4))
+        m_AddDevTableView->setColumnWidth(4, wanted);
 }
 
 void DeviceManageWidget::AddAllChkBoxStateChanged()

@@ -156,7 +156,7 @@ void ModifyAllIPDlg::onbtnOkClicked()
     m_finished = 0;
     m_refused = 0;
     m_seconds = 0;
-    m_stop = false;
+    m_search = std::make_unique<FreeIpSearch>();
     m_OKBtn->setEnabled(false);
     if (!m_thread)
         m_thread = new ModifyIPThread(this);
@@ -174,8 +174,8 @@ void ModifyAllIPDlg::modifyAllDevices()
     int found = 0;
     for (int i = 0; i < n && !from.isEmpty(); ++i) {
         std::vector<NetAdapterInfo> free;
-        findFreeIps(from, m_netmask, m_gateway, 1, free, &m_stop);
-        if (m_stop)
+        findFreeIps(from, m_netmask, m_gateway, 1, free, m_search.get());
+        if (m_search->stop)
             return;
         if (free.empty())
             break;
@@ -204,7 +204,7 @@ void ModifyAllIPDlg::modifyAllDevices()
         }
         m_finished = i + 1;
     }
-    if (m_stop)
+    if (m_search->stop)
         return;
     if (found < total)
         emit signalModifyIPCompleted(found, total);
@@ -234,7 +234,8 @@ void ModifyAllIPDlg::stopWorker()
     if (!m_thread)
         return;
     // The probing looks at the flag every few milliseconds.
-    m_stop = true;
+    if (m_search)
+        m_search->stop = true;
     m_thread->wait();
 }
 

@@ -10,6 +10,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
+
+struct FreeIpSearch;
 
 class QLineEdit;
 class ModifyAllIPDlg;
@@ -84,7 +87,8 @@ private:
     mutable QMutex m_devicesMutex;   // guards m_devices: the worker replaces entries
     QList<LanSearchEntry> m_devices;
     int m_total = 0;                 // m_devices' size, fixed by setDevices
-    std::atomic<bool> m_stop{false};
+    // The bounds and the stop flag of the run: one search for all devices.
+    std::unique_ptr<FreeIpSearch> m_search;
     ModifyIPThread *m_thread = nullptr;
     int m_timerId = 0;
     int m_seconds = 0;

@@ -187,6 +187,12 @@ public:
     void setComboInfo(DRV_DEV_INFO *record, int32_t tstcard, int32_t remind, int32_t comboType);
     void updateDeviceNetworkMode(DRV_DEV_INFO *record, int32_t mode);
     void refreshDeviceViews(DRV_DEV_INFO *record);
+    // The device at the record's address reports `serial`, that of another
+    // listed device: the record stays offline and logged out with the state
+    // that says so, and logs in again after the retry time.
+    void refuseOtherDevice(DRV_DEV_INFO *record, const QByteArray &serial);
+    static constexpr int kOtherDeviceRetryMs = 10000;
+    static void setOtherDeviceRetryMs(int ms); // tests
     // The device learnt its serial id (it had `previous`, empty or
     // provisional): the player-device layer takes it under the serial.
     void publishLearntSerial(DRV_DEV_INFO *record, const QByteArray &previous);
@@ -289,6 +295,9 @@ private:
     DRV_DEV_INFO *replaceForNewAddress(DRV_DEV_INFO *record, const DRV_DEV_INFO &edited, bool multiChannel);
     void removeChannelRecords(DRV_DEV_INFO *device, int count);
     void sendLoginFollowUps(DRV_DEV_INFO *record);
+    // A new log-in of a record that another device answered for: the
+    // channel records and the player device take its handle.
+    void logInAgain(DRV_DEV_INFO *record);
     void handleGroupRecording(const char *key, int64_t value);
     void handlePatrolStep();
     void handleOneClickAdd();

@@ -140,6 +140,12 @@ int MainWindow::handleConfigResponse(DeviceResponseMsg *message)
         QByteArray serial;
         if (!ConfigAnswers::parseSerialNumber(command, text, &serial))
             return -1;
+        DeviceRegistry *registry = g_sdkCore ? g_sdkCore->registry() : nullptr;
+        if (record && record->channel == 0 && registry && registry->otherHolderOfSerial(serial, record)) {
+            // The device answering at this address is another listed one.
+            refuseOtherDevice(record, serial);
+            break;
+        }
         if (record && !isRealSerialId(fieldText(record->serialId).constData()) && !serial.isEmpty()
             && m_deviceManagement) {
             const QByteArray before = fieldText(record->serialId);

@@ -8,6 +8,7 @@
 // holds the pointer never touches freed memory.
 #include "mainwindow.h"
 
+#include "dravikimpl.h"
 #include "global.h"
 
 #include "cdevicemanagement.h"
@@ -21,6 +22,8 @@
 #include "sdkcore.h"
 
 #include <dravik.h>
+
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -49,6 +52,16 @@ void setChannelOnlineText(DRV_DEV_INFO *record, const char *states)
     std::memset(record->channelOnline, 0, sizeof record->channelOnline);
     std::memcpy(record->channelOnline, states, strnlen(states, sizeof record->channelOnline));
 }
+
+// The remote player device of a record: under its serial, or under its
+// address while the layer holds it there.
+PlayerDevicePtr playerDeviceOf(const DRV_DEV_INFO *record)
+{
+    PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(fieldText(record->serialId)));
+    return player ? player : Global::instance()->findDevice(deviceKey(record));
+}
+
+int s_otherDeviceRetryMs = MainWindow::kOtherDeviceRetryMs;
 
 void stopRecording(DRV_DEV_INFO *record)
 {
@@ -371,9 +384,7 @@ int MainWindow::updateChannelStates(DRV_DEV_INFO *device)
 // its channels stream through the platform, no device event tells them.
 void MainWindow::updatePlayerChannelStates(const DRV_DEV_INFO *device, int channels)
 {
-    PlayerDevicePtr player = Global::instance()->findDevice(QString::fromUtf8(fieldText(device->serialId)));
-    if (!player)
-        player = Global::instance()->findDevice(deviceKey(device));
+    const PlayerDevicePtr player = playerDeviceOf(device);
     if (!player)
         return;
     const int n = qMin(channels, int(sizeof player->channelStates) - 1);
@@ -399,6 +410,63 @@ void MainWindow::sendLoginFollowUps(DRV_DEV_INFO *record)
         QX_Loc_DVRSystemControl(h, 1012, 0, "", -1);
     if (record->funcCodes.isEmpty())
         QX_Loc_DVRSystemControl(h, 1700, 0, "", -1);
+}
+
+void MainWindow::setOtherDeviceRetryMs(int ms)
+{
+    s_otherDeviceRetryMs = ms;
+}
+
+void MainWindow::refuseOtherDevice(DRV_DEV_INFO *record, const QByteArray &serial)
+{
+    DeviceRegistry *registry = registryOfCore();
+    const DRV_DEV_INFO *holder = registry ? registry->otherHolderOfSerial(serial, record) : nullptr;
+    writeLog(1, "device %s: the device answering there reports the serial %s of %s; not taken as this device",
+             fieldText(record->devId).constData(), serial.constData(),
+             holder ? fieldText(holder->devId).constData() : "another device");
+    setFieldText(record->answeringSerial, serial.left(int(sizeof record->answeringSerial) - 1));
+    // Nothing of the other device reaches this record: no log-in, no
+    // stream, no command; its panes wait for its own device.
+    g_sdkCore->logoutKeepingViewers(record);
+    record->online = 0;
+    record->clearVersionTexts();
+    if (isMultiChannelDevice(record)) {
+        for (int j = 1; j <= record->channelCount; ++j)
+            if (DRV_DEV_INFO *channel = registryRecord(channelKey(record, j)))
+                __atomic_store_n(&channel->loginHandle, int64_t(0), __ATOMIC_RELEASE);
+        setChannelOnlineText(record, "00");
+        updateChannelStates(record);
+    }
+    if (const PlayerDevicePtr player = playerDeviceOf(record)) {
+        DravikImpl::instance()->unregisterLoginHandle(player);
+        player->online = 0;
+        Global::instance()->notifyDeviceStatus(player);
+    }
+    m_live.updateDeviceItem(record);
+    if (m_deviceManagement)
+        m_deviceManagement->updateDeviceStatus(record);
+    // Its own device may come back there: the record logs in again later.
+    const QString key = deviceKey(record);
+    QTimer::singleShot(s_otherDeviceRetryMs, this, [this, key, record] {
+        // Deleted, moved or logged in again by an edit meanwhile.
+        if (registryRecord(key) != record || record->loginHandle != 0 || record->answeringSerial[0] == '\0')
+            return;
+        logInAgain(record);
+    });
+}
+
+void MainWindow::logInAgain(DRV_DEV_INFO *record)
+{
+    g_sdkCore->login(record);
+    const TimeSyncConfig sync = timeSyncSettings();
+    g_sdkCore->setTimeSync(record, sync.enabled, sync.maxError, sync.interval);
+    if (isMultiChannelDevice(record)) {
+        for (int j = 1; j <= record->channelCount; ++j)
+            if (DRV_DEV_INFO *channel = registryRecord(channelKey(record, j)))
+                __atomic_store_n(&channel->loginHandle, record->loginHandle, __ATOMIC_RELEASE);
+    }
+    if (const PlayerDevicePtr player = playerDeviceOf(record))
+        DravikImpl::instance()->registerLoginHandle(record->loginHandle, player);
 }
 
 int MainWindow::handleDeviceEvent(DeviceEventMsg *message)
@@ -431,7 +499,14 @@ int MainWindow::handleDeviceEvent(DeviceEventMsg *message)
         refresh();
     };
 
+    // Whatever the device says now, the one another device answered for is
+    // past (a refusal, a loss, or the log-in of its own device).
+    if (code == 2 || code == 3 || code == 4 || code == 5 || code == 31)
+        std::memset(record->answeringSerial, 0, sizeof record->answeringSerial);
     switch (code) {
+    case SdkCore::kEventOtherDeviceAnswers:
+        refuseOtherDevice(record, message->data);
+        break;
     case 2:
     case 3:
     case 5:

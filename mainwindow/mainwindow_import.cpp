@@ -86,6 +86,9 @@ DRV_DEV_INFO *deviceOfRow(DeviceRegistry *registry, int dbId)
 
 QString deviceLabel(const DRV_DEV_INFO &record)
 {
+    // A device added by hand has no serial until it told it.
+    if (!isRealSerialId(record.serialId))
+        return shownDeviceText(fieldText(record.name));
     return QStringLiteral("%1 (%2)").arg(shownDeviceText(fieldText(record.name)),
                                          shownDeviceText(fieldText(record.serialId)));
 }
@@ -185,10 +188,12 @@ int MainWindow::addImportedDevices(DRV_DEV_INFO *records, int count)
     std::unique_ptr<DRV_DEV_INFO[]> added(new DRV_DEV_INFO[size_t(count)]);
     int n = 0;
     QMap<QByteArray, const DRV_DEV_INFO *> taken;
+    QMap<QByteArray, const DRV_DEV_INFO *> takenSerials;
     QList<QPair<DRV_DEV_INFO *, const DRV_DEV_INFO *>> moves;
     for (int i = 0; i < count; ++i) {
         DRV_DEV_INFO &r = records[i];
         const QByteArray address = fieldText(r.devId);
+        const QByteArray serial = fieldText(r.serialId);
         DRV_DEV_INFO *known = deviceOfRow(registry, r.dbId);
         const DRV_DEV_INFO *holder = deviceAt(registry, address);
         if (holder == known)
@@ -197,12 +202,27 @@ int MainWindow::addImportedDevices(DRV_DEV_INFO *records, int count)
             holder = taken.value(address, nullptr);
         if (holder) {
             r.storeResult = -1;
-            m_importLeftOut << tr("%1 at %2 was not added: the address belongs to %3")
-                                   .arg(shownDeviceText(fieldText(r.serialId)), shownDeviceText(address),
-                                        deviceLabel(*holder));
+            if (known)
+                m_importLeftOut << tr("%1 now at %2 keeps its old address %3 in the list: %4")
+                                       .arg(deviceLabel(*known), shownDeviceText(address),
+                                            QString::fromUtf8(fieldText(known->devId)),
+                                            tr("the address belongs to %1").arg(deviceLabel(*holder)));
+            else
+                m_importLeftOut << tr("%1 at %2 was not added: the address belongs to %3")
+                                       .arg(shownDeviceText(serial), shownDeviceText(address), deviceLabel(*holder));
+            continue;
+        }
+        // One device, one row: a serial the search heard twice (a device
+        // answering on two addresses) is added once.
+        if (const DRV_DEV_INFO *twin = isRealSerialId(serial.constData()) ? takenSerials.value(serial) : nullptr) {
+            r.storeResult = -1;
+            m_importLeftOut << tr("%1 at %2 was not added: the same device answered at %3")
+                                   .arg(shownDeviceText(serial), shownDeviceText(address),
+                                        shownDeviceText(fieldText(twin->devId)));
             continue;
         }
         taken.insert(address, &r);
+        takenSerials.insert(serial, &r);
         if (known && fieldText(known->devId) != address)
             moves.append(qMakePair(known, static_cast<const DRV_DEV_INFO *>(&r)));
         else

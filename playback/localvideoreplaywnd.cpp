@@ -398,6 +398,8 @@ void LocalVideoReplayWnd::closeEvent(QCloseEvent *event)
 void LocalVideoReplayWnd::showEvent(QShowEvent *)
 {
     m_videoWnd->updateAll();
+    // Recordings made while the page was hidden appear.
+    searchAgain();
 }
 
 void LocalVideoReplayWnd::closeWindow()

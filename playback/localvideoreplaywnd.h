@@ -23,6 +23,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QMutex>
+#include <QSet>
 #include <QWidget>
 
 #include <cstdint>
@@ -72,6 +73,9 @@ public:
     void queryMonthMarks(int year, int month);
     void onLocalDayScanned(const QString &devId);
     void onLocalMonthScanned(const QString &devId, const QString &day);
+    // The selected device's day searched again, its replay (if one runs)
+    // left as it is; run when the page is shown again.
+    void searchAgain();
 
     // Replay control.
     int startReplay(int pane, const ArchiveRecordPtr &record, int64_t timeMs);
@@ -202,6 +206,7 @@ private:
     QMap<int, PlayerDevicePtr> m_paneDevices;
     QMutex m_paneMutex;
     std::unique_ptr<LocalReplayLink> m_link;
+    QSet<QString> m_searchedAgain; // devices whose day scan is a search again
     bool m_closed = false;
 };
 

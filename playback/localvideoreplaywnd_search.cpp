@@ -126,6 +126,24 @@ void LocalVideoReplayWnd::onCbxSourceIndexChanged(int index)
     }
 }
 
+void LocalVideoReplayWnd::searchAgain()
+{
+    const PlayerDevicePtr d = Global::instance()->findLocalDevice(m_selectedId);
+    if (!d || d != m_selectedDevice || (d->type != 0 && d->type != 1))
+        return;
+    const QDate day = QDate::fromString(d->queryDate, kDayFormat);
+    if (!day.isValid())
+        return;
+    m_searchedAgain.insert(d->serialId);
+    d->mediaTypeIndex = 10;
+    d->queryStreamIndex = 0;
+    d->queryLocalDayRecords();
+    // Only this month gains marks; another month's stay as the calendar shows them.
+    const QDate today = QDate::currentDate();
+    if (day.year() == today.year() && day.month() == today.month())
+        queryMonthMarks(day.year(), day.month());
+}
+
 void LocalVideoReplayWnd::onLocalDayScanned(const QString &devId)
 {
     m_deviceTree->setEnabled(true);
@@ -133,6 +151,15 @@ void LocalVideoReplayWnd::onLocalDayScanned(const QString &devId)
     const PlayerDevicePtr d = Global::instance()->findLocalDevice(devId);
     if (!d)
         return;
+    if (m_searchedAgain.remove(devId)) {
+        // The time line takes the day's new list; what plays goes on.
+        if (d == m_selectedDevice) {
+            showDayOnTimeLine(d);
+            if (d->playState >= 0 && d->playState != 7)
+                m_timeLine->setCurrentTime(m_timeCursor);
+        }
+        return;
+    }
     const QList<ArchiveRecordPtr> list = d->dayRecords();
     const int pane = d->audioId;
     if (list.isEmpty()) {

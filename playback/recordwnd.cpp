@@ -132,6 +132,7 @@ QWidget *RecordWnd::buildLeftColumn(int width, int calendarHeight)
     // The time fields go under their labels when the column is narrow.
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_lblBackup = new QLabel(left);
+    m_lblBackup->setObjectName(QStringLiteral("m_lblBackup"));
     form->addRow(tr("Record Backup"), m_lblBackup);
     const QDateTime now = QDateTime::currentDateTime();
     m_editStartTime = new QDateTimeEdit(now.addSecs(-300), left);

@@ -310,6 +310,8 @@ private:
     VideoWnd *m_fullScreenWnd = nullptr;
     int m_fullScreen = 0;
     PlayerDevicePtr m_downloadDevice;
+    // The device the "Record Backup" labels speak of (the last download's).
+    QString m_backupId;
     QTimer *m_downloadTimer = nullptr;
     QMap<int, PlayerDevicePtr> m_paneDevices;
     mutable QMutex m_paneMutex;

@@ -36,8 +36,11 @@ RecordDownload *RecordWnd::download()
     connect(m_download, &RecordDownload::deviceText, this, [this](const QString &text) {
         m_lblBackup->setText(m_lblBackup->fontMetrics().elidedText(text, Qt::ElideRight, m_lblBackup->width()));
     });
-    connect(m_download, &RecordDownload::downloadingChanged, this,
-            [this] { m_downloadDevice = m_download->downloadingDevice(); });
+    connect(m_download, &RecordDownload::downloadingChanged, this, [this] {
+        m_downloadDevice = m_download->downloadingDevice();
+        if (m_downloadDevice)
+            m_backupId = m_downloadDevice->serialId;
+    });
     return m_download;
 }
 
@@ -89,6 +92,13 @@ void RecordWnd::onDownloadResult(const PlayerDevicePtr &, int result, const QByt
 
 void RecordWnd::updateDownloadControls(const PlayerDevicePtr &dev)
 {
+    // The labels of an ended download go when another device is chosen; a
+    // running download keeps them, whatever is chosen meanwhile.
+    if (!m_downloadDevice && !m_backupId.isEmpty() && (!dev || dev->serialId != m_backupId)) {
+        m_backupId.clear();
+        m_lblBackup->clear();
+        m_lblProgress->clear();
+    }
     const bool on = RecordDownload::controlsEnabled(dev);
     m_editStartTime->setEnabled(on);
     m_editEndTime->setEnabled(on);

@@ -1253,6 +1253,10 @@
         <source>Device offline, upgrade failed</source>
         <translation>Cihaz çevrim dışı, yükseltme başarısız</translation>
     </message>
+    <message>
+        <source>The ticked devices are offline</source>
+        <translation>Seçili cihazlar çevrimdışı</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1271,6 +1275,34 @@
     <message>
         <source>Finish</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Looking for free addresses: %1 of at most %2 probed, %3 of at most %4 s</source>
+        <translation>Boş adresler aranıyor: en fazla %2 adresten %1 tanesi yoklandı, en fazla %4 sn&apos;den %3 sn geçti</translation>
+    </message>
+    <message>
+        <source>No free address was found.</source>
+        <translation>Boş adres bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Free addresses were found for %1 of %2 devices.</source>
+        <translation>%2 cihazdan yalnızca %1 tanesi için boş adres bulundu.</translation>
+    </message>
+    <message>
+        <source>The search stopped after %1 addresses and %2 s.</source>
+        <translation>Arama %1 adres ve %2 sn sonra durdu.</translation>
+    </message>
+    <message>
+        <source>The addresses could not be probed.</source>
+        <translation>Adresler yoklanamadı.</translation>
+    </message>
+    <message>
+        <source>Every other address of the computer&apos;s networks answers.</source>
+        <translation>Bilgisayarın ağlarındaki diğer tüm adresler yanıt veriyor.</translation>
     </message>
 </context>
 <context>
@@ -2045,6 +2077,14 @@
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Connection failed: %1 answers at this address</source>
+        <translation>Bağlantı başarısız: bu adreste %1 yanıt veriyor</translation>
+    </message>
+    <message>
+        <source>The device at %1 reports the serial number of %2: it is not taken as this device. The client logs in again now and then, until this device answers there again.</source>
+        <translation>%1 adresindeki cihaz %2 cihazının seri numarasını bildiriyor: bu cihaz olarak kabul edilmez. İstemci, bu cihaz o adreste yeniden yanıt verene kadar ara sıra yeniden giriş yapar.</translation>
     </message>
 </context>
 <context>
@@ -3724,6 +3764,14 @@ Eski dosyanın kopyası: %2</translation>
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>the address belongs to %1</source>
+        <translation>adres %1 cihazına ait</translation>
+    </message>
+    <message>
+        <source>%1 at %2 was not added: the same device answered at %3</source>
+        <translation>%2 adresindeki %1 eklenmedi: aynı cihaz %3 adresinde de yanıt verdi</translation>
     </message>
 </context>
 <context>

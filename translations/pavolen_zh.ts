@@ -1253,6 +1253,10 @@
         <source>Device offline, upgrade failed</source>
         <translation>设备离线，升级失败</translation>
     </message>
+    <message>
+        <source>The ticked devices are offline</source>
+        <translation>所选设备均已离线</translation>
+    </message>
 </context>
 <context>
     <name>CAutoModifyIPDlg</name>
@@ -1271,6 +1275,34 @@
     <message>
         <source>Finish</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Looking for free addresses: %1 of at most %2 probed, %3 of at most %4 s</source>
+        <translation>正在查找空闲地址：已探测 %1 个（最多 %2 个），已用 %3 秒（最多 %4 秒）</translation>
+    </message>
+    <message>
+        <source>No free address was found.</source>
+        <translation>未找到空闲地址。</translation>
+    </message>
+    <message>
+        <source>Free addresses were found for %1 of %2 devices.</source>
+        <translation>仅为 %2 台设备中的 %1 台找到了空闲地址。</translation>
+    </message>
+    <message>
+        <source>The search stopped after %1 addresses and %2 s.</source>
+        <translation>搜索在探测 %1 个地址、用时 %2 秒后停止。</translation>
+    </message>
+    <message>
+        <source>The addresses could not be probed.</source>
+        <translation>无法探测这些地址。</translation>
+    </message>
+    <message>
+        <source>Every other address of the computer&apos;s networks answers.</source>
+        <translation>本机网络中的其余地址均已被占用。</translation>
     </message>
 </context>
 <context>
@@ -2045,6 +2077,14 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Connection failed: %1 answers at this address</source>
+        <translation>连接失败：此地址上应答的是 %1</translation>
+    </message>
+    <message>
+        <source>The device at %1 reports the serial number of %2: it is not taken as this device. The client logs in again now and then, until this device answers there again.</source>
+        <translation>%1 上的设备报告的是 %2 的序列号：不会将其当作本设备。客户端会不时重新登录，直到本设备重新在该地址应答。</translation>
     </message>
 </context>
 <context>
@@ -3724,6 +3764,14 @@ The copy of the old file: %2</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>the address belongs to %1</source>
+        <translation>该地址属于 %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 was not added: the same device answered at %3</source>
+        <translation>%2 上的 %1 未添加：同一设备已在 %3 应答</translation>
     </message>
 </context>
 <context>

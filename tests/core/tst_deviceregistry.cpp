@@ -141,6 +141,7 @@ private slots:
     void handleLookups();
     void serialAndIdLookups();
     void learntSerialReachesChannels();
+    void aSerialBelongsToOneDevice();
     void groups();
     void removedRecordStaysValid();
     void lookupsFromAnotherThreadDuringRemoval();
@@ -721,6 +722,52 @@ void TestDeviceRegistry::learntSerialReachesChannels()
     QCOMPARE(registry.setSerial(cam, QByteArray(32, 'x')), -1);
     QCOMPARE(registry.setSerial(nullptr, "X"), -1);
     DeviceRegistry::setSerialListener(nullptr);
+}
+
+// Recordings and schedule entries are kept by serial: a serial another
+// device record holds is never stored for a second one.
+void TestDeviceRegistry::aSerialBelongsToOneDevice()
+{
+    saveRows("alice", {makeRow({"10.0.1.1", DeviceKindNvr, "Yard", 554, 0, "Yard"})});
+    DeviceRegistry registry;
+    registry.setSession("alice", 0);
+    registry.loadDevices();
+    DRV_DEV_INFO *yard = find(registry, "10.0.1.1");
+    yard->channelCount = 2;
+    QCOMPARE(registry.addNvrChannels(yard), 0);
+    auto unknown = newRecord("10.0.1.7", DeviceKindIpc);
+    std::memset(unknown->serialId, 0, sizeof unknown->serialId);
+    DRV_DEV_INFO *vault = nullptr;
+    QCOMPARE(registry.addOrUpdateDevice(unknown.get(), &vault), 0);
+
+    // Another record's serial, seen from any record but its own, a copy of
+    // it or its channels; placeholders and unknown serials belong to nobody.
+    QCOMPARE(registry.otherHolderOfSerial("SN-10.0.1.1", vault), yard);
+    QCOMPARE(registry.otherHolderOfSerial("SN-10.0.1.1", nullptr), yard);
+    QCOMPARE(registry.otherHolderOfSerial("SN-10.0.1.1", yard), nullptr);
+    QCOMPARE(registry.otherHolderOfSerial("SN-10.0.1.1", find(registry, "10.0.1.1-CH-2")), nullptr);
+    auto copy = newRecord("10.0.1.1", DeviceKindNvr);
+    std::memset(copy->serialId, 0, sizeof copy->serialId);
+    QCOMPARE(registry.otherHolderOfSerial("SN-10.0.1.1", copy.get()), nullptr);
+    QCOMPARE(registry.otherHolderOfSerial("FFFFFFFF", vault), nullptr);
+    QCOMPARE(registry.otherHolderOfSerial("SN-NEW", vault), nullptr);
+
+    // Learning it is refused, and heard of by nobody.
+    int heard = 0;
+    DeviceRegistry::setSerialListener([&heard](const DeviceRegistry::SerialChange &) { ++heard; });
+    QCOMPARE(registry.setSerial(vault, "SN-10.0.1.1"), -2);
+    DeviceRegistry::setSerialListener(nullptr);
+    QCOMPARE(heard, 0);
+    QCOMPARE(fieldText(vault->serialId), QByteArray());
+    // Storing a new device with it is refused; the stored rows stay.
+    auto newcomer = newRecord("10.0.1.9", DeviceKindIpc);
+    std::strcpy(newcomer->serialId, "SN-10.0.1.1");
+    DRV_DEV_INFO *list[] = {newcomer.get()};
+    QString error;
+    QCOMPARE(registry.saveDevices(list, 1, &error), TESSARO_E_CONFLICT);
+    QCOMPARE(newcomer->storeResult, -1);
+    QVERIFY2(error.contains("belongs to the device at 10.0.1.1"), qPrintable(error));
+    QCOMPARE(int(storedRows("alice").size()), 1);
 }
 
 void TestDeviceRegistry::groups()

@@ -3,6 +3,7 @@
 #include "netutils.h"
 
 #include <QHostAddress>
+#include <QThread>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -107,7 +108,7 @@ private slots:
     {
         // The flag goes up during the second probe: that address is not
         // taken, and nothing after it is probed.
-        std::atomic<bool> stop{false};
+        FreeIpSearch search;
         struct StoppingProber : FakeIcmpProber
         {
             std::atomic<bool> *stop = nullptr;
@@ -118,16 +119,84 @@ private slots:
                 return probe(address);
             }
         } prober;
-        prober.stop = &stop;
+        prober.stop = &search.stop;
         setIcmpProber(&prober);
         std::vector<NetAdapterInfo> out;
-        QCOMPARE(findFreeIps("192.168.1.100", "255.255.255.0", "192.168.1.1", 10, out, &stop), 1);
+        QCOMPARE(findFreeIps("192.168.1.100", "255.255.255.0", "192.168.1.1", 10, out, &search), 1);
         QCOMPARE(prober.probed().size(), 2);
+        QCOMPARE(search.end.load(), int(FreeIpSearch::Stopped));
         const std::vector<NetAdapterInfo> local = {{"10.9.0.1", "255.255.255.0", "", "eth1"}};
         out.clear();
-        QCOMPARE(findFreeIpPerInterface(5, out, local, &stop), 0);
-        QCOMPARE(prober.probed().size(), 3);
+        QCOMPARE(findFreeIpPerInterface(5, out, local, &search), 0);
+        QCOMPARE(prober.probed().size(), 2);
         setIcmpProber(m_fake);
+    }
+
+    // A 255.0.0.0 netmask holds 16 million addresses: where every address
+    // answers, the search ends after its probe budget, having probed the
+    // start's /24 first.
+    void wideSubnetSearchEndsAtItsBudget_data()
+    {
+        QTest::addColumn<bool>("perInterface");
+        QTest::addColumn<QStringList>("firstProbed");
+        QTest::addColumn<QString>("after24");
+        QTest::newRow("upwards from the start")
+            << false << QStringList{"10.1.2.3", "10.1.2.4"} << "10.1.3.0";
+        QTest::newRow("the interface's /24, then the subnet from the top")
+            << true << QStringList{"10.1.2.254", "10.1.2.253"} << "10.255.255.254";
+    }
+    void wideSubnetSearchEndsAtItsBudget()
+    {
+        QFETCH(bool, perInterface);
+        QFETCH(QStringList, firstProbed);
+        QFETCH(QString, after24);
+        FakeIcmpProber answering(0);
+        setIcmpProber(&answering);
+        FreeIpSearch search;
+        std::vector<NetAdapterInfo> out;
+        const std::vector<NetAdapterInfo> local = {{"10.1.2.3", "255.0.0.0", "", "eth0"}};
+        const int found = perInterface ? findFreeIpPerInterface(5, out, local, &search)
+                                       : findFreeIps("10.1.2.3", "255.0.0.0", "", 5, out, &search);
+        setIcmpProber(m_fake);
+        QCOMPARE(found, 0);
+        QCOMPARE(search.end.load(), int(FreeIpSearch::BudgetSpent));
+        QCOMPARE(search.probed.load(), FreeIpSearch::kMaxProbes);
+        QCOMPARE(answering.probed().size(), FreeIpSearch::kMaxProbes);
+        QStringList probed;
+        for (quint32 a : answering.probed())
+            probed << QHostAddress(a).toString();
+        QCOMPARE(probed.mid(0, 2), firstProbed);
+        // The start's /24 before anything else: from the start up (.3 to
+        // .255), or .254 down to .1 but the interface's own address.
+        const int in24 = 253;
+        for (const QString &a : probed.mid(0, in24))
+            QVERIFY2(a.startsWith(QLatin1String("10.1.2.")) && !(perInterface && a == QLatin1String("10.1.2.3")),
+                     qPrintable(a));
+        QCOMPARE(probed[in24], after24);
+    }
+
+    // Probes that each take a while end at the time budget, well before the
+    // probe budget.
+    void slowProbesEndAtTheTimeBudget()
+    {
+        struct SlowProber : FakeIcmpProber
+        {
+            SlowProber() : FakeIcmpProber(0) {}
+            int probeUntil(quint32 address, const std::atomic<bool> *) override
+            {
+                QThread::msleep(5);
+                return probe(address);
+            }
+        } slow;
+        setIcmpProber(&slow);
+        FreeIpSearch search;
+        search.maxMs = 100;
+        std::vector<NetAdapterInfo> out;
+        QCOMPARE(findFreeIps("10.1.2.3", "255.0.0.0", "", 5, out, &search), 0);
+        setIcmpProber(m_fake);
+        QCOMPARE(search.end.load(), int(FreeIpSearch::BudgetSpent));
+        QVERIFY(search.elapsedMs.load() >= 100);
+        QVERIFY2(search.probed.load() < FreeIpSearch::kMaxProbes, qPrintable(QString::number(search.probed)));
     }
 
     void freeIpsPerInterfaceHighestFirst()
@@ -137,7 +206,9 @@ private slots:
         m_fake->setResult(ip("192.168.5.253"), 0);
         std::vector<NetAdapterInfo> out;
         // .248/29: hosts .249-.254; own .254 skipped, .253 answers, .250-.252 free; .249 is the first host.
-        QCOMPARE(findFreeIpPerInterface(5, out, local), 5);
+        FreeIpSearch search;
+        QCOMPARE(findFreeIpPerInterface(5, out, local, &search), 5);
+        QCOMPARE(search.end.load(), int(FreeIpSearch::Complete));
         QCOMPARE(addresses(out), (QStringList{"192.168.5.252", "192.168.5.251", "192.168.5.250", "10.9.0.254",
                                               "10.9.0.253"}));
         QCOMPARE(out[0], (NetAdapterInfo{"192.168.5.252", "255.255.255.248", "192.168.5.249", "eth0"}));

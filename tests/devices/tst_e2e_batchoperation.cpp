@@ -100,6 +100,7 @@ private slots:
     void refusedOrIgnoredRestartEnds_data();
     void refusedOrIgnoredRestartEnds();
     void droppedUploadComesBackFailed();
+    void offlineDeviceKeepsItsRowAndTick();
 
 private:
     // Logs a scenario device in and registers its record under its address.
@@ -327,8 +328,8 @@ void TestE2eBatchOperation::oneFileUpgradeFollowsEachDevice()
     QCOMPARE(m_dialog->lastMessage(), QString("Upgrading..."));
 
     QTRY_VERIFY_WITH_TIMEOUT(seen(cam, "Rebooting devices......"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) >= 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen(cam, "Connection failed"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(cam->online == 1, 20000);
     QCOMPARE(m_sim->files("cam-1").firmwareUploads, 1);
     // Back with the package's version in the version column and the
     // verdict, not a bare connection state, in the last.
@@ -457,9 +458,9 @@ void TestE2eBatchOperation::stalledUploadEndsAndReopeningFrees()
     QTRY_COMPARE_WITH_TIMEOUT(status(cam1), QString("Upload failed"), 10000);
     QVERIFY(!m_dialog->isTransferringConfig());
 
-    // A device goes away: its row goes with it.
+    // A device goes away: its row stays and says so.
     m_sim->restartDevice("cam-3", -1);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam3) < 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(status(cam3), QString("Connection failed"), 20000);
 }
 
 void TestE2eBatchOperation::folderUpgradeTakesNewestMatchingPackage()
@@ -706,8 +707,8 @@ void TestE2eBatchOperation::droppedUploadComesBackFailed()
     // The camera drops in the middle of the upload and comes back.
     m_sim->setTransferFault("cam-1", devsim::TransferFault::None);
     m_sim->dropConnections("cam-1");
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) < 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(cam) >= 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(seen(cam, "Connection failed"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(cam->online == 1, 20000);
     QVERIFY2(status(cam).startsWith("Upload failed"), qPrintable(status(cam)));
     QVERIFY(!m_dialog->isUpgrading());
     m_dialog->prepareToShow();
@@ -716,6 +717,57 @@ void TestE2eBatchOperation::droppedUploadComesBackFailed()
     tick(cam);
     m_dialog->OnbtnSynTimeClicked();
     QCOMPARE(status(cam), QString("Successful synchronization time"));
+}
+
+// A device that goes offline keeps its place and tick in the list and shows
+// its state; no action reaches it until it is back, and the rows below it
+// stay where the operator ticked them.
+void TestE2eBatchOperation::offlineDeviceKeepsItsRowAndTick()
+{
+    DRV_DEV_INFO *first = addDevice("cam-1", DeviceKindIpc);
+    DRV_DEV_INFO *second = addDevice("cam-2", DeviceKindIpc);
+    DRV_DEV_INFO *third = addDevice("cam-3", DeviceKindIpc);
+    QVERIFY(first && second && third);
+    MAKE_DIALOG();
+    QStandardItemModel *m = m_dialog->model();
+    auto rows = [this, m] {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->item(r, 0)->text() + (m->item(r, 0)->checkState() == Qt::Checked ? " ticked " : " ")
+                       + m->item(r, kStateColumn)->text();
+        return out;
+    };
+    const QString a = QLatin1String(first->devId), b = QLatin1String(second->devId), c = QLatin1String(third->devId);
+    QCOMPARE(m->rowCount(), 3);
+    tick(second);
+    tick(third);
+    const int place = rowOf(second);
+
+    m_sim->restartDevice("cam-2", -1);
+    QTRY_COMPARE_WITH_TIMEOUT(status(second), QString("Connection failed"), 20000);
+    QCOMPARE(rowOf(second), place);
+    QCOMPARE(m->item(place, 0)->checkState(), Qt::Checked);
+    QCOMPARE(m->rowCount(), 3);
+
+    // The action reaches the ticked device that is online, not the row that
+    // took the offline one's place, and not the offline one.
+    m_sim->clearReceived("cam-1");
+    m_sim->clearReceived("cam-3");
+    m_dialog->OnbtnSynTimeClicked();
+    QCOMPARE(status(third), QString("Successful synchronization time"));
+    QCOMPARE(status(second), QString("Connection failed"));
+    QTRY_COMPARE_WITH_TIMEOUT(controls("cam-3").size(), 1, 10000);
+    QVERIFY(controls("cam-1").isEmpty());
+    m->item(rowOf(third), 0)->setCheckState(Qt::Unchecked);
+    m_dialog->OnbtnRestartClicked();
+    QCOMPARE(m_dialog->lastMessage(), QString("The ticked devices are offline"));
+
+    m_sim->bringUp("cam-2");
+    QTRY_COMPARE_WITH_TIMEOUT(status(second), QString("connection succeed"), 20000);
+    QCOMPARE(rowOf(second), place);
+    QStringList expected{a + " connection succeed", b + " ticked connection succeed",
+                         c + " Successful synchronization time"};
+    QCOMPARE(rows(), expected);
 }
 
 QTEST_MAIN(TestE2eBatchOperation)

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include "testnet.h"
@@ -47,6 +48,8 @@ private slots:
     void fewerFreeAddressesThanDevicesKeepItOpen();
     void refusedChangeKeepsTheRecord();
     void closingMidwayKeepsWhatWasDone();
+    void wideSubnetSearchEndsAndSaysWhy();
+    void closingDuringTheProbeReturnsAtOnce_data();
     void closingDuringTheProbeReturnsAtOnce();
 
 private:
@@ -143,9 +146,11 @@ void TestIpRepair::fewerFreeAddressesThanDevicesKeepItOpen()
     dialog.setDevices(entries, records.get(), 2);
     dialog.show();
     QTRY_COMPARE_WITH_TIMEOUT(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:2Finish:1"), kWait);
-    // Several ticks later it still waits for the operator.
-    const QString ticks = dialog.m_lblModifyInfo->text();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.m_lblModifyInfo->text() != ticks, kWait);
+    // It waits for the operator and says why the second device stays.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.m_lblModifyInfo->text(),
+                              QStringLiteral("Free addresses were found for 1 of 2 devices. Every other address of "
+                                             "the computer's networks answers."),
+                              kWait);
     QVERIFY(dialog.isVisible());
     QCOMPARE(QString::fromLatin1(records[0].devId), testAddress(QStringLiteral("127.0.71.254")));
     QCOMPARE(QByteArray(records[1].devId), QByteArray(entries[1].result.net.ip));
@@ -187,10 +192,62 @@ void TestIpRepair::closingMidwayKeepsWhatWasDone()
     QCOMPARE(QByteArray(records[2].devId), QByteArray(entries[2].result.net.ip));
 }
 
+// A 255.0.0.0 network where every address answers: the search shows its
+// budget while it runs, ends at it and says so; no device is touched.
+void TestIpRepair::wideSubnetSearchEndsAndSaysWhy()
+{
+    DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
+        list = {NetAdapterInfo{kLocal.address, "255.0.0.0", QString(), "test0"}};
+    });
+    const QList<LanSearchEntry> entries = m_lan->search(2).mid(0, 2);
+    auto records = recordsOf(entries);
+    // Every address answers; the tenth waits until the search was seen
+    // running.
+    struct LateProber : FakeIcmpProber
+    {
+        LateProber() : FakeIcmpProber(0) {}
+        std::atomic<bool> release{false};
+        int probeUntil(quint32 address, const std::atomic<bool> *stop) override
+        {
+            while (probed().size() == 9 && !release && !(stop && *stop))
+                QThread::msleep(1);
+            return probe(address);
+        }
+    } late;
+    setIcmpProber(&late);
+    CAutoModifyIPDlg dialog;
+    dialog.setDevices(entries, records.get(), 2);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.m_lblModifyInfo->text().startsWith(QLatin1String("Looking for free addresses: ")),
+                             kWait);
+    QVERIFY2(dialog.m_lblModifyInfo->text().contains(QLatin1String(" of at most 1024 probed, ")),
+             qPrintable(dialog.m_lblModifyInfo->text()));
+    late.release = true;
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.m_lblModifyInfo->text().startsWith(
+                                 QLatin1String("No free address was found. The search stopped after 1024 addresses and ")),
+                             kWait);
+    QCOMPARE(dialog.m_lblFinshInfo->text(), QStringLiteral("Total:2Finish:0"));
+    QVERIFY(dialog.isVisible());
+    dialog.m_btnCancel->click();
+    setIcmpProber(&m_lan->prober);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(late.probed().size(), 1024);
+    QVERIFY(m_lan->sim->modifyRequests().isEmpty());
+    QCOMPARE(QByteArray(records[0].devId), QByteArray(entries[0].result.net.ip));
+}
+
+void TestIpRepair::closingDuringTheProbeReturnsAtOnce_data()
+{
+    QTest::addColumn<bool>("cancel"); // Cancel rather than the close button
+    QTest::newRow("close button") << false;
+    QTest::newRow("Cancel") << true;
+}
+
 // The probe of an address nobody has lasts until the dialog gives up on it:
 // closing must not wait for the probe to run its course.
 void TestIpRepair::closingDuringTheProbeReturnsAtOnce()
 {
+    QFETCH(bool, cancel);
     struct SilentProber : IcmpProber
     {
         std::atomic<int> asked{0};
@@ -216,7 +273,7 @@ void TestIpRepair::closingDuringTheProbeReturnsAtOnce()
             QTRY_VERIFY_WITH_TIMEOUT(silent.asked.load() > 0, kWait);
             QElapsedTimer took;
             took.start();
-            dialog.m_btnClose->click();
+            (cancel ? dialog.m_btnCancel : dialog.m_btnClose)->click();
             closedMs = took.elapsed();
         });
         QCOMPARE(dialog.exec(), 0);

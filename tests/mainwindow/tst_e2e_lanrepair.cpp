@@ -5,6 +5,7 @@
 // answers, and the devices are added, stored and logged in. Devices the
 // client already holds keep what the operator gave them, and no found device
 // is moved onto the address of a listed device that is switched off.
+#include "cautomodifyipdlg.h"
 #include "cdevicemanagement.h"
 #include "clientsession.h"
 #include "devicemanagewidget.h"
@@ -16,6 +17,8 @@
 
 #include <fakeicmpprober.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 
@@ -128,6 +131,7 @@ private slots:
     void oneClickAdd_data();
     void oneClickAdd();
     void closingTheCountDownImportsNothing();
+    void conflictRepairOnAWideNetworkEnds();
     void oneClickAddKeepsKnownDevices();
     void addingNeverTakesAListedAddress();
     void searchWithOnlyLoopbackSaysWhy();
@@ -147,15 +151,6 @@ void TestE2eLanRepair::initTestCase()
     QCOMPARE(QX_SetDiscoveryTargets(QStringLiteral("%1:%2").arg(QLatin1String(kDiscovery)).arg(kDiscoveryPort).toLatin1().constData()),
              0);
     MainWindow::setLocalNetProvider(&testNets);
-    MainWindow::setReaddressRunner([this](QWidget *, const QString &title, const QList<LanSearchEntry> &work,
-                                          DRV_DEV_INFO *records, int count) {
-        Offer offer{title, {}};
-        for (const LanSearchEntry &e : work) {
-            QVERIFY(e.index >= 0 && e.index < count);
-            offer.addresses << QByteArray(records[e.index].devId);
-        }
-        m_offers << offer;
-    });
 }
 
 void TestE2eLanRepair::cleanupTestCase()
@@ -174,6 +169,16 @@ void TestE2eLanRepair::init()
     // The log-in pass after the log-in finds no device and runs the repair;
     // its count-down is closed at once here.
     MainWindow::setCountDownRunner([](QWidget *) { return 0; });
+    // The re-addressing dialogs record what they were offered.
+    MainWindow::setReaddressRunner([this](QWidget *, const QString &title, const QList<LanSearchEntry> &work,
+                                          DRV_DEV_INFO *records, int count) {
+        Offer offer{title, {}};
+        for (const LanSearchEntry &e : work) {
+            QVERIFY(e.index >= 0 && e.index < count);
+            offer.addresses << QByteArray(records[e.index].devId);
+        }
+        m_offers << offer;
+    });
     startLocalClient(false);
     m_offers.clear();
     QNvrWebMessageBox::clearTestRecords();
@@ -253,6 +258,51 @@ void TestE2eLanRepair::closingTheCountDownImportsNothing()
     QCOMPARE(g_sdkCore->registry()->deviceCount(), 0);
     QVERIFY(m_offers.isEmpty());
     QVERIFY(m_window->liveView().treeEnabled());
+}
+
+// The conflict dialog itself, on a computer whose network has the netmask
+// 255.0.0.0 and where every address answers: its search ends at its budget
+// with a word, Cancel ends the dialog, and the devices are still added.
+void TestE2eLanRepair::conflictRepairOnAWideNetworkEnds()
+{
+    MainWindow::setReaddressRunner({});
+    DeviceSeams::setLocalNetProvider([](std::vector<NetAdapterInfo> &list) {
+        list = {NetAdapterInfo{testAddress("127.0.63.1"), "255.0.0.0", QString(), "test0"}};
+    });
+    DeviceSeams::setPacePercent(5);
+    FakeIcmpProber answering(0);
+    setIcmpProber(&answering);
+    QNvrWebMessageBox::setTestResponder([](const QString &) { return 0; }); // no to the segment question
+    MainWindow::setCountDownRunner([](QWidget *) {
+        if (!QTest::qWaitFor([] { return QX_GetSearchDeviceCount() >= 4; }, kWait))
+            qWarning("the search heard fewer than 4 devices");
+        return 1;
+    });
+    QString title, said;
+    Steps steps;
+    steps.step = [&] {
+        auto *dialog = qobject_cast<CAutoModifyIPDlg *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->m_lblModifyInfo->text().startsWith(QLatin1String("No free address was found.")))
+            return false;
+        title = dialog->m_titleLb->text();
+        said = dialog->m_lblModifyInfo->text();
+        dialog->m_btnCancel->click();
+        return true;
+    };
+    steps.start();
+    QCoreApplication::sendEvent(m_window.get(), std::make_unique<PavolenEvent>(PE_LanAddressRepair, nullptr).get());
+    setIcmpProber(nullptr);
+    DeviceSeams::setLocalNetProvider({});
+    DeviceSeams::setPacePercent(100);
+    QVERIFY(steps.done);
+    QCOMPARE(title, QStringLiteral("modify conflict ip devices"));
+    QVERIFY2(said.startsWith(QLatin1String("No free address was found. The search stopped after 1024 addresses and ")),
+             qPrintable(said));
+    QCOMPARE(answering.probed().size(), 1024);
+    QVERIFY(m_sim->modifyRequests().isEmpty());
+    // The repair went on: the devices are in the list at their addresses.
+    QVERIFY(record(testAddress("127.0.63.11")));
+    QVERIFY(record(testAddress("127.0.63.15")));
 }
 
 void TestE2eLanRepair::oneClickAddKeepsKnownDevices()

@@ -316,6 +316,33 @@ void TestE2eRecordSchedulePage::strategyRecordingPlaysLocally()
     QTRY_VERIFY_WITH_TIMEOUT(local->calendar()->isMarked(day), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(device->replayPlaying && device->replayPositionMs() > 0, kWait);
     QCOMPARE(local->paneDevice(0), device);
+
+    // The operator goes to the schedule page and records again: back on the
+    // page, the new recording is listed without a click.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->switchPage(4), 0);
+    const QStringList earlier = files();
+    file.clear();
+    on->click();
+    const auto recordedAgain = [&] {
+        for (const QString &f : files()) {
+            if (!earlier.contains(f) && QFileInfo(f).size() > 8192)
+                file = f;
+        }
+        return !file.isEmpty();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(recordedAgain(), qPrintable(why()), 2 * kWait);
+    on->click();
+    QCOMPARE(QDate::fromString(QFileInfo(file).dir().dirName(), QStringLiteral("yyyyMMdd")), day);
+    QCOMPARE(m_window->switchPage(2), 0);
+    const auto listedNow = [&] {
+        for (const ArchiveRecordPtr &r : local->timeLine()->records())
+            if (r->filePath == file)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(listedNow(), kWait);
 }
 
 // Devices added before they told their serial are each listed by both

@@ -262,6 +262,16 @@ void TestE2eRecordWndSave::brokenDownloadKeepsItsPart()
     m_sim->setDownloadsStalled("cam-4", false);
     QCOMPARE(label->text(), QString("Download failed"));
     QVERIFY(QNvrWebMessageBox::testNotices().contains("Download failed, please download again!"));
+    // The group speaks of that download until another device is chosen.
+    auto *device = m_wnd->findChild<QLabel *>("m_lblBackup");
+    QVERIFY(device && !device->text().isEmpty());
+    open(cam);
+    QCOMPARE(label->text(), QString("Download failed"));
+    const PlayerDevicePtr other = addAndLogin("cam-1");
+    QVERIFY(other);
+    open(other);
+    QCOMPARE(device->text(), QString());
+    QCOMPARE(label->text(), QString());
     // The part that came stays, named as incomplete, and plays.
     QStringList files = QDir(folder).entryList({"*.mp4"}, QDir::Files);
     for (const QString &f : before)

@@ -101,6 +101,7 @@ private slots:
     void dayFoundListedAndPlayed();
     void shortFileHandsOverOnce();
     void emptyDayFreesThePane();
+    void shownAgainListsWhatWasRecordedMeanwhile();
     void kindsWithoutRecordingsKeepTheTree_data();
     void kindsWithoutRecordingsKeepTheTree();
     void paneSelection();
@@ -373,6 +374,27 @@ void TestLocalReplay::emptyDayFreesThePane()
     QVERIFY(!d->replayPlaying);
     // The month's marks come from the stored flags, without a new scan.
     QVERIFY(m_window->calendar()->isMarked(kDay));
+}
+
+// The page is left while a recording is written: shown again, it lists it
+// without another click, and starts nothing by itself.
+void TestLocalReplay::shownAgainListsWhatWasRecordedMeanwhile()
+{
+    place("127.0.0.27", kDay, "080000-av-0.mp4");
+    const PlayerDevicePtr d = addDevice("CAM-N", "127.0.0.27");
+    open("CAM-N");
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->timeLine()->records().size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(d->replayPlaying, kWaitMs);
+    m_window->findChild<QPushButton *>("btn_stop")->click();
+    QVERIFY(!d->replayPlaying);
+    m_window->hide();
+    place("127.0.0.27", kDay, "090000-av-0.mp4");
+    m_window->show();
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->timeLine()->records().size(), 2, kWaitMs);
+    QCOMPARE(m_window->selectedDevice(), d);
+    QCOMPARE(m_window->timeLine()->records().last()->startTime(), QDateTime(kDay, QTime(9, 0)).toMSecsSinceEpoch());
+    QVERIFY(!d->replayPlaying);
+    QVERIFY(m_window->deviceTree()->isEnabled());
 }
 
 void TestLocalReplay::paneSelection()
