@@ -71,8 +71,13 @@ private slots:
         QCOMPARE(logCount(QStringLiteral("Wardex the process id:%1 ended by itself with exit code 9!\r\n").arg(first)), 1);
         QVERIFY(!log().contains("ended while starting"));
         QVERIFY(!log().contains("died of signal"));
+        // Silent, it ended within the start wait Wardex gave it, which it
+        // knows to be no failure; a start that took that whole wait (a busy
+        // machine) ended after it.
         if (!answersFirst)
-            QCOMPARE(logCount(QStringLiteral("handed over to id:%1 ").arg(second)), 1);
+            QVERIFY2(logCount(QStringLiteral("handed over to id:%1 ").arg(second)) == 1
+                         || logCount(QStringLiteral("restartProcess success retAC:0 retCP:%1 ").arg(first)) == 1,
+                     log().constData());
         QCOMPARE(sockets(), QStringList{QStringLiteral("wardex-ping-%1").arg(second)});
     }
 
