@@ -1092,7 +1092,7 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     QCOMPARE(m_manager->stopRecordSchedule("Full"), 0);
 
     const QStringList files = recordFiles(onD);
-    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.size() == 1, qPrintable(recordingReport(onD, record, "Full")));
     const rectest::Probe probe = rectest::probe(onD + files.first());
     QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(files.first()));
     QVERIFY(QFileInfo(onD + files.first()).size() <= 400 * 1024);
