@@ -3,6 +3,7 @@
 #include "installfolder.h"
 #include "logger.h"
 #include "singleinstance.h"
+#include "systemutils.h"
 
 #include <QProcess>
 
@@ -78,6 +79,8 @@ void restartApplication()
 {
     if (auto *app = qobject_cast<SingleApplication *>(QCoreApplication::instance()))
         app->releaseInstance();
+    // This copy ends by itself: the watchdog is to ask the new one only.
+    stopAnsweringWatchdog();
     QCoreApplication::exit(kRestartExitCode);
 
     QProcess process;

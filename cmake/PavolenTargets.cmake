@@ -64,12 +64,16 @@ function(pavolen_library name)
   endif()
 endfunction()
 
-# pavolen_test(NAME SOURCES ... LIBS ... LABEL unit|gui|e2e [TIMEOUT s] [NO_PCH])
+# pavolen_test(NAME SOURCES ... LIBS ... LABEL unit|gui|e2e [TIMEOUT s] [NO_PCH]
+#              [SHARDS n])
 # A QtTest executable registered with CTest. gui and e2e tests run on the
 # offscreen platform unless they set QT_QPA_PLATFORM themselves. Every test
 # runs in folders of its own and finds tests/support on its include path.
+# SHARDS: a program too long for one test on a busy machine runs as n
+# tests, NAME_1 .. NAME_n, each with every n-th of its functions
+# (tests/support/testshard.h, which its main must use).
 function(pavolen_test name)
-  cmake_parse_arguments(A "NO_PCH" "LABEL;TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH" "LABEL;TIMEOUT;SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT A_LABEL)
     set(A_LABEL unit)
   endif()
@@ -94,22 +98,36 @@ function(pavolen_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   # Folders of its own for every run (tests/run_test.sh), and its own first
   # choice of a loopback block (tests/support/testnet.h).
-  add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/run_test.sh $<TARGET_FILE:${name}>)
-  get_property(_count GLOBAL PROPERTY PAVOLEN_TEST_COUNT)
-  if(NOT _count)
-    set(_count 0)
+  set(_tests ${name})
+  if(A_SHARDS)
+    set(_tests)
+    foreach(_part RANGE 1 ${A_SHARDS})
+      list(APPEND _tests ${name}_${_part})
+    endforeach()
   endif()
-  math(EXPR _block "10 + ${_count} % 241")
-  math(EXPR _count "${_count} + 1")
-  set_property(GLOBAL PROPERTY PAVOLEN_TEST_COUNT ${_count})
-  set(_env "QT_QPA_PLATFORM=offscreen"
-           "PAVOLEN_TEST_BLOCK=${_block}"
-           "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
-           "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-           "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
-           "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1"
-           ${A_ENV})
-  set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
+  set(_part 0)
+  foreach(_test IN LISTS _tests)
+    math(EXPR _part "${_part} + 1")
+    add_test(NAME ${_test} COMMAND ${CMAKE_SOURCE_DIR}/tests/run_test.sh $<TARGET_FILE:${name}>)
+    get_property(_count GLOBAL PROPERTY PAVOLEN_TEST_COUNT)
+    if(NOT _count)
+      set(_count 0)
+    endif()
+    math(EXPR _block "10 + ${_count} % 241")
+    math(EXPR _count "${_count} + 1")
+    set_property(GLOBAL PROPERTY PAVOLEN_TEST_COUNT ${_count})
+    set(_env "QT_QPA_PLATFORM=offscreen"
+             "PAVOLEN_TEST_BLOCK=${_block}"
+             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1"
+             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+             "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+             "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp:second_deadlock_stack=1"
+             ${A_ENV})
+    if(A_SHARDS)
+      list(APPEND _env "PAVOLEN_TEST_SHARD=${_part}/${A_SHARDS}")
+    endif()
+    set_tests_properties(${_test} PROPERTIES LABELS ${A_LABEL} TIMEOUT ${A_TIMEOUT} ENVIRONMENT "${_env}")
+  endforeach()
 endfunction()
 
 # pavolen_fuzzer(NAME SOURCES ... LIBS ... CORPUS dir [DICT file] [INCLUDES dir ...] [ENV ...])

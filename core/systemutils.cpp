@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMutex>
+#include <QPointer>
 #include <QScreen>
 #include <QTextCodec>
 #include <QWidget>
@@ -28,6 +29,7 @@ namespace {
 QMutex g_autoStartLock;
 QString g_autoStartFile;
 std::atomic_bool g_watchdogEnabled{false};
+QPointer<LivenessResponder> g_responder; // GUI thread only
 
 QString clientExecutable()
 {
@@ -109,7 +111,13 @@ void enableWatchdog(QObject *owner)
     auto *responder = new LivenessResponder(owner);
     if (!responder->start())
         writeLog(0, "enableWatchdog: cannot answer the watchdog: %s", qPrintable(responder->errorString()));
+    g_responder = responder;
     g_watchdogEnabled = true;
+}
+
+void stopAnsweringWatchdog()
+{
+    delete g_responder;
 }
 
 bool startWatchdog()

@@ -26,6 +26,10 @@ QString autoStartFile();
 // startWatchdog() and killWatchdog() act, so test programs never start or
 // end a watchdog.
 void enableWatchdog(QObject *owner);
+// Stops answering Wardex and removes the answer socket: called when the
+// client ends by itself to start again (Change user), so that Wardex asks
+// the new copy instead of this one while it ends.
+void stopAnsweringWatchdog();
 // Starts the watchdog <folder>/Wardex with this executable's file name as
 // its one argument. A missing watchdog file is logged and nothing starts.
 bool startWatchdog();

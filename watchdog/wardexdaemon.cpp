@@ -27,6 +27,7 @@ struct Watch
     std::string name;   // the watched executable's file name (g_ProcessName)
     std::string folder; // runtime folder; empty when unusable
     Timings timings;
+    pid_t awaited = 0;  // a starting client left alone, until it answers
 };
 
 void sleepMs(int milliseconds)
@@ -39,14 +40,16 @@ void sleepMs(int milliseconds)
 void setUpSignals()
 {
     // SIGTERM and SIGINT keep their default action: Wardex ends at once, even
-    // in the middle of a wait. Ignoring SIGCHLD makes the system reap the
-    // clients Wardex starts, so a killed one never stays a zombie.
+    // in the middle of a wait. SIGCHLD keeps its default too, so that the
+    // clients Wardex starts stay to be collected: how one ended tells a client
+    // that ended by itself from one that died (reapChild; no zombie stays
+    // past the next cycle).
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
-    action.sa_handler = SIG_IGN;
     ::sigaction(SIGCHLD, &action, nullptr);
+    action.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &action, nullptr);
     sigset_t ending;
     sigemptyset(&ending);
@@ -56,6 +59,31 @@ void setUpSignals()
     ::sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 }
 
+// Milliseconds from start to now on the monotonic clock, within [0, most]:
+// a wait derived from it is never longer than planned.
+int spentSince(std::chrono::steady_clock::time_point start, int most)
+{
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    return int(std::clamp<long long>(spent.count(), 0, most));
+}
+
+void logEnd(const ChildEnd &end)
+{
+    if (end.signalled)
+        logCrash(0, "Wardex the process id:%d died of signal %d!\n", int(end.pid), end.code);
+    else
+        logCrash(0, "Wardex the process id:%d ended by itself with exit code %d!\n", int(end.pid), end.code);
+}
+
+// Collects (and logs) the ends of clients Wardex started, also those that
+// ended between two cycles.
+void reapChildren()
+{
+    ChildEnd end;
+    while (reapChild(-1, end))
+        logEnd(end);
+}
+
 // The watched client: the executable of that name in the working folder.
 std::string clientPath(const Watch &watch)
 {
@@ -63,22 +91,57 @@ std::string clientPath(const Watch &watch)
     return ::getcwd(folder, sizeof folder) ? resolvedPath(folder, watch.name) : std::string();
 }
 
-// A client that finds another copy of itself running (or cannot start) ends
-// while it starts: that is no restart. True once the new client answers, or
-// when it still runs at the end of the wait.
-bool clientStayed(const Watch &watch, pid_t child, int waitMs)
+// A client that has run for less than the wait after a restart (one its own
+// user restarted, one still coming up) has not had its time to answer. The
+// time left of the start wait that ends first, with that client; 0 when
+// every client has had its time.
+int startWaitLeft(const Watch &watch, const std::vector<pid_t> &clients, pid_t &starting)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    long long left = 0;
+    for (const pid_t pid : clients) {
+        const long long age = processAgeMs(pid);
+        if (age < 0 || age >= watch.timings.restartWaitMs)
+            continue;
+        const long long remaining = watch.timings.restartWaitMs - age;
+        if (left == 0 || remaining < left) {
+            left = remaining;
+            starting = pid;
+        }
+    }
+    return int(left);
+}
+
+enum class Start { Stayed, HandedOver, Ended };
+
+// Watches a client Wardex just started for at most waitMs. It stays once it
+// answers, or when it still runs at the end of the wait. One that ends
+// while it starts either handed over to another copy (it restarted itself,
+// as "Change user" does, or found a copy running: successor names that
+// one), or ended with none left: no restart.
+Start watchStart(const Watch &watch, const std::string &path, pid_t child, int waitMs, pid_t &successor)
+{
+    const auto start = std::chrono::steady_clock::now();
     constexpr int kStepMs = 200;
-    while (Clock::now() < deadline) {
-        if (waitForEnd(child, kStepMs))
-            return false;
+    bool ended = false;
+    while (spentSince(start, waitMs) < waitMs) {
+        if ((ended = waitForEnd(child, kStepMs)))
+            break;
         int error = 0;
         if (!watch.folder.empty() && processAnswers(pingSocketPath(watch.folder, child), kStepMs, error))
-            return true;
+            return Start::Stayed;
     }
-    return !waitForEnd(child, 0);
+    if (!ended && !waitForEnd(child, 0))
+        return Start::Stayed;
+    ChildEnd end;
+    if (reapChild(child, end))
+        logEnd(end);
+    for (const pid_t pid : findProcesses(path)) {
+        if (pid != child) {
+            successor = pid;
+            return Start::HandedOver;
+        }
+    }
+    return Start::Ended;
 }
 
 // Starts the watched program from the working folder, by its absolute path:
@@ -112,7 +175,16 @@ int restartProcess(const Watch &watch, int waitMs)
         logCrash(0, "Wardex restartProcess failured CreateProcess lastError:%d path:%s!\n", error, path.c_str());
         return -1;
     }
-    if (!clientStayed(watch, child, waitMs)) {
+    pid_t successor = 0;
+    switch (watchStart(watch, resolvedPath(folder, watch.name), child, waitMs, successor)) {
+    case Start::Stayed:
+        break;
+    case Start::HandedOver:
+        // The copy that runs now is the client; its own start wait applies.
+        logCrash(0, "Wardex restartProcess the process id:%d handed over to id:%d path:%s!\n", int(child),
+                 int(successor), path.c_str());
+        return 0;
+    case Start::Ended:
         logCrash(0, "Wardex restartProcess failured the process id:%d ended while starting path:%s!\n", int(child),
                  path.c_str());
         return -1;
@@ -121,14 +193,23 @@ int restartProcess(const Watch &watch, int waitMs)
     return 0;
 }
 
-// Ends the client that does not answer, as found in a fresh process list.
-void forceKillProcess(const Watch &watch, const std::string &path)
+// Ends the clients that do not answer, as found in a fresh process list; a
+// client in its start wait is left. True when one was left (or could not be
+// ended): it is the client, and no other is started.
+bool forceKillProcess(const Watch &watch, const std::string &path)
 {
     logCrash(0, "Wardex forceKillProcess and restartProcess!\n");
     const std::vector<pid_t> clients = findProcesses(path);
     if (clients.empty())
         logCrash(0, "Wardex kill the process g_ProcessName:%s id:%d\n", watch.name.c_str(), 0);
+    bool left = false;
     for (const pid_t pid : clients) {
+        pid_t starting = 0;
+        if (startWaitLeft(watch, {pid}, starting) > 0) {
+            logCrash(0, "Wardex leaves the starting process id:%d alone!\n", int(pid));
+            left = true;
+            continue;
+        }
         logCrash(0, "Wardex kill the process g_ProcessName:%s id:%d\n", watch.name.c_str(), int(pid));
         int error = 0;
         switch (killProcessAt(pid, path, kKillWaitMs, error)) {
@@ -148,13 +229,16 @@ void forceKillProcess(const Watch &watch, const std::string &path)
             break;
         }
     }
+    reapChildren();
+    return left;
 }
 
 // One cycle; returns the wait before the next one. Only the client of this
 // folder is watched: a program of the same name run from elsewhere (another
 // install, a test run) is never pinged, killed or counted.
-int runCycle(const Watch &watch)
+int runCycle(Watch &watch)
 {
+    reapChildren();
     const std::string path = clientPath(watch);
     const std::vector<pid_t> clients = findProcesses(path);
     if (clients.empty()) {
@@ -164,21 +248,39 @@ int runCycle(const Watch &watch)
         // Without a runtime folder there is no answer to wait for; a running
         // client is then left alone.
         bool answered = watch.folder.empty();
-        for (size_t i = 0; i < clients.size() && !answered; ++i)
+        pid_t answering = 0;
+        for (size_t i = 0; i < clients.size() && !answered; ++i) {
             answered = processAnswers(pingSocketPath(watch.folder, clients[i]), watch.timings.answerTimeoutMs, error);
+            answering = clients[i];
+        }
         logCrash(1, "Wardex SendMessageTimeout ret:%d lastError:%d\n", answered ? 1 : 0, error);
         if (answered) {
+            if (watch.awaited != 0 && answering == watch.awaited)
+                logCrash(0, "Wardex the process id:%d answers!\n", int(answering));
+            watch.awaited = 0;
             logCrash(1, "Sleep 5s\n");
             return watch.timings.answeredWaitMs;
         }
-        forceKillProcess(watch, path);
+        // Not answering yet while it starts is no hang: it is asked again
+        // when its start wait is over.
+        pid_t starting = 0;
+        if (const int left = startWaitLeft(watch, clients, starting)) {
+            logCrash(0, "Wardex leaves the starting process id:%d alone for %d ms!\n", int(starting), left);
+            watch.awaited = starting;
+            return left;
+        }
+        watch.awaited = 0;
+        if (forceKillProcess(watch, path))
+            return watch.timings.restartWaitMs;
     }
+    // What ended clients left behind.
+    if (!watch.folder.empty())
+        removeStaleSockets(watch.folder);
     // Watching the new client's start counts as part of the wait after it.
     const auto started = std::chrono::steady_clock::now();
     restartProcess(watch, watch.timings.restartWaitMs);
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     logCrash(1, "Sleep 40s\n");
-    return int(std::max<long long>(0, watch.timings.restartWaitMs - spent.count()));
+    return watch.timings.restartWaitMs - spentSince(started, watch.timings.restartWaitMs);
 }
 
 } // namespace
@@ -249,6 +351,7 @@ int runWardex(int argc, char **argv)
         case LockResult::Taken:
             break;
         }
+        removeStaleSockets(watch.folder);
     }
 
     sleepMs(watch.timings.restartWaitMs);

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace wardex {
@@ -31,6 +35,23 @@ bool isFolder(const std::string &path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// True when nothing listens on the socket at path.
+bool refused(const std::string &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    const bool none = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        && errno == ECONNREFUSED;
+    ::close(fd);
+    return none;
 }
 
 } // namespace
@@ -74,6 +95,32 @@ bool prepareRuntimeFolder(std::string &folder, std::string &error)
 std::string pingSocketPath(const std::string &folder, pid_t pid)
 {
     return folder + "/wardex-ping-" + std::to_string(pid);
+}
+
+void removeStaleSockets(const std::string &folder)
+{
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const std::string prefix = "wardex-ping-";
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size()
+            || name[prefix.size()] < '1' || name[prefix.size()] > '9')
+            continue;
+        char *end = nullptr;
+        const long id = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (id <= 0 || *end != '\0' || pid_t(id) == ::getpid())
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode))
+            continue;
+        const bool gone = ::kill(pid_t(id), 0) != 0 && errno == ESRCH;
+        if (gone || refused(path))
+            ::unlink(path.c_str());
+    }
+    ::closedir(dir);
 }
 
 std::string installTag(const std::string &installFolder)

@@ -20,6 +20,12 @@ bool prepareRuntimeFolder(std::string &folder, std::string &error);
 // wardex-ping-<pid>: the socket on which the client with that id answers.
 std::string pingSocketPath(const std::string &folder, pid_t pid);
 
+// Removes the answer sockets that ended clients left behind (killed or
+// crashed, they could not remove their own): those whose process is gone,
+// and those on which nothing listens any more (the id taken by another
+// process since). The client applies the same rule when it starts.
+void removeStaleSockets(const std::string &folder);
+
 // 16 lowercase hex digits naming an install folder: FNV-1a (64 bits) of the
 // bytes of its canonical path (the client computes the same).
 std::string installTag(const std::string &installFolder);

@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace wardex {
@@ -104,6 +106,47 @@ bool waitForEnd(pid_t pid, int waitMs)
     }
     ::close(pidfd);
     return ready > 0;
+}
+
+long long processAgeMs(pid_t pid)
+{
+    std::FILE *file = std::fopen(procPath(pid, "stat").c_str(), "r");
+    if (!file)
+        return -1;
+    char text[1024];
+    const size_t length = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[length] = '\0';
+    // "pid (name) state ppid ...": the start time is the 22nd field, the
+    // 20th after the name, in clock ticks since boot.
+    const char *at = std::strrchr(text, ')');
+    for (int field = 0; at && field < 20; ++field)
+        at = std::strchr(at + 1, ' ');
+    if (!at)
+        return -1;
+    char *end = nullptr;
+    const unsigned long long ticks = std::strtoull(at + 1, &end, 10);
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    timespec now{};
+    if (end == at + 1 || perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    const long long started = static_cast<long long>(ticks) * 1000 / perSecond;
+    const long long age = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000 - started;
+    return age < 0 ? 0 : age;
+}
+
+bool reapChild(pid_t pid, ChildEnd &end)
+{
+    int status = 0;
+    pid_t ended;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (ended <= 0)
+        return false;
+    end.pid = ended;
+    end.signalled = WIFSIGNALED(status);
+    end.code = end.signalled ? WTERMSIG(status) : WEXITSTATUS(status);
+    return true;
 }
 
 KillResult killProcessAt(pid_t pid, const std::string &path, int waitMs, int &error)

@@ -31,11 +31,29 @@ KillResult killProcessAt(pid_t pid, const std::string &path, int waitMs, int &er
 // already); false when it still runs after the wait.
 bool waitForEnd(pid_t pid, int waitMs);
 
+// How long the process has run, in milliseconds, on the system's monotonic
+// clock (its start as /proc shows it against CLOCK_BOOTTIME, which a step
+// of the wall clock never moves); -1 when it is gone.
+long long processAgeMs(pid_t pid);
+
+// How a child of Wardex ended: by itself (exit code, as a client that
+// restarts itself or finds another copy running does) or by a signal (it
+// died: killed or crashed).
+struct ChildEnd
+{
+    pid_t pid = 0;
+    bool signalled = false;
+    int code = 0; // the exit code, or the signal's number
+};
+// Collects an ended child: the one given (false while it runs, or when it is
+// no child of ours), or with pid -1 any ended one.
+bool reapChild(pid_t pid, ChildEnd &end);
+
 // Starts the program at path without shell and without arguments, in a new
 // session, with default signal dispositions and mask and no descriptor but
 // 0-2. Returns its id, or -1 with error when it could not be started (the
-// failure of the program's exec is reported too). The child is reaped by
-// the system as long as SIGCHLD is ignored.
+// failure of the program's exec is reported too). Wardex collects the
+// child's end with reapChild.
 pid_t startProgram(const std::string &path, int &error);
 
 } // namespace wardex

@@ -22,6 +22,8 @@ bool LivenessResponder::start(const QString &runtimeFolder)
     QString folder = runtimeFolder;
     if (folder.isEmpty() && !WatchdogPaths::prepareRuntimeFolder(&folder, &m_error))
         return false;
+    // What clients that were killed or crashed left behind.
+    WatchdogPaths::removeStaleSockets(folder);
     m_path = WatchdogPaths::pingSocketPath(folder, QCoreApplication::applicationPid());
     delete m_server;
     m_server = new QLocalServer(this);

@@ -21,7 +21,8 @@ public:
     ~LivenessResponder() override;
 
     // Listens in the given folder, or in the prepared runtime folder when it
-    // is empty. False with errorString() when it cannot.
+    // is empty, after removing the sockets ended clients left there. False
+    // with errorString() when it cannot. The socket goes with the object.
     bool start(const QString &runtimeFolder = QString());
     QString socketPath() const { return m_path; }
     QString errorString() const { return m_error; }

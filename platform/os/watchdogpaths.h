@@ -18,6 +18,11 @@ bool prepareRuntimeFolder(QString *folder, QString *error = nullptr);
 
 // wardex-ping-<pid>: the socket on which the client with that id answers.
 QString pingSocketPath(const QString &folder, qint64 pid);
+// Removes the answer sockets that ended clients left behind (killed or
+// crashed, they could not remove their own): those whose process is gone,
+// and those on which nothing listens any more (the id taken by another
+// process since). Wardex applies the same rule.
+void removeStaleSockets(const QString &folder);
 // Wardex-<install tag>.lock: locked by the running Wardex of that install
 // folder, which writes its id into it (see InstallFolder::tag).
 QString lockFilePath(const QString &folder, const QString &installFolder);

@@ -22,7 +22,9 @@ namespace {
 constexpr int kMediaConfig = 500;
 constexpr int kSaveMask = 529;
 constexpr int kRetryMs = 100;
-constexpr int kMaxRetries = 10;
+// The first picture comes with the camera's first key frame, often more than
+// a second after the answer: the page looks for it for 30 s.
+constexpr int kMaxRetries = 300;
 constexpr int kMinPicture = 100;
 constexpr int kMaxValueLength = 7;
 constexpr int kMaskTextBytes = 256;

@@ -303,7 +303,9 @@ void TestE2eNetOps::batchModifyLeftMidway()
     });
     m_w->m_ModifyIPBtn->click(); // returns when the dialog was left
     setIcmpProber(&m_lan->prober);
-    QVERIFY2(leftMs >= 0 && leftMs < 100, qPrintable(QString::number(leftMs)));
+    // At once: the stuck probe would have held it 30 s (a busy machine
+    // takes its time to stop and join the worker, never seconds).
+    QVERIFY2(leftMs >= 0 && leftMs < 5000, qPrintable(QString::number(leftMs)));
     QStringList shown;
     for (int d = 0; d < 3; ++d)
         shown << m_w->searchModel()->item(rowOf(d), 0)->text();

@@ -15,6 +15,7 @@
 #include "renderclock.h"
 #include "rendermode.h"
 #include "systemconfigstore.h"
+#include "testshard.h"
 #include "videoform.h"
 #include "videoform_d3d.h"
 
@@ -211,7 +212,12 @@ void TestE2eLiveView::droppedCameraPlaysAndStops()
     QCOMPARE(glPane(3)->frameWidth(), 320);
     int firstX = -1;
     QTRY_VERIFY_WITH_TIMEOUT((firstX = markerX(glPane(3)->grabFramebuffer(), 320, 180)) >= 0, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(markerX(glPane(3)->grabFramebuffer(), 320, 180) > firstX + 2, kWaitMs);
+    // It moves: right along the loop, or back to the left edge where the
+    // loop starts again (a first look at the loop's last picture sees the
+    // marker at its rightmost).
+    int nowX = firstX;
+    QTRY_VERIFY2_WITH_TIMEOUT(qAbs((nowX = markerX(glPane(3)->grabFramebuffer(), 320, 180)) - firstX) > 2 && nowX >= 0,
+                              qPrintable(QStringLiteral("marker at %1, then at %2").arg(firstX).arg(nowX)), kWaitMs);
 
     // The pane's menu moves it to the main stream; the sub stream closes.
     QCOMPARE(pane->selectStream(kSubStream), -1); // already shown: nothing
@@ -623,6 +629,7 @@ void TestE2eLiveView::heldStreamNeverBlocksTheWindow()
     tick.start(5);
     // Opening the panes waits for no answer: far below the 5 s the device
     // library gives the device for it.
+    const qint64 opened = clock.elapsed();
     drop(cam, 0);
     QCoreApplication::processEvents();
     QVERIFY2(longest < 1000, qPrintable(QStringLiteral("opening a pane took %1 ms").arg(longest)));
@@ -634,7 +641,14 @@ void TestE2eLiveView::heldStreamNeverBlocksTheWindow()
     // Painting sixteen panes on a software rasteriser under the sanitizers
     // takes its time; what must never show is the wait for the device.
     QVERIFY2(longest < 1000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest)));
-    QCOMPARE(m_sim->streamRequests(QStringLiteral("cam-1")).size(), 1);
+    // One request while it waits; another only once the device's 5 s have
+    // passed unanswered (the pane then asks again, as it should), which a
+    // starved machine may take to show a second of pictures.
+    const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
+    if (clock.elapsed() - opened < 5000)
+        QCOMPARE(requests, 1);
+    else
+        QVERIFY2(requests >= 1, qPrintable(QString::number(requests)));
 
     m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
     QVERIFY(showsPictures(0));
@@ -665,6 +679,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestE2eLiveView test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, testshard::arguments(test, argc, argv));
 }
 #include "tst_e2e_liveview.moc"

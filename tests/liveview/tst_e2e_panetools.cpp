@@ -14,6 +14,7 @@
 #include "rendermode.h"
 #include "skinhelper.h"
 #include "systemconfigstore.h"
+#include "testshard.h"
 #include "videoform.h"
 #include "videoform_d3d.h"
 #include "videorecordstatus.h"
@@ -708,5 +709,11 @@ void TestE2ePaneTools::direct3DZoom()
     QCOMPARE(grid()->pane(0)->stopPreview(), 0);
 }
 
-QTEST_MAIN(TestE2ePaneTools)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestE2ePaneTools test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, testshard::arguments(test, argc, argv));
+}
 #include "tst_e2e_panetools.moc"

@@ -19,6 +19,8 @@
 
 #include <QtTest>
 
+#include "testshard.h"
+
 #include <memory>
 
 namespace {
@@ -407,6 +409,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     TestGuiLiveView test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, testshard::arguments(test, argc, argv));
 }
 #include "tst_gui_liveview.moc"

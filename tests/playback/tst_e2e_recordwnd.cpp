@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "testshard.h"
+
 #include <cstring>
 
 namespace {
@@ -102,6 +104,17 @@ private:
     void click(const PlayerDevicePtr &dev);
     QPushButton *button(const char *name) const;
     bool noticeShown(const QString &text) const;
+    // The records on the time line, for a wait that gave up.
+    QString timeLineText() const
+    {
+        QStringList starts;
+        for (const ArchiveRecordPtr &record : m_wnd->timeLine()->records())
+            starts << QDateTime::fromMSecsSinceEpoch(record->startTime()).toString(QStringLiteral("HH:mm:ss"));
+        return QStringLiteral("%1 record(s) %2, pane %3 selected")
+            .arg(starts.size())
+            .arg(starts.join(QLatin1Char(',')))
+            .arg(m_wnd->selectedPane());
+    }
     template <class Pred>
     bool waitFor(Pred pred)
     {
@@ -700,7 +713,8 @@ void TestE2eRecordWnd::dualLensPanesShowTheirLens()
         QCOMPARE(m_wnd->paneDevice(i), lens[i]);
         // The selected pane's time line holds that lens's recording only.
         const int64_t from = at(i == 0 ? 8 : 10, 0);
-        QVERIFY(waitFor([&] { return m_wnd->timeLine()->records().size() == 1; }));
+        QVERIFY2(waitFor([&] { return m_wnd->timeLine()->records().size() == 1; }),
+                 qPrintable(QStringLiteral("lens %1: the time line holds %2").arg(i).arg(timeLineText())));
         QCOMPARE(m_wnd->timeLine()->records().first()->startTime(), from);
         QVERIFY(waitFor([&] { return lens[i]->replayPositionMs() >= from + 1000; }));
     }
@@ -915,6 +929,6 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestE2eRecordWnd test;
-    return QTest::qExec(&test, argc, argv);
+    return QTest::qExec(&test, testshard::arguments(test, argc, argv));
 }
 #include "tst_e2e_recordwnd.moc"

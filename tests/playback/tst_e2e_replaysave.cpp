@@ -349,12 +349,20 @@ void TestE2eReplaySave::stalledDownloadRestartsInANewFile()
     QVERIFY(second.endsWith(clock.toString("yyyyMMddHHmmss") + ".mp4"));
     m_sim->setDownloadsStalled("cam-4", false);
     QVERIFY(waitFor([&] { return !m_download->isDownloading(); }));
-    // The second file starts at most 10 s before the point reached.
+    // The second file asks again from 10 s before the point the download
+    // had reached when it stalled, or later: frames already on their way
+    // when the device stalled still reach the first file after the check
+    // that saw no movement, more of them the busier the machine. So the two
+    // files hold the span with no gap between them, and at least those 10 s
+    // twice.
     const rectest::ReadResult r = rectest::readAll(second, devsim::TestVideo::get(320, 180)->frameCount());
     QCOMPARE(r.end, QX_ERR_END_OF_FILE);
+    const int firstSeconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(first).constData());
     const int seconds = QX_Loc_GetRecordTimeFromFile(QFile::encodeName(second).constData());
-    const int64_t expected = (todayAt(8, 30).toMSecsSinceEpoch() - (reached - 10000)) / 1000;
-    QVERIFY2(qAbs(seconds - expected) <= 3, qPrintable(QStringLiteral("%1 vs %2").arg(seconds).arg(expected)));
+    const int reachedSeconds = int((reached - todayAt(8, 0).toMSecsSinceEpoch()) / 1000);
+    const QString sizes = QStringLiteral("%1 s + %2 s, stalled at %3 s").arg(firstSeconds).arg(seconds).arg(reachedSeconds);
+    QVERIFY2(seconds <= 30 * 60 - (reachedSeconds - 10) + 3, qPrintable(sizes));
+    QVERIFY2(firstSeconds + seconds >= 30 * 60 + 10 - 3, qPrintable(sizes));
 }
 
 // The library refuses the restart of a stalled download (its log-in is gone):

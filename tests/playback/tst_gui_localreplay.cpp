@@ -247,8 +247,14 @@ void TestLocalReplay::windowFrame()
 void TestLocalReplay::groupMenu()
 {
     addDevice("CAM-A", "127.0.0.21");
+    // The tree is expanded shortly after the window is built: a window built
+    // with the device listed (the one init() built may have expanded its tree
+    // before the device came, on a busy machine).
+    m_window = std::make_unique<LocalVideoReplayWnd>();
+    m_window->resize(1200, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     DeviceTree *tree = m_window->deviceTree();
-    // The tree is expanded shortly after the window is built.
     const QModelIndex group = tree->model()->index(0, 0);
     QVERIFY(group.isValid());
     QTRY_VERIFY_WITH_TIMEOUT(tree->isExpanded(group), kWaitMs);

@@ -772,6 +772,10 @@ void TestE2eRecording::refusedKeyFrameGetsFreshWriter()
     QVERIFY(m_log->count(QStringLiteral("QX_Loc_InputRecordStream fail, ip=127.0.0.24-1")) >= 2);
     QVERIFY(record->streams[0].recordWriter != writer);
     QCOMPARE(feed(record, 50, 1), 50);
+    // The frames are the recording thread's to write: the new file is there
+    // once it has taken them, which a busy machine makes wait.
+    QTRY_VERIFY2_WITH_TIMEOUT(recordFiles(folder).size() == 2, qPrintable(recordingReport(folder, record, "Retry")),
+                              kWaitMs);
     QCOMPARE(m_manager->stopRecordSchedule("Retry"), 0);
     QCOMPARE(recordFiles(folder), QStringList({QStringLiteral("100000-vv-0.mp4"), QStringLiteral("100101-vv-0.mp4")}));
     const rectest::ReadResult second = rectest::readAll(folder + QStringLiteral("100101-vv-0.mp4"), m_video->frameCount());

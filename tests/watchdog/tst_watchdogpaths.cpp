@@ -2,11 +2,16 @@
 #include "watchdogpaths.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 // Wardex and the client share no code, yet must find the same runtime folder,
 // lock file and answer socket: both rules are held against each other here.
@@ -109,8 +114,13 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(bool, usable);
-        if (form == "folder of another user" && ::getuid() != 0)
-            QSKIP("only root can give a folder to another user");
+        if (form == "folder of another user") {
+            // Root of the system only: root of a private user namespace (as
+            // the suite runs under unshare -r) has no other user to give to.
+            QTemporaryDir probe;
+            if (::getuid() != 0 || ::chown(QFile::encodeName(probe.path()).constData(), 65534, 65534) != 0)
+                QSKIP("only root can give a folder to another user");
+        }
         qunsetenv("XDG_RUNTIME_DIR");
         qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
 
@@ -129,6 +139,72 @@ private slots:
         QCOMPARE(qtError.isEmpty(), usable);
         if (usable)
             QCOMPARE(mode(fallback()), 0700);
+    }
+
+    // Both sides clear the answer sockets of ended clients alike, and only
+    // those: a live client's socket stays, and so does every other file.
+    void staleSocketsAreCleared_data()
+    {
+        QTest::addColumn<bool>("wardexSide");
+        QTest::newRow("Wardex") << true;
+        QTest::newRow("client") << false;
+    }
+    void staleSocketsAreCleared()
+    {
+        QFETCH(bool, wardexSide);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess ended;
+        ended.start("true", QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 gone = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        QProcess alive;
+        alive.start("sleep", {"600"});
+        QVERIFY(alive.waitForStarted());
+        const qint64 running = alive.processId();
+        const qint64 self = QCoreApplication::applicationPid();
+
+        const auto name = [](qint64 pid) { return QStringLiteral("wardex-ping-%1").arg(pid); };
+        std::vector<int> listening;
+        const auto makeSocket = [&](const QString &file, bool listen) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(folder.filePath(file));
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            QCOMPARE(::listen(fd, 4), 0);
+            if (listen)
+                listening.push_back(fd);
+            else
+                ::close(fd); // the file stays: nothing listens on it
+        };
+        makeSocket(name(gone), false);      // a client that was killed
+        makeSocket(name(running), true);    // a live client
+        makeSocket(name(1), false);         // its id taken by another process since
+        makeSocket(name(self), false);      // our own: never touched
+        makeSocket("wardex-ping-x1", false); // not an answer socket's name
+        QFile plain(folder.filePath(name(gone) + "1"));
+        QVERIFY(plain.open(QIODevice::WriteOnly)); // not a socket
+        plain.close();
+
+        if (wardexSide)
+            wardex::removeStaleSockets(QFile::encodeName(folder.path()).toStdString());
+        else
+            WatchdogPaths::removeStaleSockets(folder.path());
+        for (const int fd : listening)
+            ::close(fd);
+        alive.kill();
+        alive.waitForFinished();
+
+        QStringList left = QDir(folder.path()).entryList(QDir::System | QDir::Files);
+        left.sort();
+        QStringList expected{name(running), name(self), "wardex-ping-x1", name(gone) + "1"};
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 };
 

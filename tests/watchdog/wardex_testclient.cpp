@@ -6,12 +6,17 @@
 //   open     answers "pong" but never ends the connection
 //   silent   has no answer socket at all
 //   exit     ends at once with 0, as a second copy of the client does
+//   slow     answers "pong" 1.5 s after each connection; notes in the file
+//            WDCLIENT_LOG, with its id, "start", "ping" for a connection
+//            still open after 0.3 s and "pong" for each answer sent (a
+//            connection closed earlier, as the start check's are, is none)
 // Without an argument the mode comes from WDCLIENT_MODE, so that a client
 // Wardex starts (it passes no arguments) can misbehave too.
 #include "livenessresponder.h"
 #include "watchdogpaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -43,14 +48,38 @@ int main(int argc, char *argv[])
         return app.exec();
 
     const QByteArray answer = mode == QLatin1String("garbage") ? "pang\n" : mode == QLatin1String("half") ? "po" : "pong\n";
+    const auto note = [](const QByteArray &what) {
+        QFile log(qEnvironmentVariable("WDCLIENT_LOG"));
+        if (log.open(QIODevice::Append))
+            log.write(what + ' ' + QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    };
     QString folder;
     if (!WatchdogPaths::prepareRuntimeFolder(&folder))
         return 1;
     QLocalServer server;
     if (!server.listen(WatchdogPaths::pingSocketPath(folder, QCoreApplication::applicationPid())))
         return 1;
+    const bool slow = mode == QLatin1String("slow");
+    if (slow)
+        note("start");
     QObject::connect(&server, &QLocalServer::newConnection, [&] {
         while (QLocalSocket *socket = server.nextPendingConnection()) {
+            if (slow) {
+                QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                const auto open = [socket] { return socket->state() == QLocalSocket::ConnectedState; };
+                QTimer::singleShot(300, socket, [open, note] {
+                    if (open())
+                        note("ping");
+                });
+                QTimer::singleShot(1500, socket, [socket, open, note] {
+                    if (!open())
+                        return;
+                    socket->write("pong\n");
+                    socket->disconnectFromServer();
+                    note("pong");
+                });
+                continue;
+            }
             socket->write(answer);
             if (mode != QLatin1String("open"))
                 socket->disconnectFromServer();

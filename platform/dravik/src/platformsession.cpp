@@ -62,16 +62,22 @@ void PlatformSession::run()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_watched.clear();
     }
-    if (end == End::Stopped || stopping())
+    // A log-out is no loss, also when the platform closes the connection
+    // on its log-out frame before the log-out has stopped this thread.
+    if (end == End::Stopped || stopping() || m_leaving.load())
+        return;
+    // The client holds no session any more: it hears of it once per
+    // session, whichever way the end was found.
+    if (m_lossReported.exchange(true))
         return;
     logf(1, "platform connection lost: %s", m_reason.c_str());
-    // The client holds no session any more: it hears of it, once.
     if (const auto cb = callbacks().platformMessage)
         cb(QX_PMSG_PLATFORM_LOST, m_reason.c_str(), uint32_t(m_reason.size()));
 }
 
 void PlatformSession::logout()
 {
+    m_leaving.store(true);
     if (m_online)
         send(nextSeq(), PlatformLogout{});
     stop();

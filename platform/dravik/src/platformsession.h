@@ -40,6 +40,8 @@ private:
     };
 
     std::atomic<bool> m_online{false};
+    std::atomic<bool> m_leaving{false};      // logout() has begun
+    std::atomic<bool> m_lossReported{false}; // QX_PMSG_PLATFORM_LOST sent
     std::mutex m_mutex;
     PendingRequests<Pending> m_pending;
     std::set<std::string> m_watched;

@@ -276,6 +276,15 @@ void TestE2ePlatform::lostConnection()
     QCOMPARE(login(), QX_OK);
     QX_Logout();
     QCOMPARE(Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).size(), 1);
+    // Nor when the platform closes the connection on the log-out frame
+    // before the log-out has stopped the reader (a busy machine lets the
+    // reader see the close first). The reader is joined before QX_Logout
+    // returns, so a notice would be counted here.
+    for (int i = 0; i < 40; ++i) {
+        QCOMPARE(login(), QX_OK);
+        QCOMPARE(QX_Logout(), QX_OK);
+    }
+    QCOMPARE(Recorder::instance().platform(QX_PMSG_PLATFORM_LOST).size(), 1);
 }
 
 // A platform that goes silent is lost after the keep-alive time-out.

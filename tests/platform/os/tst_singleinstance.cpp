@@ -74,8 +74,10 @@ private slots:
         if (prepare == "open" || prepare == "foreign") {
             QCOMPARE(::mkdir(path.constData(), 0777), 0);
             QCOMPARE(::chmod(path.constData(), 0777), 0);
-            if (prepare == "foreign")
-                QCOMPARE(::chown(path.constData(), 4242, 4242), 0);
+            // Root of the system only: root of a private user namespace (as
+            // the suite runs under unshare -r) has no other user to give to.
+            if (prepare == "foreign" && ::chown(path.constData(), 4242, 4242) != 0)
+                QSKIP("only root can give a folder to another user");
         } else if (prepare == "link") {
             QVERIFY(QDir(tmp.path()).mkdir("elsewhere"));
             QVERIFY(QFile::link(tmp.path() + "/elsewhere", expected));

@@ -53,13 +53,15 @@ private slots:
     void requestText();
     void storedAreasAreDrawn_data();
     void storedAreasAreDrawn();
+    void storedAreasWaitForALatePicture();
     void drawnRectanglesAreSavedForBothStreams();
     void clearAndClosedPreview();
     void hoverAndFullScreenEvents();
 
 private:
-    // Logs in, stores `areas` at the camera and opens the page; null on failure.
-    MD_PrivacyHide_Widget *openWith(const Areas &areas)
+    // Logs in, stores `areas` at the camera and opens the page; null on
+    // failure. Waits for the preview's first picture unless told not to.
+    MD_PrivacyHide_Widget *openWith(const Areas &areas, bool waitForPicture = true)
     {
         m_handle = m_h->loginMedia();
         if (m_handle <= 0)
@@ -68,7 +70,8 @@ private:
         if (RemoteConfigHelper::instance().setQXLocDVRConfig(m_handle, 529, text.constData(), -1) < 0)
             return nullptr;
         MD_PrivacyHide_Widget *page = m_h->openPage<MD_PrivacyHide_Widget>(m_handle, 307);
-        if (page && !QTest::qWaitFor([&] { return page->preview()->frameWidth() > 0; }, harness::kWaitMs))
+        if (page && waitForPicture
+            && !QTest::qWaitFor([&] { return page->preview()->frameWidth() > 0; }, harness::kWaitMs))
             return nullptr;
         return page;
     }
@@ -120,6 +123,25 @@ void TestPrivacyMaskPage::storedAreasAreDrawn()
     QCOMPARE(first, values);
     QCOMPARE(masks->m_maskTextCount, drawn);
     QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), drawn, harness::kWaitMs);
+}
+
+// A camera's first picture comes with its first key frame, which may be
+// seconds after the answer (or later on a busy machine): the stored areas
+// are drawn once it is there, not only within the first second.
+void TestPrivacyMaskPage::storedAreasWaitForALatePicture()
+{
+    m_h->sim->holdMedia(kMedia, true);
+    MD_PrivacyHide_Widget *page = openWith(Areas{100, 50, 200, 80}, false);
+    QVERIFY(page);
+    MaskGridOverlay *masks = page->preview()->masks();
+    QTRY_VERIFY2_WITH_TIMEOUT(page->retryCount() > 10, qPrintable(QString::number(page->retryCount())),
+                              harness::kWaitMs);
+    QCOMPARE(page->preview()->frameWidth(), 0);
+    QCOMPARE(masks->m_maskMode, 0);
+    m_h->sim->holdMedia(kMedia, false);
+    QTRY_COMPARE_WITH_TIMEOUT(masks->m_maskMode, 1, harness::kWaitMs);
+    QCOMPARE(page->maskValues()[0], QStringLiteral("100"));
+    QTRY_COMPARE_WITH_TIMEOUT(completeMasks(masks), 1, harness::kWaitMs);
 }
 
 void TestPrivacyMaskPage::drawnRectanglesAreSavedForBothStreams()
