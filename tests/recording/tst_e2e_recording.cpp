@@ -14,6 +14,7 @@
 #include <testvideo.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,8 @@
 #include <QtTest>
 
 #include <sys/time.h>
+
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -64,25 +67,63 @@ private:
     QStringList m_lines;
 };
 
+// The manager's two clocks. The wall clock stands still until the test sets,
+// steps or advances it (or follows a UTC time through the system's zone);
+// the steady clock runs on in real time (unless frozen) plus what advance()
+// added. A step moves the wall clock alone, as time synchronisation does.
 class FakeClock
 {
 public:
+    FakeClock() { m_running.start(); }
     QDateTime now()
     {
         QMutexLocker lock(&m_mutex);
         if (m_throwing)
             throw std::runtime_error("clock gone");
-        return m_time;
+        return m_utc ? RecordManager::localTime(m_utcMs) : m_time;
+    }
+    qint64 steadyMs()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_steadyAdded + (m_frozen ? m_frozenAt : m_running.elapsed());
     }
     void set(const QDateTime &time)
     {
         QMutexLocker lock(&m_mutex);
+        m_utc = false;
         m_time = time;
     }
-    void advance(int seconds)
+    // The wall clock follows this UTC time, converted as the manager's own
+    // clock converts it.
+    void setUtc(const QDateTime &utc)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_utc = true;
+        m_utcMs = utc.toMSecsSinceEpoch();
+    }
+    void step(int seconds)
     {
         QMutexLocker lock(&m_mutex);
         m_time = m_time.addSecs(seconds);
+        m_utcMs += qint64(seconds) * 1000;
+    }
+    void advance(int seconds)
+    {
+        step(seconds);
+        QMutexLocker lock(&m_mutex);
+        m_steadyAdded += qint64(seconds) * 1000;
+    }
+    // The steady clock stands still (but for advance) until unfrozen.
+    void freezeSteady(bool frozen)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (frozen == m_frozen)
+            return;
+        if (frozen)
+            m_frozenAt = m_running.elapsed();
+        else
+            m_steadyAdded -= m_running.elapsed() - m_frozenAt;
+        m_frozen = frozen;
     }
     void setThrowing(bool throwing)
     {
@@ -93,6 +134,12 @@ public:
 private:
     QMutex m_mutex;
     QDateTime m_time;
+    bool m_utc = false;
+    qint64 m_utcMs = 0;
+    QElapsedTimer m_running;
+    qint64 m_steadyAdded = 1000000; // never 0, as a machine's uptime
+    bool m_frozen = false;
+    qint64 m_frozenAt = 0;
     bool m_throwing = false;
 };
 
@@ -145,6 +192,11 @@ private slots:
     void failedWriteEndsFileAndMovesOn();
     void missingDayFolderIsMadeAgain();
     void refusingFolderWaitsAndComesBack();
+    void refusingFolderStopsOnlyItsChannel();
+    void wallClockStepsLeaveIntervalsAlone();
+    void smallVolumeStopsBeforeWritesFail();
+    void daylightSavingChange_data();
+    void daylightSavingChange();
     void exceptionStopsDevices();
     void stopDuringWaitReturnsAtOnce();
     void passDuringStopWaitsForIt();
@@ -175,10 +227,14 @@ private:
     // returns a check that feeds a second of frames and tells whether the
     // newest file of its day folder on D holds a whole fragment.
     std::function<bool()> startFedRecording(const QByteArray &address, const QByteArray &name,
-                                            const QByteArray &paths, DRV_DEV_INFO **record);
+                                            const QByteArray &paths, DRV_DEV_INFO **record,
+                                            const QDate &day = kMonday);
     // Lets one disk check run and waits until it has logged its free space
     // (or the scheme was told to stop).
     bool spaceCheck(const QByteArray &scheme);
+    // Wakes the schedule twice and waits for its passes, so that at least
+    // one whole pass ran after the call.
+    bool passes(const QByteArray &scheme);
     QList<QPair<QString, int>> stops();
 
     QTemporaryDir m_db;
@@ -202,6 +258,9 @@ private:
 
 void TestE2eRecording::initTestCase()
 {
+    // A zone with daylight saving, for the clock changes.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
     QVERIFY(m_db.isValid());
     QCOMPARE(cms_db_init(QFile::encodeName(m_db.filePath(QStringLiteral(TESSARO_DB_FILE_NAME))).constData(), 1), 0);
     installRecordManagerForSdk();
@@ -250,6 +309,7 @@ void TestE2eRecording::init()
         m_stops << qMakePair(name, reason);
     });
     m_clock.setThrowing(false);
+    m_clock.freezeSteady(false);
     m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
 
     m_log = std::make_unique<LogListener>();
@@ -262,6 +322,7 @@ void TestE2eRecording::init()
     m_manager = RecordManager::fromSdk();
     QVERIFY(m_manager);
     m_manager->setClock([this] { return m_clock.now(); });
+    m_manager->setSteadyClock([this] { return m_clock.steadyMs(); });
     QCOMPARE(m_manager->loadSchemes("user" + QByteArray::number(++m_user)), 0);
 }
 
@@ -419,16 +480,20 @@ QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate
 }
 
 std::function<bool()> TestE2eRecording::startFedRecording(const QByteArray &address, const QByteArray &name,
-                                                          const QByteArray &paths, DRV_DEV_INFO **record)
+                                                          const QByteArray &paths, DRV_DEV_INFO **record,
+                                                          const QDate &day)
 {
     *record = addFedRecord(address);
     if (!*record)
         return [] { return false; };
     setHeader(*record, false);
-    addScheme(name, *record, paths);
+    // Files of an hour of stream time: the check feeds faster than real time.
+    RecordScheme scheme = addScheme(name, *record, paths);
+    scheme.iTimeFile = 60;
+    m_manager->updateScheme(&scheme);
     if (m_manager->startRecordSchedule(name) != 0)
         return [] { return false; };
-    const QString folder = dayFolder('D', QString::fromLatin1(address), kMonday);
+    const QString folder = dayFolder('D', QString::fromLatin1(address), day);
     auto first = std::make_shared<int>(0);
     DRV_DEV_INFO *fed = *record;
     return [this, folder, first, fed] {
@@ -453,6 +518,20 @@ bool TestE2eRecording::spaceCheck(const QByteArray &scheme)
     m_manager->applyRecordSchedule(s);
     return QTest::qWaitFor(
         [&] { return m_log->count(QStringLiteral("disk space, path=")) > before || !stops().isEmpty(); }, kWaitMs);
+}
+
+bool TestE2eRecording::passes(const QByteArray &scheme)
+{
+    const QString pass = QStringLiteral("recordSchedule, dev count=");
+    RecordScheme s;
+    m_manager->getScheme(scheme, &s);
+    for (int i = 0; i < 2; ++i) {
+        const int before = m_log->count(pass);
+        m_manager->applyRecordSchedule(s);
+        if (!QTest::qWaitFor([&] { return m_log->count(pass) > before; }, kWaitMs))
+            return false;
+    }
+    return true;
 }
 
 QList<QPair<QString, int>> TestE2eRecording::stops()
@@ -1144,6 +1223,243 @@ void TestE2eRecording::refusingFolderWaitsAndComesBack()
     m_manager->applyRecordSchedule(s);
     QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Refuse")));
     QCOMPARE(int(m_manager->scheduleStatus("Refuse").state), int(RecordManager::ScheduleState::Recording));
+}
+
+// Two cameras of one scheme, the day folder of one refusing files (a file
+// stands where it should be): only that camera waits, says so, and records
+// again by itself once the folder takes files; the other records on in one
+// file, without a gap.
+void TestE2eRecording::refusingFolderStopsOnlyItsChannel()
+{
+    DRV_DEV_INFO *refused = addCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *other = addCamera(QStringLiteral("cam-2"));
+    QVERIFY(refused && other);
+    RecordScheme scheme = addScheme("Pair", refused);
+    scheme.iDevCount = 2;
+    std::memcpy(scheme.devices[1].serialId, other->serialId, sizeof scheme.devices[1].serialId);
+    scheme.devices[1].kind = other->kind;
+    QCOMPARE(m_manager->updateScheme(&scheme), 0);
+    QCOMPARE(m_manager->saveScheme(scheme), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Pair"), 0);
+    const QString refusedFolder = dayFolder('D', RecordManager::deviceFolderName(refused), kMonday);
+    const QString otherFolder = dayFolder('D', RecordManager::deviceFolderName(other), kMonday);
+    const auto filed = [](const QString &folder, qint64 bytes) {
+        const QStringList names = recordFiles(folder);
+        return !names.isEmpty() && QFileInfo(folder + names.last()).size() > bytes;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(filed(refusedFolder, 8192) && filed(otherFolder, 8192),
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair") + '\n'
+                                         + recordingReport(otherFolder, other, "Pair")),
+                              kWaitMs);
+
+    QVERIFY(QDir(refusedFolder).removeRecursively());
+    QFile blocker(refusedFolder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString waits = QStringLiteral("channel cannot write, it waits, the others record on, schName=Pair, dev=")
+        + QString::fromLatin1(fieldText(refused->devId));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_log->count(waits) == 1 && !m_manager->isDeviceRecording(refused),
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair")), kWaitMs);
+    QCOMPARE(int(m_manager->entryState(scheme, 0)), int(RecordManager::EntryState::CannotWrite));
+    QCOMPARE(int(m_manager->entryState(scheme, 1)), int(RecordManager::EntryState::Recording));
+    QCOMPARE(int(m_manager->scheduleStatus("Pair").state), int(RecordManager::ScheduleState::Recording));
+    QCOMPARE(m_manager->scheduleStatus("Pair").path, QStringLiteral("D:\\"));
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files")), 0);
+    const qint64 grown = QFileInfo(otherFolder + recordFiles(otherFolder).constLast()).size();
+    QTRY_VERIFY_WITH_TIMEOUT(filed(otherFolder, grown + 8192), kWaitMs);
+    QVERIFY(m_manager->isDeviceRecording(other));
+
+    // Its wait over, the folder taking files again, it records by itself.
+    QVERIFY(QFile::remove(blocker.fileName()));
+    m_clock.advance(11);
+    QVERIFY(passes("Pair"));
+    QTRY_VERIFY2_WITH_TIMEOUT(filed(refusedFolder, 8192)
+                                  && m_manager->entryState(scheme, 0) == RecordManager::EntryState::Recording,
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair")), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("channel tried again, schName=Pair")), 1);
+    QCOMPARE(m_manager->stopRecordSchedule("Pair"), 0);
+
+    const QStringList others = recordFiles(otherFolder);
+    QCOMPARE(others.size(), 1);
+    const rectest::Probe probe = rectest::probe(otherFolder + others.first());
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.timesRise, qPrintable(others.first()));
+    // Frames the simulator skipped under load leave gaps of a few frames.
+    QVERIFY2(probe.longestVideoStepMs < 10 * 1000 / m_video->fps(),
+             qPrintable(QString::number(probe.longestVideoStepMs)));
+    for (const QString &name : recordFiles(refusedFolder)) {
+        const rectest::Probe again = rectest::probe(refusedFolder + name);
+        QVERIFY2(again.opened && again.errors == 0 && again.videoPackets > 0, qPrintable(name));
+    }
+    m_core->logout(refused);
+    m_core->logout(other);
+}
+
+// The wall clock stepped back and forward an hour under a running scheme,
+// as time synchronisation steps it: the space check comes after 10 s of the
+// steady clock and only then, and a file started in a second already used
+// for a name leaves the earlier file whole.
+void TestE2eRecording::wallClockStepsLeaveIntervalsAlone()
+{
+    m_clock.freezeSteady(true);
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.61", "Steps", "D", &record);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.61"), kMonday);
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Steps")));
+    const QString checks = QStringLiteral("disk space, path=D:\\");
+    const int before = m_log->count(checks);
+
+    m_clock.step(-3600);
+    QVERIFY(passes("Steps"));
+    QCOMPARE(m_log->count(checks), before);
+    m_clock.advance(10);
+    QVERIFY(passes("Steps"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(checks), before + 1, kWaitMs);
+    m_clock.step(2 * 3600);
+    QVERIFY(passes("Steps"));
+    QCOMPARE(m_log->count(checks), before + 1);
+    m_clock.advance(10);
+    QVERIFY(passes("Steps"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(checks), before + 2, kWaitMs);
+
+    // Back at the second the first file was named in: a new writer takes
+    // the next free name.
+    const QString first = folder + QStringLiteral("100000-vv-0.mp4");
+    m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
+    QVERIFY(m_manager->stopDeviceRecord(record));
+    const qint64 firstBytes = QFileInfo(first).size();
+    QVERIFY(firstBytes > 8192);
+    const QString second = folder + QStringLiteral("100000-vv-0-1.mp4");
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && QFileInfo(second).size() > 8192; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Steps")));
+    QCOMPARE(m_manager->stopRecordSchedule("Steps"), 0);
+    QCOMPARE(recordFiles(folder), QStringList({QStringLiteral("100000-vv-0-1.mp4"), QStringLiteral("100000-vv-0.mp4")}));
+    QCOMPARE(QFileInfo(first).size(), firstBytes);
+    for (const QString &file : {first, second}) {
+        const rectest::Probe probe = rectest::probe(file);
+        QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(file));
+    }
+}
+
+// A small volume filling while the wall clock stands an hour back: the
+// space check keeps coming every 10 s of the steady clock, and the scheme
+// stops with its reason before a write fails (the volume's end here is the
+// file-size limit, where a write fails as on a full disk).
+void TestE2eRecording::smallVolumeStopsBeforeWritesFail()
+{
+    m_clock.freezeSteady(true);
+    constexpr qint64 kVolumeBytes = qint64(3) << 20;
+    const QString root = m_volumes->filePath(QStringLiteral("D"));
+    {
+        QMutexLocker lock(&m_freeMutex);
+        m_freeOf = [root](char letter) -> qint64 {
+            if (letter != 'D')
+                return 100;
+            qint64 used = 0;
+            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                used += it.fileInfo().size();
+            }
+            return qMax<qint64>(0, kVolumeBytes - used) >> 20;
+        };
+    }
+    rectest::FileSizeLimit limit{size_t(kVolumeBytes)};
+    QVERIFY(limit.ok());
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.62");
+    QVERIFY(record);
+    setHeader(record, false);
+    RecordScheme scheme = addScheme("Small", record, "D");
+    scheme.iFullPolicy = 1;
+    QCOMPARE(m_manager->updateScheme(&scheme), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Small"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
+    m_clock.step(-3600);
+
+    // Ten seconds of frames, then ten seconds on both clocks, until the
+    // scheme stops (at most what fills the volume thrice).
+    int first = 0;
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.62"), kMonday);
+    for (int round = 0; round < 300 && stops().isEmpty(); ++round) {
+        for (int second = 0; second < 10; ++second) {
+            first += feed(record, 25, first);
+            QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record) <= 0, true, kWaitMs);
+        }
+        QVERIFY2(m_log->count(QStringLiteral("record file cannot be written")) == 0,
+                 qPrintable(recordingReport(folder, record, "Small")));
+        QVERIFY(spaceCheck("Small"));
+    }
+    limit.lift();
+    QCOMPARE(stops().size(), 1);
+    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Small"), int(RecordManager::StopDisksFull)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("record file cannot be written")), 0);
+    QCOMPARE(m_log->count(QStringLiteral("device library: record file")), 0);
+    const QStringList files = recordFiles(folder);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QFileInfo(folder + files.first()).size() > (qint64(1) << 20));
+    const rectest::Probe probe = rectest::probe(folder + files.first());
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.timesRise, qPrintable(files.first()));
+}
+
+void TestE2eRecording::daylightSavingChange_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<int>("firstMinute");
+    QTest::addColumn<int>("secondMinute");
+    // Berlin: 02:00 CET becomes 03:00 CEST on 29 March 2026, 03:00 CEST
+    // becomes 02:00 CET on 25 October.
+    QTest::newRow("spring") << QDateTime(QDate(2026, 3, 29), QTime(0, 59, 30), Qt::UTC)
+                            << QDateTime(QDate(2026, 3, 29), QTime(1, 0, 10), Qt::UTC) << QDate(2026, 3, 29)
+                            << QStringLiteral("015930-vv-0.mp4") << QStringLiteral("030010-vv-0.mp4") << 119 << 180;
+    QTest::newRow("autumn") << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 30), Qt::UTC)
+                            << QDateTime(QDate(2026, 10, 25), QTime(1, 0, 10), Qt::UTC) << QDate(2026, 10, 25)
+                            << QStringLiteral("025930-vv-0.mp4") << QStringLiteral("020010-vv-0.mp4") << 179 << 120;
+}
+
+// The manager's own conversion of the system clock across a change of
+// daylight saving: the batch after the change marks the minute of the new
+// local time and a file opened then is named by it, never an hour off, and
+// no minute the day does not have is marked.
+void TestE2eRecording::daylightSavingChange()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, after);
+    QFETCH(QDate, day);
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    QFETCH(int, firstMinute);
+    QFETCH(int, secondMinute);
+    m_clock.setUtc(before);
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.63", "Summer", "D", &record, day);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.63"), day);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).count('A') == 1; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QCOMPARE(recordFiles(folder), QStringList{firstName});
+    QCOMPARE(readIndex(folder).at(firstMinute), 'A');
+
+    m_clock.setUtc(after);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).count('A') == 2; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QVERIFY(m_manager->stopDeviceRecord(record));
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && recordFiles(folder).contains(secondName); }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QCOMPARE(m_manager->stopRecordSchedule("Summer"), 0);
+    const QByteArray index = readIndex(folder);
+    QCOMPARE(index.count('A'), 2);
+    QCOMPARE(index.at(firstMinute), 'A');
+    QCOMPARE(index.at(secondMinute), 'A');
+    QCOMPARE(recordFiles(folder).size(), 2);
+    for (const QString &name : recordFiles(folder)) {
+        const rectest::Probe probe = rectest::probe(folder + name);
+        QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(name));
+    }
 }
 
 // An exception leaving the schedule thread stops its devices.
