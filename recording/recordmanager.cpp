@@ -38,6 +38,14 @@ RecordManager::FreeBytesQuery s_freeBytesQuery;
 RecordManager::StopNotifier s_stopNotifier;
 RecordManager::DeviceStopHook s_deviceStopHook;
 
+// A copy of a seam taken under its lock, to be called outside it.
+template <typename F>
+F copied(QMutex &mutex, const F &seam)
+{
+    QMutexLocker lock(&mutex);
+    return seam;
+}
+
 RecordEngine *makeRecordManager()
 {
     return new RecordManager;
@@ -114,11 +122,7 @@ void RecordManager::setClock(Clock clock)
 
 QDateTime RecordManager::now() const
 {
-    Clock clock;
-    {
-        QMutexLocker lock(&m_clockMutex);
-        clock = m_clock;
-    }
+    const Clock clock = copied(m_clockMutex, m_clock);
     return clock ? clock() : localTime(QDateTime::currentMSecsSinceEpoch());
 }
 
@@ -149,11 +153,7 @@ void RecordManager::setSteadyClock(SteadyClock clock)
 
 qint64 RecordManager::steadyMs() const
 {
-    SteadyClock clock;
-    {
-        QMutexLocker lock(&m_clockMutex);
-        clock = m_steadyClock;
-    }
+    const SteadyClock clock = copied(m_clockMutex, m_steadyClock);
     return clock ? clock() : steadyclock::nowMs();
 }
 
