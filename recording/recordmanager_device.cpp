@@ -319,10 +319,18 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         batch.swap(buf->queue);
     }
 
+    // A new local date (midnight, or the clock set to another day, be it
+    // the same weekday) moves the recording into that day's folder at its
+    // next key frame.
     const int today = time.date().dayOfWeek();
+    QDate writerDay;
+    {
+        QMutexLocker lock(&job->fieldMutex);
+        writerDay = job->folderDay;
+    }
     if (slot.recordWeekday == 0)
         slot.recordWeekday = today;
-    bool dayChanged = today != slot.recordWeekday;
+    bool dayChanged = slot.recordWriter && writerDay.isValid() && writerDay != time.date();
 
     std::vector<RecordFrame *> keyAside, otherAside;
     int written = 0;

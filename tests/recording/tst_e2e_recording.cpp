@@ -184,6 +184,7 @@ private slots:
     void queueLimitsAndMissingHeader();
     void refusedKeyFrameGetsFreshWriter();
     void midnightMovesToNewDayFolder();
+    void clockSetAWeekOnMovesToThatDay();
     void pathsByFreeSpaceAndFullPolicy_data();
     void pathsByFreeSpaceAndFullPolicy();
     void coverKeepsTodaysRecordings();
@@ -902,6 +903,25 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     const rectest::ReadResult read = rectest::readAll(monday + QStringLiteral("235950-av-0.mp4"));
     QCOMPARE(read.video, 25 + 24);
     QVERIFY(read.audio > 0);
+}
+
+// The clock set a week on (the same weekday): the recording moves into
+// that day's folder at its next key frame and marks that day's index.
+void TestE2eRecording::clockSetAWeekOnMovesToThatDay()
+{
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.32", "Week", "D", &record);
+    QVERIFY(record);
+    const QString monday = dayFolder('D', QStringLiteral("127.0.0.32"), kMonday);
+    const QString later = dayFolder('D', QStringLiteral("127.0.0.32"), kMonday.addDays(7));
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(monday, record, "Week")));
+    m_clock.step(7 * 86400 + 60);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(later).count('A') == 1; }, kWaitMs),
+             qPrintable(recordingReport(later, record, "Week")));
+    QCOMPARE(readIndex(later).at(601), 'A');
+    QCOMPARE(recordFiles(later), QStringList{QStringLiteral("100100-vv-0.mp4")});
+    QCOMPARE(readIndex(monday).count('A'), 1);
+    QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Week")), 1);
 }
 
 void TestE2eRecording::pathsByFreeSpaceAndFullPolicy_data()
