@@ -194,6 +194,7 @@ private slots:
     void missingDayFolderIsMadeAgain();
     void refusingFolderWaitsAndComesBack();
     void refusingFolderStopsOnlyItsChannel();
+    void refusingVolumeMovesTheScheme();
     void wallClockStepsLeaveIntervalsAlone();
     void smallVolumeStopsBeforeWritesFail();
     void daylightSavingChange_data();
@@ -208,6 +209,8 @@ private:
     // day when whole), stored and listed.
     RecordScheme addScheme(const QByteArray &name, const DRV_DEV_INFO *device, const QByteArray &paths = "D",
                            int start = 0, int end = 1440, bool wholeWeek = true);
+    // Adds the record as the scheme's next entry and stores the scheme.
+    void addEntry(RecordScheme &scheme, const DRV_DEV_INFO *device);
     // A record of a devsim camera, logged in and online.
     DRV_DEV_INFO *addCamera(const QString &id);
     // A channel record of a devsim NVR or dual-lens camera, logged in.
@@ -372,6 +375,16 @@ RecordScheme TestE2eRecording::addScheme(const QByteArray &name, const DRV_DEV_I
     m_manager->updateScheme(&scheme);
     m_manager->saveScheme(scheme);
     return scheme;
+}
+
+void TestE2eRecording::addEntry(RecordScheme &scheme, const DRV_DEV_INFO *device)
+{
+    RecordSchemeDevice &entry = scheme.devices[scheme.iDevCount++];
+    std::memcpy(entry.serialId, device->serialId, sizeof entry.serialId);
+    entry.kind = device->kind;
+    entry.channel = device->channel;
+    m_manager->updateScheme(&scheme);
+    m_manager->saveScheme(scheme);
 }
 
 DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
@@ -1255,11 +1268,7 @@ void TestE2eRecording::refusingFolderStopsOnlyItsChannel()
     DRV_DEV_INFO *other = addCamera(QStringLiteral("cam-2"));
     QVERIFY(refused && other);
     RecordScheme scheme = addScheme("Pair", refused);
-    scheme.iDevCount = 2;
-    std::memcpy(scheme.devices[1].serialId, other->serialId, sizeof scheme.devices[1].serialId);
-    scheme.devices[1].kind = other->kind;
-    QCOMPARE(m_manager->updateScheme(&scheme), 0);
-    QCOMPARE(m_manager->saveScheme(scheme), 0);
+    addEntry(scheme, other);
     QCOMPARE(m_manager->startRecordSchedule("Pair"), 0);
     const QString refusedFolder = dayFolder('D', RecordManager::deviceFolderName(refused), kMonday);
     const QString otherFolder = dayFolder('D', RecordManager::deviceFolderName(other), kMonday);
@@ -1312,6 +1321,47 @@ void TestE2eRecording::refusingFolderStopsOnlyItsChannel()
     }
     m_core->logout(refused);
     m_core->logout(other);
+}
+
+// A save path that takes no file at all (here its record folder cannot be
+// made): the first channel to fail moves the whole scheme to its next path,
+// and none waits alone on it.
+void TestE2eRecording::refusingVolumeMovesTheScheme()
+{
+    DRV_DEV_INFO *first = addFedRecord("127.0.0.48");
+    DRV_DEV_INFO *second = addFedRecord("127.0.0.49");
+    QVERIFY(first && second);
+    setHeader(first, false);
+    setHeader(second, false);
+    setFree('E', 50);
+    RecordScheme scheme = addScheme("Volume", first, "DE");
+    addEntry(scheme, second);
+    QCOMPARE(m_manager->startRecordSchedule("Volume"), 0);
+    int fed = 0;
+    const auto filed = [&](char letter) {
+        fed += feed(first, 25, fed);
+        feed(second, 25, fed);
+        for (const char *key : {"127.0.0.48", "127.0.0.49"}) {
+            const QString folder = dayFolder(letter, QString::fromLatin1(key), kMonday);
+            const QStringList names = recordFiles(folder);
+            if (names.isEmpty() || QFileInfo(folder + names.last()).size() <= 8192)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return filed('D'); }, kWaitMs),
+             qPrintable(recordingReport(dayFolder('D', QStringLiteral("127.0.0.48"), kMonday), first, "Volume")));
+
+    const QString root = m_volumes->filePath(QStringLiteral("D/record"));
+    QVERIFY(QDir(root).removeRecursively());
+    QFile blocker(root);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY2(QTest::qWaitFor([&] { return filed('E'); }, kWaitMs),
+             qPrintable(recordingReport(dayFolder('E', QStringLiteral("127.0.0.48"), kMonday), first, "Volume")));
+    QCOMPARE(m_manager->scheduleStatus("Volume").path, QStringLiteral("E:\\"));
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("it waits, the others record on")), 0);
 }
 
 // The wall clock stepped back and forward an hour under a running scheme,
