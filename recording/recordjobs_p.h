@@ -25,7 +25,8 @@ struct RecordJob
 {
     std::atomic<RecordThread *> thread{nullptr}; // null asks the thread to end
     std::atomic<int> pathIndex{0};
-    // A channel reported that it cannot write on the path in use.
+    // A channel reported that it cannot write on the path in use: set with
+    // failedChannels, both under wakeMutex (read without it to wake early).
     std::atomic<bool> channelFailed{false};
     bool changed = false;      // under wakeMutex
     QSet<DRV_DEV_INFO *> failedChannels; // under wakeMutex: reported failing since the last disk check

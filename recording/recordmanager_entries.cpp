@@ -137,9 +137,9 @@ void RecordManager::reportChannel(DRV_DEV_INFO *record, ChannelReport report)
     // a channel still carries (it failed again after a retry).
     if (report != ChannelReport::Writing) {
         if (const std::shared_ptr<RecordJob> job = findJob(owner)) {
-            job->channelFailed = true;
             QMutexLocker lock(&job->wakeMutex);
             job->failedChannels.insert(record);
+            job->channelFailed = true;
             job->wake.wakeAll();
         }
     }

@@ -622,10 +622,13 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
 {
     const qint64 nowMs = steadyMs();
     job.lastSpaceCheckMs = nowMs;
+    // The failures reported since the last check, taken with their flag.
     QSet<DRV_DEV_INFO *> failed;
+    bool channelFailed;
     {
         QMutexLocker lock(&job.wakeMutex);
         failed.swap(job.failedChannels);
+        channelFailed = job.channelFailed.exchange(false);
     }
     const int count = qBound(0, scheme.iStoragePathCount, 32);
     const int index = job.pathIndex < count ? job.pathIndex.load() : 0;
@@ -655,7 +658,7 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
                      static_cast<long long>(neededBytes(scheme.iDevCount, job.takenPerCheck)));
         break;
     }
-    if (job.channelFailed.exchange(false) && pathRoom(scheme, index, job) == Room::Enough
+    if (channelFailed && pathRoom(scheme, index, job) == Room::Enough
         && !failuresStayWithChannels(scheme, name, job, failed, index)) {
         // Room, and yet its files were refused (a read-only volume, a
         // failing disk): the path is left alone for a while.

@@ -67,7 +67,8 @@ int64_t TimeRangeCtrl::timeOfDay(int h, int m, int s) const
 
 QString TimeRangeCtrl::timeText(int64_t t) const
 {
-    return QTime(0, 0).addSecs(int(qBound<int64_t>(0, t - m_dayStart, 24 * 3600 - 1))).toString(QStringLiteral("HH:mm"));
+    const int seconds = int(qBound<int64_t>(0, t - m_dayStart, 24 * 3600 - 1));
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm"));
 }
 
 int TimeRangeCtrl::rangeIndexAt(int64_t t) const

@@ -222,6 +222,11 @@ private:
     void clearHeaderCodec(DRV_DEV_INFO *record);
     // Feeds `count` packets of the test loop from loop frame `first`.
     int feed(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
+    // feed() for a caller that feeds again and again while it waits: nothing
+    // while the frames so fed run a minute ahead of the test function's real
+    // time, so a writer starved on a loaded machine never finds its queue
+    // full (which would start a new file).
+    int feedPaced(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
     QString dayFolder(char letter, const QString &key, const QDate &day) const;
     // What a wait for the record files of `record` by `scheme` saw: the
     // folder, its minute index, the scheme's and the device's state.
@@ -257,6 +262,8 @@ private:
     QMutex m_stopMutex;
     QList<QPair<QString, int>> m_stops;
     double m_timeStamp = 0;
+    QElapsedTimer m_paceTimer;
+    qint64 m_pacedMs = 0;
     int m_user = 0;
 };
 
@@ -312,6 +319,8 @@ void TestE2eRecording::init()
         QMutexLocker lock(&m_stopMutex);
         m_stops << qMakePair(name, reason);
     });
+    m_paceTimer.start();
+    m_pacedMs = 0;
     m_clock.setThrowing(false);
     m_clock.freezeSteady(false);
     m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
@@ -487,6 +496,14 @@ int TestE2eRecording::feed(DRV_DEV_INFO *record, int count, int first, bool audi
     return taken;
 }
 
+int TestE2eRecording::feedPaced(DRV_DEV_INFO *record, int count, int first, bool audio)
+{
+    if (m_pacedMs > m_paceTimer.elapsed() + 60000)
+        return 0;
+    m_pacedMs += qint64(count) * 1000 / m_video->fps();
+    return feed(record, count, first, audio);
+}
+
 QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate &day) const
 {
     return m_volumes->filePath(QStringLiteral("%1/record/%2/%3/")
@@ -511,7 +528,7 @@ std::function<bool()> TestE2eRecording::startFedRecording(const QByteArray &addr
     auto first = std::make_shared<int>(0);
     DRV_DEV_INFO *fed = *record;
     return [this, folder, first, fed] {
-        *first += feed(fed, 25, *first);
+        *first += feedPaced(fed, 25, *first);
         const QStringList files = recordFiles(folder);
         return !files.isEmpty() && QFileInfo(folder + files.last()).size() > 8192;
     };
@@ -984,7 +1001,8 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QCOMPARE(QByteArray(scheme.storagePath[1]), QByteArray("F:\\"));
     QCOMPARE(QByteArray(scheme.storagePath[2]), QByteArray("D:\\"));
     const QDate today = kMonday;
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440,
+                             kWaitMs);
 
     // Two mebibytes are room for one channel: nothing moves or goes.
     setFree('E', 2);
@@ -996,11 +1014,13 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     setFree('E', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=F:\\")), 1, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440,
+                             kWaitMs);
     setFree('F', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=D:\\")), 1, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('D', key, today)).size() == 1440,
+                             kWaitMs);
 
     if (policy == 1) {
         setFree('D', 0);
@@ -1061,7 +1081,7 @@ void TestE2eRecording::coverKeepsTodaysRecordings()
     addScheme("Cover", record, "D");
     QCOMPARE(m_manager->startRecordSchedule("Cover"), 0);
     const QString folder = dayFolder('D', key, kMonday);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && !recordFiles(folder).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && !recordFiles(folder).isEmpty(), kWaitMs);
     // A later day's folder (the clock was set back) is not older either.
     QVERIFY(QDir().mkpath(dayFolder('D', key, kMonday.addDays(3))));
     const QStringList files = recordFiles(folder);
@@ -1103,7 +1123,7 @@ void TestE2eRecording::driveGoneAndBack()
     setFree('E', 50);
     addScheme("Usb", record, "DE");
     QCOMPARE(m_manager->startRecordSchedule("Usb"), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, kMonday)).size() == 1440,
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('D', key, kMonday)).size() == 1440,
                              kWaitMs);
 
     // Noticed on the next pass, before any space check is due.
@@ -1111,7 +1131,7 @@ void TestE2eRecording::driveGoneAndBack()
     RecordScheme s;
     m_manager->getScheme("Usb", &s);
     m_manager->applyRecordSchedule(s);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, kMonday)).size() == 1440,
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('E', key, kMonday)).size() == 1440,
                              kWaitMs);
     QCOMPARE(m_manager->scheduleStatus("Usb").path, QStringLiteral("E:\\"));
 
@@ -1187,7 +1207,7 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     int first = 0;
     const bool moved = QTest::qWaitFor(
         [&] {
-            first += feed(record, 25, first, true);
+            first += feedPaced(record, 25, first, true);
             return m_manager->scheduleStatus("Full").path == QStringLiteral("E:\\");
         },
         kWaitMs);
@@ -1339,8 +1359,10 @@ void TestE2eRecording::refusingVolumeMovesTheScheme()
     QCOMPARE(m_manager->startRecordSchedule("Volume"), 0);
     int fed = 0;
     const auto filed = [&](char letter) {
-        fed += feed(first, 25, fed);
-        feed(second, 25, fed);
+        const int taken = feedPaced(first, 25, fed);
+        if (taken > 0)
+            feed(second, 25, fed);
+        fed += taken;
         for (const char *key : {"127.0.0.48", "127.0.0.49"}) {
             const QString folder = dayFolder(letter, QString::fromLatin1(key), kMonday);
             const QStringList names = recordFiles(folder);
@@ -1403,7 +1425,8 @@ void TestE2eRecording::wallClockStepsLeaveIntervalsAlone()
     QVERIFY2(QTest::qWaitFor([&] { return filed() && QFileInfo(second).size() > 8192; }, kWaitMs),
              qPrintable(recordingReport(folder, record, "Steps")));
     QCOMPARE(m_manager->stopRecordSchedule("Steps"), 0);
-    QCOMPARE(recordFiles(folder), QStringList({QStringLiteral("100000-vv-0-1.mp4"), QStringLiteral("100000-vv-0.mp4")}));
+    QCOMPARE(recordFiles(folder),
+             QStringList({QStringLiteral("100000-vv-0-1.mp4"), QStringLiteral("100000-vv-0.mp4")}));
     QCOMPARE(QFileInfo(first).size(), firstBytes);
     for (const QString &file : {first, second}) {
         const rectest::Probe probe = rectest::probe(file);
@@ -1434,8 +1457,6 @@ void TestE2eRecording::smallVolumeStopsBeforeWritesFail()
             return qMax<qint64>(0, kVolumeBytes - used) >> 20;
         };
     }
-    rectest::FileSizeLimit limit{size_t(kVolumeBytes)};
-    QVERIFY(limit.ok());
     DRV_DEV_INFO *record = addFedRecord("127.0.0.62");
     QVERIFY(record);
     setHeader(record, false);
@@ -1444,6 +1465,9 @@ void TestE2eRecording::smallVolumeStopsBeforeWritesFail()
     QCOMPARE(m_manager->updateScheme(&scheme), 0);
     QCOMPARE(m_manager->startRecordSchedule("Small"), 0);
     QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
+    // Once the scheme is stored: the limit holds for the database file too.
+    rectest::FileSizeLimit limit{size_t(kVolumeBytes)};
+    QVERIFY(limit.ok());
     m_clock.step(-3600);
 
     // Ten seconds of frames, then ten seconds on both clocks, until the
@@ -1637,7 +1661,7 @@ void TestE2eRecording::idWithSeparatorsGetsOneFolder()
     // Feed until the file has data; a busy writer may refuse some frames meanwhile.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            feed(record, 50);
+            feedPaced(record, 50);
             const QStringList files = recordFiles(folder);
             return files.size() == 1 && QFileInfo(folder + files.constFirst()).size() > 8192;
         },
