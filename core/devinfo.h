@@ -175,7 +175,7 @@ struct DRV_DEV_INFO {
     int64_t feature = 0;                       // cloud feature bits; bit 0 dual-lens camera
     int32_t devSubType = 0;                    // 3 and 6 are 4G devices
     int32_t remind = 0;                        // 4G data-plan remind code
-    int64_t comboQueryTime = 0;                // ms since the epoch of the last data-plan query
+    int64_t comboQueryTime = 0;                // monotonic ms of the last data-plan query (0: none)
     uint8_t multipleIp = 0;
     uint8_t gb28181Nvr = 0;
     uint8_t gb28181AlarmInput = 0;

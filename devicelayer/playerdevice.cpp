@@ -5,6 +5,7 @@
 #include "global.h"
 
 #include "sdkservices.h"
+#include "steadyclock.h"
 #include "systemconfigstore.h"
 
 #include <QDateTime>
@@ -647,7 +648,9 @@ void PlayerDevice::run()
         if (!frameIsVideo)
             continue;
         ++pacedFrames;
-        frameClock = QDateTime::currentMSecsSinceEpoch();
+        // Paced on the monotonic clock: a step of the wall clock between
+        // the two readings would hold the picture for as long as the step.
+        frameClock = steadyclock::nowMs();
         const int control = localControl;
         if (control == 1 || control == 6) {
             if (!waitForWake())
@@ -657,7 +660,7 @@ void PlayerDevice::run()
         if (control == 7)
             break;
         const int s = speed;
-        const int64_t delay = pacingDelay(frameGap, frameClock, QDateTime::currentMSecsSinceEpoch(), s);
+        const int64_t delay = pacingDelay(frameGap, frameClock, steadyclock::nowMs(), s);
         if (delay > 0)
             sleepPacing(delay);
         if (s > 4)

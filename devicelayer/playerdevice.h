@@ -128,7 +128,7 @@ public:
     int64_t frameGap = 0;
     int64_t frameTime = 0;
     std::atomic<int32_t> localControl{7};
-    int64_t frameClock = 0;
+    int64_t frameClock = 0; // monotonic ms at which the current frame's pacing began
     std::atomic<int32_t> traceCount{0};
     uint8_t recordTypeFilter[11];
     // A manual recording of the replay runs (the remote playback window).

@@ -1,6 +1,7 @@
 #include "liveclock.h"
 
 #include "renderclock.h"
+#include "steadyclock.h"
 
 #include <QList>
 #include <QTimer>
@@ -20,7 +21,24 @@ qint64 manualNow()
     return s_manualNow.load();
 }
 
+std::atomic<liveclock::SteadyFunction> s_steady{nullptr};
+
 } // namespace
+
+namespace liveclock {
+
+qint64 steadyMs()
+{
+    const SteadyFunction steady = s_steady.load();
+    return steady ? steady() : steadyclock::nowMs();
+}
+
+SteadyFunction setSteadyFunction(SteadyFunction steady)
+{
+    return s_steady.exchange(steady);
+}
+
+} // namespace liveclock
 
 LiveTimer::LiveTimer(int intervalMs, QObject *parent)
     : QObject(parent), m_interval(intervalMs)
@@ -71,10 +89,12 @@ ManualLiveClock::ManualLiveClock(qint64 startMs)
     s_manualNow.store(startMs);
     s_manual = this;
     m_previous = renderclock::setNowFunction(&manualNow);
+    m_previousSteady = liveclock::setSteadyFunction(&manualNow);
 }
 
 ManualLiveClock::~ManualLiveClock()
 {
+    liveclock::setSteadyFunction(m_previousSteady);
     renderclock::setNowFunction(m_previous);
     s_manual = nullptr;
     s_manualTimers.clear();

@@ -40,6 +40,17 @@ private:
     QTimer *m_timer = nullptr; // system clock only
 };
 
+// The live view's monotonic clock in ms, for what it measures (a manual
+// recording's shortest length): a step of the wall clock (renderclock.h)
+// does not move it. A ManualLiveClock moves it as it moves the client's
+// clock; a test may also replace it alone. Read from any thread.
+namespace liveclock {
+using SteadyFunction = qint64 (*)();
+qint64 steadyMs();
+// Returns the function it replaces (null for the system's monotonic clock).
+SteadyFunction setSteadyFunction(SteadyFunction steady);
+} // namespace liveclock
+
 class ManualLiveClock
 {
 public:
@@ -56,6 +67,7 @@ public:
 
 private:
     qint64 (*m_previous)(); // the client's clock before this one
+    liveclock::SteadyFunction m_previousSteady;
 };
 
 #endif // PAVOLEN_LIVEVIEW_LIVECLOCK_H

@@ -250,7 +250,7 @@ protected:
     PaneMenu *m_menu = nullptr;
     QPixmap m_idleImage;
     float m_idleAspect = 1.0f;
-    int64_t m_recordStartMs = 0;
+    int64_t m_recordStartMs = 0; // on the monotonic live clock; 0: not recording
     QString m_recordFolder; // folder of the running manual recording
     QTimer *m_retryTimer = nullptr;
     QTimer *m_recordWatch = nullptr; // runs checkManualRecord while recording

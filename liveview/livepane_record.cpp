@@ -3,6 +3,7 @@
 #include "livepane.h"
 
 #include "devinfo.h"
+#include "liveclock.h"
 #include "liveviewaccess.h"
 #include "logger.h"
 #include "mediafolder.h"
@@ -62,7 +63,9 @@ int LivePane::toggleManualRecord()
 {
     if (!m_device || dataPlanBlocksMedia(m_device))
         return -1;
-    const qint64 now = renderclock::nowMs();
+    // Measured on the monotonic clock: a step of the wall clock neither
+    // holds a recording for an hour nor lets it stop at once.
+    const qint64 now = liveclock::steadyMs();
     if (m_recordStartMs != 0 && now - m_recordStartMs <= kShortestRecordingMs) {
         QNvrWebMessageBox error(paneWidget());
         error.setTitle(paneText(QT_TRANSLATE_NOOP("VideoForm", "Error")));

@@ -223,7 +223,7 @@ public:
     static void setCountDownRunner(CountDownRunner runner);
     static void setReaddressRunner(ReaddressRunner runner);
     static void setLocalNetProvider(LocalNetProvider provider);
-    // Milliseconds since the epoch for the data-plan schedule (tests).
+    // Milliseconds of a monotonic clock for the data-plan schedule (tests).
     static void setClock(std::function<int64_t()> clock);
 
 signals:

@@ -16,6 +16,7 @@
 #include "playbackpages.h"
 #include "qnvrwebmessagebox.h"
 #include "sdkcore.h"
+#include "steadyclock.h"
 #include "systemconfigstore.h"
 
 #include <dravik.h>
@@ -125,7 +126,7 @@ void MainWindow::readLocalNetInfo(std::vector<NetAdapterInfo> &list)
 
 int64_t MainWindow::nowMs()
 {
-    return clockHook() ? clockHook()() : QDateTime::currentMSecsSinceEpoch();
+    return clockHook() ? clockHook()() : steadyclock::nowMs();
 }
 
 int MainWindow::importLanSearch(DRV_DEV_INFO **records, int *count)

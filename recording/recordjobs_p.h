@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <limits>
+#include <map>
 #include <vector>
 
 // One started scheme.
@@ -23,19 +25,32 @@ struct RecordJob
 {
     std::atomic<RecordThread *> thread{nullptr}; // null asks the thread to end
     std::atomic<int> pathIndex{0};
-    // A channel reported that it cannot write on the path in use.
+    // A channel reported that it cannot write on the path in use: set with
+    // failedChannels, both under wakeMutex (read without it to wake early).
     std::atomic<bool> channelFailed{false};
     bool changed = false;      // under wakeMutex
+    QSet<DRV_DEV_INFO *> failedChannels; // under wakeMutex: reported failing since the last disk check
     QMutex wakeMutex;
     QWaitCondition wake;
 
-    // The schedule thread's own.
-    qint64 lastSpaceCheck = 0;        // seconds since 1970
+    // The schedule thread's own; times in ms of the steady clock
+    // (RecordManager::steadyMs).
+    qint64 lastSpaceCheckMs = 0;
     bool waitingForDisk = false;      // no path takes files: the devices are stopped
-    qint64 refusedUntil[32] = {};     // per path, seconds since 1970: its files were refused
+    qint64 refusedUntilMs[32] = {};   // per path: its files were refused, it is left alone until then
     qint64 lastFree[32] = {};         // per path, bytes at its last check (0: none yet)
     qint64 takenPerCheck = 0;         // bytes the path in use lost between its last two checks
     QSet<QByteArray> notFoundLogged;  // entries logged as naming no device
+    // Channels whose files were refused on a path that takes the others':
+    // each waits alone and is started again at retryAtMs, its failure
+    // report kept until its files grow again.
+    struct ChannelWait
+    {
+        qint64 retryAtMs = 0;
+        int failures = 0;
+        bool retrying = false; // started again, not yet seen writing
+    };
+    std::map<DRV_DEV_INFO *, ChannelWait> channelWaits;
 
     // Read by the page.
     mutable QMutex statusMutex;
@@ -45,13 +60,16 @@ struct RecordJob
 // One device channel being recorded.
 struct DeviceRecordJob
 {
+    static constexpr qint64 kNever = std::numeric_limits<qint64>::min();
     std::atomic<RecordDevThread *> thread{nullptr}; // null asks the thread to end
     QByteArray owner; // the scheme whose thread created the job
     int streamType = 0;
     int lastOnline = -1;
     bool started = false;
-    qint64 lastNotice = 0; // ms since 1970 of the last "start record" / "media param invalid"
-    qint64 lastPathNotice = 0; // ms since 1970 of the last "no save path" line
+    // Steady-clock ms of the last "start record" / "media param invalid"
+    // line and of the last "no save path" line.
+    qint64 lastNotice = kNever;
+    qint64 lastPathNotice = kNever;
     QByteArray minuteMap;  // 1440 characters of the day folder, or empty
     QDate folderDay;       // the day of dayFolder
     bool indexWritten = false; // record.idx holds minuteMap
@@ -70,11 +88,11 @@ struct DeviceRecordJob
     // this one takes files again).
     bool writeFailed = false;
     // The watch over the open writer's files (RecordManager::watchRecordFiles),
-    // on a steady clock in ms: its last look, the bytes its files held then,
-    // when they last grew, and whether "writes nothing" was reported.
-    qint64 lastFileLook = 0;
+    // on the steady clock in ms: its last look, the bytes its files held
+    // then, when they last grew, and whether "writes nothing" was reported.
+    qint64 lastFileLook = kNever;
     qint64 fileBytes = -1;
-    qint64 lastGrowth = 0;
+    qint64 lastGrowth = kNever;
     bool silentReported = false;
 };
 

@@ -9,9 +9,11 @@
 #include "recordjobs_p.h"
 #include "recordnotices.h"
 #include "sdkcore.h"
+#include "steadyclock.h"
 #include "volumetable.h"
 
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -37,25 +39,12 @@ RecordManager::FreeBytesQuery s_freeBytesQuery;
 RecordManager::StopNotifier s_stopNotifier;
 RecordManager::DeviceStopHook s_deviceStopHook;
 
-// Local time without a time-zone lookup per call (each one stats the zone
-// file): the offset from UTC is taken again once a minute, so a change of
-// daylight saving time is seen within a minute.
-QDateTime localNow()
+// A copy of a seam taken under its lock, to be called outside it.
+template <typename F>
+F copied(QMutex &mutex, const F &seam)
 {
-    static QMutex mutex;
-    static qint64 refreshAtMs = 0;
-    static int offsetSeconds = 0;
-    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
-    int offset;
-    {
-        QMutexLocker lock(&mutex);
-        if (ms >= refreshAtMs) {
-            offsetSeconds = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
-            refreshAtMs = ms + 60000;
-        }
-        offset = offsetSeconds;
-    }
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+    QMutexLocker lock(&mutex);
+    return seam;
 }
 
 RecordEngine *makeRecordManager()
@@ -135,12 +124,39 @@ void RecordManager::setClock(Clock clock)
 
 QDateTime RecordManager::now() const
 {
-    Clock clock;
-    {
-        QMutexLocker lock(&m_clockMutex);
-        clock = m_clock;
-    }
-    return clock ? clock() : localNow();
+    const Clock clock = copied(m_clockMutex, m_clock);
+    return clock ? clock() : localTime(QDateTime::currentMSecsSinceEpoch());
+}
+
+QDateTime RecordManager::localTime(qint64 msecsSinceEpoch)
+{
+    // localtime_r applies the rules of the zone as last loaded to the moment
+    // itself, so no offset outlives its daylight-saving period; tzset loads
+    // the zone again (a stat of the zone file when TZ is unset), at most
+    // once a second, so a new zone is seen within a second.
+    static std::atomic<qint64> nextZoneRead{std::numeric_limits<qint64>::min()};
+    const qint64 tick = steadyclock::nowMs();
+    qint64 due = nextZoneRead.load();
+    if (tick >= due && nextZoneRead.compare_exchange_strong(due, tick + 1000))
+        tzset();
+    const qint64 seconds = msecsSinceEpoch >= 0 ? msecsSinceEpoch / 1000 : -((999 - msecsSinceEpoch) / 1000);
+    const std::time_t t = std::time_t(seconds);
+    std::tm local{};
+    if (!localtime_r(&t, &local))
+        return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::OffsetFromUTC, int(local.tm_gmtoff));
+}
+
+void RecordManager::setSteadyClock(SteadyClock clock)
+{
+    QMutexLocker lock(&m_clockMutex);
+    m_steadyClock = std::move(clock);
+}
+
+qint64 RecordManager::steadyMs() const
+{
+    const SteadyClock clock = copied(m_clockMutex, m_steadyClock);
+    return clock ? clock() : steadyclock::nowMs();
 }
 
 void RecordManager::setFreeBytesQuery(FreeBytesQuery query)

@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -57,13 +58,27 @@ public:
     static RecordManager *instance();
 
     // ---- Seams ----
-    // Local date and time for the schedule passes, the day folders, file
-    // names and the minute index (default: the system clock, its offset from
-    // UTC taken once a minute). May throw; a
-    // throw ends the schedule thread like any other exception.
+    // The wall clock: local date and time for the schedule passes, the day
+    // folders, file names and the minute index, and nothing else (default:
+    // localTime of the system clock). It may step back or forward at any
+    // moment. May throw; a throw ends the schedule thread like any other
+    // exception.
     using Clock = std::function<QDateTime()>;
     void setClock(Clock clock);
     QDateTime now() const;
+    // A moment (ms since the epoch) as local date and time with the offset
+    // the system's zone gives that moment: a daylight-saving change takes
+    // effect at its instant, a change of the zone itself within a second.
+    static QDateTime localTime(qint64 msecsSinceEpoch);
+    // The monotonic clock, in milliseconds: every interval, wait and retry
+    // of the manager is measured on it (space checks, refused paths and
+    // channels, notices, the watch over the files), so a step of the wall
+    // clock neither holds them up nor brings them forward. Default:
+    // std::chrono::steady_clock. Tests step the wall clock while this one
+    // runs on.
+    using SteadyClock = std::function<qint64()>;
+    void setSteadyClock(SteadyClock clock);
+    qint64 steadyMs() const;
     // Free bytes for this user on the volume of a save path ("D:/", "D:\"
     // or a folder); false when it cannot be queried. Default: statvfs of the
     // letter's folder.
@@ -252,6 +267,16 @@ private:
     void startDevices(const RecordScheme &scheme, const QByteArray &name, RecordJob &job);
     // false: leave the schedule loop (after emitting a stop when asked).
     bool checkDisk(RecordScheme &scheme, const QByteArray &name, RecordJob &job);
+    // doStopSchedule from the schedule thread: every channel, also one
+    // waiting for its retry, starts afresh on the next pass.
+    void stopAllDevices(const RecordScheme &scheme, RecordJob &job);
+    // Channels of the scheme that reported failures (`failed`) on save path
+    // `index`: when others of its channels record there and the path takes
+    // a file, each failing one is stopped to wait alone for its retry, and
+    // true is returned; false when the path as a whole is to be refused.
+    bool failuresStayWithChannels(const RecordScheme &scheme, const QByteArray &name, RecordJob &job,
+                                  const QSet<DRV_DEV_INFO *> &failed, int index);
+    bool hasFailureReport(DRV_DEV_INFO *record) const;
     // What save path `index` can do for the scheme now.
     enum class Room { Enough, Full, Gone, Refusing, Unknown };
     Room pathRoom(const RecordScheme &scheme, int index, RecordJob &job);
@@ -292,6 +317,7 @@ private:
 
     mutable QMutex m_clockMutex;
     Clock m_clock;
+    SteadyClock m_steadyClock;
 
     mutable QMutex m_reportMutex;
     std::map<DRV_DEV_INFO *, ChannelReport> m_channelReports; // failures only

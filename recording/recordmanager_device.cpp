@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -65,6 +64,16 @@ bool headerHasCodec(DevStreamSlot &slot)
 QByteArray devText(const DRV_DEV_INFO *record)
 {
     return fieldText(record->devId);
+}
+
+// True, and `last` set to now, when a line logged at `last` may be logged
+// again.
+bool noticeDue(qint64 &last, qint64 nowMs)
+{
+    if (last != DeviceRecordJob::kNever && nowMs - last < kNoticeMs)
+        return false;
+    last = nowMs;
+    return true;
 }
 
 } // namespace
@@ -257,10 +266,9 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
 
     DevStreamSlot &slot = record->streams[streamType];
     const QDateTime time = now();
-    const qint64 nowMs = time.toMSecsSinceEpoch();
+    const qint64 nowMs = steadyMs();
     if (!job->started) {
-        if (nowMs - job->lastNotice >= kNoticeMs) {
-            job->lastNotice = nowMs;
+        if (noticeDue(job->lastNotice, nowMs)) {
             writeLog(2, "recordSchedule, start record, streamType=%d, schName=%s, dev=%s-%d", streamType,
                      name.constData(), dev.constData(), record->channel);
         }
@@ -277,8 +285,7 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         SdkCore::refreshDeviceItem(record);
     }
     if (!headerHasCodec(slot)) {
-        if (nowMs - job->lastNotice >= kNoticeMs) {
-            job->lastNotice = nowMs;
+        if (noticeDue(job->lastNotice, nowMs)) {
             writeLog(1, "recordSchedule, media param invalid, streamType=%d, schName=%s, dev=%s-%d", streamType,
                      name.constData(), dev.constData(), record->channel);
         }
@@ -312,10 +319,18 @@ int RecordManager::recordDevice(DRV_DEV_INFO *record, int streamType, const Reco
         batch.swap(buf->queue);
     }
 
+    // A new local date (midnight, or the clock set to another day, be it
+    // the same weekday) moves the recording into that day's folder at its
+    // next key frame.
     const int today = time.date().dayOfWeek();
+    QDate writerDay;
+    {
+        QMutexLocker lock(&job->fieldMutex);
+        writerDay = job->folderDay;
+    }
     if (slot.recordWeekday == 0)
         slot.recordWeekday = today;
-    bool dayChanged = today != slot.recordWeekday;
+    bool dayChanged = slot.recordWriter && writerDay.isValid() && writerDay != time.date();
 
     std::vector<RecordFrame *> keyAside, otherAside;
     int written = 0;
@@ -418,14 +433,13 @@ void RecordManager::watchRecordFiles(DRV_DEV_INFO *record, int streamType, const
     DevStreamSlot &slot = record->streams[streamType];
     if (!job || !slot.recordWriter)
         return;
-    const qint64 nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count();
+    const qint64 nowMs = steadyMs();
+    const bool looked = job->lastFileLook != DeviceRecordJob::kNever;
     // Runs after batches only; a channel that sent nothing for a while had
     // nothing to write meanwhile.
-    if (job->lastGrowth == 0 || nowMs - job->lastFileLook > 3000)
+    if (!looked || nowMs - job->lastFileLook > 3000)
         job->lastGrowth = nowMs;
-    if (nowMs - job->lastFileLook < 1000)
+    if (looked && nowMs - job->lastFileLook < 1000)
         return;
     job->lastFileLook = nowMs;
     QString folder, savePath;
@@ -466,12 +480,14 @@ void RecordManager::watchRecordFiles(DRV_DEV_INFO *record, int streamType, const
             bytes += file.size();
     }
     if (bytes != job->fileBytes) {
+        // Grown since the last look: a failure reported before (this
+        // channel's last writer, or its files stood still) is over.
+        const bool grew = job->fileBytes >= 0 && bytes > job->fileBytes;
         job->fileBytes = bytes;
         job->lastGrowth = nowMs;
-        if (job->silentReported) {
-            job->silentReported = false;
+        job->silentReported = false;
+        if (grew)
             reportChannel(record, ChannelReport::Writing);
-        }
         return;
     }
     if (!job->silentReported && nowMs - job->lastGrowth >= kSilentMs) {
@@ -502,9 +518,7 @@ int RecordManager::openRecordStream(DRV_DEV_INFO *record, int streamType, const 
         : recordfiles::localPath(deviceFolder(savePath, record) + asciitime::text(time.date(), QStringLiteral("yyyyMMdd")));
     if (local.isEmpty()) {
         // No save path, or its drive letter maps to no folder.
-        const qint64 nowMs = time.toMSecsSinceEpoch();
-        if (nowMs - job->lastPathNotice >= kNoticeMs) {
-            job->lastPathNotice = nowMs;
+        if (noticeDue(job->lastPathNotice, steadyMs())) {
             writeLog(0, "openRecordStream, no volume for path=%s, schName=%s, dev=%s-%d", savePath.toUtf8().constData(),
                      name.constData(), devText(record).constData(), record->channel);
         }

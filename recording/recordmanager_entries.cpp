@@ -110,12 +110,14 @@ void RecordManager::reportChannel(DRV_DEV_INFO *record, ChannelReport report)
 {
     if (!record)
         return;
+    bool changed = false;
     {
         QMutexLocker lock(&m_reportMutex);
         const auto it = m_channelReports.find(record);
         const ChannelReport before = it == m_channelReports.end() ? ChannelReport::Writing : it->second;
-        if (before == report)
+        if (before == report && report == ChannelReport::Writing)
             return;
+        changed = before != report;
         if (report == ChannelReport::Writing)
             m_channelReports.erase(it);
         else
@@ -123,21 +125,26 @@ void RecordManager::reportChannel(DRV_DEV_INFO *record, ChannelReport report)
     }
     const std::shared_ptr<DeviceRecordJob> channel = deviceJob(record);
     const QByteArray owner = channel ? channel->owner : QByteArray();
-    writeLog(0, "reportChannel, %s, schName=%s, dev=%s-%d",
-             report == ChannelReport::Writing       ? "writes again"
-             : report == ChannelReport::CannotWrite ? "cannot write"
-                                                    : "writes nothing",
-             owner.constData(), fieldText(record->devId).constData(), record->channel);
+    if (changed)
+        writeLog(0, "reportChannel, %s, schName=%s, dev=%s-%d",
+                 report == ChannelReport::Writing       ? "writes again"
+                 : report == ChannelReport::CannotWrite ? "cannot write"
+                                                        : "writes nothing",
+                 owner.constData(), fieldText(record->devId).constData(), record->channel);
     if (owner.isEmpty())
         return;
+    // Every failure reaches the schedule, also one that repeats the report
+    // a channel still carries (it failed again after a retry).
     if (report != ChannelReport::Writing) {
         if (const std::shared_ptr<RecordJob> job = findJob(owner)) {
-            job->channelFailed = true;
             QMutexLocker lock(&job->wakeMutex);
+            job->failedChannels.insert(record);
+            job->channelFailed = true;
             job->wake.wakeAll();
         }
     }
-    notifyStatus(owner);
+    if (changed)
+        notifyStatus(owner);
 }
 
 void RecordManager::repairEntries(const DeviceRegistry::SerialChange &change)

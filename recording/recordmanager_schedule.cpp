@@ -5,12 +5,18 @@
 // Save paths. A path has room while its volume is present and holds what the
 // recording needs (RecordManager::neededBytes); it is full below that, gone
 // while its letter is unmapped or its drive not there, and refused for a
-// while after a channel reported that its files could not be written. When
-// the path in use cannot take the recording, the scheme moves to the next
-// path with room. With none: full paths are the disk-full policy's (stop, or
-// delete the oldest day folders before today and go on), while paths that
-// are gone or refuse files are waited for, the devices stopped, and the
-// scheme goes on by itself once one is back.
+// while after a channel reported that its files could not be written while
+// the path took them, unless others of the scheme's channels write there:
+// then only the failing channel waits, alone, and is started again by
+// itself. When the path in use cannot take the recording, the scheme moves
+// to the next path with room. With none: full paths are the disk-full
+// policy's (stop, or delete the oldest day folders before today and go on),
+// while paths that are gone or refuse files are waited for, the devices
+// stopped, and the scheme goes on by itself once one is back.
+//
+// Every interval here (the space check, the pass's wait, the retries) runs
+// on the steady clock; the wall clock is only compared with the week's
+// ranges and names the day folders.
 
 #include "deviceregistry.h"
 #include "asciitime.h"
@@ -26,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstring>
@@ -34,9 +41,16 @@
 
 namespace {
 
-constexpr qint64 kSpaceCheckSeconds = 10;
+constexpr qint64 kSpaceCheckMs = 10000;
+// Inside the schedule a pass waits this long, or until the next space
+// check is due.
+constexpr qint64 kPassWaitMs = 3000;
 // A path whose files were refused is tried again after this long.
-constexpr qint64 kRefusedRetrySeconds = 60;
+constexpr qint64 kRefusedRetryMs = 60000;
+// A channel that cannot write where the others of its scheme can waits this
+// long, twice as long after each failure that follows, up to the most.
+constexpr qint64 kChannelRetryMs = 10000;
+constexpr qint64 kChannelRetryMostMs = 60000;
 
 QByteArray nameOf(const RecordScheme &scheme)
 {
@@ -51,6 +65,20 @@ QByteArray entryKey(const RecordSchemeDevice &entry)
 QByteArray pathText(const RecordScheme &scheme, int index)
 {
     return index >= 0 && index < scheme.iStoragePathCount ? fieldText(scheme.storagePath[index]) : QByteArray();
+}
+
+// Whether a save path's volume takes a file now: a small one made, written
+// and removed in its record folder. A volume mounted read-only, or one that
+// fails every write, does not; one camera's folder that refuses files is no
+// matter here.
+bool takesFiles(const QString &local)
+{
+    const QString root = local + QStringLiteral("/record");
+    if (local.isEmpty() || !QDir().mkpath(root))
+        return false;
+    QTemporaryFile probe(root + QStringLiteral("/.probe-XXXXXX"));
+    const QByteArray block(4096, '\0');
+    return probe.open() && probe.write(block) == block.size() && probe.flush();
 }
 
 // True when folder lies strictly inside root, both resolved.
@@ -383,6 +411,23 @@ void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &n
                      fieldText(record->devId).constData(), entry.channel);
             notifyStatus(name);
         }
+        // A channel that could not write waits alone for its retry; once
+        // started again its report stays until its files grow.
+        bool retry = false;
+        const auto waiting = job.channelWaits.find(record);
+        if (waiting != job.channelWaits.end()) {
+            RecordJob::ChannelWait &wait = waiting->second;
+            if (wait.retrying && !hasFailureReport(record)) {
+                job.channelWaits.erase(waiting);
+            } else if (!wait.retrying) {
+                if (steadyMs() < wait.retryAtMs)
+                    continue;
+                wait.retrying = true;
+                retry = true;
+                writeLog(0, "recordSchedule, channel tried again, schName=%s, dev=%s-%d", name.constData(),
+                         fieldText(record->devId).constData(), entry.channel);
+            }
+        }
         bool started = false;
         {
             QMutexLocker lock(&m_devJobMutex);
@@ -400,7 +445,7 @@ void RecordManager::startDevices(const RecordScheme &scheme, const QByteArray &n
                 started = true;
             }
         }
-        if (started) {
+        if (started && !retry) {
             // A fresh recording has written nothing wrong yet.
             {
                 QMutexLocker lock(&m_reportMutex);
@@ -422,7 +467,7 @@ int RecordManager::recordSchedule(const QByteArray &name)
         QThread::sleep(1);
     }
     RecordJob &job = *found;
-    job.lastSpaceCheck = now().toSecsSinceEpoch();
+    job.lastSpaceCheckMs = steadyMs();
     RecordScheme scheme;
     if (getScheme(name, &scheme) != 0) {
         writeLog(0, "recordSchedule: thread exit, schName=%s", name.constData());
@@ -451,7 +496,7 @@ int RecordManager::recordSchedule(const QByteArray &name)
             if (scheduleStatus(name).state != ScheduleState::OutsideSchedule)
                 writeLog(0, "recordSchedule, current time not in schedule time, schName=%s", name.constData());
             setStatus(name, job, ScheduleState::OutsideSchedule, QString());
-            doStopSchedule(scheme);
+            stopAllDevices(scheme, job);
             wait(job, 1000);
             continue;
         }
@@ -459,7 +504,7 @@ int RecordManager::recordSchedule(const QByteArray &name)
         // next space check; a scheme waiting for one looks on every pass.
         const QString path = QString::fromUtf8(pathText(scheme, job.pathIndex));
         const bool due = job.waitingForDisk || job.channelFailed.load()
-                         || time.toSecsSinceEpoch() - job.lastSpaceCheck > kSpaceCheckSeconds
+                         || steadyMs() - job.lastSpaceCheckMs >= kSpaceCheckMs
                          || !VolumeTable::instance().isPresentPath(path);
         if (due && !checkDisk(scheme, name, job))
             break;
@@ -473,7 +518,8 @@ int RecordManager::recordSchedule(const QByteArray &name)
         startDevices(scheme, name, job);
         if (!job.thread.load())
             break;
-        wait(job, 3000);
+        const qint64 untilCheck = job.lastSpaceCheckMs + kSpaceCheckMs - steadyMs();
+        wait(job, int(qBound<qint64>(1, untilCheck, kPassWaitMs)));
     }
 
     // Ended by itself (its scheme left the list): the page sees it stopped.
@@ -501,7 +547,7 @@ RecordManager::Room RecordManager::pathRoom(const RecordScheme &scheme, int inde
     case PathState::Measured:
         break;
     }
-    if (job.refusedUntil[index] > now().toSecsSinceEpoch())
+    if (job.refusedUntilMs[index] > steadyMs())
         return Room::Refusing;
     return free >= neededBytes(scheme.iDevCount, job.takenPerCheck) ? Room::Enough : Room::Full;
 }
@@ -517,10 +563,73 @@ int RecordManager::nextPathWithRoom(const RecordScheme &scheme, RecordJob &job, 
     return -1;
 }
 
+void RecordManager::stopAllDevices(const RecordScheme &scheme, RecordJob &job)
+{
+    doStopSchedule(scheme);
+    // Every channel starts afresh, the one that waited for its retry too.
+    job.channelWaits.clear();
+}
+
+bool RecordManager::hasFailureReport(DRV_DEV_INFO *record) const
+{
+    QMutexLocker lock(&m_reportMutex);
+    return m_channelReports.count(record) != 0;
+}
+
+bool RecordManager::failuresStayWithChannels(const RecordScheme &scheme, const QByteArray &name, RecordJob &job,
+                                             const QSet<DRV_DEV_INFO *> &failed, int index)
+{
+    // The scheme's channels that record now, and those of them that failed.
+    std::vector<std::pair<DRV_DEV_INFO *, int>> failing; // record, stream type
+    int recording = 0;
+    for (int i = 0; i < scheme.iDevCount && i < 256; ++i) {
+        DRV_DEV_INFO *record = findRecord(scheme.devices[i]);
+        const std::shared_ptr<DeviceRecordJob> channel = record ? deviceJob(record) : nullptr;
+        if (!channel || channel->owner != name)
+            continue;
+        ++recording;
+        if (failed.contains(record))
+            failing.emplace_back(record, scheme.devices[i].streamType);
+    }
+    // Stopped meanwhile: nothing is held against the path.
+    if (failing.empty())
+        return true;
+    // With no channel writing there, nothing keeps the scheme on the path;
+    // nor when the path itself refuses a file.
+    const QByteArray path = pathText(scheme, index);
+    if (int(failing.size()) == recording || !takesFiles(recordfiles::localPath(QString::fromUtf8(path))))
+        return false;
+    const qint64 nowMs = steadyMs();
+    for (const auto &channel : failing) {
+        DRV_DEV_INFO *record = channel.first;
+        RecordJob::ChannelWait &wait = job.channelWaits[record];
+        ++wait.failures;
+        wait.retrying = false;
+        const qint64 waitMs = qMin(kChannelRetryMs << qMin(wait.failures - 1, 8), kChannelRetryMostMs);
+        wait.retryAtMs = nowMs + waitMs;
+        writeLog(0,
+                 "recordSchedule, channel cannot write, it waits, the others record on, schName=%s, dev=%s-%d, "
+                 "path=%s, tried again in %lld s",
+                 name.constData(), fieldText(record->devId).constData(), record->channel, path.constData(),
+                 static_cast<long long>(waitMs / 1000));
+        stopOneDevice(record, channel.second, false, true);
+    }
+    notifyStatus(name);
+    return true;
+}
+
 bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, RecordJob &job)
 {
-    const qint64 nowSecs = now().toSecsSinceEpoch();
-    job.lastSpaceCheck = nowSecs;
+    const qint64 nowMs = steadyMs();
+    job.lastSpaceCheckMs = nowMs;
+    // The failures reported since the last check, taken with their flag.
+    QSet<DRV_DEV_INFO *> failed;
+    bool channelFailed;
+    {
+        QMutexLocker lock(&job.wakeMutex);
+        failed.swap(job.failedChannels);
+        channelFailed = job.channelFailed.exchange(false);
+    }
     const int count = qBound(0, scheme.iStoragePathCount, 32);
     const int index = job.pathIndex < count ? job.pathIndex.load() : 0;
     job.pathIndex = index;
@@ -549,12 +658,13 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
                      static_cast<long long>(neededBytes(scheme.iDevCount, job.takenPerCheck)));
         break;
     }
-    if (job.channelFailed.exchange(false) && pathRoom(scheme, index, job) == Room::Enough) {
-        // Room, and yet its files were refused (a read-only folder, a
+    if (channelFailed && pathRoom(scheme, index, job) == Room::Enough
+        && !failuresStayWithChannels(scheme, name, job, failed, index)) {
+        // Room, and yet its files were refused (a read-only volume, a
         // failing disk): the path is left alone for a while.
-        job.refusedUntil[index] = nowSecs + kRefusedRetrySeconds;
+        job.refusedUntilMs[index] = nowMs + kRefusedRetryMs;
         writeLog(0, "save path refuses files, path=%s, tried again in %lld s", path.constData(),
-                 static_cast<long long>(kRefusedRetrySeconds));
+                 static_cast<long long>(kRefusedRetryMs / 1000));
     }
 
     const Room room = count > 0 ? pathRoom(scheme, index, job) : Room::Gone;
@@ -573,7 +683,7 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
         job.lastFree[next] = 0;
         job.waitingForDisk = false;
         writeLog(0, "space full, change path, dest=%s", pathText(scheme, next).constData());
-        doStopSchedule(scheme);
+        stopAllDevices(scheme, job);
         return true;
     }
 
@@ -587,7 +697,7 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
             writeLog(0, "recordSchedule, no save path takes files, waiting, schName=%s, path=%s", name.constData(),
                      path.constData());
         job.waitingForDisk = true;
-        doStopSchedule(scheme);
+        stopAllDevices(scheme, job);
         setStatus(name, job, ScheduleState::WaitingForDisk, pathString);
         return true;
     }
@@ -597,7 +707,7 @@ bool RecordManager::checkDisk(RecordScheme &scheme, const QByteArray &name, Reco
         notifyStop(name, StopDisksFull);
         return false;
     }
-    doStopSchedule(scheme);
+    stopAllDevices(scheme, job);
     // Older days go, one per device and path at a time, until a path has
     // room; today's folders (and any a recording has open) never do.
     for (;;) {

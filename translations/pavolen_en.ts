@@ -7705,7 +7705,7 @@ get the device ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it tries again by itself.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

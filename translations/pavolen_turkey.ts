@@ -7770,8 +7770,8 @@ cihaz kimliğini alın</translation>
         <translation>&quot;%1&quot; stratejisi kayıt yapamıyor: kayıt yolu %2 kullanılamıyor ya da dosya kabul etmiyor. Yol geri geldiğinde kendiliğinden yeniden kaydeder.</translation>
     </message>
     <message>
-        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
-        <translation>&quot;%1&quot; stratejisi %2 kaydını %3 yoluna yazamıyor; bir sonraki kayıt yoluna geçer ya da bu yol yeniden dosya kabul edene kadar bekler.</translation>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it tries again by itself.</source>
+        <translation>&quot;%1&quot; stratejisi %2 kaydını %3 yoluna yazamıyor; kendiliğinden yeniden dener.</translation>
     </message>
     <message>
         <source>Not started at start-up: none of its save paths is available with room</source>

@@ -7770,8 +7770,8 @@ get the device ID</source>
         <translation>策略“%1”无法录像：其存储路径 %2 不可用或无法写入文件。路径恢复后将自动继续录像。</translation>
     </message>
     <message>
-        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it moves to its next save path, or waits until this one takes files again.</source>
-        <translation>策略“%1”无法将 %2 的录像写入 %3；将转到下一个存储路径，或等待此路径恢复写入。</translation>
+        <source>The strategy &quot;%1&quot; cannot write the recording of %2 to %3; it tries again by itself.</source>
+        <translation>策略“%1”无法将 %2 的录像写入 %3；将自动重试。</translation>
     </message>
     <message>
         <source>Not started at start-up: none of its save paths is available with room</source>

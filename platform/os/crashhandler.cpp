@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 
 #include <csignal>
 #include <cstring>
@@ -19,7 +20,13 @@ constexpr size_t kPathMax = 4096;
 
 char g_root[kPathMax];         // "<folder>/CrashDir"
 size_t g_rootLen = 0;
-long g_utcOffset = 0;          // seconds east of UTC when installed
+// The zone's offsets from UTC (seconds east) from install on: offset i
+// holds from UTC second g_zoneFrom[i] (the first from the start), so a
+// report after a daylight-saving change carries the local time of then.
+constexpr int kZoneSteps = 16;
+long long g_zoneFrom[kZoneSteps];
+long g_zoneOffset[kZoneSteps];
+int g_zoneSteps = 0;
 bool g_installed = false;
 struct sigaction g_previous[kSignalCount];
 volatile sig_atomic_t g_inHandler = 0;
@@ -97,7 +104,11 @@ void writeAll(int fd, const char *s, size_t n)
 
 void writeReport(int sig, const siginfo_t *info)
 {
-    const long long local = (long long)::time(nullptr) + g_utcOffset;
+    const long long utc = (long long)::time(nullptr);
+    long offset = g_zoneSteps > 0 ? g_zoneOffset[0] : 0;
+    for (int i = 1; i < g_zoneSteps && utc >= g_zoneFrom[i]; ++i)
+        offset = g_zoneOffset[i];
+    const long long local = utc + offset;
     long long days = local / 86400;
     long long secs = local % 86400;
     if (secs < 0) {
@@ -201,7 +212,14 @@ bool install(const QString &folder)
     g_rootLen = size_t(root.size());
 
     const QDateTime now = QDateTime::currentDateTime();
-    g_utcOffset = now.offsetFromUtc();
+    g_zoneOffset[0] = now.offsetFromUtc();
+    g_zoneSteps = 1;
+    for (const QTimeZone::OffsetData &change : QTimeZone::systemTimeZone().transitions(now, now.addYears(5))) {
+        if (g_zoneSteps == kZoneSteps)
+            break;
+        g_zoneFrom[g_zoneSteps] = change.atUtc.toSecsSinceEpoch();
+        g_zoneOffset[g_zoneSteps++] = change.offsetFromUtc;
+    }
 
     // backtrace() loads its unwinder on first use, which may allocate: do it
     // now rather than inside the handler.

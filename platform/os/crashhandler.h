@@ -10,7 +10,8 @@
 // text: signal, fault address, process id, time and a backtrace.
 //
 // The handler itself is async-signal-safe: paths are prepared when it is
-// installed and the time is converted with the UTC offset known then.
+// installed and the time is converted with the zone's offsets from UTC for
+// the five years from then, daylight-saving changes included.
 namespace CrashHandler {
 
 // folder: the program's folder. Returns false when the folder path is too

@@ -266,8 +266,7 @@ void RecordSchedule::onStatusChanged(const QString &schName)
             failing << entryLabel(scheme.devices[k]);
     }
     if (!failing.isEmpty())
-        notify(tr("The strategy \"%1\" cannot write the recording of %2 to %3; it moves to its next save path, "
-                  "or waits until this one takes files again.")
+        notify(tr("The strategy \"%1\" cannot write the recording of %2 to %3; it tries again by itself.")
                    .arg(schName, failing.join(QStringLiteral(", ")), status.path));
     showState(schName);
 }

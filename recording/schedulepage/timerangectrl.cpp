@@ -10,9 +10,14 @@ TimeRangeCtrl::TimeRangeCtrl(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_MouseTracking);
-    const QDate today = QDate::currentDate();
-    m_dayStart = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
-    m_dayEnd = QDateTime(today, QTime(23, 59, 59)).toSecsSinceEpoch();
+    setDay(QDate::currentDate());
+}
+
+void TimeRangeCtrl::setDay(const QDate &day)
+{
+    clearRanges();
+    m_dayStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
+    m_dayEnd = m_dayStart + 24 * 3600 - 1;
 }
 
 void TimeRangeCtrl::setRangeStyle(int32_t value, uint32_t colour)
@@ -58,6 +63,12 @@ void TimeRangeCtrl::fillWholeDay(int32_t value, uint32_t colour)
 int64_t TimeRangeCtrl::timeOfDay(int h, int m, int s) const
 {
     return m_dayStart + h * 3600 + m * 60 + s;
+}
+
+QString TimeRangeCtrl::timeText(int64_t t) const
+{
+    const int seconds = int(qBound<int64_t>(0, t - m_dayStart, 24 * 3600 - 1));
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm"));
 }
 
 int TimeRangeCtrl::rangeIndexAt(int64_t t) const
@@ -249,10 +260,7 @@ void TimeRangeCtrl::paintEvent(QPaintEvent *)
     paintScale(painter);
     const TimeRangePtr shown = m_creating ? m_creating : m_editing;
     if (shown) {
-        const auto hhmm = [](int64_t t) {
-            return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("HH:mm"));
-        };
-        const QString text = hhmm(shown->start) + QStringLiteral("--") + hhmm(shown->end);
+        const QString text = timeText(shown->start) + QStringLiteral("--") + timeText(shown->end);
         const int w = painter.fontMetrics().horizontalAdvance(text);
         painter.drawText(m_width / 2 - w / 2, rect().bottom() - 10, text);
     }
@@ -276,8 +284,7 @@ void TimeRangeCtrl::paintScale(QPainter &painter)
         if (i % 4 != 0)
             continue;
         const bool last = x + step > limit;
-        const QString label = last ? QStringLiteral("24:00")
-                                   : QDateTime::fromSecsSinceEpoch(m_dayStart + i * 3600).toString(QStringLiteral("HH:mm"));
+        const QString label = last ? QStringLiteral("24:00") : timeText(m_dayStart + i * 3600);
         const int w = painter.fontMetrics().horizontalAdvance(label);
         // Centred on its tick, but never cut by the row's ends.
         const double left = qBound(0.0, x - w / 2.0, double(qMax(0, m_width - w)));

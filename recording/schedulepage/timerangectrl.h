@@ -8,6 +8,7 @@
 // covers, lies in or reaches into, and reports each finished mouse edit with
 // timeRangeChanged.
 
+#include <QDate>
 #include <QList>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     static constexpr int margin = 16;
 
     explicit TimeRangeCtrl(QWidget *parent = nullptr);
+    // The row's day (today when built); its ranges are cleared.
+    void setDay(const QDate &day);
 
     void setIdentify(int identify) { m_identify = identify; }
     int identify() const { return m_identify; }
@@ -51,6 +54,11 @@ public:
     int64_t dayStart() const { return m_dayStart; }
     int64_t dayEnd() const { return m_dayEnd; }
     int64_t timeOfDay(int h, int m, int s) const;
+    // "HH:mm" of a time of the row, as the scale and the edit label show
+    // it: the hours and minutes since the row's midnight, as the schedule
+    // counts its minutes, so a day of a clock change shows its hours as any
+    // other day does.
+    QString timeText(int64_t t) const;
     int rangeIndexAt(int64_t t) const;
 
     // The time under a widget x and the x of a time, as the mouse and the

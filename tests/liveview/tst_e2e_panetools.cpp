@@ -5,6 +5,7 @@
 
 #include "errortext.h"
 #include "gltestsupport.h"
+#include "liveclock.h"
 #include "livefolder.h"
 #include "livepane.h"
 #include "livesession.h"
@@ -13,6 +14,7 @@
 #include "renderclock.h"
 #include "rendermode.h"
 #include "skinhelper.h"
+#include "steadyclock.h"
 #include "systemconfigstore.h"
 #include "testshard.h"
 #include "videoform.h"
@@ -66,10 +68,16 @@ protected:
     }
 };
 
+// Time moved on (both clocks), and the wall clock stepped alone.
 std::atomic<qint64> s_clockShift{0};
+std::atomic<qint64> s_wallStep{0};
 qint64 shiftedClock()
 {
-    return QDateTime::currentMSecsSinceEpoch() + s_clockShift.load();
+    return QDateTime::currentMSecsSinceEpoch() + s_clockShift.load() + s_wallStep.load();
+}
+qint64 shiftedSteady()
+{
+    return steadyclock::nowMs() + s_clockShift.load();
 }
 
 // Decodes a record file with the player library, as local playback does:
@@ -214,6 +222,7 @@ void TestE2ePaneTools::initTestCase()
 void TestE2ePaneTools::init()
 {
     renderclock::setNowFunction(shiftedClock);
+    liveclock::setSteadyFunction(shiftedSteady);
     QNvrWebMessageBox::setTestResponder([](const QString &) { return 1; });
     QNvrWebMessageBox::clearTestRecords();
     setPaths(QString(), QString());
@@ -239,7 +248,9 @@ void TestE2ePaneTools::cleanup()
     stopSession();
     m_receiver.reset();
     renderclock::setNowFunction(nullptr);
+    liveclock::setSteadyFunction(nullptr);
     s_clockShift = 0;
+    s_wallStep = 0;
     QNvrWebMessageBox::clearTestResponder();
 }
 
@@ -281,7 +292,9 @@ void TestE2ePaneTools::manualRecordingWritesPlayableFiles()
     QVERIFY(pane->statusIcons()->isRecording());
     QVERIFY(pane->statusIcons()->isVisible());
 
-    // Within 10 s a second press is refused and the recording goes on.
+    // Within 10 s a second press is refused and the recording goes on, also
+    // with the wall clock stepped back an hour meanwhile.
+    s_wallStep = -3600 * 1000;
     s_clockShift += 9000;
     QCOMPARE(pane->toggleManualRecord(), -1);
     QCOMPARE(QNvrWebMessageBox::testQuestions(),

@@ -11,6 +11,7 @@
 #include "recordmanager.h"
 #include "recordschedule.h"
 #include "seedclient.h"
+#include "steadyclock.h"
 #include "volumetable.h"
 
 #include <QDirIterator>
@@ -79,7 +80,10 @@ private:
         m_manager = RecordManager::fromSdk();
         QVERIFY(m_manager);
         QCOMPARE(m_manager->loadSchemes("admin"), 0);
+        // Time moved on by the offset, on both of the manager's clocks.
         m_manager->setClock([this] { return QDateTime::currentDateTime().addSecs(m_clockOffset.load()); });
+        m_manager->setSteadyClock(
+            [this] { return steadyclock::nowMs() + m_clockOffset.load() * 1000; });
     }
     // "Default Strategy" with these entries on D.
     void storeScheme(const QList<RecordSchemeDevice> &entries, int turnOn, int policy = 0)

@@ -18,6 +18,7 @@
 #include <testvideo.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,8 @@
 #include <QtTest>
 
 #include <sys/time.h>
+
+#include <ctime>
 
 #include <functional>
 #include <memory>
@@ -68,25 +71,63 @@ private:
     QStringList m_lines;
 };
 
+// The manager's two clocks. The wall clock stands still until the test sets,
+// steps or advances it (or follows a UTC time through the system's zone);
+// the steady clock runs on in real time (unless frozen) plus what advance()
+// added. A step moves the wall clock alone, as time synchronisation does.
 class FakeClock
 {
 public:
+    FakeClock() { m_running.start(); }
     QDateTime now()
     {
         QMutexLocker lock(&m_mutex);
         if (m_throwing)
             throw std::runtime_error("clock gone");
-        return m_time;
+        return m_utc ? RecordManager::localTime(m_utcMs) : m_time;
+    }
+    qint64 steadyMs()
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_steadyAdded + (m_frozen ? m_frozenAt : m_running.elapsed());
     }
     void set(const QDateTime &time)
     {
         QMutexLocker lock(&m_mutex);
+        m_utc = false;
         m_time = time;
     }
-    void advance(int seconds)
+    // The wall clock follows this UTC time, converted as the manager's own
+    // clock converts it.
+    void setUtc(const QDateTime &utc)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_utc = true;
+        m_utcMs = utc.toMSecsSinceEpoch();
+    }
+    void step(int seconds)
     {
         QMutexLocker lock(&m_mutex);
         m_time = m_time.addSecs(seconds);
+        m_utcMs += qint64(seconds) * 1000;
+    }
+    void advance(int seconds)
+    {
+        step(seconds);
+        QMutexLocker lock(&m_mutex);
+        m_steadyAdded += qint64(seconds) * 1000;
+    }
+    // The steady clock stands still (but for advance) until unfrozen.
+    void freezeSteady(bool frozen)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (frozen == m_frozen)
+            return;
+        if (frozen)
+            m_frozenAt = m_running.elapsed();
+        else
+            m_steadyAdded -= m_running.elapsed() - m_frozenAt;
+        m_frozen = frozen;
     }
     void setThrowing(bool throwing)
     {
@@ -97,6 +138,12 @@ public:
 private:
     QMutex m_mutex;
     QDateTime m_time;
+    bool m_utc = false;
+    qint64 m_utcMs = 0;
+    QElapsedTimer m_running;
+    qint64 m_steadyAdded = 1000000; // never 0, as a machine's uptime
+    bool m_frozen = false;
+    qint64 m_frozenAt = 0;
     bool m_throwing = false;
 };
 
@@ -141,6 +188,7 @@ private slots:
     void queueLimitsAndMissingHeader();
     void refusedKeyFrameGetsFreshWriter();
     void midnightMovesToNewDayFolder();
+    void clockSetAWeekOnMovesToThatDay();
     void pathsByFreeSpaceAndFullPolicy_data();
     void pathsByFreeSpaceAndFullPolicy();
     void coverKeepsTodaysRecordings();
@@ -152,6 +200,12 @@ private slots:
     void damagedIndexIsRebuilt();
     void missingDayFolderIsMadeAgain();
     void refusingFolderWaitsAndComesBack();
+    void refusingFolderStopsOnlyItsChannel();
+    void refusingVolumeMovesTheScheme();
+    void wallClockStepsLeaveIntervalsAlone();
+    void smallVolumeStopsBeforeWritesFail();
+    void daylightSavingChange_data();
+    void daylightSavingChange();
     void exceptionStopsDevices();
     void stopDuringWaitReturnsAtOnce();
     void passDuringStopWaitsForIt();
@@ -162,6 +216,8 @@ private:
     // day when whole), stored and listed.
     RecordScheme addScheme(const QByteArray &name, const DRV_DEV_INFO *device, const QByteArray &paths = "D",
                            int start = 0, int end = 1440, bool wholeWeek = true);
+    // Adds the record as the scheme's next entry and stores the scheme.
+    void addEntry(RecordScheme &scheme, const DRV_DEV_INFO *device);
     // A record of a devsim camera, logged in and online.
     DRV_DEV_INFO *addCamera(const QString &id);
     // A channel record of a devsim NVR or dual-lens camera, logged in.
@@ -173,6 +229,11 @@ private:
     void clearHeaderCodec(DRV_DEV_INFO *record);
     // Feeds `count` packets of the test loop from loop frame `first`.
     int feed(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
+    // feed() for a caller that feeds again and again while it waits: nothing
+    // while the frames so fed run a minute ahead of the test function's real
+    // time, so a writer starved on a loaded machine never finds its queue
+    // full (which would start a new file).
+    int feedPaced(DRV_DEV_INFO *record, int count, int first = 0, bool audio = false);
     QString dayFolder(char letter, const QString &key, const QDate &day) const;
     // What a wait for the record files of `record` by `scheme` saw: the
     // folder, its minute index, the scheme's and the device's state.
@@ -182,10 +243,14 @@ private:
     // returns a check that feeds a second of frames and tells whether the
     // newest file of its day folder on D holds a whole fragment.
     std::function<bool()> startFedRecording(const QByteArray &address, const QByteArray &name,
-                                            const QByteArray &paths, DRV_DEV_INFO **record);
+                                            const QByteArray &paths, DRV_DEV_INFO **record,
+                                            const QDate &day = kMonday);
     // Lets one disk check run and waits until it has logged its free space
     // (or the scheme was told to stop).
     bool spaceCheck(const QByteArray &scheme);
+    // Wakes the schedule twice and waits for its passes, so that at least
+    // one whole pass ran after the call.
+    bool passes(const QByteArray &scheme);
     QList<QPair<QString, int>> stops();
 
     QTemporaryDir m_db;
@@ -204,11 +269,16 @@ private:
     QMutex m_stopMutex;
     QList<QPair<QString, int>> m_stops;
     double m_timeStamp = 0;
+    QElapsedTimer m_paceTimer;
+    qint64 m_pacedMs = 0;
     int m_user = 0;
 };
 
 void TestE2eRecording::initTestCase()
 {
+    // A zone with daylight saving, for the clock changes.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
     QVERIFY(m_db.isValid());
     QCOMPARE(cms_db_init(QFile::encodeName(m_db.filePath(QStringLiteral(TESSARO_DB_FILE_NAME))).constData(), 1), 0);
     installRecordManagerForSdk();
@@ -256,7 +326,10 @@ void TestE2eRecording::init()
         QMutexLocker lock(&m_stopMutex);
         m_stops << qMakePair(name, reason);
     });
+    m_paceTimer.start();
+    m_pacedMs = 0;
     m_clock.setThrowing(false);
+    m_clock.freezeSteady(false);
     m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
 
     m_log = std::make_unique<LogListener>();
@@ -269,6 +342,7 @@ void TestE2eRecording::init()
     m_manager = RecordManager::fromSdk();
     QVERIFY(m_manager);
     m_manager->setClock([this] { return m_clock.now(); });
+    m_manager->setSteadyClock([this] { return m_clock.steadyMs(); });
     QCOMPARE(m_manager->loadSchemes("user" + QByteArray::number(++m_user)), 0);
 }
 
@@ -317,6 +391,16 @@ RecordScheme TestE2eRecording::addScheme(const QByteArray &name, const DRV_DEV_I
     m_manager->updateScheme(&scheme);
     m_manager->saveScheme(scheme);
     return scheme;
+}
+
+void TestE2eRecording::addEntry(RecordScheme &scheme, const DRV_DEV_INFO *device)
+{
+    RecordSchemeDevice &entry = scheme.devices[scheme.iDevCount++];
+    std::memcpy(entry.serialId, device->serialId, sizeof entry.serialId);
+    entry.kind = device->kind;
+    entry.channel = device->channel;
+    m_manager->updateScheme(&scheme);
+    m_manager->saveScheme(scheme);
 }
 
 DRV_DEV_INFO *TestE2eRecording::addCamera(const QString &id)
@@ -419,6 +503,14 @@ int TestE2eRecording::feed(DRV_DEV_INFO *record, int count, int first, bool audi
     return taken;
 }
 
+int TestE2eRecording::feedPaced(DRV_DEV_INFO *record, int count, int first, bool audio)
+{
+    if (m_pacedMs > m_paceTimer.elapsed() + 60000)
+        return 0;
+    m_pacedMs += qint64(count) * 1000 / m_video->fps();
+    return feed(record, count, first, audio);
+}
+
 QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate &day) const
 {
     return m_volumes->filePath(QStringLiteral("%1/record/%2/%3/")
@@ -426,20 +518,24 @@ QString TestE2eRecording::dayFolder(char letter, const QString &key, const QDate
 }
 
 std::function<bool()> TestE2eRecording::startFedRecording(const QByteArray &address, const QByteArray &name,
-                                                          const QByteArray &paths, DRV_DEV_INFO **record)
+                                                          const QByteArray &paths, DRV_DEV_INFO **record,
+                                                          const QDate &day)
 {
     *record = addFedRecord(address);
     if (!*record)
         return [] { return false; };
     setHeader(*record, false);
-    addScheme(name, *record, paths);
+    // Files of an hour of stream time: the check feeds faster than real time.
+    RecordScheme scheme = addScheme(name, *record, paths);
+    scheme.iTimeFile = 60;
+    m_manager->updateScheme(&scheme);
     if (m_manager->startRecordSchedule(name) != 0)
         return [] { return false; };
-    const QString folder = dayFolder('D', QString::fromLatin1(address), kMonday);
+    const QString folder = dayFolder('D', QString::fromLatin1(address), day);
     auto first = std::make_shared<int>(0);
     DRV_DEV_INFO *fed = *record;
     return [this, folder, first, fed] {
-        *first += feed(fed, 25, *first);
+        *first += feedPaced(fed, 25, *first);
         const QStringList files = recordFiles(folder);
         return !files.isEmpty() && QFileInfo(folder + files.last()).size() > 8192;
     };
@@ -460,6 +556,20 @@ bool TestE2eRecording::spaceCheck(const QByteArray &scheme)
     m_manager->applyRecordSchedule(s);
     return QTest::qWaitFor(
         [&] { return m_log->count(QStringLiteral("disk space, path=")) > before || !stops().isEmpty(); }, kWaitMs);
+}
+
+bool TestE2eRecording::passes(const QByteArray &scheme)
+{
+    const QString pass = QStringLiteral("recordSchedule, dev count=");
+    RecordScheme s;
+    m_manager->getScheme(scheme, &s);
+    for (int i = 0; i < 2; ++i) {
+        const int before = m_log->count(pass);
+        m_manager->applyRecordSchedule(s);
+        if (!QTest::qWaitFor([&] { return m_log->count(pass) > before; }, kWaitMs))
+            return false;
+    }
+    return true;
 }
 
 QList<QPair<QString, int>> TestE2eRecording::stops()
@@ -836,6 +946,25 @@ void TestE2eRecording::midnightMovesToNewDayFolder()
     QVERIFY(read.audio > 0);
 }
 
+// The clock set a week on (the same weekday): the recording moves into
+// that day's folder at its next key frame and marks that day's index.
+void TestE2eRecording::clockSetAWeekOnMovesToThatDay()
+{
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.32", "Week", "D", &record);
+    QVERIFY(record);
+    const QString monday = dayFolder('D', QStringLiteral("127.0.0.32"), kMonday);
+    const QString later = dayFolder('D', QStringLiteral("127.0.0.32"), kMonday.addDays(7));
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(monday, record, "Week")));
+    m_clock.step(7 * 86400 + 60);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(later).count('A') == 1; }, kWaitMs),
+             qPrintable(recordingReport(later, record, "Week")));
+    QCOMPARE(readIndex(later).at(601), 'A');
+    QCOMPARE(recordFiles(later), QStringList{QStringLiteral("100100-vv-0.mp4")});
+    QCOMPARE(readIndex(monday).count('A'), 1);
+    QCOMPARE(m_log->count(QStringLiteral("recordSchedule: switch time, schName=Week")), 1);
+}
+
 void TestE2eRecording::pathsByFreeSpaceAndFullPolicy_data()
 {
     QTest::addColumn<int>("policy");
@@ -883,7 +1012,8 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     QCOMPARE(QByteArray(scheme.storagePath[1]), QByteArray("F:\\"));
     QCOMPARE(QByteArray(scheme.storagePath[2]), QByteArray("D:\\"));
     const QDate today = kMonday;
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('E', key, today)).size() == 1440,
+                             kWaitMs);
 
     // Two mebibytes are room for one channel: nothing moves or goes.
     setFree('E', 2);
@@ -895,11 +1025,13 @@ void TestE2eRecording::pathsByFreeSpaceAndFullPolicy()
     setFree('E', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=F:\\")), 1, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('F', key, today)).size() == 1440,
+                             kWaitMs);
     setFree('F', 0);
     QVERIFY(spaceCheck("Full"));
     QTRY_COMPARE_WITH_TIMEOUT(m_log->count(QStringLiteral("space full, change path, dest=D:\\")), 1, kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, today)).size() == 1440, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('D', key, today)).size() == 1440,
+                             kWaitMs);
 
     if (policy == 1) {
         setFree('D', 0);
@@ -961,7 +1093,7 @@ void TestE2eRecording::coverKeepsTodaysRecordings()
     addScheme("Cover", record, "D");
     QCOMPARE(m_manager->startRecordSchedule("Cover"), 0);
     const QString folder = dayFolder('D', key, kMonday);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && !recordFiles(folder).isEmpty(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && !recordFiles(folder).isEmpty(), kWaitMs);
     // A later day's folder (the clock was set back) is not older either.
     QVERIFY(QDir().mkpath(dayFolder('D', key, kMonday.addDays(3))));
     const QStringList files = recordFiles(folder);
@@ -1003,7 +1135,7 @@ void TestE2eRecording::driveGoneAndBack()
     setFree('E', 50);
     addScheme("Usb", record, "DE");
     QCOMPARE(m_manager->startRecordSchedule("Usb"), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('D', key, kMonday)).size() == 1440,
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('D', key, kMonday)).size() == 1440,
                              kWaitMs);
 
     // Noticed on the next pass, before any space check is due.
@@ -1011,7 +1143,7 @@ void TestE2eRecording::driveGoneAndBack()
     RecordScheme s;
     m_manager->getScheme("Usb", &s);
     m_manager->applyRecordSchedule(s);
-    QTRY_VERIFY_WITH_TIMEOUT(feed(record, 25) >= 0 && readIndex(dayFolder('E', key, kMonday)).size() == 1440,
+    QTRY_VERIFY_WITH_TIMEOUT(feedPaced(record, 25) >= 0 && readIndex(dayFolder('E', key, kMonday)).size() == 1440,
                              kWaitMs);
     QCOMPARE(m_manager->scheduleStatus("Usb").path, QStringLiteral("E:\\"));
 
@@ -1090,7 +1222,7 @@ void TestE2eRecording::failedWriteEndsFileAndMovesOn()
     const bool moved = QTest::qWaitFor(
         [&] {
             if (m_manager->queuedFrames(record) < 25)
-                first += feed(record, 25, first, true);
+                first += feedPaced(record, 25, first, true);
             return m_manager->scheduleStatus("Full").path == QStringLiteral("E:\\");
         },
         kWaitMs);
@@ -1324,6 +1456,284 @@ void TestE2eRecording::refusingFolderWaitsAndComesBack()
     QCOMPARE(int(m_manager->scheduleStatus("Refuse").state), int(RecordManager::ScheduleState::Recording));
 }
 
+// Two cameras of one scheme, the day folder of one refusing files (a file
+// stands where it should be): only that camera waits, says so, and records
+// again by itself once the folder takes files; the other records on in one
+// file, without a gap.
+void TestE2eRecording::refusingFolderStopsOnlyItsChannel()
+{
+    DRV_DEV_INFO *refused = addCamera(QStringLiteral("cam-1"));
+    DRV_DEV_INFO *other = addCamera(QStringLiteral("cam-2"));
+    QVERIFY(refused && other);
+    RecordScheme scheme = addScheme("Pair", refused);
+    addEntry(scheme, other);
+    QCOMPARE(m_manager->startRecordSchedule("Pair"), 0);
+    const QString refusedFolder = dayFolder('D', RecordManager::deviceFolderName(refused), kMonday);
+    const QString otherFolder = dayFolder('D', RecordManager::deviceFolderName(other), kMonday);
+    const auto filed = [](const QString &folder, qint64 bytes) {
+        const QStringList names = recordFiles(folder);
+        return !names.isEmpty() && QFileInfo(folder + names.last()).size() > bytes;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(filed(refusedFolder, 8192) && filed(otherFolder, 8192),
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair") + '\n'
+                                         + recordingReport(otherFolder, other, "Pair")),
+                              kWaitMs);
+
+    QVERIFY(QDir(refusedFolder).removeRecursively());
+    QFile blocker(refusedFolder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString waits = QStringLiteral("channel cannot write, it waits, the others record on, schName=Pair, dev=")
+        + QString::fromLatin1(fieldText(refused->devId));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_log->count(waits) == 1 && !m_manager->isDeviceRecording(refused),
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair")), kWaitMs);
+    QCOMPARE(int(m_manager->entryState(scheme, 0)), int(RecordManager::EntryState::CannotWrite));
+    QCOMPARE(int(m_manager->entryState(scheme, 1)), int(RecordManager::EntryState::Recording));
+    QCOMPARE(int(m_manager->scheduleStatus("Pair").state), int(RecordManager::ScheduleState::Recording));
+    QCOMPARE(m_manager->scheduleStatus("Pair").path, QStringLiteral("D:\\"));
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files")), 0);
+    const qint64 grown = QFileInfo(otherFolder + recordFiles(otherFolder).constLast()).size();
+    QTRY_VERIFY_WITH_TIMEOUT(filed(otherFolder, grown + 8192), kWaitMs);
+    QVERIFY(m_manager->isDeviceRecording(other));
+
+    // Its wait over, the folder taking files again, it records by itself.
+    QVERIFY(QFile::remove(blocker.fileName()));
+    m_clock.advance(11);
+    QVERIFY(passes("Pair"));
+    QTRY_VERIFY2_WITH_TIMEOUT(filed(refusedFolder, 8192)
+                                  && m_manager->entryState(scheme, 0) == RecordManager::EntryState::Recording,
+                              qPrintable(recordingReport(refusedFolder, refused, "Pair")), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("channel tried again, schName=Pair")), 1);
+    QCOMPARE(m_manager->stopRecordSchedule("Pair"), 0);
+
+    const QStringList others = recordFiles(otherFolder);
+    QCOMPARE(others.size(), 1);
+    const rectest::Probe probe = rectest::probe(otherFolder + others.first());
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.timesRise, qPrintable(others.first()));
+    // Frames the simulator skipped under load leave gaps of a few frames.
+    QVERIFY2(probe.longestVideoStepMs < 10 * 1000 / m_video->fps(),
+             qPrintable(QString::number(probe.longestVideoStepMs)));
+    for (const QString &name : recordFiles(refusedFolder)) {
+        const rectest::Probe again = rectest::probe(refusedFolder + name);
+        QVERIFY2(again.opened && again.errors == 0 && again.videoPackets > 0, qPrintable(name));
+    }
+    m_core->logout(refused);
+    m_core->logout(other);
+}
+
+// A save path that takes no file at all (here its record folder cannot be
+// made): the first channel to fail moves the whole scheme to its next path,
+// and none waits alone on it.
+void TestE2eRecording::refusingVolumeMovesTheScheme()
+{
+    DRV_DEV_INFO *first = addFedRecord("127.0.0.48");
+    DRV_DEV_INFO *second = addFedRecord("127.0.0.49");
+    QVERIFY(first && second);
+    setHeader(first, false);
+    setHeader(second, false);
+    setFree('E', 50);
+    RecordScheme scheme = addScheme("Volume", first, "DE");
+    addEntry(scheme, second);
+    QCOMPARE(m_manager->startRecordSchedule("Volume"), 0);
+    int fed = 0;
+    const auto filed = [&](char letter) {
+        const int taken = feedPaced(first, 25, fed);
+        if (taken > 0)
+            feed(second, 25, fed);
+        fed += taken;
+        for (const char *key : {"127.0.0.48", "127.0.0.49"}) {
+            const QString folder = dayFolder(letter, QString::fromLatin1(key), kMonday);
+            const QStringList names = recordFiles(folder);
+            if (names.isEmpty() || QFileInfo(folder + names.last()).size() <= 8192)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return filed('D'); }, kWaitMs),
+             qPrintable(recordingReport(dayFolder('D', QStringLiteral("127.0.0.48"), kMonday), first, "Volume")));
+
+    const QString root = m_volumes->filePath(QStringLiteral("D/record"));
+    QVERIFY(QDir(root).removeRecursively());
+    QFile blocker(root);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY2(QTest::qWaitFor([&] { return filed('E'); }, kWaitMs),
+             qPrintable(recordingReport(dayFolder('E', QStringLiteral("127.0.0.48"), kMonday), first, "Volume")));
+    QCOMPARE(m_manager->scheduleStatus("Volume").path, QStringLiteral("E:\\"));
+    QCOMPARE(m_log->count(QStringLiteral("save path refuses files, path=D:\\")), 1);
+    QCOMPARE(m_log->count(QStringLiteral("it waits, the others record on")), 0);
+}
+
+// The wall clock stepped back and forward an hour under a running scheme,
+// as time synchronisation steps it: the space check comes after 10 s of the
+// steady clock and only then, and a file started in a second already used
+// for a name leaves the earlier file whole.
+void TestE2eRecording::wallClockStepsLeaveIntervalsAlone()
+{
+    m_clock.freezeSteady(true);
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.61", "Steps", "D", &record);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.61"), kMonday);
+    QVERIFY2(QTest::qWaitFor(filed, kWaitMs), qPrintable(recordingReport(folder, record, "Steps")));
+    const QString checks = QStringLiteral("disk space, path=D:\\");
+    const int before = m_log->count(checks);
+
+    m_clock.step(-3600);
+    QVERIFY(passes("Steps"));
+    QCOMPARE(m_log->count(checks), before);
+    m_clock.advance(10);
+    QVERIFY(passes("Steps"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(checks), before + 1, kWaitMs);
+    m_clock.step(2 * 3600);
+    QVERIFY(passes("Steps"));
+    QCOMPARE(m_log->count(checks), before + 1);
+    m_clock.advance(10);
+    QVERIFY(passes("Steps"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count(checks), before + 2, kWaitMs);
+
+    // Back at the second the first file was named in: a new writer takes
+    // the next free name.
+    const QString first = folder + QStringLiteral("100000-vv-0.mp4");
+    m_clock.set(QDateTime(kMonday, QTime(10, 0, 0)));
+    QVERIFY(m_manager->stopDeviceRecord(record));
+    const qint64 firstBytes = QFileInfo(first).size();
+    QVERIFY(firstBytes > 8192);
+    const QString second = folder + QStringLiteral("100000-vv-0-1.mp4");
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && QFileInfo(second).size() > 8192; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Steps")));
+    QCOMPARE(m_manager->stopRecordSchedule("Steps"), 0);
+    QCOMPARE(recordFiles(folder),
+             QStringList({QStringLiteral("100000-vv-0-1.mp4"), QStringLiteral("100000-vv-0.mp4")}));
+    QCOMPARE(QFileInfo(first).size(), firstBytes);
+    for (const QString &file : {first, second}) {
+        const rectest::Probe probe = rectest::probe(file);
+        QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(file));
+    }
+}
+
+// A small volume filling while the wall clock stands an hour back: the
+// space check keeps coming every 10 s of the steady clock, and the scheme
+// stops with its reason before a write fails (the volume's end here is the
+// file-size limit, where a write fails as on a full disk).
+void TestE2eRecording::smallVolumeStopsBeforeWritesFail()
+{
+    m_clock.freezeSteady(true);
+    constexpr qint64 kVolumeBytes = qint64(3) << 20;
+    const QString root = m_volumes->filePath(QStringLiteral("D"));
+    {
+        QMutexLocker lock(&m_freeMutex);
+        m_freeOf = [root](char letter) -> qint64 {
+            if (letter != 'D')
+                return 100;
+            qint64 used = 0;
+            QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                it.next();
+                used += it.fileInfo().size();
+            }
+            return qMax<qint64>(0, kVolumeBytes - used) >> 20;
+        };
+    }
+    DRV_DEV_INFO *record = addFedRecord("127.0.0.62");
+    QVERIFY(record);
+    setHeader(record, false);
+    RecordScheme scheme = addScheme("Small", record, "D");
+    scheme.iFullPolicy = 1;
+    QCOMPARE(m_manager->updateScheme(&scheme), 0);
+    QCOMPARE(m_manager->startRecordSchedule("Small"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(record->streams[0].scheduleRecording), 1, kWaitMs);
+    // Once the scheme is stored: the limit holds for the database file too.
+    rectest::FileSizeLimit limit{size_t(kVolumeBytes)};
+    QVERIFY(limit.ok());
+    m_clock.step(-3600);
+
+    // Ten seconds of frames, then ten seconds on both clocks, until the
+    // scheme stops (at most what fills the volume thrice).
+    int first = 0;
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.62"), kMonday);
+    for (int round = 0; round < 300 && stops().isEmpty(); ++round) {
+        for (int second = 0; second < 10; ++second) {
+            first += feed(record, 25, first);
+            QTRY_COMPARE_WITH_TIMEOUT(m_manager->queuedFrames(record) <= 0, true, kWaitMs);
+        }
+        QVERIFY2(m_log->count(QStringLiteral("record file cannot be written")) == 0,
+                 qPrintable(recordingReport(folder, record, "Small")));
+        QVERIFY(spaceCheck("Small"));
+    }
+    limit.lift();
+    QCOMPARE(stops().size(), 1);
+    QCOMPARE(stops()[0], qMakePair(QStringLiteral("Small"), int(RecordManager::StopDisksFull)));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isDeviceRecording(record), kWaitMs);
+    QCOMPARE(m_log->count(QStringLiteral("record file cannot be written")), 0);
+    QCOMPARE(m_log->count(QStringLiteral("device library: record file")), 0);
+    const QStringList files = recordFiles(folder);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QFileInfo(folder + files.first()).size() > (qint64(1) << 20));
+    const rectest::Probe probe = rectest::probe(folder + files.first());
+    QVERIFY2(probe.opened && probe.errors == 0 && probe.timesRise, qPrintable(files.first()));
+}
+
+void TestE2eRecording::daylightSavingChange_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<int>("firstMinute");
+    QTest::addColumn<int>("secondMinute");
+    // Berlin: 02:00 CET becomes 03:00 CEST on 29 March 2026, 03:00 CEST
+    // becomes 02:00 CET on 25 October.
+    QTest::newRow("spring") << QDateTime(QDate(2026, 3, 29), QTime(0, 59, 30), Qt::UTC)
+                            << QDateTime(QDate(2026, 3, 29), QTime(1, 0, 10), Qt::UTC) << QDate(2026, 3, 29)
+                            << QStringLiteral("015930-vv-0.mp4") << QStringLiteral("030010-vv-0.mp4") << 119 << 180;
+    QTest::newRow("autumn") << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 30), Qt::UTC)
+                            << QDateTime(QDate(2026, 10, 25), QTime(1, 0, 10), Qt::UTC) << QDate(2026, 10, 25)
+                            << QStringLiteral("025930-vv-0.mp4") << QStringLiteral("020010-vv-0.mp4") << 179 << 120;
+}
+
+// The manager's own conversion of the system clock across a change of
+// daylight saving: the batch after the change marks the minute of the new
+// local time and a file opened then is named by it, never an hour off, and
+// no minute the day does not have is marked.
+void TestE2eRecording::daylightSavingChange()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QDateTime, after);
+    QFETCH(QDate, day);
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    QFETCH(int, firstMinute);
+    QFETCH(int, secondMinute);
+    m_clock.setUtc(before);
+    DRV_DEV_INFO *record = nullptr;
+    const auto filed = startFedRecording("127.0.0.63", "Summer", "D", &record, day);
+    QVERIFY(record);
+    const QString folder = dayFolder('D', QStringLiteral("127.0.0.63"), day);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).count('A') == 1; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QCOMPARE(recordFiles(folder), QStringList{firstName});
+    QCOMPARE(readIndex(folder).at(firstMinute), 'A');
+
+    m_clock.setUtc(after);
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && readIndex(folder).count('A') == 2; }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QVERIFY(m_manager->stopDeviceRecord(record));
+    QVERIFY2(QTest::qWaitFor([&] { return filed() && recordFiles(folder).contains(secondName); }, kWaitMs),
+             qPrintable(recordingReport(folder, record, "Summer")));
+    QCOMPARE(m_manager->stopRecordSchedule("Summer"), 0);
+    const QByteArray index = readIndex(folder);
+    QCOMPARE(index.count('A'), 2);
+    QCOMPARE(index.at(firstMinute), 'A');
+    QCOMPARE(index.at(secondMinute), 'A');
+    QCOMPARE(recordFiles(folder).size(), 2);
+    for (const QString &name : recordFiles(folder)) {
+        const rectest::Probe probe = rectest::probe(folder + name);
+        QVERIFY2(probe.opened && probe.errors == 0 && probe.videoPackets > 0, qPrintable(name));
+    }
+}
+
 // An exception leaving the schedule thread stops its devices.
 void TestE2eRecording::exceptionStopsDevices()
 {
@@ -1429,7 +1839,7 @@ void TestE2eRecording::idWithSeparatorsGetsOneFolder()
     // Feed until the file has data; a busy writer may refuse some frames meanwhile.
     QVERIFY(QTest::qWaitFor(
         [&] {
-            feed(record, 50);
+            feedPaced(record, 50);
             const QStringList files = recordFiles(folder);
             return files.size() == 1 && QFileInfo(folder + files.constFirst()).size() > 8192;
         },

@@ -21,6 +21,8 @@ class TestRecordManager : public QObject
 private slots:
     void initTestCase()
     {
+        // A zone with daylight saving, read at the first local time.
+        qputenv("TZ", "Europe/Berlin");
         QVERIFY(m_dir.isValid());
         const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral(TESSARO_DB_FILE_NAME)));
         QCOMPARE(cms_db_init(path.constData(), 1), 0);
@@ -346,7 +348,48 @@ private slots:
         QVERIFY(!manager.isDeviceRecording(&record));
     }
 
+    void localTimeAtClockChanges_data()
+    {
+        QTest::addColumn<QDateTime>("utc");
+        QTest::addColumn<QString>("local");
+        const auto at = [](int month, int day, int h, int m, int s, int ms) {
+            return QDateTime(QDate(2026, month, day), QTime(h, m, s, ms), Qt::UTC);
+        };
+        // Berlin: 02:00 CET is 03:00 CEST on 29 March 2026; 03:00 CEST is
+        // 02:00 CET again on 25 October.
+        QTest::newRow("winter") << at(1, 15, 12, 0, 0, 0) << QStringLiteral("2026-01-15 13:00:00.000 +01:00");
+        QTest::newRow("spring, last of CET") << at(3, 29, 0, 59, 59, 999)
+                                             << QStringLiteral("2026-03-29 01:59:59.999 +01:00");
+        QTest::newRow("spring, first of CEST") << at(3, 29, 1, 0, 0, 0)
+                                               << QStringLiteral("2026-03-29 03:00:00.000 +02:00");
+        QTest::newRow("autumn, last of CEST") << at(10, 25, 0, 59, 59, 999)
+                                              << QStringLiteral("2026-10-25 02:59:59.999 +02:00");
+        QTest::newRow("autumn, first of CET") << at(10, 25, 1, 0, 0, 0)
+                                              << QStringLiteral("2026-10-25 02:00:00.000 +01:00");
+        QTest::newRow("before 1970") << QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500), Qt::UTC)
+                                     << QStringLiteral("1970-01-01 00:59:59.500 +01:00");
+    }
+
+    // The manager's local time takes the zone's offset of each moment: a
+    // daylight-saving change is there at its instant, on either side.
+    void localTimeAtClockChanges()
+    {
+        QFETCH(QDateTime, utc);
+        QFETCH(QString, local);
+        const QDateTime time = RecordManager::localTime(utc.toMSecsSinceEpoch());
+        QCOMPARE(time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz ")) + offsetText(time.offsetFromUtc()), local);
+        QCOMPARE(time.toMSecsSinceEpoch(), utc.toMSecsSinceEpoch());
+    }
+
 private:
+    static QString offsetText(int seconds)
+    {
+        return QStringLiteral("%1%2:%3")
+            .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+            .arg(qAbs(seconds) / 3600, 2, 10, QLatin1Char('0'))
+            .arg(qAbs(seconds) / 60 % 60, 2, 10, QLatin1Char('0'));
+    }
+
     QTemporaryDir m_dir;
 };
 

@@ -2,6 +2,7 @@
 // the eight-range limit, deleting by a release above the row, moving into a
 // neighbour and the merge rules.
 
+#include "scheduletimes.h"
 #include "timerangectrl.h"
 
 #include <QSignalSpy>
@@ -49,6 +50,8 @@ private slots:
     void addTimeRangeMerges();
     void fillWholeDay();
     void edgeDragKeepsMinimum();
+    void clockChangeDayKeepsItsHours_data();
+    void clockChangeDayKeepsItsHours();
 
 private:
     int xAt(int64_t t) const;
@@ -231,6 +234,38 @@ void TestTimeRangeCtrl::edgeDragKeepsMinimum()
     QCOMPARE(r->end - r->start, TimeRangeCtrl::minimumRange);
     release(x + 2);
     QCOMPARE(m_row->timeRanges().size(), 1);
+}
+
+void TestTimeRangeCtrl::clockChangeDayKeepsItsHours_data()
+{
+    QTest::addColumn<QDate>("day");
+    // Berlin's 23-hour and 25-hour days of 2026, and a plain one.
+    QTest::newRow("spring") << QDate(2026, 3, 29);
+    QTest::newRow("autumn") << QDate(2026, 10, 25);
+    QTest::newRow("summer") << QDate(2026, 6, 1);
+}
+
+// A row on a day with a clock change: "All day" still stores the whole day
+// (0 to 1440, as on any day: the schedule counts the minutes of the clock),
+// and the scale and edit labels read the hours of the clock.
+void TestTimeRangeCtrl::clockChangeDayKeepsItsHours()
+{
+    QFETCH(QDate, day);
+    struct Zone
+    {
+        QByteArray before = qgetenv("TZ");
+        Zone() { qputenv("TZ", "Europe/Berlin"); }
+        ~Zone() { before.isNull() ? qunsetenv("TZ") : qputenv("TZ", before); }
+    } zone;
+    m_row->setDay(day);
+    m_row->fillWholeDay(0, 0xffb9cc88);
+    const RecordSchemeDay stored = ScheduleTimes::dayOfRanges(m_row->timeRanges(), m_row->dayStart());
+    QCOMPARE(stored.iCount, 1);
+    QCOMPARE(int(stored.ranges[0].start), 0);
+    QCOMPARE(int(stored.ranges[0].end), 1440);
+    QCOMPARE(m_row->timeText(m_row->timeOfDay(4, 0, 0)), QStringLiteral("04:00"));
+    QCOMPARE(m_row->timeText(m_row->timeOfDay(20, 0, 0)), QStringLiteral("20:00"));
+    QCOMPARE(m_row->timeText(m_row->dayEnd()), QStringLiteral("23:59"));
 }
 
 QTEST_MAIN(TestTimeRangeCtrl)
