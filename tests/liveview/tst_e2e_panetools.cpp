@@ -166,6 +166,7 @@ private slots:
     void unwritableBaseRefusesAStartNotAStop();
     void stopOfAnEndedRecordingCountsAsStopped();
     void recordingGoesOnThroughReconnectAndEndsOnFullDisk();
+    void recordingStartedWhileTheStreamReopensRecordsOnIt();
     void snapshotWritesThePicture();
     void previewsFullReopensEveryTenSeconds();
     void statusTexts_data();
@@ -433,6 +434,53 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
     for (const QString &file : files)
         QVERIFY2(decodedPictures(folder + file) >= 1, qPrintable(file));
     QVERIFY(decodedPictures(folder + files.last()) >= 25);
+    QCOMPARE(pane->stopPreview(), 0);
+}
+
+// The camera's connections dropped and the stream is being opened again (the
+// camera holds its answer): a recording started now is taken, keeps its
+// mark, and writes a growing file once the stream is back.
+void TestE2ePaneTools::recordingStartedWhileTheStreamReopensRecordsOnIt()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
+    const auto report = [&] {
+        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+            + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
+    };
+    const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), true);
+    m_sim->dropConnections(QStringLiteral("cam-1"));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_sim->streamRequests(QStringLiteral("cam-1")).size() > requests, qPrintable(report()),
+                              3 * kWaitMs);
+    // The stream's opener stores the handle atomically.
+    QCOMPARE(__atomic_load_n(&cam->streams[kSubStream].handle, __ATOMIC_ACQUIRE), int64_t(0));
+
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
+
+    // Files are named by their start time: the last one is the newest.
+    const auto newestSeconds = [&] {
+        const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
+        return names.isEmpty() ? -1 : QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData());
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds() >= 1, qPrintable(report()), 3 * kWaitMs);
+    const int seconds = newestSeconds();
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds() > seconds, qPrintable(report()), kWaitMs);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    QVERIFY(decodedPictures(folder + filesIn(folder, QStringLiteral("*.mp4")).last()) >= 25);
     QCOMPARE(pane->stopPreview(), 0);
 }
 
