@@ -167,6 +167,7 @@ private slots:
     void stopOfAnEndedRecordingCountsAsStopped();
     void recordingGoesOnThroughReconnectAndEndsOnFullDisk();
     void recordingStartedWhileTheStreamReopensRecordsOnIt();
+    void refusedStartSaysSoAndMayBeTriedAgain();
     void snapshotWritesThePicture();
     void previewsFullReopensEveryTenSeconds();
     void statusTexts_data();
@@ -481,6 +482,34 @@ void TestE2ePaneTools::recordingStartedWhileTheStreamReopensRecordsOnIt()
     QCOMPARE(pane->toggleManualRecord(), 0);
     QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
     QVERIFY(decodedPictures(folder + filesIn(folder, QStringLiteral("*.mp4")).last()) >= 25);
+    QCOMPARE(pane->stopPreview(), 0);
+}
+
+// The device library refuses the start (another recording takes the stream
+// already, made here by the test): the pane says so and shows no recording,
+// and a press right after is a new start, not a stop within ten seconds.
+void TestE2ePaneTools::refusedStartSaysSoAndMayBeTriedAgain()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const int64_t handle = __atomic_load_n(&cam->streams[kSubStream].handle, __ATOMIC_ACQUIRE);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("other")));
+    QCOMPARE(QX_Loc_StartRecord(handle, QFile::encodeName(m_dir.filePath(QStringLiteral("other"))).constData(), 1800, 0),
+             QX_OK);
+
+    QCOMPARE(pane->toggleManualRecord(), QX_ERR_BUSY);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QVERIFY(!pane->statusIcons()->isRecording());
+
+    QCOMPARE(QX_Loc_StopRecord(handle), QX_OK);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
     QCOMPARE(pane->stopPreview(), 0);
 }
 
