@@ -123,6 +123,14 @@ int recordedSeconds(const QString &folder)
     return files.size() == 1 ? QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.first()).constData()) : -1;
 }
 
+// Seconds held by the newest record file of the folder (files are named by
+// their start time: the last one is the newest); -1 without a file.
+int newestSeconds(const QString &folder)
+{
+    const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
+    return names.isEmpty() ? -1 : QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData());
+}
+
 bool isRed(QRgb c)
 {
     return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
@@ -184,6 +192,12 @@ private:
     QTimer *retryTimer(int slot) const
     {
         return grid()->paneWidget(slot)->findChild<QTimer *>(QStringLiteral("retryTimer"));
+    }
+    // What a wait on a recording saw: the folder, the device and the simulator.
+    QString recordingReport(const QString &folder, DRV_DEV_INFO *cam, const QString &id) const
+    {
+        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+            + devsimlogin::simState(*m_sim, id);
     }
     // Empty folders are the application folder's defaults.
     void setPaths(const QString &video, const QString &picture);
@@ -398,16 +412,10 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
     // Only this case's recording: earlier cases record into the same day folder.
     QDir(folder).removeRecursively();
     QCOMPARE(pane->toggleManualRecord(), 0);
-    const auto report = [&] {
-        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
-            + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
-    };
-    // Files are named by their start time: the last one is the newest. (A
-    // simulator starved of time skips frames; a long skip starts a file too.)
+    const auto report = [&] { return recordingReport(folder, cam, QStringLiteral("cam-1")); };
+    // (A simulator starved of time skips frames; a long skip starts a file too.)
     const auto newestHolds = [&](int files) {
-        const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
-        return names.size() >= files
-            && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData()) >= 1;
+        return filesIn(folder, QStringLiteral("*.mp4")).size() >= files && newestSeconds(folder) >= 1;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(newestHolds(1), qPrintable(report()), kWaitMs);
     const int before = filesIn(folder, QStringLiteral("*.mp4")).size();
@@ -450,10 +458,7 @@ void TestE2ePaneTools::recordingStartedWhileTheStreamReopensRecordsOnIt()
     const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
     // Only this case's recording: earlier cases record into the same day folder.
     QDir(folder).removeRecursively();
-    const auto report = [&] {
-        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
-            + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
-    };
+    const auto report = [&] { return recordingReport(folder, cam, QStringLiteral("cam-1")); };
     const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
     m_sim->holdStreamReplies(QStringLiteral("cam-1"), true);
     m_sim->dropConnections(QStringLiteral("cam-1"));
@@ -467,14 +472,9 @@ void TestE2ePaneTools::recordingStartedWhileTheStreamReopensRecordsOnIt()
     QVERIFY(pane->statusIcons()->isRecording());
     m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
 
-    // Files are named by their start time: the last one is the newest.
-    const auto newestSeconds = [&] {
-        const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
-        return names.isEmpty() ? -1 : QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData());
-    };
-    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds() >= 1, qPrintable(report()), 3 * kWaitMs);
-    const int seconds = newestSeconds();
-    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds() > seconds, qPrintable(report()), kWaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds(folder) >= 1, qPrintable(report()), 3 * kWaitMs);
+    const int seconds = newestSeconds(folder);
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds(folder) > seconds, qPrintable(report()), kWaitMs);
     QVERIFY(cam->streams[kSubStream].manualRecording);
     QVERIFY(pane->statusIcons()->isRecording());
 
