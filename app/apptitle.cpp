@@ -1,5 +1,7 @@
 #include "apptitle.h"
 
+#include "inifile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,24 +38,25 @@ QString readAppTitleFrom(const QString &iniPath)
     QFile file(iniPath);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
+    // Lines are read as the key writer reads them (writeIniKey), so that
+    // the title the store writes is the one found here.
     bool inSection = false;
     while (!file.atEnd()) {
-        QByteArray line = file.readLine(64 * 1024).trimmed();
-        if (line.startsWith("\xEF\xBB\xBF"))
-            line = line.mid(3).trimmed();
-        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
-            continue;
-        if (line.startsWith('[')) {
-            const int close = line.indexOf(']');
-            inSection = close > 0 && line.mid(1, close - 1).trimmed().toUpper() == "UI_CONFIG";
+        const QByteArray text = file.readLine(kMaxIniLineBytes + 1);
+        if (!text.endsWith('\n') && !file.atEnd()) {
+            // Longer than a setting can be: none, whatever it holds.
+            while (!file.atEnd() && !file.readLine(kMaxIniLineBytes + 1).endsWith('\n')) {
+            }
             continue;
         }
-        if (!inSection)
+        const IniLine line = readIniLine(text);
+        if (line.kind == IniLine::Section) {
+            inSection = line.name.toUpper() == "UI_CONFIG";
             continue;
-        const int eq = line.indexOf('=');
-        if (eq <= 0 || line.left(eq).trimmed().toLower() != "apptitle")
+        }
+        if (!inSection || line.kind != IniLine::Key || line.name.toLower() != "apptitle")
             continue;
-        QByteArray value = line.mid(eq + 1).trimmed();
+        QByteArray value = line.value;
         if (value.size() >= 2
             && ((value.startsWith('"') && value.endsWith('"')) || (value.startsWith('\'') && value.endsWith('\''))))
             value = value.mid(1, value.size() - 2);

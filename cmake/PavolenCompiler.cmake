@@ -43,6 +43,13 @@ if(PAVOLEN_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 
+# Code that must not be built the same way under a sanitizer (functions the
+# dynamic loader runs before the sanitizer's run-time is set up) asks for
+# this, which GCC's undefined-behaviour checks name by no macro of their own.
+if(PAVOLEN_SANITIZE OR PAVOLEN_TSAN OR CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  add_compile_definitions(PAVOLEN_SANITIZED)
+endif()
+
 # Applies the project's warnings to one target.
 function(pavolen_warnings target)
   target_compile_options(${target} PRIVATE ${PAVOLEN_WARNINGS})

@@ -69,7 +69,11 @@ struct DevStreamSlot {
     QList<void *> viewers;
     int32_t playPort = 0;          // player port, 0 = none
     uint8_t previewing = 0;        // a pane shows (or was asked to show) this stream
-    uint8_t manualRecording = 0;   // saved by a manual recording
+    // Saved by a manual recording. Set and cleared only under the stream's
+    // control lock in the SDK core (with the recording's folder, which a
+    // reopened stream records on into); panes and lists read it as it
+    // stands, without the lock.
+    SharedValue<uint8_t> manualRecording;
     SharedValue<uint8_t> scheduleRecording; // local recording takes the stream (set by its thread)
     uint8_t audioOn = 0;           // the stream's audio is played (live panes)
     unsigned char header[kStreamHeaderSize] = {}; // last stream header of a LAN stream

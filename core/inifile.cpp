@@ -4,21 +4,38 @@
 #include <QList>
 #include <QSaveFile>
 
-namespace {
-
-QByteArray sectionName(const QByteArray &trimmedLine)
+IniLine readIniLine(const QByteArray &line)
 {
-    const int close = trimmedLine.indexOf(']');
-    return close > 0 ? trimmedLine.mid(1, close - 1).trimmed() : QByteArray();
+    IniLine out;
+    if (line.size() > kMaxIniLineBytes) {
+        out.kind = IniLine::Other;
+        return out;
+    }
+    QByteArray t = line.trimmed();
+    if (t.startsWith("\xEF\xBB\xBF"))
+        t = t.mid(3).trimmed();
+    if (t.isEmpty())
+        return out;
+    if (t.startsWith(';') || t.startsWith('#')) {
+        out.kind = IniLine::Comment;
+        return out;
+    }
+    if (t.startsWith('[')) {
+        const int close = t.indexOf(']');
+        out.kind = IniLine::Section;
+        out.name = close > 0 ? t.mid(1, close - 1).trimmed() : QByteArray();
+        return out;
+    }
+    const int eq = t.indexOf('=');
+    if (eq <= 0) {
+        out.kind = IniLine::Other;
+        return out;
+    }
+    out.kind = IniLine::Key;
+    out.name = t.left(eq).trimmed();
+    out.value = t.mid(eq + 1).trimmed();
+    return out;
 }
-
-bool isKeyLine(const QByteArray &trimmedLine, const QByteArray &key)
-{
-    const int eq = trimmedLine.indexOf('=');
-    return eq > 0 && trimmedLine.left(eq).trimmed().toLower() == key.toLower();
-}
-
-} // namespace
 
 bool writeIniKey(const QString &path, const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
@@ -47,20 +64,18 @@ bool writeIniKey(const QString &path, const QByteArray &section, const QByteArra
     int lastInSection = -1; // its last line that is not blank
     int replace = -1;
     for (int i = 0; i < lines.size() && replace < 0; ++i) {
-        QByteArray t = lines.at(i).trimmed();
-        if (i == 0 && t.startsWith("\xEF\xBB\xBF"))
-            t = t.mid(3).trimmed();
-        if (t.startsWith('[')) {
+        const IniLine line = readIniLine(lines.at(i));
+        if (line.kind == IniLine::Section) {
             if (sectionLine >= 0)
                 break; // the next section starts
-            if (sectionName(t).toLower() == section.toLower())
+            if (line.name.toLower() == section.toLower())
                 sectionLine = lastInSection = i;
             continue;
         }
-        if (sectionLine < 0 || t.isEmpty())
+        if (sectionLine < 0 || line.kind == IniLine::Blank)
             continue;
         lastInSection = i;
-        if (!t.startsWith(';') && !t.startsWith('#') && isKeyLine(t, key))
+        if (line.kind == IniLine::Key && line.name.toLower() == key.toLower())
             replace = i;
     }
 

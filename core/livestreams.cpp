@@ -780,15 +780,26 @@ int SdkCore::startManualRecord(DRV_DEV_INFO *record, int n, const char *path)
     if (strnlen(path, kMaxPathBytes + 1) > size_t(kMaxPathBytes))
         return -1;
     DevStreamSlot &slot = record->streams[n];
+    // The stream's lock is held from the start to the flag and the folder:
+    // an open of the stream that ends meanwhile (finishLanOpen) sees the
+    // recording whole or not at all, and carries it over to its stream.
+    StreamContext *context = streamContext(record, n);
+    QMutexLocker control(&context->control);
     int rc;
-    if (m_loginType == 1)
+    if (m_loginType == 1) {
         rc = QX_StartRecord(fieldText(record->devId).constData(), path, 60000);
-    else
-        rc = QX_Loc_StartRecord(loadHandle(slot), path, 1800, 6000);
+    } else {
+        const int64_t handle = loadHandle(slot);
+        // A watched stream being opened (again, after a loss) has no handle
+        // yet: the recording starts when it opens, as one that ran through
+        // the loss goes on.
+        if (handle <= 0 && (context->pending || context->lost) && !context->retired && slot.viewerCount() > 0)
+            rc = 0;
+        else
+            rc = QX_Loc_StartRecord(handle, path, 1800, 6000);
+    }
     if (rc == 0) {
         slot.manualRecording = 1;
-        StreamContext *context = streamContext(record, n);
-        QMutexLocker control(&context->control);
         context->manualFolder = QByteArray(path);
     } else {
         writeLog(0, "startManualRecord, dev=%s, stream=%d, return error code=%d", fieldText(record->devId).constData(),
@@ -802,12 +813,12 @@ int SdkCore::stopManualRecord(DRV_DEV_INFO *record, int n)
     if (!record || !validStream(n))
         return -1;
     DevStreamSlot &slot = record->streams[n];
+    StreamContext *context = streamContext(record, n);
+    QMutexLocker control(&context->control);
     int rc;
     if (m_loginType == 1) {
         rc = QX_StopRecord(fieldText(record->devId).constData());
     } else {
-        StreamContext *context = streamContext(record, n);
-        QMutexLocker control(&context->control);
         const int64_t handle = loadHandle(slot);
         rc = QX_Loc_StopRecord(handle);
         // No recording on the stream (it ended with a lost stream that has

@@ -129,8 +129,13 @@ int LivePane::toggleManualRecord()
             m_statusBar->setStatus(VideoRecordStatus::Recording, true);
             m_statusBar->show();
             m_recordWatch->start();
+            m_recordStartMs = now;
+        } else {
+            writeLog(0, "live pane %d: starting the manual recording of %s failed, code=%d", m_index,
+                     fieldText(m_device->devId).constData(), result);
+            messageBox()->setText(paneText(QT_TRANSLATE_NOOP("VideoForm", "Failure!")));
+            messageBox()->show();
         }
-        m_recordStartMs = now;
     }
     updateDeviceItem();
     return result;

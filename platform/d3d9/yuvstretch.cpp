@@ -11,8 +11,24 @@
 // after AVX code left the upper halves of the vector registers in use (as
 // library code on the GUI thread did in the benchmark) waits on every
 // instruction, which made the stretch three times slower there.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__SANITIZE_ADDRESS__) \
-    && !defined(__SANITIZE_THREAD__)
+//
+// The clones are chosen by a resolver that the dynamic loader runs before
+// any sanitizer's run-time is set up, and a sanitizer's checks in it crash
+// the program at load. So no sanitized build has them: the build says so
+// (PAVOLEN_SANITIZED, for every -fsanitize build of ours, UBSan with GCC
+// included, which names itself by no macro), and so does the compiler, in
+// GCC's form (__SANITIZE_*__) and in Clang's (__has_feature).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer) \
+    || __has_feature(undefined_behavior_sanitizer)
+#define PAVOLEN_COMPILER_SANITIZES 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PAVOLEN_COMPILER_SANITIZES 1
+#endif
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(PAVOLEN_SANITIZED) \
+    && !defined(PAVOLEN_COMPILER_SANITIZES)
 #define PAVOLEN_ROW_LOOP [[gnu::always_inline]] inline
 #define PAVOLEN_VECTOR_CLONES __attribute__((target_clones("avx2", "avx", "default")))
 #else

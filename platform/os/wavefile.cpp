@@ -76,7 +76,10 @@ bool readWave(const QString &path, WaveData *out, QString *error)
 QByteArray waveBytes(const WaveData &wave)
 {
     char h[46] = {};
-    const int blockAlign = wave.channels * wave.bitsPerSample / 8;
+    // A wave read from a file may have any format: the byte rate is worked
+    // out in 64 bits and saturated to its field.
+    const qint64 blockAlign = qint64(wave.channels) * wave.bitsPerSample / 8;
+    const qint64 byteRate = qint64(quint32(wave.sampleRate)) * blockAlign;
     std::memcpy(h, "RIFF", 4);
     qToLittleEndian<quint32>(quint32(38 + wave.samples.size()), h + 4);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -84,7 +87,7 @@ QByteArray waveBytes(const WaveData &wave)
     qToLittleEndian<quint16>(quint16(wave.formatTag ? wave.formatTag : 1), h + 20);
     qToLittleEndian<quint16>(quint16(wave.channels), h + 22);
     qToLittleEndian<quint32>(quint32(wave.sampleRate), h + 24);
-    qToLittleEndian<quint32>(quint32(wave.sampleRate * blockAlign), h + 28);
+    qToLittleEndian<quint32>(quint32(qBound<qint64>(0, byteRate, 0xffffffff)), h + 28);
     qToLittleEndian<quint16>(quint16(blockAlign), h + 32);
     qToLittleEndian<quint16>(quint16(wave.bitsPerSample), h + 34);
     qToLittleEndian<quint16>(0, h + 36); // no extension
@@ -106,6 +109,10 @@ QByteArray resampleMono16(const QByteArray &samples, int fromRate, int toRate)
     if (fromRate <= 0 || toRate <= 0 || inCount == 0)
         return QByteArray();
     const qint64 outCount = qint64(inCount) * toRate / fromRate;
+    // No more than a wave file may hold: a rate of a few hertz in a file's
+    // header would otherwise ask for gigabytes (and overflow the size).
+    if (outCount * 2 > kMaxWaveBytes)
+        return QByteArray();
     QByteArray out(int(outCount * 2), '\0');
     const char *in = samples.constData();
     for (qint64 i = 0; i < outCount; ++i) {

@@ -21,7 +21,8 @@ bool parseWave(const QByteArray &bytes, WaveData *out, QString *error = nullptr)
 // The canonical header with an 18-byte format chunk (46 bytes), then data.
 QByteArray waveBytes(const WaveData &wave);
 bool writeWave(const QString &path, const WaveData &wave);
-// 16-bit mono PCM resampled (linear) to another rate.
+// 16-bit mono PCM resampled (linear) to another rate; empty when a rate is
+// not positive or the result would be larger than a wave file may be.
 QByteArray resampleMono16(const QByteArray &samples, int fromRate, int toRate);
 // Copies the whole data chunk of a wave file into a headerless PCM file.
 // Returns the bytes written, or -1 when the wave cannot be read or the PCM

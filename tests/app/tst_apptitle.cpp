@@ -1,4 +1,5 @@
 #include "apptitle.h"
+#include "inifile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +39,37 @@ private slots:
         f.write(ini);
         f.close();
         QCOMPARE(readAppTitleFrom(f.fileName()), title);
+    }
+
+    // The key writer (the store's, as it writes Install) and the start-up's
+    // scan read lines alike: the title written is the title found. (Before,
+    // the writer saw a byte-order mark on the first line only, so in files
+    // pasted together it wrote a second title the scan never reached.)
+    void titleWrittenIsTitleRead_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("replaced") << QByteArray("[UI_CONFIG]\r\nAppTitle=Old\r\nInstall=1\r\n");
+        QTest::newRow("added to the section") << QByteArray("[UI_CONFIG]\nInstall=1\n[Settings]\nplatformPort=1\n");
+        QTest::newRow("bom on a later section") << QByteArray("[Volumes]\nD=/d\n\xEF\xBB\xBF[UI_CONFIG]\nAppTitle=Old\n");
+        QTest::newRow("bom on the key") << QByteArray("[UI_CONFIG]\n\xEF\xBB\xBF AppTitle=Old\n");
+        QTest::newRow("second section") << QByteArray("[UI_CONFIG]\nInstall=0\n[UI_CONFIG]\nAppTitle=Old\n");
+        // Read in pieces, the line's tail once passed for a section.
+        QTest::newRow("line longer than a setting")
+            << QByteArray("[UI_CONFIG]\nX=" + QByteArray(65533, 'x') + "[Other]\nAppTitle=Old\n");
+    }
+    void titleWrittenIsTitleRead()
+    {
+        QFETCH(QByteArray, ini);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("pavolen.ini");
+        if (!ini.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(ini);
+        }
+        QVERIFY(writeIniKey(path, "UI_CONFIG", "AppTitle", "New"));
+        QCOMPARE(readAppTitleFrom(path), QStringLiteral("New"));
     }
 
     void missingFileKeepsTheTitle()

@@ -132,6 +132,14 @@ int recordedSeconds(const QString &folder)
     return files.size() == 1 ? QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + files.first()).constData()) : -1;
 }
 
+// Seconds held by the newest record file of the folder (files are named by
+// their start time: the last one is the newest); -1 without a file.
+int newestSeconds(const QString &folder)
+{
+    const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
+    return names.isEmpty() ? -1 : QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData());
+}
+
 bool isRed(QRgb c)
 {
     return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
@@ -175,6 +183,8 @@ private slots:
     void unwritableBaseRefusesAStartNotAStop();
     void stopOfAnEndedRecordingCountsAsStopped();
     void recordingGoesOnThroughReconnectAndEndsOnFullDisk();
+    void recordingStartedWhileTheStreamReopensRecordsOnIt();
+    void refusedStartSaysSoAndMayBeTriedAgain();
     void snapshotWritesThePicture();
     void previewsFullReopensEveryTenSeconds();
     void statusTexts_data();
@@ -191,6 +201,12 @@ private:
     QTimer *retryTimer(int slot) const
     {
         return grid()->paneWidget(slot)->findChild<QTimer *>(QStringLiteral("retryTimer"));
+    }
+    // What a wait on a recording saw: the folder, the device and the simulator.
+    QString recordingReport(const QString &folder, DRV_DEV_INFO *cam, const QString &id) const
+    {
+        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
+            + devsimlogin::simState(*m_sim, id);
     }
     // Empty folders are the application folder's defaults.
     void setPaths(const QString &video, const QString &picture);
@@ -410,16 +426,10 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
     // Only this case's recording: earlier cases record into the same day folder.
     QDir(folder).removeRecursively();
     QCOMPARE(pane->toggleManualRecord(), 0);
-    const auto report = [&] {
-        return waitreport::folder(folder) + '\n' + devsimlogin::deviceState(cam) + '\n'
-            + devsimlogin::simState(*m_sim, QStringLiteral("cam-1"));
-    };
-    // Files are named by their start time: the last one is the newest. (A
-    // simulator starved of time skips frames; a long skip starts a file too.)
+    const auto report = [&] { return recordingReport(folder, cam, QStringLiteral("cam-1")); };
+    // (A simulator starved of time skips frames; a long skip starts a file too.)
     const auto newestHolds = [&](int files) {
-        const QStringList names = filesIn(folder, QStringLiteral("*.mp4"));
-        return names.size() >= files
-            && QX_Loc_GetRecordTimeFromFile(QFile::encodeName(folder + names.last()).constData()) >= 1;
+        return filesIn(folder, QStringLiteral("*.mp4")).size() >= files && newestSeconds(folder) >= 1;
     };
     QTRY_VERIFY2_WITH_TIMEOUT(newestHolds(1), qPrintable(report()), kWaitMs);
     const int before = filesIn(folder, QStringLiteral("*.mp4")).size();
@@ -447,6 +457,73 @@ void TestE2ePaneTools::recordingGoesOnThroughReconnectAndEndsOnFullDisk()
     for (const QString &file : files)
         QVERIFY2(decodedPictures(folder + file) >= 1, qPrintable(file));
     QVERIFY(decodedPictures(folder + files.last()) >= 25);
+    QCOMPARE(pane->stopPreview(), 0);
+}
+
+// The camera's connections dropped and the stream is being opened again (the
+// camera holds its answer): a recording started now is taken, keeps its
+// mark, and writes a growing file once the stream is back.
+void TestE2ePaneTools::recordingStartedWhileTheStreamReopensRecordsOnIt()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-1"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const QString folder = videoBase() + testAddress("/127.0.0.11/") + today() + "/";
+    // Only this case's recording: earlier cases record into the same day folder.
+    QDir(folder).removeRecursively();
+    const auto report = [&] { return recordingReport(folder, cam, QStringLiteral("cam-1")); };
+    const int requests = m_sim->streamRequests(QStringLiteral("cam-1")).size();
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), true);
+    m_sim->dropConnections(QStringLiteral("cam-1"));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_sim->streamRequests(QStringLiteral("cam-1")).size() > requests, qPrintable(report()),
+                              3 * kWaitMs);
+    // The stream's opener stores the handle atomically.
+    QCOMPARE(__atomic_load_n(&cam->streams[kSubStream].handle, __ATOMIC_ACQUIRE), int64_t(0));
+
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+    m_sim->holdStreamReplies(QStringLiteral("cam-1"), false);
+
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds(folder) >= 1, qPrintable(report()), 3 * kWaitMs);
+    const int seconds = newestSeconds(folder);
+    QTRY_VERIFY2_WITH_TIMEOUT(newestSeconds(folder) > seconds, qPrintable(report()), kWaitMs);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), "Save Path: " + folder);
+    QVERIFY(decodedPictures(folder + filesIn(folder, QStringLiteral("*.mp4")).last()) >= 25);
+    QCOMPARE(pane->stopPreview(), 0);
+}
+
+// The device library refuses the start (another recording takes the stream
+// already, made here by the test): the pane says so and shows no recording,
+// and a press right after is a new start, not a stop within ten seconds.
+void TestE2ePaneTools::refusedStartSaysSoAndMayBeTriedAgain()
+{
+    DRV_DEV_INFO *cam = onlineDevice(QStringLiteral("cam-2"), DeviceKindIpc);
+    QVERIFY(cam);
+    QVERIFY(play(cam, 0));
+    LivePane *pane = grid()->pane(0);
+    const int64_t handle = __atomic_load_n(&cam->streams[kSubStream].handle, __ATOMIC_ACQUIRE);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("other")));
+    QCOMPARE(QX_Loc_StartRecord(handle, QFile::encodeName(m_dir.filePath(QStringLiteral("other"))).constData(), 1800, 0),
+             QX_OK);
+
+    QCOMPARE(pane->toggleManualRecord(), QX_ERR_BUSY);
+    QCOMPARE(QNvrWebMessageBox::testNotices().last(), QStringLiteral("Failure!"));
+    QVERIFY(!cam->streams[kSubStream].manualRecording);
+    QVERIFY(!pane->statusIcons()->isRecording());
+
+    QCOMPARE(QX_Loc_StopRecord(handle), QX_OK);
+    QCOMPARE(pane->toggleManualRecord(), 0);
+    QVERIFY(cam->streams[kSubStream].manualRecording);
+    QVERIFY(pane->statusIcons()->isRecording());
+    s_clockShift += 10001;
+    QCOMPARE(pane->toggleManualRecord(), 0);
     QCOMPARE(pane->stopPreview(), 0);
 }
 

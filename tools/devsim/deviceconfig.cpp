@@ -7,6 +7,8 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace devsim {
 
 // How a set reaches the documents its gets answer with, where that is not
@@ -451,10 +453,8 @@ CommandAnswer DeviceConfig::applySet(int code, const QByteArray &text)
     }
     if (m_spec.kind == DeviceKind::Nvr
         && (code == kChannelAdd || code == kChannelDelete || code == kChannelsDelete)) {
-        if (!applyChannelChange(code, text))
-            answer.result = kNoSuchChannel;
-        else
-            answer.channelsChanged = true;
+        answer.result = applyChannelChange(code, text);
+        answer.channelsChanged = answer.result == 0;
         return answer;
     }
     if (m_spec.kind == DeviceKind::Nvr && (code == kChannelIpChange || code == kChannelBatchIpChange)) {
@@ -580,20 +580,49 @@ void DeviceConfig::applyRule(const SetRule &rule, int get, const QByteArray &set
     m_docs.insert(get, doc.toString(-1).toLatin1());
 }
 
-bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)
+namespace {
+
+// A value the NVR keeps in a channel's fixed field and writes back raw into
+// its channel list: no quote, angle bracket or control character, which a
+// raw attribute cannot carry.
+bool storableChannelValue(const QString &value)
+{
+    return std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c.unicode() < 0x20;
+    });
+}
+
+bool storableChannel(const QDomElement &e)
+{
+    static const QStringList protocols = {QStringLiteral("HRX"), QStringLiteral("ONVIF"), QStringLiteral("RTSP")};
+    if (!protocols.contains(e.attribute(QStringLiteral("Protocol"), QStringLiteral("HRX"))))
+        return false;
+    for (const char *name : {"IPAddress", "RtspDomain", "Username", "Password"}) {
+        if (!storableChannelValue(e.attribute(QLatin1String(name))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int DeviceConfig::applyChannelChange(int code, const QByteArray &text)
 {
     QDomDocument doc;
     if (!parseList(text, &doc))
-        return false;
-    // All or nothing: a request naming a channel the NVR does not have is
-    // refused whole.
+        return kNoSuchChannel;
+    // All or nothing: a request naming a channel the NVR does not have, or
+    // adding one with a protocol it does not know or a value it cannot
+    // keep, is refused whole.
     QList<QPair<int, QDomElement>> items;
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
          e = e.nextSiblingElement()) {
         bool ok = false;
         const int index = e.attribute(QStringLiteral("ChannelId")).toInt(&ok);
         if (!ok || index < 0 || index >= m_channels.size())
-            return false;
+            return kNoSuchChannel;
+        if (code == kChannelAdd && !storableChannel(e))
+            return kMalformedDocument;
         items.append({index, e});
     }
     bool any = false;
@@ -617,7 +646,7 @@ bool DeviceConfig::applyChannelChange(int code, const QByteArray &text)
         }
         any = true;
     }
-    return any;
+    return any ? 0 : kNoSuchChannel;
 }
 
 bool DeviceConfig::setChannelOnline(int index, bool online)

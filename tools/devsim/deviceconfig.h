@@ -97,7 +97,8 @@ private:
     bool applySystemControl(int code, const QByteArray &text);
     void mergeInto(int code, const QByteArray &setText);
     void applyRule(const SetRule &rule, int get, const QByteArray &setText);
-    bool applyChannelChange(int code, const QByteArray &text);
+    // 0, or the set's refusal: no such channel, or values the NVR cannot keep.
+    int applyChannelChange(int code, const QByteArray &text);
     // The NVR's search and its channels' on-screen display (deviceconfig_nvrchannels.cpp).
     bool handleNvrChannelCommand(CommandKind kind, int code, const QByteArray &text, CommandAnswer *answer);
     void restoreDefaults();

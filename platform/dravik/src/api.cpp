@@ -2,6 +2,7 @@
 // to the sessions. Nothing here blocks without a deadline.
 #include "dravik.h"
 
+#include "filetransfer.h"
 #include "lansearch.h"
 #include "library.h"
 #include "loginsession.h"
@@ -255,6 +256,9 @@ int32_t QX_Loc_Logout(int64_t loginHandle)
         st->stop();
     replays::stopAll(loginHandle);
     s->logout();
+    // A transfer of the log-in ends with it: its thread is joined, not
+    // left behind for each log-in the client ever made.
+    transfers::stop(loginHandle);
     return QX_OK;
 }
 

@@ -62,6 +62,18 @@ int64_t readableSize(const char *path)
     return size;
 }
 
+// Waits for a transfer's thread; a stop asked from that thread (a callback
+// the transfer raised) only lets it go.
+void endThread(Transfer &t)
+{
+    if (!t.thread.joinable())
+        return;
+    if (t.thread.get_id() == std::this_thread::get_id())
+        t.thread.detach();
+    else
+        t.thread.join();
+}
+
 // Registers a transfer for the log-in unless one is still running there.
 std::shared_ptr<Transfer> claim(int64_t handle, bool firmware)
 {
@@ -78,8 +90,8 @@ std::shared_ptr<Transfer> claim(int64_t handle, bool firmware)
         }
         g_transfers[handle] = t;
     }
-    if (previous && previous->thread.joinable())
-        previous->thread.join();
+    if (previous)
+        endThread(*previous);
     return t;
 }
 
@@ -165,6 +177,21 @@ int32_t startUpload(int64_t handle, const char *path, FileKind kind, int lock)
 
 namespace dravik::transfers {
 
+void stop(int64_t loginHandle)
+{
+    std::shared_ptr<Transfer> t;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_transfers.find(loginHandle);
+        if (it == g_transfers.end())
+            return;
+        t = std::move(it->second);
+        g_transfers.erase(it);
+    }
+    t->stop = true;
+    endThread(*t);
+}
+
 void stopAll()
 {
     std::map<int64_t, std::shared_ptr<Transfer>> all;
@@ -174,8 +201,7 @@ void stopAll()
     }
     for (auto &t : all) {
         t.second->stop = true;
-        if (t.second->thread.joinable())
-            t.second->thread.join();
+        endThread(*t.second);
     }
 }
 

@@ -22,6 +22,7 @@ private slots:
     void configUploadCarriesLockByte();
     void configDownloadWritesDeviceDocument();
     void refusedArguments();
+    void logoutEndsTheTransfer();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -214,6 +215,21 @@ void TestE2eFiles::refusedArguments()
     m_sim.sim->setTransferFault("cam-1", devsim::TransferFault::Stall);
     QCOMPARE(QX_Loc_UpgradeFirmware(h, ok.toLocal8Bit().constData()), QX_OK);
     QCOMPARE(QX_Loc_UpgradeFirmware(h, ok.toLocal8Bit().constData()), QX_ERR_BUSY);
+}
+
+// A log-out ends the log-in's transfer, also one the device stalls: its
+// thread is joined and the handle holds no transfer any more (before, every
+// log-in that ever moved a file kept its finished thread to the end).
+void TestE2eFiles::logoutEndsTheTransfer()
+{
+    const qint64 h = m_sim.loggedIn("cam-1");
+    QVERIFY(h > 0);
+    m_sim.sim->setTransferFault("cam-1", devsim::TransferFault::Stall);
+    const QString path = writeFile("stalled.bin", randomBytes(1000));
+    QCOMPARE(QX_Loc_UpgradeFirmware(h, path.toLocal8Bit().constData()), QX_OK);
+    QCOMPARE(QX_Loc_GetUpgradeProgress(h), 0);
+    QCOMPARE(QX_Loc_Logout(h), QX_OK);
+    QCOMPARE(QX_Loc_GetUpgradeProgress(h), QX_ERR_NOT_FOUND);
 }
 
 QTEST_GUILESS_MAIN(TestE2eFiles)

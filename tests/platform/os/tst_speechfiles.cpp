@@ -61,6 +61,7 @@ private slots:
     void badWaveLeavesNoPcm_data();
     void badWaveLeavesNoPcm();
     void writtenWaveHasTheSpeechHeader();
+    void resampleRefusesWhatNoWaveHolds();
     void espeakSpeaksEightKilohertzMono();
     void pingHostValidation_data();
     void pingHostValidation();
@@ -137,6 +138,27 @@ void TestSpeechFiles::writtenWaveHasTheSpeechHeader()
     QVERIFY(parseWave(bytes, &back));
     QCOMPARE(back.samples, wave.samples);
     QCOMPARE(back.sampleRate, 8000);
+
+    // A wave read from a file of any format is written back as it came,
+    // its byte rate saturated where it does not fit the field (65535
+    // channels of 16 bits at 65535 Hz overflowed it).
+    wave.sampleRate = 65535;
+    wave.channels = 65535;
+    const QByteArray wide = waveBytes(wave);
+    QCOMPARE(qFromLittleEndian<quint32>(wide.constData() + 28), 0xffffffffu);
+    QVERIFY(parseWave(wide, &back));
+    QCOMPARE(back.channels, 65535);
+    QCOMPARE(back.sampleRate, 65535);
+}
+
+// A header's rate of 1 Hz made 400 kB of samples into 3.2 GB at 8 kHz, a size
+// past what the buffer's length holds.
+void TestSpeechFiles::resampleRefusesWhatNoWaveHolds()
+{
+    const QByteArray samples(400000, '\x01');
+    QVERIFY(resampleMono16(samples, 1, 8000).isEmpty());
+    QCOMPARE(resampleMono16(samples, 22050, 8000).size(), 2 * int(200000ll * 8000 / 22050));
+    QVERIFY(resampleMono16(samples, 0, 8000).isEmpty());
 }
 
 void TestSpeechFiles::espeakSpeaksEightKilohertzMono()

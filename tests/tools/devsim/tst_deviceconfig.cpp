@@ -231,6 +231,18 @@ void TestDeviceConfig::nvrChannelSets()
     QCOMPARE(config.channels().at(1).protocol, QStringLiteral("RTSP"));
     QCOMPARE(config.channelStates(), QByteArray("1111"));
 
+    // A protocol the NVR does not know, or a value its raw channel list
+    // cannot carry (written raw, a quote or bracket broke the list): refused
+    // whole, and the list stays as it was.
+    const QByteArray before = config.document(3803);
+    for (const QByteArray &bad : {QByteArray("Protocol=\"RTSP&lt;\"\nIPAddress=\"10.0.0.43\""),
+                                  QByteArray("Protocol=\"SIP\"\nIPAddress=\"10.0.0.43\""),
+                                  QByteArray("Protocol=\"HRX\"\nIPAddress=\"10.0.0.43\"\nPassword=\"a&quot;b\"")}) {
+        a = config.handle(CommandKind::Set, 3804, -1, "<ChannelInfo\nChannelId=\"2\"\n" + bad + "\n/>\n");
+        QCOMPARE(a.result, -2);
+        QCOMPARE(config.document(3803), before);
+    }
+
     // A channel the NVR does not have: refused, nothing changes.
     a = config.handle(CommandKind::Set, 3811, -1, "<ChannelInfo\nChannelId=\"0\"\n/>\n<ChannelInfo\nChannelId=\"9\"\n/>\n");
     QCOMPARE(a.result, -24);
